@@ -1,0 +1,5 @@
+# Project-wide warnings; third-party headers come in as system includes and stay quiet.
+function(lumivane_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
+endfunction()

@@ -1,0 +1,266 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de">
+<context>
+    <name>DanmakuColorMode</name>
+    <message>
+        <source>White LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation>Weiße LEDs</translation>
+    </message>
+    <message>
+        <source>Warm white LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation>Warmweiße LEDs</translation>
+    </message>
+    <message>
+        <source>Red LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation>Rote LEDs</translation>
+    </message>
+    <message>
+        <source>Pink LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation>Rosa LEDs</translation>
+    </message>
+    <message>
+        <source>Blue LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation>Blaue LEDs</translation>
+    </message>
+    <message>
+        <source>Green LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation>Grüne LEDs</translation>
+    </message>
+    <message>
+        <source>Rainbow LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation>Regenbogen-LEDs</translation>
+    </message>
+    <message>
+        <source>Custom LED color</source>
+        <comment>VoiceOver: custom glyph color</comment>
+        <translation>Eigene LED-Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuPlaybackMode</name>
+    <message>
+        <source>Scrolling</source>
+        <comment>Playback mode picker</comment>
+        <translation>Laufschrift</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <comment>Playback mode picker</comment>
+        <translation>Stehend</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuScrollAxis</name>
+    <message>
+        <source>Horizontal</source>
+        <comment>Scroll direction picker</comment>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>Scroll direction picker</comment>
+        <translation>Senkrecht</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuSpeedPreset</name>
+    <message>
+        <source>Slow</source>
+        <comment>Sign composer: slow scroll speed preset</comment>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Sign composer: normal scroll speed preset</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>Sign composer: fast scroll speed preset</comment>
+        <translation>Schnell</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuTextEffect</name>
+    <message>
+        <source>Off</source>
+        <comment>Danmaku text effect: none</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <comment>Danmaku text effect: blink</comment>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <comment>Danmaku text effect: fade</comment>
+        <translation>Verblassen</translation>
+    </message>
+    <message>
+        <source>Spark</source>
+        <comment>Danmaku text effect: spark</comment>
+        <translation>Funken</translation>
+    </message>
+    <message>
+        <source>Flame</source>
+        <comment>Danmaku text effect: flame</comment>
+        <translation>Flamme</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <comment>Danmaku text effect: wave</comment>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <comment>Danmaku text effect: matrix rain</comment>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>Glitch</source>
+        <comment>Danmaku text effect: glitch</comment>
+        <translation>Störung</translation>
+    </message>
+    <message>
+        <source>No text effect</source>
+        <comment>VoiceOver: danmaku text effect off</comment>
+        <translation>Kein Texteffekt</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuTextSizePreset</name>
+    <message>
+        <source>Small</source>
+        <comment>Sign composer: small text size preset</comment>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Sign composer: medium text size preset</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <comment>Sign composer: large text size preset</comment>
+        <translation>Groß</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicOverlayKind</name>
+    <message>
+        <source>Off</source>
+        <comment>Overlay kind: none</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Overlay kind: clock</comment>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>Overlay kind: number</comment>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <comment>Overlay kind: countdown timer</comment>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <comment>Overlay kind: stopwatch</comment>
+        <translation>Stoppuhr</translation>
+    </message>
+</context>
+<context>
+    <name>LEDBoardBackground</name>
+    <message>
+        <source>Black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Schwarze Tafel</translation>
+    </message>
+    <message>
+        <source>Navy-black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Marineschwarze Tafel</translation>
+    </message>
+    <message>
+        <source>Charcoal board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Anthrazitfarbene Tafel</translation>
+    </message>
+    <message>
+        <source>Studio blue board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Studioblaue Tafel</translation>
+    </message>
+    <message>
+        <source>Burgundy board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Weinrote Tafel</translation>
+    </message>
+    <message>
+        <source>Forest board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Waldgrüne Tafel</translation>
+    </message>
+    <message>
+        <source>Indigo board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Indigofarbene Tafel</translation>
+    </message>
+    <message>
+        <source>Ambient board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Stimmungstafel</translation>
+    </message>
+    <message>
+        <source>Disco wall board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Discowand</translation>
+    </message>
+    <message>
+        <source>Matrix grid</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Matrixraster</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Custom board color</source>
+        <comment>VoiceOver: custom board background</comment>
+        <translation>Eigene Tafelfarbe</translation>
+    </message>
+</context>
+<context>
+    <name>LEDGlyphColor</name>
+    <message>
+        <source>Orange LEDs</source>
+        <translation>Orange LEDs</translation>
+    </message>
+    <message>
+        <source>Purple LEDs</source>
+        <translation>Violette LEDs</translation>
+    </message>
+    <message>
+        <source>Cyan LEDs</source>
+        <translation>Cyan LEDs</translation>
+    </message>
+    <message>
+        <source>Yellow LEDs</source>
+        <translation>Gelbe LEDs</translation>
+    </message>
+</context>
+</TS>
