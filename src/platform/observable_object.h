@@ -4,8 +4,9 @@
 
 namespace lumivane {
 
-// Base of the observable models: views subscribe to `willChange` (emitted before a
-// published property changes) and to the specific signals a model declares.
+// Base of the observable models: `willChange` is emitted before a published property
+// changes and `didChange` right after it, so a view can rebuild what it shows from the new
+// values; models add specific signals where one property is watched on its own.
 // Main thread only.
 class ObservableObject : public QObject {
   Q_OBJECT
@@ -14,6 +15,7 @@ class ObservableObject : public QObject {
 
  signals:
   void willChange();
+  void didChange();
 };
 
 }  // namespace lumivane

@@ -1,10 +1,17 @@
+#ifdef LUMIVANE_TEST_GUI
+#include <QApplication>
+using TestApplication = QApplication;
+#else
 #include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 
 #include <gtest/gtest.h>
 
-// Tests run inside a core application so queued calls, timers and translators work.
+// Tests run inside an application object so queued calls, timers and translators work;
+// suites that show widgets get a QApplication (on the offscreen platform).
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  TestApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
