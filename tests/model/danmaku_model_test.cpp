@@ -1,0 +1,349 @@
+#include "sign_model_fixture.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+#include <limits>
+
+namespace lumivane {
+namespace {
+
+using Field = DanmakuEditField;
+using testing::SignModelTest;
+
+TEST_F(SignModelTest, OperationsClampPersistAndReportOnlyRealChanges) {
+  struct Case {
+    const char* name;
+    std::function<void(DanmakuModel&)> operation;
+    std::function<bool(const DanmakuModel&)> holds;
+    std::optional<Field> report;  // none: the snapshot did not change
+  };
+  const Case cases[] = {
+      {"speed 20", [](auto& m) { m.setScrollSpeedMultiplier(20); }, [](auto& m) { return m.scrollSpeedMultiplier() == 8; }, Field::speed},
+      {"speed 0.1", [](auto& m) { m.setScrollSpeedMultiplier(0.1); }, [](auto& m) { return m.scrollSpeedMultiplier() == 0.25; }, Field::speed},
+      {"speed unchanged", [](auto& m) { m.setScrollSpeedMultiplier(3); }, [](auto& m) { return m.scrollSpeedMultiplier() == 3; }, std::nullopt},
+      {"speed NaN", [](auto& m) { m.setScrollSpeedMultiplier(std::nan("")); }, [](auto& m) { return m.scrollSpeedMultiplier() == 3; }, std::nullopt},
+      {"text scale 9", [](auto& m) { m.setTextScale(9); }, [](auto& m) { return m.textScale() == 4; }, Field::textScale},
+      {"text scale -inf", [](auto& m) { m.setTextScale(-std::numeric_limits<double>::infinity()); }, [](auto& m) { return m.textScale() == 0.4; }, Field::textScale},
+      {"number -5", [](auto& m) { m.setOverlayNumber(-5); }, [](auto& m) { return m.overlayNumber() == 0; }, std::nullopt},
+      {"number 10000", [](auto& m) { m.setOverlayNumber(10000); }, [](auto& m) { return m.overlayNumber() == 9999; }, Field::overlay},
+      {"seconds", [](auto& m) { m.setOverlayShowsSeconds(true); }, [](auto& m) { return m.overlayShowsSeconds(); }, Field::overlay},
+      {"playback", [](auto& m) { m.setPlaybackMode(DanmakuPlaybackMode::still); }, [](auto& m) { return m.playbackMode() == DanmakuPlaybackMode::still; }, Field::playback},
+      {"axis", [](auto& m) { m.setScrollAxis(DanmakuScrollAxis::vertical); }, [](auto& m) { return m.scrollAxis() == DanmakuScrollAxis::vertical; }, Field::axis},
+      {"mirror", [](auto& m) { m.setMirrored(true); }, [](auto& m) { return m.isMirrored(); }, Field::mirrored},
+      {"effect", [](auto& m) { m.setTextEffect(DanmakuTextEffect::flame); }, [](auto& m) { return m.textEffect() == DanmakuTextEffect::flame; }, Field::textEffect},
+      {"font", [](auto& m) { m.setFontId("device:Nowhere-Bold"); }, [](auto& m) { return m.fontId() == "device:Nowhere-Bold"; }, Field::font},
+      {"color", [](auto& m) { m.setColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::pink)); }, [](auto& m) { return m.colorMode().kind == DanmakuColorMode::Kind::pink; }, Field::color},
+      {"countdown duration 5", [](auto& m) { m.setCountdownDuration(5); }, [](auto& m) { return m.timer().countdownDuration == 10; }, std::nullopt},
+      {"countdown duration 360000", [](auto& m) { m.setCountdownDuration(360000); }, [](auto& m) { return m.timer().countdownDuration == 359999; }, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshDefaults();
+    DanmakuModel& model = makeModel();
+    QSignalSpy writes(defaults_.get(), &Defaults::valueChanged);
+    c.operation(model);
+    EXPECT_TRUE(c.holds(model));
+    if (c.report) {
+      EXPECT_EQ(reportedFields(), std::vector<Field>{*c.report});
+    } else {
+      EXPECT_TRUE(reports_.empty());
+    }
+    // Written even when nothing changed, except for a value that was refused outright.
+    if (std::string_view(c.name) != "speed NaN") {
+      EXPECT_GE(writes.count(), 1);
+      ASSERT_TRUE(stored());
+      EXPECT_EQ(stored()->banner, model.snapshot());
+    }
+  }
+}
+
+TEST_F(SignModelTest, SubmitShowsOrTurnsTheBoardOff) {
+  DanmakuModel& model = makeModel();
+  model.submit("  Hello   board ");
+  EXPECT_EQ(model.message(), "Hello board");
+  EXPECT_EQ(model.draft(), "Hello board");
+  EXPECT_TRUE(model.isPlaying());
+  EXPECT_EQ(reportedFields(), std::vector<Field>{Field::message});
+
+  model.submit("   ");
+  EXPECT_FALSE(model.isPlaying());
+  EXPECT_EQ(model.draft(), "");
+  EXPECT_EQ(model.message(), "Hello board");
+  EXPECT_EQ(reportedFields(), (std::vector<Field>{Field::message, Field::signOff}));
+
+  model.setOverlayKind(DynamicOverlayKind::clock);
+  reports_.clear();
+  model.submit("");
+  EXPECT_EQ(model.message(), "");
+  EXPECT_TRUE(model.isPlaying());
+  EXPECT_EQ(reportedFields(), std::vector<Field>{Field::message});
+  EXPECT_TRUE(model.canSubmit("   "));
+}
+
+TEST_F(SignModelTest, SendRefusesTextWithNothingToShow) {
+  DanmakuModel& model = makeModel();
+  QSignalSpy writes(defaults_.get(), &Defaults::valueChanged);
+  EXPECT_FALSE(model.send(" \n "));
+  EXPECT_EQ(writes.count(), 0);
+  EXPECT_TRUE(reports_.empty());
+}
+
+TEST_F(SignModelTest, LiveDraftMirrorsTypingWithoutReports) {
+  DanmakuModel& model = makeModel();
+  model.setOverlayKind(DynamicOverlayKind::clock);
+  model.submit("Before");
+  reports_.clear();
+  model.setLiveDraft("  ");
+  EXPECT_EQ(model.draft(), "  ");
+  EXPECT_FALSE(model.isPlaying());
+  EXPECT_EQ(model.message(), "Before");
+  model.setLiveDraft("  typing  now");
+  EXPECT_EQ(model.message(), "typing now");
+  EXPECT_EQ(model.draft(), "  typing  now");
+  EXPECT_TRUE(model.isPlaying());
+  EXPECT_TRUE(reports_.empty());
+  EXPECT_EQ(stored()->draft, "  typing  now");
+}
+
+TEST_F(SignModelTest, ChoosingAColourAlwaysRemovesTheTextPaint) {
+  DanmakuModel& model = makeModel();
+  model.assignTextPaint(LEDTextPaint{LEDTextPaint::CharacterRainbow{true}});
+  model.setColorMode(model.colorMode());
+  EXPECT_FALSE(model.textPaint().has_value());
+  EXPECT_EQ(reportedFields(), std::vector<Field>{Field::color});
+}
+
+TEST_F(SignModelTest, EnteringATimerKindRestartsTheTimer) {
+  DanmakuModel& model = makeModel();
+  model.setCountdownDuration(120);
+  model.setOverlayKind(DynamicOverlayKind::clock);
+  const Date before = Date::now();
+  model.setOverlayKind(DynamicOverlayKind::countdown);
+  ASSERT_TRUE(model.timer().isRunning());
+  EXPECT_GE(*model.timer().startedAt, before);
+  EXPECT_EQ(model.timer().countdownDuration, 120);
+
+  model.pauseTimer(model.timer().startedAt->addingSeconds(7));
+  EXPECT_DOUBLE_EQ(model.timer().accumulated, 7);
+  model.startTimer(Date{5});
+  const DanmakuTimer running = model.timer();
+  model.setOverlayKind(DynamicOverlayKind::countdown);  // same kind: left alone
+  EXPECT_EQ(model.timer(), running);
+  model.setOverlayKind(DynamicOverlayKind::stopwatch);  // switching restarts
+  EXPECT_EQ(model.timer().accumulated, 0);
+  EXPECT_NE(model.timer().startedAt, running.startedAt);
+}
+
+TEST_F(SignModelTest, TimerOperationsActOnlyForTimerKinds) {
+  DanmakuModel& model = makeModel();
+  for (auto kind : {DynamicOverlayKind::none, DynamicOverlayKind::clock, DynamicOverlayKind::number}) {
+    model.assignOverlayKind(kind);
+    QSignalSpy writes(defaults_.get(), &Defaults::valueChanged);
+    model.startTimer(Date{1});
+    model.pauseTimer(Date{2});
+    model.resetTimer();
+    model.restartTimer(Date{3});
+    EXPECT_EQ(writes.count(), 0);
+    EXPECT_EQ(model.timer(), DanmakuTimer{});
+  }
+  model.assignOverlayKind(DynamicOverlayKind::stopwatch);
+  model.restartTimer(Date{3});
+  EXPECT_EQ(model.timer(), (DanmakuTimer{Date{3}, 0, 300}));
+  model.pauseTimer(Date{1});  // a date before the start lowers the time
+  EXPECT_EQ(model.timer(), (DanmakuTimer{std::nullopt, 0, 300}));
+  model.resetTimer();
+  EXPECT_EQ(model.timer(), DanmakuTimer{});
+}
+
+TEST_F(SignModelTest, SuppressedReportsStillSetAndWrite) {
+  DanmakuModel& model = makeModel();
+  model.suppressEditReports = true;
+  model.submit("Quiet");
+  model.setFontId("device:Quiet");
+  EXPECT_TRUE(reports_.empty());
+  EXPECT_EQ(stored()->banner.message, "Quiet");
+  EXPECT_EQ(defaults_->string(DanmakuModel::kDefaultFontKey), "device:Quiet");
+}
+
+TEST_F(SignModelTest, NonFiniteNumbersNeverEnterTheModel) {
+  DanmakuModel& model = makeModel();
+  const double inf = std::numeric_limits<double>::infinity();
+  model.assignLEDPitch(std::nan(""));
+  model.assignScrollSpeedMultiplier(inf);
+  model.assignTextScale(-inf);
+  model.setCountdownDuration(std::nan(""));
+  EXPECT_EQ(model.ledPitch(), 10);
+  EXPECT_EQ(model.scrollSpeedMultiplier(), 3);
+  EXPECT_EQ(model.textScale(), 2);
+  EXPECT_EQ(model.timer().countdownDuration, 300);
+  // Persistence keeps working.
+  model.submit("still saved");
+  EXPECT_EQ(stored()->banner.message, "still saved");
+}
+
+TEST_F(SignModelTest, DirectAssignmentStoresUnchangedAndNotifies) {
+  DanmakuModel& model = makeModel();
+  QSignalSpy will(&model, &ObservableObject::willChange);
+  QSignalSpy did(&model, &ObservableObject::didChange);
+  model.assignLEDPitch(100);
+  model.assignMessage("  not   normalised ");
+  EXPECT_EQ(model.ledPitch(), 100);
+  EXPECT_EQ(model.message(), "  not   normalised ");
+  EXPECT_EQ(will.count(), 2);
+  EXPECT_EQ(did.count(), 2);
+  EXPECT_TRUE(reports_.empty());
+  EXPECT_EQ(stored()->banner.ledPitch, 100);
+  model.assignIsCameraModeEnabled(true);  // not part of the live state
+  EXPECT_EQ(stored()->banner, model.snapshot());
+}
+
+TEST_F(SignModelTest, ConstructionWritesNothing) {
+  storeLiveState(R"({"banner":{"message":"kept","isPlaying":true}})");
+  defaults_->set(DanmakuModel::kCameraModeKey, std::int64_t{1});
+  QSignalSpy writes(defaults_.get(), &Defaults::valueChanged);
+  DanmakuModel& model = makeModel();
+  EXPECT_EQ(writes.count(), 0);
+  EXPECT_TRUE(model.isCameraModeEnabled());
+  EXPECT_EQ(model.message(), "kept");
+  EXPECT_TRUE(model.isPlaying());
+}
+
+TEST_F(SignModelTest, ARestartBringsTheSignBackExactly) {
+  {
+    DanmakuModel& model = makeModel();
+    model.submit("Line one\nLine two");
+    model.setColorMode(DanmakuColorMode::custom({255, 136, 0}));
+    model.assignTextPaint(LEDTextPaint{LEDTextPaint::Gradient{{1, 2, 3}, {4, 5, 6}, LEDTextPaint::Axis::vertical, LEDTextPaint::Scope::text}});
+    model.setPlaybackMode(DanmakuPlaybackMode::still);
+    model.setScrollAxis(DanmakuScrollAxis::vertical);
+    model.setMirrored(true);
+    model.setScrollSpeedMultiplier(5.5);
+    model.setTextScale(1.25);
+    model.assignLEDPitch(14);
+    model.setOverlayKind(DynamicOverlayKind::stopwatch);
+    model.setOverlayShowsSeconds(true);
+    model.setOverlayNumber(77);
+    model.setCountdownDuration(90);
+    model.setTextEffect(DanmakuTextEffect::wave);
+    model.setLiveDraft("draft  in progress");
+  }
+  const DanmakuLiveState before = model_->liveState();
+  model_.reset();
+  Defaults reopened(defaultsPath_);
+  DanmakuModel restored(reopened);
+  EXPECT_EQ(restored.liveState(), before);
+  EXPECT_EQ(restored.draft(), "draft  in progress");
+  EXPECT_TRUE(restored.timer().isRunning());
+}
+
+TEST_F(SignModelTest, RestoreClampsAndDecidesWhetherTheBoardIsOn) {
+  struct Case {
+    const char* banner;
+    std::function<bool(const DanmakuModel&)> holds;
+  };
+  const Case cases[] = {
+      {R"({"ledPitch":40})", [](auto& m) { return m.ledPitch() == 26; }},
+      {R"({"ledPitch":2})", [](auto& m) { return m.ledPitch() == 6; }},
+      {R"({"scrollSpeedMultiplier":100,"textScale":0})", [](auto& m) { return m.scrollSpeedMultiplier() == 8 && m.textScale() == 0.4; }},
+      {R"({"overlayNumber":123456})", [](auto& m) { return m.overlayNumber() == 9999; }},
+      {R"({"message":"  a  b ","isPlaying":true})", [](auto& m) { return m.message() == "a b" && m.isPlaying(); }},
+      {R"({"message":"","isPlaying":true})", [](auto& m) { return !m.isPlaying(); }},
+      {R"({"message":"","isPlaying":true,"overlayKind":"clock"})", [](auto& m) { return m.isPlaying(); }},
+      {R"({"frameId":"no-such-frame","ledFrameId":"x"})", [](auto& m) { return m.frameId() == "no-such-frame" && m.ledFrameId() == "x"; }},
+      {R"({"fontId":"device:Some-Face"})", [](auto& m) { return m.fontId() == "device:Some-Face"; }},
+      {R"({"timer":{"accumulated":1e300,"countdownDuration":-4}})",
+       [](auto& m) { return m.timer().accumulated == DanmakuTimer::kMaxAccumulatedSeconds && m.timer().countdownDuration == 10; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.banner);
+    freshDefaults();
+    storeLiveState(std::string(R"({"banner":)") + c.banner + "}");
+    EXPECT_TRUE(c.holds(makeModel()));
+  }
+}
+
+TEST_F(SignModelTest, StoredDefaultFontCountsOnlyWithoutALiveState) {
+  defaults_->set(DanmakuModel::kDefaultFontKey, QStringLiteral("device:Default-Face"));
+  EXPECT_EQ(makeModel().fontId(), "device:Default-Face");
+  storeLiveState(R"({"banner":{"fontId":"device:Live-Face"}})");
+  EXPECT_EQ(makeModel().fontId(), "device:Live-Face");
+}
+
+TEST_F(SignModelTest, UndecodableStoredStateStartsFreshAndStaysUntilTheNextChange) {
+  storeLiveState(R"({"banner":{"playbackMode":"sideways","message":"lost"}})");
+  DanmakuModel& model = makeModel();
+  EXPECT_EQ(model.snapshot(), DanmakuBannerSnapshot{});
+  EXPECT_EQ(defaults_->bytes(DanmakuLiveState::kDefaultsKey),
+            QByteArray(R"({"banner":{"playbackMode":"sideways","message":"lost"}})"));
+  model.submit("new");
+  EXPECT_EQ(stored()->banner.message, "new");
+}
+
+TEST_F(SignModelTest, PresentationUsesTheNormalisedMessage) {
+  DanmakuModel& model = makeModel();
+  model.assignMessage("  raw   text ");
+  EXPECT_EQ(model.overlayPresentation(Date::now()).main, "raw text");
+  model.setOverlayKind(DynamicOverlayKind::number);
+  model.setOverlayNumber(42);
+  EXPECT_EQ(model.overlayPresentation(Date::now()).main, "42");
+}
+
+}  // namespace
+}  // namespace lumivane
+
+namespace lumivane {
+namespace {
+
+TEST_F(SignModelTest, FramesResolveThroughTheCatalogue) {
+  struct Case {
+    const char* frameId;
+    const char* ledFrameId;
+    const char* resolvedFrame;
+    const char* resolvedLEDMode;
+  };
+  const Case cases[] = {
+      {"edgeGlow", "ledChase", "edgeGlow", "borderChase"},
+      {"no-such-frame", "ledMarquee", "none", "railMarquee"},
+      {"ledOutline", "none", "none", "none"},         // an LED-cell entry is no chrome
+      {"neonTube", "ledChase", "neonTube", "none"},     // no LED frame under a neon tube
+      {"agedNeonTube", "ledOutline", "agedNeonTube", "none"},
+      {"none", "edgeGlow", "none", "none"},            // a chrome entry is no LED frame
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frameId);
+    freshDefaults();
+    storeLiveState(std::string(R"({"banner":{"frameId":")") + c.frameId + R"(","ledFrameId":")" + c.ledFrameId + "\"}}");
+    DanmakuModel& model = makeModel();
+    EXPECT_EQ(model.resolvedFrame().id, c.resolvedFrame);
+    EXPECT_EQ(model.resolvedLEDFrame().mode, c.resolvedLEDMode);
+  }
+}
+
+TEST_F(SignModelTest, OnlyAnActiveStageEffectIsRestoredAndKeepsTheBoardOn) {
+  LEDStageEffect inactive = LEDStageEffect::nagaoka();
+  inactive.surround = LEDStageEffect::Surround::none;
+  inactive.presentation = LEDStageEffect::Presentation::single;
+  inactive.show.reset();
+  ASSERT_FALSE(inactive.isActive());
+  ASSERT_TRUE(LEDStageEffect::nagaoka().isActive());
+
+  struct Case {
+    const LEDStageEffect* effect;
+    bool restored;
+  };
+  const Case cases[] = {{&inactive, false}, {&LEDStageEffect::nagaoka(), true}};
+  for (const auto& c : cases) {
+    freshDefaults();
+    DanmakuLiveState state;
+    state.banner.isPlaying = true;
+    state.banner.stageEffect = *c.effect;
+    defaults_->set(DanmakuLiveState::kDefaultsKey, *state.encoded());
+    DanmakuModel& model = makeModel();
+    EXPECT_EQ(model.stageEffect().has_value(), c.restored);
+    EXPECT_EQ(model.isPlaying(), c.restored);  // the message is empty
+  }
+}
+
+}  // namespace
+}  // namespace lumivane
