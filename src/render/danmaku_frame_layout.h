@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/danmaku_frame_band.h"
+#include "model/danmaku_frame_descriptor.h"
+#include "model/danmaku_led_frame.h"
+#include "model/danmaku_overlay_presentation.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace lumivane {
+
+// A text band and where it goes.
+struct DanmakuFrameBandPlacement {
+  DanmakuFrameBand band;
+  QRectF rect;
+
+  friend bool operator==(const DanmakuFrameBandPlacement&, const DanmakuFrameBandPlacement&) = default;
+};
+
+// The board and band rectangles of a frame inside a stage. Coordinates are points with y
+// growing downwards ("top" is a rectangle's minimum y); callers pass the stage as (0, 0, W, H).
+// The minimum and maximum of a rectangle are taken of its normalised form, so a rectangle left
+// with a negative size still has a well-defined edge. Pure functions; main thread by use.
+struct DanmakuFrameLayout {
+  QRectF bounds;       // the stage the layout was computed for
+  QRectF contentRect;  // where the LED board goes
+  std::vector<DanmakuFrameBandPlacement> bands;  // in drawing order
+
+  // The board rectangle of a descriptor before bands: its normalised insets, then its pitch
+  // insets (a negative or unknown pitch counts as 0), kept at least one point in each direction.
+  static QRectF contentRectFor(const DanmakuFrameDescriptor& descriptor, const QRectF& bounds, double ledPitch);
+
+  // The full layout. `extraBands` are measured against the descriptor's content rectangle and
+  // push the board away from their edges; the descriptor's own bands fill its insets and are
+  // dropped on edges an extra band already takes, and altogether when the LED frame is a
+  // marquee (which runs along the board's top and bottom rows instead).
+  static DanmakuFrameLayout compute(const DanmakuFrameDescriptor& descriptor, const DanmakuLEDFrame& ledFrame,
+                                    const std::vector<DanmakuFrameBand>& extraBands, const QRectF& bounds,
+                                    double ledPitch);
+
+  // A band spans the whole stage along its edge; a band without its own size fills the strip
+  // between the stage edge and the content, at least one point thick. Edges other than "bottom",
+  // "left" and "right" count as "top".
+  static QRectF bandRect(const DanmakuFrameBand& band, const QRectF& bounds, const QRectF& content);
+  // Moves the content away from each placed band in turn, keeping it at least one point in size.
+  static QRectF shrinkContent(const std::vector<DanmakuFrameBandPlacement>& placements, const QRectF& content,
+                              const QRectF& bounds);
+  // A rectangle less than one point wide (or high) becomes one point wide (or high), placed
+  // inside the bounds; anything larger, even with a negative size, is left alone.
+  static QRectF clampToBounds(const QRectF& rect, const QRectF& bounds);
+
+  friend bool operator==(const DanmakuFrameLayout&, const DanmakuFrameLayout&) = default;
+};
+
+// The text a band shows: the message's first characters for "mainPrefix" (prefixMax of them,
+// at least 1; without a limit 2 for short messages and a third of longer ones), the clock text
+// for "clock", the caption (or the message when there is none) for "caption", and the message
+// for any other role.
+QString frameBandText(const DanmakuFrameBand& band, const QString& message,
+                      const DanmakuOverlayPresentation& presentation);
+
+}  // namespace lumivane
