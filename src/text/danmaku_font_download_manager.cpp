@@ -1,0 +1,284 @@
+#include "text/danmaku_font_download_manager.h"
+
+#include "model/decoding_error.h"
+#include "model/font_id.h"
+#include "model/label_text.h"
+#include "platform/app_paths.h"
+#include "platform/fonts/font_database.h"
+#include "platform/fonts/font_registry.h"
+#include "platform/sha256.h"
+#include "text/danmaku_font_registration_owner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace lumivane {
+namespace {
+
+constexpr const char* kContext = "DanmakuFontDownloadManager";
+constexpr QLatin1String kRootDirectoryName("DownloadedFonts");
+constexpr QLatin1String kMetadataFileName("installed_fonts_v1.json");
+constexpr QLatin1String kSystemHeavyLabel("System Heavy");
+
+constexpr LabelText kUnavailableLabel = QT_TRANSLATE_NOOP3(
+    "DanmakuFontDownloadManager", "Unavailable — ", "A previously selected device font is no longer available");
+constexpr LabelText kDownloadFailed = QT_TRANSLATE_NOOP3(
+    "DanmakuFontDownloadManager", "The font could not be downloaded.", "Font list: a download failed");
+constexpr LabelText kNotTheCatalogFont = QT_TRANSLATE_NOOP3(
+    "DanmakuFontDownloadManager", "The downloaded file is not the font that was offered.",
+    "Font list: a downloaded file failed its size, content or font check");
+constexpr LabelText kNoRoom = QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager",
+                                                 "There is no room for more downloaded fonts.",
+                                                 "Font list: the downloaded fonts reached their storage limit");
+constexpr LabelText kNotSaved = QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager", "The font could not be saved.",
+                                                   "Font list: writing a downloaded font to disk failed");
+
+}  // namespace
+
+DanmakuFontDownloadManager::DanmakuFontDownloadManager(Options options, QObject* parent)
+    : ObservableObject(parent),
+      catalog_(options.catalog ? std::move(*options.catalog) : DanmakuFontCatalog::shared()),
+      rootDirectory_(options.rootDirectory ? *options.rootDirectory : defaultRootDirectory()),
+      perFontLimit_(options.perFontLimit),
+      totalStorageLimit_(options.totalStorageLimit),
+      registrationOwner_(options.registrationOwner != nullptr ? options.registrationOwner
+                                                              : &DanmakuFontRegistrationOwner::shared()),
+      loader_(std::move(options.loader)) {
+  QDir().mkpath(rootDirectory_);
+  loadInstallations();
+  // Registrations may happen on any thread; the revision changes on this one.
+  connect(&FontRegistry::instance(), &FontRegistry::registeredFontsChanged, this,
+          &DanmakuFontDownloadManager::noteFontsChanged, Qt::QueuedConnection);
+}
+
+DanmakuFontDownloadManager::DanmakuFontDownloadManager(QObject* parent)
+    : DanmakuFontDownloadManager(Options{}, parent) {}
+
+QString DanmakuFontDownloadManager::defaultRootDirectory() {
+  const QString support = AppPaths::applicationSupportDirectory();
+  const QString base = QFileInfo(support).isDir() ? support : QDir::tempPath();
+  return base + QLatin1Char('/') + kRootDirectoryName;
+}
+
+QString DanmakuFontDownloadManager::metadataPath() const {
+  return rootDirectory_ + QLatin1Char('/') + kMetadataFileName;
+}
+
+QString DanmakuFontDownloadManager::fontFilePath(const DanmakuInstalledFont& record) const {
+  return rootDirectory_ + QLatin1Char('/') + record.id + QLatin1Char('/') + record.fileName;
+}
+
+// The record file is user-writable data: its paths are trusted only when the identifier is
+// the record's own member name and a plain directory name, and the file name is one
+// digest-named component, so root/id/fileName can never point elsewhere.
+bool DanmakuFontDownloadManager::isSoundRecord(const QString& memberName, const DanmakuInstalledFont& record) const {
+  return record.id == memberName && DanmakuFontEntry::isValidId(record.id) &&
+         DanmakuInstalledFont::isValidFileName(record.fileName);
+}
+
+bool DanmakuFontDownloadManager::matchesCatalogDigest(const DanmakuInstalledFont& record) const {
+  const DanmakuFontEntry* entry = catalog_.entry(record.id);
+  return entry != nullptr && DanmakuInstalledFont::digestOfFileName(record.fileName) == entry->sha256.toLower();
+}
+
+bool DanmakuFontDownloadManager::isValidInstallation(const QString& memberName,
+                                                     const DanmakuInstalledFont& record) const {
+  return isSoundRecord(memberName, record) && matchesCatalogDigest(record) &&
+         QFileInfo(fontFilePath(record)).isFile();
+}
+
+bool DanmakuFontDownloadManager::liesInsideRoot(const QString& path) const {
+  const QString root = QFileInfo(rootDirectory_).canonicalFilePath();
+  const QString file = QFileInfo(path).canonicalFilePath();
+  return !root.isEmpty() && file.startsWith(root + QLatin1Char('/'));
+}
+
+void DanmakuFontDownloadManager::loadInstallations() {
+  QFile file(metadataPath());
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray data = file.readAll();
+  const Json root = Json::parse(data.constBegin(), data.constEnd(), nullptr, false);
+  if (!root.is_object()) return;
+  std::map<QString, DanmakuInstalledFont> stored;
+  try {
+    for (const auto& [name, value] : root.items()) {
+      stored.emplace(QString::fromStdString(name), DanmakuInstalledFont::fromJson(value));
+    }
+  } catch (const DecodingError&) {
+    return;  // the file stays as it is
+  }
+
+  // An empty catalogue means it failed to load: it can't vouch for any font, but it is no
+  // reason to forget what the user installed either, so nothing is dropped or written.
+  if (catalog_.isEmpty()) {
+    for (auto& [name, record] : stored) {
+      if (isSoundRecord(name, record)) installations_.emplace(name, std::move(record));
+    }
+    return;
+  }
+  for (auto& [name, record] : stored) {
+    if (isValidInstallation(name, record)) installations_.emplace(name, std::move(record));
+  }
+  saveInstallations();
+}
+
+void DanmakuFontDownloadManager::saveInstallations() const {
+  Json root = Json::object();
+  for (const auto& [id, record] : installations_) root[id.toStdString()] = record.toJson();
+  const std::string text = root.dump();
+  QSaveFile file(metadataPath());
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(text.data(), static_cast<qint64>(text.size()));
+  file.commit();
+}
+
+bool DanmakuFontDownloadManager::isInstalled(const QString& id) const {
+  const auto it = installations_.find(id);
+  return it != installations_.end() && isSoundRecord(id, it->second) && QFileInfo(fontFilePath(it->second)).isFile();
+}
+
+bool DanmakuFontDownloadManager::ensureRegistered(const DanmakuInstalledFont& record) {
+  if (!isSoundRecord(record.id, record)) return false;
+  const QString path = fontFilePath(record);
+  if (!QFileInfo(path).isFile()) return false;
+  // The owner checks the contents against the name; the name must be the catalogue's digest.
+  if (!matchesCatalogDigest(record) || !liesInsideRoot(path)) return false;
+  if (registeredIDs_.contains(record.id)) return true;
+  if (!registrationOwner_->registerFile(path)) return false;
+  registeredIDs_.insert(record.id);
+  return true;
+}
+
+DanmakuFontSelection DanmakuFontDownloadManager::selection(const QString& fontId) {
+  const DanmakuFontIdKind kind = classifyFontId(fontId);
+  switch (kind.kind) {
+    case DanmakuFontIdKind::Case::system:
+      return DanmakuFontSelection::systemHeavy();
+    case DanmakuFontIdKind::Case::device: {
+      if (!FontDatabase::faceByPostScriptName(kind.value)) return DanmakuFontSelection::systemHeavy();
+      DanmakuFontSelection device;
+      device.fontId = fontId;
+      device.postScriptName = kind.value;
+      device.resolvedRevision = resolvedFontRevision_;
+      return device;
+    }
+    case DanmakuFontIdKind::Case::catalog: {
+      const DanmakuFontEntry* entry = catalog_.entry(fontId);
+      const auto record = installations_.find(fontId);
+      if (entry == nullptr || record == installations_.end() || !ensureRegistered(record->second)) {
+        return DanmakuFontSelection::systemHeavy();
+      }
+      DanmakuFontSelection catalogFont;
+      catalogFont.fontId = fontId;
+      catalogFont.postScriptName = record->second.postScriptName;
+      catalogFont.supportsVertical = entry->supportsVertical;
+      catalogFont.recommendedVariant = entry->recommendedVariant;
+      return catalogFont;
+    }
+  }
+  return DanmakuFontSelection::systemHeavy();
+}
+
+QString DanmakuFontDownloadManager::displayName(const QString& fontId) const {
+  const DanmakuFontIdKind kind = classifyFontId(fontId);
+  switch (kind.kind) {
+    case DanmakuFontIdKind::Case::system:
+      return kSystemHeavyLabel;
+    case DanmakuFontIdKind::Case::device:
+      if (const auto face = FontDatabase::faceByPostScriptName(kind.value)) return face->postScriptName;
+      return kUnavailableLabel.translated(kContext) + kind.value;
+    case DanmakuFontIdKind::Case::catalog:
+      if (const DanmakuFontEntry* entry = catalog_.entry(fontId); entry != nullptr && isInstalled(fontId)) {
+        return entry->displayName;
+      }
+      return kSystemHeavyLabel;
+  }
+  return kSystemHeavyLabel;
+}
+
+void DanmakuFontDownloadManager::download(const QString& id) {
+  const DanmakuFontEntry* entry = catalog_.entry(id);
+  if (entry == nullptr || downloadingIDs_.contains(id)) return;
+  if (!loader_) {
+    setError(id, kDownloadFailed.translated(kContext));
+    return;
+  }
+  emit willChange();
+  downloadingIDs_.insert(id);
+  errors_.erase(id);
+  emit didChange();
+  loader_->load(entry->fileURL, std::min(perFontLimit_, entry->byteSize),
+                [self = QPointer<DanmakuFontDownloadManager>(this), id](std::optional<QByteArray> data) {
+                  if (!self) return;
+                  emit self->willChange();
+                  self->downloadingIDs_.remove(id);
+                  emit self->didChange();
+                  if (!data) {
+                    self->setError(id, kDownloadFailed.translated(kContext));
+                    return;
+                  }
+                  self->installFontData(id, *data);
+                });
+}
+
+bool DanmakuFontDownloadManager::installFontData(const QString& id, const QByteArray& data) {
+  const DanmakuFontEntry* entry = catalog_.entry(id);
+  if (entry == nullptr || !DanmakuFontEntry::isValidId(id)) return false;
+  if (data.size() > perFontLimit_ || sha256HexDigest(data) != entry->sha256.toLower()) {
+    setError(id, kNotTheCatalogFont.translated(kContext));
+    return false;
+  }
+  const QString postScriptName = FontDatabase::postScriptNameOfFontData(data);
+  if (postScriptName.isEmpty()) {
+    setError(id, kNotTheCatalogFont.translated(kContext));
+    return false;
+  }
+  std::int64_t othersBytes = 0;
+  for (const auto& [otherId, record] : installations_) {
+    if (otherId != id) othersBytes += record.byteSize;
+  }
+  if (othersBytes + data.size() > totalStorageLimit_) {
+    setError(id, kNoRoom.translated(kContext));
+    return false;
+  }
+
+  DanmakuInstalledFont record{id, entry->sha256.toLower() + QLatin1String(".ttf"), postScriptName, data.size(),
+                              Date::now()};
+  QDir().mkpath(rootDirectory_ + QLatin1Char('/') + id);
+  QSaveFile file(fontFilePath(record));
+  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    setError(id, kNotSaved.translated(kContext));
+    return false;
+  }
+  // A replaced version's file goes, unless this process already draws with it.
+  if (const auto old = installations_.find(id);
+      old != installations_.end() && old->second.fileName != record.fileName && !registeredIDs_.contains(id) &&
+      isSoundRecord(id, old->second)) {
+    QFile::remove(fontFilePath(old->second));
+  }
+  emit willChange();
+  installations_[id] = record;
+  errors_.erase(id);
+  emit didChange();
+  saveInstallations();
+  return true;
+}
+
+void DanmakuFontDownloadManager::noteFontsChanged() {
+  emit willChange();
+  ++resolvedFontRevision_;
+  emit didChange();
+}
+
+void DanmakuFontDownloadManager::setError(const QString& id, const QString& message) {
+  emit willChange();
+  errors_[id] = message;
+  emit didChange();
+}
+
+}  // namespace lumivane

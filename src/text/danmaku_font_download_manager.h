@@ -1,0 +1,117 @@
+#pragma once
+
+#include "model/danmaku_font_catalog.h"
+#include "platform/observable_object.h"
+#include "text/danmaku_font_data_loading.h"
+#include "text/danmaku_font_selection.h"
+#include "text/danmaku_installed_font.h"
+
+#include <QSet>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace lumivane {
+
+class DanmakuFontRegistrationOwner;
+
+// The application's font manager: resolves font identifiers into selections, labels them,
+// and keeps the records of installed catalogue fonts in
+// <root>/installed_fonts_v1.json, each font's file at <root>/<id>/<sha256>.ttf. One for the
+// process, created at start-up. Main thread only.
+class DanmakuFontDownloadManager : public ObservableObject {
+  Q_OBJECT
+ public:
+  // The catalogue's own limit on one font file.
+  static constexpr std::int64_t kDefaultPerFontLimit = DanmakuFontEntry::kMaxByteSize;  // 24 MiB
+  // Room for a handful of catalogue fonts in the user's data directory.
+  static constexpr std::int64_t kDefaultTotalStorageLimit = 83'886'080;  // 80 MiB
+
+  struct Options {
+    std::optional<DanmakuFontCatalog> catalog;  // DanmakuFontCatalog::shared() when absent
+    std::optional<QString> rootDirectory;       // defaultRootDirectory() when absent
+    std::int64_t perFontLimit = kDefaultPerFontLimit;
+    std::int64_t totalStorageLimit = kDefaultTotalStorageLimit;
+    DanmakuFontRegistrationOwner* registrationOwner = nullptr;  // the shared owner when null
+    std::unique_ptr<DanmakuFontDataLoading> loader;             // none: downloads fail
+  };
+
+  // Reads the records, drops those that can't be used and writes the rest back; with an
+  // empty catalogue (one that failed to load) the records are kept and the file untouched.
+  explicit DanmakuFontDownloadManager(Options options, QObject* parent = nullptr);
+  // The application's manager: the shared catalogue, the default root and limits.
+  explicit DanmakuFontDownloadManager(QObject* parent = nullptr);
+
+  // "DownloadedFonts" in the application's data directory, or in the temporary directory
+  // when that can't be had.
+  static QString defaultRootDirectory();
+
+  // Published: willChange and didChange surround every change.
+  const std::map<QString, DanmakuInstalledFont>& installations() const { return installations_; }
+  const QSet<QString>& downloadingIDs() const { return downloadingIDs_; }
+  const std::map<QString, QString>& errors() const { return errors_; }
+  // Raised by one each time the registered fonts change; device selections carry it.
+  std::int64_t resolvedFontRevision() const { return resolvedFontRevision_; }
+
+  const DanmakuFontCatalog& catalog() const { return catalog_; }
+  const QString& rootDirectory() const { return rootDirectory_; }
+  QString metadataPath() const;
+  std::int64_t perFontLimit() const { return perFontLimit_; }
+  std::int64_t totalStorageLimit() const { return totalStorageLimit_; }
+
+  // Writes `installations` to the record file, replacing it whole; errors are ignored.
+  void saveInstallations() const;
+
+  // Whether a record exists for `id` and its font file is there.
+  bool isInstalled(const QString& id) const;
+
+  // Whether the record's font is registered for this process, registering it on first use.
+  // The record must be sound (see the .cpp), its file's name must be the digest the
+  // catalogue gives for it, and the file must lie inside the root directory.
+  bool ensureRegistered(const DanmakuInstalledFont& record);
+
+  // The selection an identifier resolves to; the heavy system font whenever it can't be
+  // resolved (unknown device face, catalogue font missing, not installed or refused).
+  DanmakuFontSelection selection(const QString& fontId);
+
+  // The label of an identifier in the inspector and on the LAN remote. Never registers.
+  QString displayName(const QString& fontId) const;
+
+  // Fetches a catalogue font through the loader and installs it; progress shows in
+  // `downloadingIDs`, failure in `errors`.
+  void download(const QString& id);
+
+  // Installs the bytes of catalogue font `id`: they must be no larger than the limits allow,
+  // match the catalogue's digest and hold a face. Writes the file and its record; false, with
+  // the reason in `errors`, when refused.
+  bool installFontData(const QString& id, const QByteArray& data);
+
+  // Follows a change of the registered fonts.
+  void noteFontsChanged();
+
+ private:
+  QString fontFilePath(const DanmakuInstalledFont& record) const;
+  bool isSoundRecord(const QString& memberName, const DanmakuInstalledFont& record) const;
+  bool isValidInstallation(const QString& memberName, const DanmakuInstalledFont& record) const;
+  bool matchesCatalogDigest(const DanmakuInstalledFont& record) const;
+  bool liesInsideRoot(const QString& path) const;
+  void loadInstallations();
+  void setError(const QString& id, const QString& message);
+
+  std::map<QString, DanmakuInstalledFont> installations_;
+  QSet<QString> downloadingIDs_;
+  std::map<QString, QString> errors_;
+  std::int64_t resolvedFontRevision_ = 0;
+  DanmakuFontCatalog catalog_;
+  QString rootDirectory_;
+  std::int64_t perFontLimit_;
+  std::int64_t totalStorageLimit_;
+  DanmakuFontRegistrationOwner* registrationOwner_;
+  std::unique_ptr<DanmakuFontDataLoading> loader_;
+  QSet<QString> registeredIDs_;  // fonts this manager registered in this process
+};
+
+}  // namespace lumivane

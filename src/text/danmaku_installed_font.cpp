@@ -1,0 +1,53 @@
+#include "text/danmaku_installed_font.h"
+
+#include "model/json_reading.h"
+
+#include <algorithm>
+
+namespace lumivane {
+namespace {
+
+using namespace json_reading;
+
+constexpr int kDigestHexDigits = 64;
+constexpr QLatin1String kFontExtension(".ttf");
+
+QString requiredString(const Json& json, const char* key) {
+  return QString::fromStdString(requiredValue(optionalString(json, key), key));
+}
+
+bool isHexDigit(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+}  // namespace
+
+DanmakuInstalledFont DanmakuInstalledFont::fromJson(const Json& json) {
+  DanmakuInstalledFont font;
+  font.id = requiredString(json, "id");
+  font.fileName = requiredString(json, "fileName");
+  font.postScriptName = requiredString(json, "postScriptName");
+  font.byteSize = requiredValue(optionalInteger(json, "byteSize"), "byteSize");
+  font.installedAt = Date{requiredValue(optionalNumber(json, "installedAt"), "installedAt")};
+  return font;
+}
+
+Json DanmakuInstalledFont::toJson() const {
+  return Json{{"id", id.toStdString()},
+              {"fileName", fileName.toStdString()},
+              {"postScriptName", postScriptName.toStdString()},
+              {"byteSize", byteSize},
+              {"installedAt", installedAt.secondsSinceReferenceDate}};
+}
+
+bool DanmakuInstalledFont::isValidFileName(const QString& fileName) {
+  if (fileName.size() != kDigestHexDigits + kFontExtension.size()) return false;
+  if (!fileName.endsWith(kFontExtension, Qt::CaseInsensitive)) return false;
+  return std::all_of(fileName.begin(), fileName.begin() + kDigestHexDigits, isHexDigit);
+}
+
+QString DanmakuInstalledFont::digestOfFileName(const QString& fileName) {
+  return fileName.left(kDigestHexDigits).toLower();
+}
+
+}  // namespace lumivane

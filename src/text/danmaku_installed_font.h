@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/date.h"
+#include "platform/json.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace lumivane {
+
+// One installed catalogue font, as recorded in "installed_fonts_v1.json". Its file lies at
+// <fonts root>/<id>/<fileName>.
+struct DanmakuInstalledFont {
+  QString id;              // "id": catalogue identifier, also the font's directory name
+  QString fileName;        // "fileName": the file's SHA-256 in hexadecimal + ".ttf"
+  QString postScriptName;  // "postScriptName": the face selections load by name
+  std::int64_t byteSize = 0;  // "byteSize": size of the file when it was installed
+  Date installedAt;        // "installedAt": seconds since 2001-01-01 UTC
+
+  // Every key is required; unknown keys are ignored. Throws DecodingError.
+  static DanmakuInstalledFont fromJson(const Json& json);
+  Json toJson() const;
+
+  // Whether `fileName` is one path component made of a 64-digit hexadecimal digest and the
+  // extension ".ttf" (either case, as registration compares the name lower-cased).
+  static bool isValidFileName(const QString& fileName);
+  // The digest part of a valid file name, lower-cased.
+  static QString digestOfFileName(const QString& fileName);
+
+  friend bool operator==(const DanmakuInstalledFont&, const DanmakuInstalledFont&) = default;
+};
+
+}  // namespace lumivane
