@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/gpu/pixel_format.h"
+#include "platform/gpu/shader_library.h"
+
+#include <optional>
+
+namespace lumivane::gpu {
+
+// Blending always adds the weighted source and destination.
+enum class BlendFactor { zero, one, oneMinusSourceAlpha };
+
+struct ColorAttachmentDescriptor {
+  PixelFormat pixelFormat = PixelFormat::bgra8Unorm;
+  bool blendingEnabled = false;
+  BlendFactor sourceRGBBlendFactor = BlendFactor::one;
+  BlendFactor sourceAlphaBlendFactor = BlendFactor::one;
+  BlendFactor destinationRGBBlendFactor = BlendFactor::zero;
+  BlendFactor destinationAlphaBlendFactor = BlendFactor::zero;
+
+  friend bool operator==(const ColorAttachmentDescriptor&, const ColorAttachmentDescriptor&) = default;
+};
+
+// What a render pipeline is made of: a vertex and a fragment function and the one colour
+// attachment it draws into. Vertex shaders take no attributes: they read gl_VertexID,
+// gl_InstanceID and their bound buffers.
+struct RenderPipelineDescriptor {
+  std::optional<ShaderFunction> vertexFunction;
+  std::optional<ShaderFunction> fragmentFunction;
+  ColorAttachmentDescriptor colorAttachment;
+};
+
+// The two functions drawing into `pixelFormat` with blending for colours whose RGB is already
+// multiplied by alpha: source factors one, destination factors one minus source alpha, added.
+RenderPipelineDescriptor makePremultipliedPipelineDescriptor(ShaderFunction vertexFunction,
+                                                             ShaderFunction fragmentFunction,
+                                                             PixelFormat pixelFormat);
+
+// Throws GPUError unless the descriptor holds a vertex function of the vertex stage and a
+// fragment function of the fragment stage.
+void checkStages(const RenderPipelineDescriptor& descriptor);
+
+// A linked render program with its blend state. A pass may only draw with it into an
+// attachment of its pixel format.
+//
+// Made by a Device; the GL program is freed when the last holder lets go.
+class RenderPipelineState {
+ public:
+  virtual ~RenderPipelineState() = default;
+  RenderPipelineState(const RenderPipelineState&) = delete;
+  RenderPipelineState& operator=(const RenderPipelineState&) = delete;
+
+  const ColorAttachmentDescriptor& colorAttachment() const { return colorAttachment_; }
+  PixelFormat pixelFormat() const { return colorAttachment_.pixelFormat; }
+
+ protected:
+  explicit RenderPipelineState(const ColorAttachmentDescriptor& colorAttachment) : colorAttachment_(colorAttachment) {}
+
+ private:
+  ColorAttachmentDescriptor colorAttachment_;
+};
+
+// Work-group size of a compute shader, fixed by its local_size layout.
+struct ThreadgroupSize {
+  int width = 1;
+  int height = 1;
+  int depth = 1;
+
+  friend bool operator==(const ThreadgroupSize&, const ThreadgroupSize&) = default;
+};
+
+// A linked compute program. Dispatches count work groups of threadgroupSize() threads.
+//
+// Made by a Device; the GL program is freed when the last holder lets go.
+class ComputePipelineState {
+ public:
+  virtual ~ComputePipelineState() = default;
+  ComputePipelineState(const ComputePipelineState&) = delete;
+  ComputePipelineState& operator=(const ComputePipelineState&) = delete;
+
+  ThreadgroupSize threadgroupSize() const { return threadgroupSize_; }
+
+ protected:
+  explicit ComputePipelineState(ThreadgroupSize threadgroupSize) : threadgroupSize_(threadgroupSize) {}
+
+ private:
+  ThreadgroupSize threadgroupSize_;
+};
+
+}  // namespace lumivane::gpu
