@@ -1,0 +1,120 @@
+// Rasterising messages into text masks on one thread, in the pinned test fonts: a comment of
+// the audience feed, a long still message fitted to a full-HD field, and the same message set
+// vertically. "Warm" runs repeat one request, as a board re-rasterising the same text does
+// (the thread's layouts and glyphs are remembered); "cold" runs change the field a little every
+// time, so each request sets its text at a new size and draws every glyph afresh.
+//
+// A full-HD mask is three fresh buffers of about 3 MiB (text, emoji, identifiers). When the
+// allocator returns freed memory to the system between masks (glibc does once the top of its
+// heap passes M_TRIM_THRESHOLD), every 4 KiB of them costs a page fault again, and on virtual
+// machines those dominate: compare a run with MALLOC_TRIM_THRESHOLD_=268435456
+// MALLOC_MMAP_THRESHOLD_=67108864 in the environment.
+
+#include "platform/fonts/pinned_fonts.h"
+#include "text/danmaku_font_selection.h"
+#include "text/danmaku_text_mask.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace lumivane {
+namespace {
+
+const bool kFontsPinned = testing::pinTestFonts().ok;
+
+// 20 characters, as a typical comment.
+const QString kComment = QStringLiteral("Great stream! 🎉 GG!");
+
+// 6 lines, 320 characters.
+QString longMessage() {
+  const QString lines[] = {
+      QStringLiteral("Welcome to the Friday night livestream, everyone!"),
+      QStringLiteral("Tonight we are building an LED sign from scratch."),
+      QStringLiteral("Questions go in the chat, and we read every one."),
+      QStringLiteral("Next up: wiring, power budgets and colour modes."),
+      QStringLiteral("Remember to stretch, drink water and be kind 😀"),
+      QStringLiteral("Stay for the raffle at the end of the show, 9 PM!!"),
+  };
+  QString message;
+  for (const QString& line : lines) {
+    if (!message.isEmpty()) message += u'\n';
+    message += line;
+  }
+  while (message.size() < 320) message += u'!';
+  return message.left(320);
+}
+
+void requirePinnedFonts(benchmark::State& state) {
+  if (!kFontsPinned) state.SkipWithError("the pinned font files are missing");
+}
+
+void reportMaskSize(benchmark::State& state, const std::optional<DanmakuTextMask>& mask) {
+  if (!mask) {
+    state.SkipWithError("no mask");
+    return;
+  }
+  state.counters["width"] = mask->size.width();
+  state.counters["height"] = mask->size.height();
+}
+
+void BM_CommentFitted4096x96(benchmark::State& state) {
+  requirePinnedFonts(state);
+  const bool cold = state.range(0) != 0;
+  const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy();
+  std::optional<DanmakuTextMask> mask;
+  double nudge = 0;
+  for (auto _ : state) {
+    if (cold) nudge += 0.001;
+    mask = DanmakuTextMask::rasterizeFitted(kComment, false, font, true, {}, QSizeF(4096, 96 + nudge), 3.6, 1);
+    benchmark::DoNotOptimize(mask);
+  }
+  reportMaskSize(state, mask);
+}
+BENCHMARK(BM_CommentFitted4096x96)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_LongMessageFitted1920x1080(benchmark::State& state) {
+  requirePinnedFonts(state);
+  const bool cold = state.range(0) != 0;
+  const bool identifiers = state.range(1) != 0;
+  const QString message = longMessage();
+  const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy();
+  std::optional<DanmakuTextMask> mask;
+  double nudge = 0;
+  for (auto _ : state) {
+    if (cold) nudge += 0.01;
+    mask = DanmakuTextMask::rasterizeFitted(message, true, font, identifiers, {}, QSizeF(1920 + nudge, 1080), 1, 1);
+    benchmark::DoNotOptimize(mask);
+  }
+  reportMaskSize(state, mask);
+}
+BENCHMARK(BM_LongMessageFitted1920x1080)
+    ->ArgNames({"cold", "identifiers"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LongMessageVertical1920x1080(benchmark::State& state) {
+  requirePinnedFonts(state);
+  const bool cold = state.range(0) != 0;
+  const QString message = longMessage();
+  const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy();
+  std::optional<DanmakuTextMask> mask;
+  double nudge = 0;
+  for (auto _ : state) {
+    if (cold) nudge += 0.01;
+    mask = DanmakuTextMask::rasterizeVertical(message, true, font, std::nullopt, QSizeF(1920, 1080 + nudge), 1, 1,
+                                              std::nullopt, false, false, {});
+    benchmark::DoNotOptimize(mask);
+  }
+  reportMaskSize(state, mask);
+}
+BENCHMARK(BM_LongMessageVertical1920x1080)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lumivane
+
+BENCHMARK_MAIN();

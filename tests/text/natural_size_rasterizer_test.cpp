@@ -1,0 +1,117 @@
+#include "text/danmaku_text_mask.h"
+
+#include "text/led_text_paint_layout.h"
+#include "text_mask_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace lumivane {
+namespace {
+
+class NaturalSizeRasterizerTest : public testing::PinnedFontsTest {
+ protected:
+  static std::optional<NaturalSizeTextMask> atSize(const QString& message, double pointSize,
+                                                   std::optional<LEDTextLayout> layout = std::nullopt,
+                                                   bool reveal = false) {
+    return DanmakuTextMask::rasterizeAtPointSize(message, DanmakuFontSelection::systemHeavy(), layout, pointSize,
+                                                 reveal, true, {});
+  }
+};
+
+TEST_F(NaturalSizeRasterizerTest, KeepsThePointSizeOfTextThatFits) {
+  const auto result = atSize(QStringLiteral("Lights"), 100);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->pointSize, 100);
+  EXPECT_FALSE(result->mask.verticalRows);
+  EXPECT_EQ(result->mask.paintClusters.size(), 6u);
+  EXPECT_EQ(result->mask.paintIdentifiers.size(), result->mask.pixels.size());
+  EXPECT_FALSE(result->mask.revealLayout);
+  // Trimmed to the ink plus 2 pixels: about the cap height of a heavy sans at 100 points.
+  EXPECT_GT(result->mask.size.height(), 70);
+  EXPECT_LT(result->mask.size.height(), 110);
+}
+
+TEST_F(NaturalSizeRasterizerTest, TextWiderThan8188PointsIsSetSmaller) {
+  const QString message = QString(200, u'M');
+  const double width =
+      std::ceil(LEDTextPaintLayout::measure({message, DanmakuFontSelection::systemHeavy().font(100)}).width());
+  ASSERT_GT(width, 8188);
+  const auto result = atSize(message, 100);
+  ASSERT_TRUE(result);
+  EXPECT_DOUBLE_EQ(result->pointSize, 100 * 8188 / width);
+  EXPECT_LE(result->mask.size.width(), 8192);
+
+  // So long that even 18 points is too wide: 18 points, cut off at 8192 pixels.
+  const auto floored = atSize(QString(2000, u'M'), 100);
+  ASSERT_TRUE(floored);
+  EXPECT_EQ(floored->pointSize, 18);
+  EXPECT_GE(floored->mask.size.width(), 8188);
+  EXPECT_LE(floored->mask.size.width(), 8192);
+}
+
+TEST_F(NaturalSizeRasterizerTest, UnusableSizesGiveNoResult) {
+  for (double size : {0.0, -10.0, qInf(), qQNaN()}) {
+    SCOPED_TRACE(size);
+    EXPECT_FALSE(atSize(QStringLiteral("A"), size));
+  }
+  EXPECT_FALSE(atSize(QString(), 40));
+}
+
+TEST_F(NaturalSizeRasterizerTest, LayoutsWithRowsAreSetVertically) {
+  const auto result = atSize(QStringLiteral("ABC DEF"), 43, LEDTextLayout{3, false});
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->pointSize, 43);
+  EXPECT_EQ(result->mask.verticalRows, 3);
+  // Two columns of three cells of 50, pitch 46.
+  EXPECT_EQ(result->mask.size, QSize(96, 154));
+  const auto direct =
+      DanmakuTextMask::rasterizeVertical(QStringLiteral("ABC DEF"), false, DanmakuFontSelection::systemHeavy(), 43,
+                                         QSizeF(300, 300), 1, 1, 3, false, true, {});
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(result->mask, *direct);
+
+  // Mirroring alone leaves the text horizontal and unchanged.
+  const auto mirrored = atSize(QStringLiteral("ABC"), 40, LEDTextLayout{std::nullopt, true});
+  const auto plain = atSize(QStringLiteral("ABC"), 40);
+  ASSERT_TRUE(mirrored && plain);
+  EXPECT_FALSE(mirrored->mask.verticalRows);
+  EXPECT_EQ(mirrored->mask, plain->mask);
+}
+
+TEST_F(NaturalSizeRasterizerTest, RevealLayoutIncludesColorGlyphs) {
+  const auto result = atSize(QString::fromUtf16(u"A\U0001F600B"), 60, std::nullopt, true);
+  ASSERT_TRUE(result);
+  ASSERT_TRUE(result->mask.revealLayout);
+  EXPECT_EQ(result->mask.paintClusters.size(), 2u);
+  EXPECT_EQ(result->mask.revealLayout->clusters.size(), 3u);
+  EXPECT_EQ(result->mask.revealLayout->identifiers.size(), result->mask.pixels.size());
+  EXPECT_TRUE(testing::hasColoredPixel(result->mask.emojiPixels));
+}
+
+TEST_F(NaturalSizeRasterizerTest, BlankLinesAreTrimmed) {
+  const auto plain = atSize(QStringLiteral("AB"), 60);
+  const auto trailing = atSize(QStringLiteral("AB\n"), 60);
+  const auto leading = atSize(QStringLiteral("\n\nAB"), 60);
+  ASSERT_TRUE(plain && trailing && leading);
+  EXPECT_EQ(trailing->mask.size, plain->mask.size);
+  EXPECT_EQ(trailing->mask.pixels, plain->mask.pixels);
+  // Lower by whole lines, the glyphs may fall on other quarter pixels: the same size, give or
+  // take a pixel.
+  EXPECT_NEAR(leading->mask.size.height(), plain->mask.size.height(), 1);
+  EXPECT_NEAR(leading->mask.size.width(), plain->mask.size.width(), 1);
+}
+
+TEST_F(NaturalSizeRasterizerTest, ClockTextsTrimToTheirDigitPositions) {
+  const DanmakuFontSelection clock = DanmakuFontSelection::systemHeavy().withMonospacedDigits(true);
+  const auto one =
+      DanmakuTextMask::rasterizeAtPointSize(QStringLiteral("11:11"), clock, std::nullopt, 80, false, false, {});
+  const auto eight =
+      DanmakuTextMask::rasterizeAtPointSize(QStringLiteral("88:88"), clock, std::nullopt, 80, false, false, {});
+  ASSERT_TRUE(one && eight);
+  EXPECT_EQ(one->mask.size, eight->mask.size);
+}
+
+}  // namespace
+}  // namespace lumivane
