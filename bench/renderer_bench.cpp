@@ -1,0 +1,174 @@
+// The LED board renderer on a headless GL context: one board frame (encode, commit through the
+// gate, wait for the GPU) beside one trivial full-screen pass (a single textured quad) into the
+// same target, reported as a ratio; and the CPU cost of a new message (rasterise, upload the
+// text textures, rewrite the uniform block).
+
+#include "model/live_metal_lifecycle.h"
+#include "platform/gpu/gl_context_egl.h"
+#include "platform/gpu/gl_device.h"
+#include "platform/gpu/render_pipeline.h"
+#include "platform/gpu/shader_library.h"
+#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_still_frame.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace lumivane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct BoardSize {
+  int width;
+  int height;
+  double pitch;
+};
+// A full-HD display at the sign's default pitch, and a 4K display at its smallest.
+constexpr std::array kBoards = {BoardSize{1920, 1080, 10}, BoardSize{3840, 2160, 6}};
+
+const std::string kQuadVertex = R"(#version 430 core
+out vec2 uv;
+void main() {
+  const vec2 corners[6] = vec2[](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(0, 1), vec2(1, 0), vec2(1, 1));
+  uv = corners[gl_VertexID];
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const std::string kQuadFragment = R"(#version 430 core
+layout(binding = 8) uniform sampler2D image;
+in vec2 uv;
+out vec4 color;
+void main() { color = texture(image, uv); }
+)";
+
+// A headless device drawing one board into an offscreen target of the board's size.
+struct BoardBench {
+  explicit BoardBench(const BoardSize& size, LEDMaterialStyle material = LEDMaterialStyle::classic)
+      : context(gpu::HeadlessEGLContext::create()), device(gpu::GLDevice::create(context)), renderer(device) {
+    LiveMetalLifecycle::shared().markLaunched();
+    view.message = QStringLiteral("HELLO, LED WORLD");
+    view.materialStyle = material;
+    view.playbackMode = DanmakuPlaybackMode::still;
+    view.textScale = 2;
+    view.ledPitch = size.pitch;
+    viewSize = QSizeF(size.width, size.height);
+    loadStillFrame(renderer, view, viewSize);
+    target = device->makeTexture({size.width, size.height, gpu::PixelFormat::bgra8Unorm});
+    pass.colorAttachment.texture = target;
+    pass.colorAttachment.loadAction = gpu::LoadAction::clear;
+    pass.colorAttachment.clearColor = {0, 0, 0, 1};
+    image = device->makeTexture({size.width, size.height, gpu::PixelFormat::bgra8Unorm});
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.width) * size.height * 4, 0x80);
+    image->replaceRegion({0, 0, size.width, size.height}, pixels, static_cast<std::size_t>(size.width) * 4);
+    trivialPipeline = device->makeRenderPipelineState(gpu::makePremultipliedPipelineDescriptor(
+        gpu::ShaderFunction(QStringLiteral("quad"), gpu::ShaderStage::vertex, kQuadVertex),
+        gpu::ShaderFunction(QStringLiteral("image"), gpu::ShaderStage::fragment, kQuadFragment),
+        gpu::PixelFormat::bgra8Unorm));
+    gpu::SamplerDescriptor linear;
+    linear.minFilter = linear.magFilter = gpu::SamplerFilter::linear;
+    sampler = device->makeSamplerState(linear);
+  }
+
+  bool drawBoardFrame() {
+    auto commands = device->makeCommandBuffer();
+    if (!renderer.encodeBoardPass(pass, *commands)) return false;
+    LiveMetalLifecycle& gate = LiveMetalLifecycle::shared();
+    {
+      const auto held = gate.lock();
+      if (!gate.commitIfActive(held, renderer.submissionOwnerID(), commands)) return false;
+    }
+    commands->waitUntilCompleted();
+    return commands->status() == gpu::CommandBufferStatus::completed;
+  }
+
+  bool drawTrivialFrame() {
+    auto commands = device->makeCommandBuffer();
+    auto encoder = commands->makeRenderCommandEncoder(pass);
+    encoder->setRenderPipelineState(trivialPipeline);
+    encoder->setFragmentTexture(image, 0);
+    encoder->setFragmentSamplerState(sampler, 0);
+    encoder->drawTriangles(0, 6);
+    encoder->endEncoding();
+    commands->commit();
+    commands->waitUntilCompleted();
+    return commands->status() == gpu::CommandBufferStatus::completed;
+  }
+
+  std::shared_ptr<gpu::HeadlessEGLContext> context;
+  std::shared_ptr<gpu::GLDevice> device;
+  DanmakuMetalRenderer renderer;
+  DanmakuMetalView view;
+  QSizeF viewSize;
+  std::shared_ptr<gpu::Texture> target;
+  std::shared_ptr<gpu::Texture> image;
+  std::shared_ptr<gpu::RenderPipelineState> trivialPipeline;
+  std::shared_ptr<gpu::SamplerState> sampler;
+  gpu::RenderPassDescriptor pass;
+};
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Mean seconds of `frames` frames drawn by `draw`, after one to warm up.
+template <class Draw>
+double meanFrameSeconds(int frames, Draw draw) {
+  draw();
+  const auto start = Clock::now();
+  for (int i = 0; i < frames; ++i) draw();
+  return secondsSince(start) / frames;
+}
+
+constexpr int kTrivialFrames = 10;
+
+void BM_BoardFrame(benchmark::State& state) {
+  const BoardSize& size = kBoards[static_cast<std::size_t>(state.range(0))];
+  BoardBench bench(size);
+  if (!bench.drawBoardFrame() || !bench.drawTrivialFrame()) {
+    state.SkipWithError("the board could not be drawn");
+    return;
+  }
+  const double trivial = meanFrameSeconds(kTrivialFrames, [&] { bench.drawTrivialFrame(); });
+  double boardTotal = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    bench.drawBoardFrame();
+    const double seconds = secondsSince(start);
+    boardTotal += seconds;
+    state.SetIterationTime(seconds);
+  }
+  const double board = boardTotal / static_cast<double>(state.iterations());
+  state.counters["cells"] = static_cast<double>(bench.renderer.grid().cellCount());
+  state.counters["board_ms"] = board * 1e3;
+  state.counters["trivial_ms"] = trivial * 1e3;
+  state.counters["board_per_trivial"] = board / trivial;
+}
+BENCHMARK(BM_BoardFrame)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_MessageChange(benchmark::State& state) {
+  const BoardSize& size = kBoards[static_cast<std::size_t>(state.range(0))];
+  BoardBench bench(size);
+  const DanmakuMetalView& view = bench.view;
+  const std::array messages = {QStringLiteral("HELLO, LED WORLD"), QStringLiteral("GOODBYE, LED WORLD")};
+  std::size_t turn = 0;
+  DanmakuMetalRenderer::Uniforms uniforms = *bench.renderer.lastUniforms();
+  for (auto _ : state) {
+    bench.renderer.rebuildTextTextures(messages[turn++ % messages.size()], view.playbackMode, view.scrollAxis,
+                                       view.allowsPortraitTate, view.fontSelection, bench.viewSize.width(),
+                                       bench.viewSize.height(), view.textScale);
+    uniforms.textRect[2] = static_cast<float>(bench.renderer.textSize().width());
+    bench.renderer.writeUniforms(uniforms);
+  }
+  state.counters["text_px"] = bench.renderer.textSize().width() * bench.renderer.textSize().height();
+}
+BENCHMARK(BM_MessageChange)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lumivane
+
+BENCHMARK_MAIN();

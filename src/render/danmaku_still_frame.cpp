@@ -1,0 +1,73 @@
+#include "render/danmaku_still_frame.h"
+
+#include "model/banner_scroll.h"
+#include "model/danmaku_cell_tint_state.h"
+#include "model/danmaku_primary_level_cache.h"
+#include "model/danmaku_secondary_level_state.h"
+#include "model/led_text_paint.h"
+#include "render/danmaku_board_uniforms.h"
+#include "render/danmaku_led_frame_cells.h"
+
+namespace lumivane {
+
+void loadStillFrame(DanmakuMetalRenderer& renderer, const DanmakuMetalView& view, QSizeF viewSize) {
+  using Layer = DanmakuMetalRenderer::CellLayer;
+  renderer.setHostedConfiguration(view);
+  const LEDGridLayout grid = LEDGridLayout::forField(viewSize, view.ledPitch);
+  renderer.setGrid(grid);
+
+  DanmakuPrimaryLevelCache primaryLevels;
+  const std::vector<double> levels =
+      primaryLevels.levels(view.legacyLevels, view.directLevels, view.directLayout, grid, std::nullopt);
+  const bool frameFits = static_cast<std::int64_t>(view.ledFrameLevels.size()) == grid.cellCount();
+  renderer.advanceLevels(Layer::primaryLevels, frameFits ? mergeLevels(levels, view.ledFrameLevels) : levels);
+
+  const bool graphicEQ = view.boardFieldUniform[0] == kGraphicEQBoardFieldMode;
+  DanmakuSecondaryLevelState secondary;
+  (void)secondary.update(view.directSecondaryLevels, view.directLayout, grid,
+                         graphicEQ ? view.graphicEQFrame : std::nullopt, std::nullopt);
+  renderer.advanceLevels(Layer::secondaryLevels, secondary.levels);
+
+  DanmakuCellTintState primaryTints;
+  DanmakuCellTintState secondaryTints;
+  (void)primaryTints.update(view.directCellTints, view.directLayout, grid, std::nullopt);
+  (void)secondaryTints.update(view.directSecondaryCellTints, view.directLayout, grid, std::nullopt);
+  renderer.advanceTints(Layer::tints, primaryTints.tints);
+  renderer.advanceTints(Layer::secondaryTints, secondaryTints.tints);
+
+  if (view.textMaskOverride) {
+    renderer.applyTextMaskOverride(*view.textMaskOverride);
+  } else {
+    renderer.rebuildTextTextures(view.message, view.playbackMode, view.scrollAxis, view.allowsPortraitTate,
+                                 view.fontSelection, viewSize.width(), viewSize.height(), view.textScale);
+  }
+  renderer.setMaterialStyle(view.materialStyle);
+  renderer.setCameraTexture(view.cameraTexture);
+
+  const bool still = view.playbackMode == DanmakuPlaybackMode::still;
+  const bool vertical = view.scrollAxis == DanmakuScrollAxis::vertical;
+  const bool showsRainbow = view.isRainbow || primaryTints.hasRainbow || secondaryTints.hasRainbow ||
+                            (!view.bannerPaint && view.bannerTint[3] > 1.5f);
+  DanmakuBoardUniformValues values;
+  values.viewSize = viewSize;
+  values.columns = grid.columns;
+  values.rows = grid.rows;
+  values.textSize = renderer.textSize();
+  values.textOrigin = bannerScrollOrigin(still, vertical, viewSize, values.textSize, 0);
+  values.huePhase = showsRainbow ? rainbowPhase(view.timestamp) : -1;
+  values.isRainbow = view.isRainbow;
+  values.materialStyle = view.materialStyle;
+  values.shaderTimeSeconds = view.timestamp;
+  values.boardTint = view.boardTint;
+  values.tintScale = view.tintScale;
+  values.isCameraSafe = view.isCameraSafe;
+  values.ledTextReserve = view.ledTextReserve;
+  values.secondaryTint = view.secondaryTint;
+  values.cameraMosaic = view.cameraMosaicEnabled && view.cameraTexture != nullptr;
+  values.textEffect = view.textEffectUniform;
+  values.boardField = view.boardFieldUniform;
+  values.bannerTint = view.bannerTint;
+  renderer.writeUniforms(composeBoardUniforms(values));
+}
+
+}  // namespace lumivane

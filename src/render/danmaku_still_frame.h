@@ -1,0 +1,20 @@
+#pragma once
+
+#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_metal_view.h"
+
+#include <QSizeF>
+
+namespace lumivane {
+
+// Loads the picture a configuration shows at its own timestamp into a renderer, from
+// scratch: stores the configuration, lays out the grid of `viewSize` (points) at its pitch,
+// fills the four per-cell layers, makes its text (a still text centred, a scrolling one where
+// it enters), picks its material and writes the uniform block. No change tracking, clocks,
+// ripples or pacing: it serves one-off offscreen pictures (the snapshot tool, benchmarks),
+// which then call DanmakuMetalRenderer::renderSnapshotPixelBuffer.
+//
+// Main thread only.
+void loadStillFrame(DanmakuMetalRenderer& renderer, const DanmakuMetalView& view, QSizeF viewSize);
+
+}  // namespace lumivane

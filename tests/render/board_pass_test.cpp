@@ -1,0 +1,212 @@
+#include "board_test_support.h"
+#include "platform/bundle.h"
+#include "platform/gpu/encoded_pass.h"
+#include "render/danmaku_metal_renderer.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <variant>
+
+namespace lumivane {
+namespace {
+
+using Layer = DanmakuMetalRenderer::CellLayer;
+using Key = DanmakuMetalRenderer::PipelineKey;
+using testing::RationedNullDevice;
+
+// What one board pass bound, by stage and slot.
+struct Bindings {
+  std::map<int, std::shared_ptr<gpu::Buffer>> vertexBuffers;
+  std::map<int, std::shared_ptr<gpu::Buffer>> fragmentBuffers;
+  std::map<int, std::shared_ptr<gpu::Texture>> vertexTextures;
+  std::map<int, std::shared_ptr<gpu::SamplerState>> vertexSamplers;
+  std::vector<gpu::command::DrawTriangles> draws;
+  int pipelines = 0;
+};
+
+Bindings bindingsOf(const gpu::EncodedPass& pass) {
+  Bindings b;
+  for (const gpu::PassCommand& command : pass.commands) {
+    if (const auto* buffer = std::get_if<gpu::command::BindBuffer>(&command)) {
+      (buffer->stage == gpu::BindingStage::vertex ? b.vertexBuffers : b.fragmentBuffers)[buffer->index] = buffer->buffer;
+    } else if (const auto* texture = std::get_if<gpu::command::BindTexture>(&command)) {
+      if (texture->stage == gpu::BindingStage::vertex) b.vertexTextures[texture->index] = texture->texture;
+    } else if (const auto* sampler = std::get_if<gpu::command::BindSampler>(&command)) {
+      if (sampler->stage == gpu::BindingStage::vertex) b.vertexSamplers[sampler->index] = sampler->sampler;
+    } else if (const auto* draw = std::get_if<gpu::command::DrawTriangles>(&command)) {
+      b.draws.push_back(*draw);
+    } else if (std::holds_alternative<gpu::command::SetRenderPipeline>(command)) {
+      ++b.pipelines;
+    }
+  }
+  return b;
+}
+
+class BoardPassTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renderer_.setGrid({10, 40, QSizeF(5, 5)});
+    renderer_.writeUniforms({});
+  }
+
+  // Encodes one pass into a fresh command buffer; its bindings, or none when nothing was encoded.
+  std::optional<Bindings> encode(gpu::PixelFormat format = gpu::PixelFormat::bgra8Unorm) {
+    auto commands = device_->makeCommandBuffer();
+    gpu::RenderPassDescriptor pass;
+    pass.colorAttachment.texture = device_->makeTexture({16, 16, format});
+    if (!renderer_.encodeBoardPass(pass, *commands)) {
+      EXPECT_TRUE(commands->passes().empty());
+      return std::nullopt;
+    }
+    EXPECT_EQ(commands->passes().size(), 1u);
+    return bindingsOf(commands->passes().front());
+  }
+
+  std::shared_ptr<RationedNullDevice> device_ = std::make_shared<RationedNullDevice>();
+  DanmakuMetalRenderer renderer_{device_};
+};
+
+TEST_F(BoardPassTest, OneInstancedDrawCoversTheGridWithEveryBinding) {
+  const auto bound = encode();
+  ASSERT_TRUE(bound);
+  ASSERT_EQ(bound->draws.size(), 1u);
+  EXPECT_EQ(bound->draws[0].vertexStart, 0);
+  EXPECT_EQ(bound->draws[0].vertexCount, 6);
+  EXPECT_EQ(bound->draws[0].instanceCount, 400);
+  EXPECT_EQ(bound->pipelines, 1);
+
+  EXPECT_EQ(bound->vertexBuffers.at(0), renderer_.cellRing(Layer::primaryLevels).current);
+  EXPECT_EQ(bound->vertexBuffers.at(2), renderer_.cellRing(Layer::secondaryLevels).current);
+  EXPECT_EQ(bound->vertexBuffers.at(3), renderer_.cellRing(Layer::tints).current);
+  EXPECT_EQ(bound->vertexBuffers.at(4), renderer_.cellRing(Layer::secondaryTints).current);
+  const auto& uniforms = bound->vertexBuffers.at(1);
+  ASSERT_NE(uniforms, nullptr);
+  EXPECT_EQ(uniforms->lengthBytes(), 176u);
+  EXPECT_EQ(bound->fragmentBuffers.at(0), uniforms);
+  for (int slot = 0; slot < 4; ++slot) EXPECT_NE(bound->vertexSamplers.at(slot), nullptr) << slot;
+}
+
+TEST_F(BoardPassTest, ABoardWithoutTextBindsTheTransparentTexture) {
+  const auto bound = encode();
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(renderer_.textSize(), QSizeF(1, 1));
+  const auto& transparent = bound->vertexTextures.at(0);
+  ASSERT_NE(transparent, nullptr);
+  EXPECT_EQ(transparent->width(), 1);
+  EXPECT_EQ(transparent->height(), 1);
+  EXPECT_EQ(transparent->readBGRA8Pixels(), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+  for (int slot : {1, 2, 3}) EXPECT_EQ(bound->vertexTextures.at(slot), transparent) << slot;
+}
+
+TEST_F(BoardPassTest, WithoutComposedLayersTheTextTextureIsAlsoTheOwnership) {
+  renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5)));
+  ASSERT_NE(renderer_.textTexture(), nullptr);
+  const auto bound = encode();
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(bound->vertexTextures.at(0), renderer_.textTexture());
+  EXPECT_EQ(bound->vertexTextures.at(1), renderer_.emojiTexture());
+  EXPECT_EQ(bound->vertexTextures.at(3), renderer_.textTexture());
+}
+
+TEST_F(BoardPassTest, NothingIsEncodedWithoutWhatThePassNeeds) {
+  struct Case {
+    const char* what;
+    void (*prepare)(DanmakuMetalRenderer&);
+  };
+  const Case cases[] = {
+      {"empty grid", [](DanmakuMetalRenderer& r) { r.setGrid(LEDGridLayout{}); }},
+      {"no grid given yet: no rings", [](DanmakuMetalRenderer&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DanmakuMetalRenderer renderer(device_);
+    renderer.writeUniforms({});
+    c.prepare(renderer);
+    auto commands = device_->makeCommandBuffer();
+    gpu::RenderPassDescriptor pass;
+    pass.colorAttachment.texture = device_->makeTexture({4, 4, gpu::PixelFormat::bgra8Unorm});
+    EXPECT_FALSE(renderer.encodeBoardPass(pass, *commands));
+    EXPECT_TRUE(commands->passes().empty());
+    // The empty command buffer still completes: nothing failed.
+    commands->commit();
+    commands->waitUntilCompleted();
+    EXPECT_EQ(commands->status(), gpu::CommandBufferStatus::completed);
+  }
+  // A pass without an attachment texture.
+  auto commands = device_->makeCommandBuffer();
+  EXPECT_FALSE(renderer_.encodeBoardPass(gpu::RenderPassDescriptor{}, *commands));
+}
+
+TEST_F(BoardPassTest, APassBeforeAnyMaterialDrawsTheComponentLamp) {
+  ASSERT_TRUE(encode());
+  EXPECT_TRUE(renderer_.hasBuiltPipeline({gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::component}));
+  renderer_.setMaterialStyle(LEDMaterialStyle::nixie);
+  ASSERT_TRUE(encode(gpu::PixelFormat::rgba16Float));
+  EXPECT_TRUE(renderer_.hasBuiltPipeline({gpu::PixelFormat::rgba16Float, LEDMaterialStyle::nixie}));
+  EXPECT_FALSE(renderer_.hasBuiltPipeline({gpu::PixelFormat::rgba16Float, LEDMaterialStyle::component}));
+}
+
+TEST_F(BoardPassTest, WarmingBuildsEachKeyOnceInTheBackground) {
+  const Key key{DanmakuMetalRenderer::kViewPixelFormat, LEDMaterialStyle::heart};
+  renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
+  renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
+  EXPECT_EQ(device_->asyncPipelineBuilds, 1);
+  EXPECT_TRUE(renderer_.isWarmingPipeline(key));
+  EXPECT_FALSE(renderer_.hasBuiltPipeline(key));
+  device_->pollCompletions();
+  EXPECT_FALSE(renderer_.isWarmingPipeline(key));
+  EXPECT_TRUE(renderer_.hasBuiltPipeline(key));
+  renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
+  EXPECT_EQ(device_->asyncPipelineBuilds, 1);
+}
+
+TEST_F(BoardPassTest, APassWhileItsKeyIsWarmingBuildsAtOnce) {
+  renderer_.setMaterialStyle(LEDMaterialStyle::star);
+  const Key key{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::star};
+  renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
+  ASSERT_TRUE(encode());
+  EXPECT_TRUE(renderer_.hasBuiltPipeline(key));
+  device_->pollCompletions();
+  EXPECT_FALSE(renderer_.isWarmingPipeline(key));
+  // The background result replaces the stored pipeline with an equivalent one.
+  EXPECT_TRUE(renderer_.hasBuiltPipeline(key));
+  EXPECT_NE(renderer_.boardPipeline(key.pixelFormat), nullptr);
+}
+
+TEST_F(BoardPassTest, ABuildFinishingAfterTheRendererIsGoneStoresNothing) {
+  {
+    DanmakuMetalRenderer shortLived(device_);
+    shortLived.warmPipeline(LEDMaterialStyle::circle, gpu::PixelFormat::bgra8Unorm);
+  }
+  device_->pollCompletions();  // must not touch the renderer that went
+  EXPECT_FALSE(device_->hasWorkInFlight());
+}
+
+TEST_F(BoardPassTest, WithoutAShaderLibraryNothingIsBuiltOrDrawn) {
+  QTemporaryDir emptyBundle;
+  ASSERT_TRUE(emptyBundle.isValid());
+  const QByteArray previous = qgetenv(Bundle::kResourceDirVariable);
+  qputenv(Bundle::kResourceDirVariable, emptyBundle.path().toLocal8Bit());
+  renderer_.warmPipeline(LEDMaterialStyle::classic, gpu::PixelFormat::bgra8Unorm);
+  EXPECT_FALSE(renderer_.isWarmingPipeline({gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::classic}));
+  EXPECT_EQ(device_->asyncPipelineBuilds, 0);
+  EXPECT_FALSE(encode());
+  qputenv(Bundle::kResourceDirVariable, previous);
+}
+
+TEST(PipelineKeyTest, KeysDifferByFormatAndMaterial) {
+  const DanmakuMetalRenderer::PipelineKeyHash hash;
+  const Key a{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::classic};
+  const Key b{gpu::PixelFormat::rgba16Float, LEDMaterialStyle::classic};
+  const Key c{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::nixie};
+  EXPECT_EQ(a, (Key{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::classic}));
+  EXPECT_EQ(hash(a), hash(Key{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::classic}));
+  EXPECT_NE(a, b);
+  EXPECT_NE(a, c);
+}
+
+}  // namespace
+}  // namespace lumivane

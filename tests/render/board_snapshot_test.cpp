@@ -1,0 +1,259 @@
+#include "board_test_support.h"
+#include "model/banner_scroll.h"
+#include "platform/fonts/pinned_fonts.h"
+#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_still_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumivane {
+namespace {
+
+const bool kFontsPinned = testing::pinTestFonts().ok;
+
+using Picture = DanmakuMetalRenderer::SnapshotPixelBuffer;
+
+// A 16 × 8 board of 20-point cells, one picture pixel per point.
+constexpr int kWidth = 320;
+constexpr int kHeight = 160;
+constexpr double kPitch = 20;
+constexpr std::int64_t kColumns = 16;
+constexpr std::int64_t kRows = 8;
+// A timestamp whose rainbow phase is 0 (0.12 × t is whole).
+constexpr double kPhaseZeroTime = 1e9;
+
+// Text covering exactly the cells of columns 4...9 and rows 2...4.
+const QRect kTextCells(4, 2, 6, 3);
+
+DanmakuMetalView boardView(LEDMaterialStyle material) {
+  DanmakuMetalView view;
+  view.materialStyle = material;
+  view.playbackMode = DanmakuPlaybackMode::still;
+  view.ledPitch = kPitch;
+  view.timestamp = kPhaseZeroTime;
+  view.isCameraSafe = true;  // no twinkle or flicker: the pictures are exact
+  return view;
+}
+
+std::shared_ptr<const DanmakuTextMask> cellBlockMask(const QRect& cells) {
+  const int cell = static_cast<int>(kPitch);
+  return std::make_shared<DanmakuTextMask>(testing::blockTextMask(
+      QSize(kWidth, kHeight), QRect(cells.x() * cell, cells.y() * cell, cells.width() * cell, cells.height() * cell)));
+}
+
+class BoardSnapshotTest : public testing::GLBoardTest {
+ protected:
+  std::optional<Picture> snapshot(const DanmakuMetalView& view, bool mirrored = false) {
+    DanmakuMetalRenderer renderer(device_);
+    renderer.setMirrored(mirrored);
+    loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
+    return renderer.renderSnapshotPixelBuffer(kWidth, kHeight);
+  }
+  Pixel centre(const Picture& picture, std::int64_t column, std::int64_t row) {
+    return cellCentre(picture, kColumns, kRows, column, row);
+  }
+};
+
+TEST_F(BoardSnapshotTest, EveryMaterialLightsTheTextCellsAndNoOthers) {
+  for (LEDMaterialStyle material : allCases<LEDMaterialStyle>()) {
+    SCOPED_TRACE(std::string(rawValue(material)));
+    DanmakuMetalView view = boardView(material);
+    view.message = QStringLiteral("(mask)");
+    view.textMaskOverride = cellBlockMask(kTextCells);
+    const auto picture = snapshot(view);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->bgraBytes.size(), std::size_t{kWidth} * kHeight * 4);
+    int litMin = 255;
+    int darkMax = 0;
+    for (std::int64_t row = 0; row < kRows; ++row) {
+      for (std::int64_t column = 0; column < kColumns; ++column) {
+        const int value = brightest(centre(*picture, column, row));
+        if (kTextCells.contains(static_cast<int>(column), static_cast<int>(row))) {
+          litMin = std::min(litMin, value);
+        } else {
+          darkMax = std::max(darkMax, value);
+        }
+      }
+    }
+    EXPECT_GE(litMin, 100);
+    EXPECT_LE(darkMax * 2, litMin) << "lit " << litMin << ", dark " << darkMax;
+    // Off lamps stay faintly visible, but nothing is drawn where there is no lamp: the
+    // snapshot's opaque black shows through.
+    EXPECT_EQ(pixelAt(*picture, 0, 0)[3], 255);
+  }
+}
+
+TEST_F(BoardSnapshotTest, RasterisedTextLightsTheCellsItCovers) {
+  ASSERT_TRUE(kFontsPinned);
+  DanmakuMetalView view = boardView(LEDMaterialStyle::denseSquare);
+  view.message = QStringLiteral("HI");
+  view.textScale = 4;  // letters many cells tall
+  view.ledPitch = 10;
+  const auto picture = snapshot(view);
+  ASSERT_TRUE(picture);
+
+  const auto mask = DanmakuTextMask::rasterizeFitted(view.message, true, view.fontSelection, false, {},
+                                                     QSizeF(kWidth, kHeight), view.textScale, 1);
+  ASSERT_TRUE(mask);
+  const QPointF origin = bannerScrollOrigin(true, false, QSizeF(kWidth, kHeight), QSizeF(mask->size), 0);
+  // The share of a cell's pixels that the mask's ink covers.
+  const auto coverage = [&](int column, int row) {
+    int inked = 0;
+    for (int y = row * 10; y < row * 10 + 10; ++y) {
+      for (int x = column * 10; x < column * 10 + 10; ++x) {
+        const int mx = x - static_cast<int>(std::lround(origin.x()));
+        const int my = y - static_cast<int>(std::lround(origin.y()));
+        if (mx < 0 || my < 0 || mx >= mask->size.width() || my >= mask->size.height()) continue;
+        const auto at = static_cast<qsizetype>(my * mask->bytesPerRow + mx * 4 + 3);
+        inked += static_cast<unsigned char>(mask->pixels[at]) > 127 ? 1 : 0;
+      }
+    }
+    return inked / 100.0;
+  };
+  int litCells = 0;
+  for (int row = 0; row < 16; ++row) {
+    for (int column = 0; column < 32; ++column) {
+      const double covered = coverage(column, row);
+      const int value = brightest(cellCentre(*picture, 32, 16, column, row));
+      if (covered >= 0.9) {
+        ++litCells;
+        EXPECT_GE(value, 150) << "cell " << column << ", " << row;
+      } else if (covered == 0) {
+        EXPECT_LE(value, 40) << "cell " << column << ", " << row;
+      }
+    }
+  }
+  EXPECT_GE(litCells, 20);
+}
+
+TEST_F(BoardSnapshotTest, TintsAndTheRainbowReachTheirCells) {
+  DanmakuMetalView view = boardView(LEDMaterialStyle::circle);
+  view.boardTint = {0, 0, 1};
+  const LEDGridLayout grid = LEDGridLayout::forField(QSizeF(kWidth, kHeight), kPitch);
+  ASSERT_EQ(grid.columns, kColumns);
+  ASSERT_EQ(grid.rows, kRows);
+  std::vector<double> levels(kColumns * kRows, 0);
+  std::vector<CellTint> tints(kColumns * kRows, kCellTintNone);
+  std::vector<double> secondary(kColumns * kRows, 0);
+  const auto at = [](std::int64_t column, std::int64_t row) { return static_cast<std::size_t>(row * kColumns + column); };
+  levels[at(0, 0)] = 1;
+  tints[at(0, 0)] = 0x01FF0000;
+  levels[at(5, 3)] = 1;
+  tints[at(5, 3)] = 0x0100FF00;
+  levels[at(1, 6)] = 1;
+  tints[at(1, 6)] = kCellTintRainbow;
+  levels[at(14, 6)] = 1;
+  tints[at(14, 6)] = kCellTintRainbow;
+  levels[at(15, 7)] = 1;  // untinted: the board's blue
+  secondary[at(8, 1)] = 1;
+  view.directLayout = grid;
+  view.directLevels = levels;
+  view.directCellTints = tints;
+  view.directSecondaryLevels = secondary;
+  view.secondaryTint = {1, 1, 0, 1};
+  const auto picture = snapshot(view);
+  ASSERT_TRUE(picture);
+
+  struct Case {
+    const char* what;
+    std::int64_t column;
+    std::int64_t row;
+    Pixel expected;  // blue, green, red, alpha
+  };
+  const Case cases[] = {
+      {"red tint", 0, 0, {0, 0, 255, 255}},
+      {"green tint", 5, 3, {0, 255, 0, 255}},
+      {"board tint", 15, 7, {255, 0, 0, 255}},
+      {"secondary layer tint", 8, 1, {0, 255, 255, 255}},
+      {"dark cell", 9, 5, {0, 0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    const Pixel actual = centre(*picture, c.column, c.row);
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+      EXPECT_NEAR(actual[channel], c.expected[channel], 40) << c.what << ", channel " << channel;
+    }
+  }
+  // Rainbow cells take the hue of their place on the board: far apart, they differ.
+  const Pixel left = centre(*picture, 1, 6);
+  const Pixel right = centre(*picture, 14, 6);
+  EXPECT_GE(brightest(left), 200);
+  EXPECT_GE(brightest(right), 200);
+  int difference = 0;
+  for (std::size_t channel = 0; channel < 3; ++channel) difference += std::abs(int{left[channel]} - int{right[channel]});
+  EXPECT_GE(difference, 200);
+}
+
+TEST_F(BoardSnapshotTest, ARainbowBoardColoursItsTextAcrossTheBoard) {
+  DanmakuMetalView view = boardView(LEDMaterialStyle::denseSquare);
+  view.isRainbow = true;
+  view.boardTint = {-1, -1, -1};
+  view.message = QStringLiteral("(mask)");
+  view.textMaskOverride = cellBlockMask(QRect(0, 3, kColumns, 2));
+  const auto picture = snapshot(view);
+  ASSERT_TRUE(picture);
+  // With the hue phase at 0 the first column is red and the hue turns along the board.
+  const Pixel first = centre(*picture, 0, 3);
+  EXPECT_GE(first[2], 200);
+  EXPECT_LE(first[0], 60);
+  const Pixel middle = centre(*picture, kColumns / 2, 3);
+  EXPECT_LE(middle[2], 100);
+  EXPECT_GE(brightest(middle), 200);
+}
+
+TEST_F(BoardSnapshotTest, MirroringFlipsThePictureLeftToRight) {
+  for (LEDMaterialStyle material : {LEDMaterialStyle::classic, LEDMaterialStyle::ws2812b, LEDMaterialStyle::heart}) {
+    SCOPED_TRACE(std::string(rawValue(material)));
+    DanmakuMetalView view = boardView(material);
+    view.message = QStringLiteral("(mask)");
+    view.textMaskOverride = cellBlockMask(QRect(1, 1, 4, 2));
+    const auto plain = snapshot(view, false);
+    const auto mirrored = snapshot(view, true);
+    ASSERT_TRUE(plain && mirrored);
+    int mismatches = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Pixel a = pixelAt(*plain, x, y);
+        const Pixel b = pixelAt(*mirrored, kWidth - 1 - x, y);
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+          if (std::abs(int{a[channel]} - int{b[channel]}) > 8) ++mismatches;
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+    // And it did move: the text now lights the other end.
+    const int movedHere = brightest(centre(*mirrored, kColumns - 2, 1));
+    EXPECT_GE(movedHere, 100);
+    EXPECT_LE(2 * brightest(centre(*mirrored, 1, 1)), movedHere);
+  }
+}
+
+TEST_F(BoardSnapshotTest, NothingToDrawGivesNoPictureAndNoFailure) {
+  struct Case {
+    const char* what;
+    double pitch;
+  };
+  // A pitch that lays out no grid: the renderer has no cells and no rings.
+  for (const Case& c : {Case{"no pitch", 0}, Case{"an unknown pitch", std::nan("")}}) {
+    SCOPED_TRACE(c.what);
+    DanmakuMetalView view = boardView(LEDMaterialStyle::classic);
+    view.ledPitch = c.pitch;
+    view.message = QStringLiteral("(mask)");
+    view.textMaskOverride = cellBlockMask(kTextCells);
+    EXPECT_FALSE(snapshot(view).has_value());
+  }
+  // The same renderer draws again once it has a grid.
+  DanmakuMetalRenderer renderer(device_);
+  DanmakuMetalView view = boardView(LEDMaterialStyle::classic);
+  view.ledPitch = 0;
+  loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
+  EXPECT_FALSE(renderer.renderSnapshotPixelBuffer(kWidth, kHeight).has_value());
+  view.ledPitch = kPitch;
+  loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
+  EXPECT_TRUE(renderer.renderSnapshotPixelBuffer(kWidth, kHeight).has_value());
+}
+
+}  // namespace
+}  // namespace lumivane

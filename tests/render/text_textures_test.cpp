@@ -1,0 +1,152 @@
+#include "board_test_support.h"
+#include "platform/fonts/pinned_fonts.h"
+#include "render/danmaku_metal_renderer.h"
+#include "text/danmaku_text_mask.h"
+
+#include <gtest/gtest.h>
+
+namespace lumivane {
+namespace {
+
+const bool kFontsPinned = testing::pinTestFonts().ok;
+
+using Identity = DanmakuMetalRenderer::TextMaskIdentity;
+
+DanmakuTextMask maskOf(std::int64_t generation, int width, int height, qsizetype pixelBytes, qsizetype emojiBytes) {
+  DanmakuTextMask mask;
+  mask.generation = generation;
+  mask.size = QSize(width, height);
+  mask.bytesPerRow = 4 * width;
+  mask.pixels = QByteArray(pixelBytes, '\0');
+  mask.emojiPixels = QByteArray(emojiBytes, '\0');
+  return mask;
+}
+
+TEST(TextMaskIdentityTest, MasksThatDifferInAnyCountHaveDifferentIdentities) {
+  const DanmakuTextMask base = maskOf(1, 2, 3, 24, 24);
+  struct Case {
+    const char* what;
+    DanmakuTextMask other;
+  };
+  const Case cases[] = {
+      {"generation", maskOf(2, 2, 3, 24, 24)},
+      {"width", maskOf(1, 3, 3, 24, 24)},
+      {"height", maskOf(1, 2, 4, 24, 24)},
+      {"pixel bytes", maskOf(1, 2, 3, 32, 24)},
+      {"emoji bytes", maskOf(1, 2, 3, 24, 32)},
+      // Folded together by exclusive or these collide with the base: 1^2 == 2^1, and so on.
+      {"generation and width swapped", maskOf(2, 1, 3, 24, 24)},
+      {"width and height swapped", maskOf(1, 3, 2, 24, 24)},
+      {"pixel and emoji bytes swapped", maskOf(1, 2, 3, 0, 0)},
+      {"successive editor masks", maskOf(3, 2, 1, 24, 24)},
+  };
+  const Identity identity = DanmakuMetalRenderer::textMaskIdentity(base);
+  EXPECT_EQ(identity, DanmakuMetalRenderer::textMaskIdentity(maskOf(1, 2, 3, 24, 24)));
+  for (const Case& c : cases) {
+    EXPECT_NE(DanmakuMetalRenderer::textMaskIdentity(c.other), identity) << c.what;
+  }
+}
+
+class TextTexturesTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<gpu::NullDevice> device_ = std::make_shared<gpu::NullDevice>();
+  DanmakuMetalRenderer renderer_{device_};
+};
+
+TEST_F(TextTexturesTest, AnOverrideMaskBecomesTheTextAndEmojiTextures) {
+  DanmakuTextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
+  mask.emojiPixels[0] = 0x7F;
+  renderer_.applyTextMaskOverride(mask);
+  ASSERT_NE(renderer_.textTexture(), nullptr);
+  ASSERT_NE(renderer_.emojiTexture(), nullptr);
+  EXPECT_EQ(renderer_.textSize(), QSizeF(6, 4));
+  const auto text = renderer_.textTexture()->readBGRA8Pixels();
+  const auto emoji = renderer_.emojiTexture()->readBGRA8Pixels();
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(text.data()), static_cast<qsizetype>(text.size())), mask.pixels);
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(emoji.data()), static_cast<qsizetype>(emoji.size())),
+            mask.emojiPixels);
+}
+
+TEST_F(TextTexturesTest, AnUnusableMaskLeavesTheBoardWithoutText) {
+  renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2)));
+  ASSERT_NE(renderer_.textTexture(), nullptr);
+  struct Case {
+    const char* what;
+    DanmakuTextMask mask;
+  };
+  DanmakuTextMask shortPixels = testing::blockTextMask(QSize(6, 4), QRect(0, 0, 1, 1));
+  shortPixels.pixels.chop(4);
+  DanmakuTextMask shortEmoji = testing::blockTextMask(QSize(6, 4), QRect(0, 0, 1, 1));
+  shortEmoji.emojiPixels.chop(1);
+  DanmakuTextMask empty;
+  DanmakuTextMask huge = maskOf(0, gpu::NullDevice::kMaxTextureSide + 1, 1, 0, 0);
+  const Case cases[] = {{"pixels end early", shortPixels},
+                        {"emoji pixels end early", shortEmoji},
+                        {"no size", empty},
+                        {"wider than a texture", huge}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2)));
+    renderer_.applyTextMaskOverride(c.mask);
+    EXPECT_EQ(renderer_.textTexture(), nullptr);
+    EXPECT_EQ(renderer_.emojiTexture(), nullptr);
+    EXPECT_EQ(renderer_.textSize(), QSizeF(1, 1));
+  }
+}
+
+TEST_F(TextTexturesTest, AMaskWithoutEmojiBytesHasNoEmojiTexture) {
+  DanmakuTextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
+  mask.emojiPixels.clear();
+  renderer_.applyTextMaskOverride(mask);
+  EXPECT_NE(renderer_.textTexture(), nullptr);
+  EXPECT_EQ(renderer_.emojiTexture(), nullptr);
+}
+
+TEST_F(TextTexturesTest, TheMessageGoesToTheRasteriserItsLayoutAsksFor) {
+  ASSERT_TRUE(kFontsPinned);
+  const QString message = QStringLiteral("AB");
+  const auto& font = DanmakuFontSelection::systemHeavy();
+  const auto fitted = [&](bool still, QSizeF field) {
+    return DanmakuTextMask::rasterizeFitted(message, still, font, false, {}, field, 1, 1);
+  };
+  const auto vertical = [&](bool still, QSizeF field) {
+    return DanmakuTextMask::rasterizeVertical(message, still, font, std::nullopt, field, 1, 1, std::nullopt, false,
+                                              false, {});
+  };
+  struct Case {
+    const char* what;
+    DanmakuPlaybackMode mode;
+    DanmakuScrollAxis axis;
+    bool tate;
+    QSizeF field;
+    std::optional<DanmakuTextMask> expected;
+  };
+  using Mode = DanmakuPlaybackMode;
+  using Axis = DanmakuScrollAxis;
+  const Case cases[] = {
+      {"scrolling across", Mode::scrolling, Axis::horizontal, true, QSizeF(200, 400), fitted(false, QSizeF(200, 400))},
+      {"scrolling down", Mode::scrolling, Axis::vertical, false, QSizeF(400, 200), vertical(false, QSizeF(400, 200))},
+      {"still, portrait, tate allowed", Mode::still, Axis::horizontal, true, QSizeF(200, 200),
+       vertical(true, QSizeF(200, 200))},
+      {"still, portrait, no tate", Mode::still, Axis::horizontal, false, QSizeF(200, 400), fitted(true, QSizeF(200, 400))},
+      {"still, landscape, tate allowed", Mode::still, Axis::vertical, true, QSizeF(401, 400),
+       fitted(true, QSizeF(401, 400))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.expected);
+    renderer_.rebuildTextTextures(message, c.mode, c.axis, c.tate, font, c.field.width(), c.field.height(), 1);
+    ASSERT_NE(renderer_.textTexture(), nullptr);
+    EXPECT_EQ(renderer_.textSize(), QSizeF(c.expected->size));
+    const auto pixels = renderer_.textTexture()->readBGRA8Pixels();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pixels.data()), static_cast<qsizetype>(pixels.size())),
+              c.expected->pixels);
+  }
+  renderer_.rebuildTextTextures(QString(), Mode::still, Axis::horizontal, false, font, 200, 100, 1);
+  EXPECT_EQ(renderer_.textTexture(), nullptr);
+  EXPECT_EQ(renderer_.emojiTexture(), nullptr);
+  EXPECT_EQ(renderer_.textSize(), QSizeF(1, 1));
+}
+
+}  // namespace
+}  // namespace lumivane
