@@ -1,15 +1,31 @@
-#include "app/placeholder_window.h"
+#include "app/demo_board_window.h"
+#include "model/danmaku_live_state.h"
+#include "model/danmaku_model.h"
+#include "model/live_metal_lifecycle.h"
+#include "platform/defaults.h"
 #include "platform/localization.h"
 #include "platform/log.h"
+#include "ui/window/danmaku_board_view.h"
+#include "ui/window/danmaku_hosted_metal_view.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+  // A full-screen text mask needs fresh buffers of a few MiB; with glibc's default trimming each
+  // one is handed back to the system and faulted in again page by page, which costs more than
+  // drawing the text. Keep freed memory for reuse instead.
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+
   // Without a display server the window system is Qt's offscreen one: the program still
-  // runs (for example on a build machine) and says so.
+  // runs (for example on a build machine) and says so. It has no OpenGL widgets, so the board
+  // is shown as plain text there.
   const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
   if (headless) {
@@ -18,12 +34,25 @@ int main(int argc, char** argv) {
   }
 
   lumivane::installLogFormat();
+  lumivane::DanmakuHostedMetalView::prepareApplication();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("lumivane"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumivane"));
   lumivane::Localization::installApplicationTranslation(QLocale::system());
 
-  lumivane::PlaceholderWindow window;
+  lumivane::Defaults defaults(lumivane::Defaults::standardFilePath());
+  const bool hasStoredSign = lumivane::DanmakuLiveState::load(defaults).has_value();
+  lumivane::DanmakuModel model(defaults);
+  // A first launch greets with a message to click.
+  if (!hasStoredSign) model.submit(QStringLiteral("Click Me!"));
+
+  lumivane::DemoBoardWindow window(model);
   window.show();
+  // Launching has finished once the event loop runs: from then on boards may draw, and the
+  // board shows what it was configured with meanwhile.
+  QTimer::singleShot(0, &window, [&window] {
+    lumivane::LiveMetalLifecycle::shared().markLaunched();
+    if (lumivane::DanmakuBoardView* board = window.board()) board->draw();
+  });
   return QApplication::exec();
 }

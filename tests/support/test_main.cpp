@@ -8,11 +8,23 @@ using TestApplication = QCoreApplication;
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+// The sanitizers read their options from these hooks, so every test process gets them
+// however it is started (ctest's discovery passes a suite's environment on incompletely).
+extern "C" const char* __lsan_default_options() {
+  return "suppressions=" LUMIVANE_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+
 // Tests run inside an application object so queued calls, timers and translators work;
 // suites that show widgets get a QApplication (on the offscreen platform).
 int main(int argc, char** argv) {
   // Test discovery runs the suite without the test environment; widgets still need a platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Launch side effects stay off under test, and the bundle is the build's copy.
+  setenv("LUMIVANE_TEST_RUN", "1", 0);
+  setenv("LUMIVANE_RESOURCE_DIR", LUMIVANE_TEST_RESOURCE_DIR, 0);
   TestApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

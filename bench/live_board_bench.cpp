@@ -1,0 +1,122 @@
+// What a live board costs the process: CPU time per second of wall time for a 1920 × 1080
+// board view that scrolls at 60 frames per second, and for boards that stand still. Needs an
+// X display (run it under xvfb-run); on Xvfb the GL is Mesa's software renderer, so the
+// scrolling figure includes rasterising every frame on the CPU.
+//
+//   live_board_bench [--seconds N] [--save DIRECTORY]
+//
+// --save writes the last frame of each case as a PNG into DIRECTORY.
+
+#include "model/live_metal_lifecycle.h"
+#include "ui/window/danmaku_board_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include <time.h>
+
+namespace {
+
+using lumivane::DanmakuBoardView;
+using lumivane::DanmakuMetalView;
+using lumivane::DanmakuPlaybackMode;
+
+constexpr QSize kBoardSize(1920, 1080);
+constexpr int kWarmUpMilliseconds = 1000;
+
+double processCPUSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+DanmakuMetalView boardField(DanmakuPlaybackMode mode) {
+  DanmakuMetalView configuration;
+  configuration.message = QStringLiteral("Click Me! Lumivane live board");
+  configuration.playbackMode = mode;
+  configuration.liveShaderClock = true;
+  configuration.ambientFrameInterval = 1.0 / 60;
+  configuration.boardTint = {1, 0.85f, 0.6f};
+  return configuration;
+}
+
+struct Case {
+  const char* name;
+  std::function<DanmakuMetalView()> configuration;
+};
+
+void run(const Case& benchCase, int seconds, const QString& saveDirectory) {
+  DanmakuBoardView view;
+  view.resize(kBoardSize);
+  view.setConfiguration(benchCase.configuration());
+  view.show();
+  if (!QTest::qWaitForWindowExposed(&view)) {
+    std::fprintf(stderr, "%s: the window was never shown\n", benchCase.name);
+    return;
+  }
+  QTest::qWait(kWarmUpMilliseconds);
+
+  const std::int64_t framesBefore = view.boardFrameCount();
+  const double cpuBefore = processCPUSeconds();
+  QElapsedTimer wall;
+  wall.start();
+  // A plain event loop: the application's own idle cost, without a polling wait.
+  QEventLoop loop;
+  QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+  loop.exec();
+  const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+  const double cpuSeconds = processCPUSeconds() - cpuBefore;
+  const auto frames = static_cast<double>(view.boardFrameCount() - framesBefore);
+
+  std::printf("%-34s %7.1f frames/s  %7.1f ms CPU per second  %6.2f ms CPU per frame  paused %s\n", benchCase.name,
+              frames / wallSeconds, cpuSeconds / wallSeconds * 1000, frames > 0 ? cpuSeconds / frames * 1000 : 0.0,
+              view.isPaused() ? "yes" : "no");
+  if (!saveDirectory.isEmpty()) {
+    const QString path = QDir(saveDirectory).filePath(QString::fromLatin1(benchCase.name).replace(' ', '_') + ".png");
+    view.grabFramebuffer().save(path);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int seconds = 5;
+  QString saveDirectory;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--save") == 0) saveDirectory = QString::fromLocal8Bit(argv[i + 1]);
+  }
+
+  lumivane::DanmakuHostedMetalView::prepareApplication();
+  QApplication app(argc, argv);
+  lumivane::LiveMetalLifecycle::shared().markLaunched();
+
+  const Case cases[] = {
+      {"scrolling 1920x1080 at 60 fps", [] { return boardField(DanmakuPlaybackMode::scrolling); }},
+      // Nothing on it moves (a camera-safe still message): paused, no timer.
+      {"still, camera-safe message",
+       [] {
+         DanmakuMetalView configuration = boardField(DanmakuPlaybackMode::still);
+         configuration.isCameraSafe = true;
+         return configuration;
+       }},
+      {"still, empty board",
+       [] {
+         DanmakuMetalView configuration = boardField(DanmakuPlaybackMode::still);
+         configuration.message.clear();
+         return configuration;
+       }},
+      // The main board field's still message keeps its clock (the lamps animate).
+      {"still message, board field", [] { return boardField(DanmakuPlaybackMode::still); }},
+  };
+  for (const Case& benchCase : cases) run(benchCase, seconds, saveDirectory);
+  return 0;
+}

@@ -1,0 +1,121 @@
+#include "render/danmaku_live_board.h"
+
+#include "model/live_metal_lifecycle.h"
+#include "platform/main_thread.h"
+#include "platform/media_clock.h"
+#include "render/danmaku_video_recording_frame_handle.h"
+
+namespace lumivane {
+
+DanmakuLiveBoard::DanmakuLiveBoard(std::shared_ptr<gpu::Device> device)
+    : renderer_(std::make_unique<DanmakuMetalRenderer>(device)), mediaClock_(mediaTimeSeconds) {
+  DanmakuRecordingFrameRenderer::BoardAccess access;
+  access.encodeBoardPass = [this](const gpu::RenderPassDescriptor& pass, gpu::RecordedCommandBuffer& commands) {
+    return renderer_->encodeBoardPass(pass, commands);
+  };
+  access.isDisplayActive = [this] {
+    const auto& configuration = renderer_->hostedConfiguration();
+    return !configuration || configuration->isDisplayActive;
+  };
+  access.captureViewportSize = [this] { return clock_.captureViewportSize; };
+  recordingFrames_ = std::make_shared<DanmakuRecordingFrameRenderer>(std::move(device), renderer_->submissionOwnerID(),
+                                                                     std::move(access));
+}
+
+// The frame tap's access reaches into this board: it goes first, so a handle that still holds
+// it can no longer call back.
+DanmakuLiveBoard::~DanmakuLiveBoard() { recordingFrames_.reset(); }
+
+void DanmakuLiveBoard::setHostedConfiguration(DanmakuMetalView configuration) {
+  renderer_->setHostedConfiguration(std::move(configuration));
+}
+
+bool DanmakuLiveBoard::drawFrame(DanmakuBoardHostView& view) {
+  const auto& configuration = renderer_->hostedConfiguration();
+  if (configuration && (configuration->objectScene || configuration->recipeScene)) {
+    // A scene's snapshot changes with time: every frame applies again.
+    apply(view, true);
+    if (!pendingObjectPresentation_) return false;
+  } else if (configuration && lastLiveShaderClock_) {
+    // Only a live clock moves between applies; a captured one is drawn exactly as applied.
+    advanceLiveClock(now());
+  }
+
+  if (configuration && !configuration->isDisplayActive) return false;
+  LiveMetalLifecycle& gate = LiveMetalLifecycle::shared();
+  if (!gate.isApplicationActive()) return false;
+  const auto pass = view.currentRenderPassDescriptor();
+  const auto& device = renderer_->device();
+  if (!pass || !device) return false;
+  auto commandBuffer = device->makeCommandBuffer();
+  if (!commandBuffer) return false;
+
+  if (!renderer_->encodeBoardPass(*pass, *commandBuffer)) {
+    view.setPaused(true);
+    return false;
+  }
+  bool committed = false;
+  {
+    const auto held = gate.lock();
+    committed = gate.commitIfActive(held, renderer_->submissionOwnerID(), commandBuffer);
+  }
+  if (committed) {
+    pendingObjectPresentation_ = false;
+    ++committedFrameCount_;
+  }
+  return committed;
+}
+
+void DanmakuLiveBoard::advanceLiveClock(double nowSeconds) {
+  const auto& last = renderer_->lastUniforms();
+  if (!last) return;
+  DanmakuBoardUniforms uniforms = *last;
+  DanmakuClockLanes lanes{uniforms.textRect, uniforms.appearance, uniforms.spike, uniforms.textEffect};
+  clock_.advance(nowSeconds, lanes);
+  uniforms.textRect = lanes.textRect;
+  uniforms.appearance = lanes.appearance;
+  uniforms.spike = lanes.spike;
+  uniforms.textEffect = lanes.textEffect;
+  renderer_->writeUniforms(uniforms);
+}
+
+void DanmakuLiveBoard::handleDrawableResize(DanmakuBoardHostView& view, QSize drawablePixels) {
+  if (drawablePixels.width() <= 0 || drawablePixels.height() <= 0) return;
+  lastText_.viewport = QSizeF(0, 0);
+  presentedStaticFrame_ = false;
+  if (renderer_->hostedConfiguration()) {
+    apply(view, false);
+  } else {
+    scheduleDraw(view);
+  }
+}
+
+void DanmakuLiveBoard::scheduleDraw(DanmakuBoardHostView& view) {
+  const auto displayActive = [this] {
+    const auto& configuration = renderer_->hostedConfiguration();
+    return !configuration || configuration->isDisplayActive;
+  };
+  if (!displayActive()) return;
+  if (!LiveMetalLifecycle::shared().isApplicationActive()) return;
+  if (drawScheduled_) return;
+  drawScheduled_ = true;
+  dispatchToMain(&queueContext_, [this, &view, displayActive] {
+    drawScheduled_ = false;
+    if (displayActive() && LiveMetalLifecycle::shared().isApplicationActive()) view.draw();
+  });
+}
+
+void DanmakuLiveBoard::setViewPacing(DanmakuBoardHostView& view, bool paused, bool enableSetNeedsDisplay) {
+  if (view.isSuspendedForVisibility()) {
+    paused = true;
+    enableSetNeedsDisplay = false;
+  }
+  view.setPaused(paused);
+  view.setEnableSetNeedsDisplay(enableSetNeedsDisplay);
+}
+
+void DanmakuLiveBoard::captureRecordingFrame(const DanmakuMetalView& configuration) {
+  if (configuration.recordingFrameHandle) configuration.recordingFrameHandle->captureFrameIfDue();
+}
+
+}  // namespace lumivane

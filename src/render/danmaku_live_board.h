@@ -1,0 +1,194 @@
+#pragma once
+
+#include "model/cell_tint.h"
+#include "model/danmaku_cell_tint_state.h"
+#include "model/danmaku_primary_level_cache.h"
+#include "model/danmaku_secondary_level_state.h"
+#include "model/led_stage_effect.h"
+#include "render/danmaku_board_clock.h"
+#include "render/danmaku_board_host_view.h"
+#include "render/danmaku_frame_pacing.h"
+#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_metal_view.h"
+#include "render/danmaku_recording_frame_renderer.h"
+
+#include <QObject>
+#include <QUuid>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lumivane {
+
+// What a baked stage-effect recording lights at a moment: the overlays apply merges into the
+// board's own layers. Produced by the stage-effect service.
+struct DanmakuBakedOverlays {
+  std::optional<std::vector<double>> primaryLevels;
+  std::optional<std::vector<double>> secondaryLevels;
+  std::optional<std::vector<CellTint>> primaryTints;
+  std::optional<std::vector<CellTint>> secondaryTints;
+};
+
+// A board over time: applies each configuration to its renderer incrementally (only what
+// changed is rasterised, uploaded or drawn again), decides whether its view runs at a steady
+// rate or stays paused, advances the clocks of a running view each frame and submits the
+// frames through the GPU gate.
+//
+// One per board view; the view must outlive it. Main thread only.
+class DanmakuLiveBoard {
+ public:
+  // Where a live clock reads the time: seconds of a monotonic clock.
+  using MediaClock = std::function<double()>;
+  // The levels of a baked recording of `effect` at `timeSeconds` on `grid`; nothing when the
+  // effect carries no recording. The stage-effect service provides it.
+  using BakedShowLevels = std::function<std::optional<DanmakuBakedOverlays>(
+      const LEDStageEffect& effect, bool dimFlashing, const LEDGridLayout& grid, double timeSeconds)>;
+
+  // `device` may be null: the board is then inert, but keeps its bookkeeping.
+  explicit DanmakuLiveBoard(std::shared_ptr<gpu::Device> device);
+  ~DanmakuLiveBoard();
+  DanmakuLiveBoard(const DanmakuLiveBoard&) = delete;
+  DanmakuLiveBoard& operator=(const DanmakuLiveBoard&) = delete;
+
+  DanmakuMetalRenderer& renderer() { return *renderer_; }
+  const DanmakuMetalRenderer& renderer() const { return *renderer_; }
+  const std::optional<DanmakuMetalView>& hostedConfiguration() const { return renderer_->hostedConfiguration(); }
+  // Stores the configuration that the next apply reads.
+  void setHostedConfiguration(DanmakuMetalView configuration);
+
+  // Applies the stored configuration to `view`. `forDraw` when the caller draws a frame right
+  // afterwards: then no draw is requested.
+  void apply(DanmakuBoardHostView& view, bool forDraw);
+  // One frame: advances the live clock and encodes and commits the board pass into the view's
+  // drawable. True when a frame was committed (the view then shows the drawable). A pass that
+  // cannot be encoded pauses the view.
+  bool drawFrame(DanmakuBoardHostView& view);
+  // The drawable changed size: the text is set again for it and one frame drawn.
+  void handleDrawableResize(DanmakuBoardHostView& view, QSize drawablePixels);
+  // One coalesced draw of a paused view on a later turn of the main loop, however many
+  // changes ask for it in this turn; dropped while the display or the application is inactive.
+  void scheduleDraw(DanmakuBoardHostView& view);
+  // Sets the view's pause state, except that a view suspended for visibility stays paused and
+  // draws nothing on demand.
+  static void setViewPacing(DanmakuBoardHostView& view, bool paused, bool enableSetNeedsDisplay);
+  // The per-frame clock of a running view at media time `now`: rewrites only the moving lanes.
+  void advanceLiveClock(double nowSeconds);
+
+  // The board's frame tap for a video recorder.
+  const std::shared_ptr<DanmakuRecordingFrameRenderer>& recordingFrames() const { return recordingFrames_; }
+
+  void setMediaClock(MediaClock clock) { mediaClock_ = std::move(clock); }
+  void setBakedShowLevels(BakedShowLevels levels) { bakedShowLevels_ = std::move(levels); }
+
+  // --- State, for the view and for tests --------------------------------------------------
+  const DanmakuBoardClock& clock() const { return clock_; }
+  bool presentedStaticFrame() const { return presentedStaticFrame_; }
+  bool viewRunsContinuousClock() const { return viewRunsContinuousClock_; }
+  bool hasLitDisplayLevels() const { return hasLitDisplayLevels_; }
+  // The message has been rasterised this many times (applying a ready mask included).
+  std::int64_t textRebuildCount() const { return textRebuildCount_; }
+  // Uploads into the per-cell rings so far.
+  std::int64_t cellUploadCount() const { return cellUploadCount_; }
+  // Applies that got as far as writing the uniform block.
+  std::int64_t uniformWriteCount() const { return uniformWriteCount_; }
+  std::int64_t committedFrameCount() const { return committedFrameCount_; }
+
+ private:
+  // The inputs of the text textures; equal inputs keep the textures.
+  struct TextInputs {
+    QSizeF viewport{0, 0};
+    QString message;
+    std::optional<double> textScale;
+    DanmakuFontSelection fontSelection = DanmakuFontSelection::systemHeavy();
+    bool allowsPortraitTate = true;  // differs from every first configuration's usual value
+  };
+
+  // What apply found changed.
+  struct Changes {
+    bool grid = false;
+    bool visualIdentity = false;
+    bool text = false;
+    bool primaryLevels = false;
+    bool secondaryLevels = false;
+    bool primaryTints = false;
+    bool secondaryTints = false;
+    bool appearance = false;
+    bool spike = false;
+    bool scrollMode = false;
+
+    bool any() const {
+      return grid || visualIdentity || text || primaryLevels || secondaryLevels || primaryTints || secondaryTints ||
+             appearance || spike || scrollMode;
+    }
+  };
+
+  void trackStageEffect(const DanmakuMetalView& configuration);
+  void takeOverStageEffect(const DanmakuMetalView& configuration, double scrollTime);
+  bool rebuildTextIfNeeded(const DanmakuMetalView& configuration, QSizeF viewport, bool gridUnchanged,
+                           bool scrollModeChanged, double scrollTime);
+  void uploadLevels(const DanmakuMetalView& configuration, bool gridUnchanged,
+                    const std::optional<DanmakuBakedOverlays>& baked, Changes& changes);
+  bool updateAppearance(const DanmakuMetalView& configuration, const Float4& boardField);
+  void captureRecordingFrame(const DanmakuMetalView& configuration);
+  double now() const { return mediaClock_(); }
+
+  std::unique_ptr<DanmakuMetalRenderer> renderer_;
+  std::shared_ptr<DanmakuRecordingFrameRenderer> recordingFrames_;
+  // Queued draws hold it: they are dropped when the board goes first.
+  QObject queueContext_;
+  MediaClock mediaClock_;
+  BakedShowLevels bakedShowLevels_;
+
+  DanmakuBoardClock clock_;
+
+  // Stage effect of the previous apply, and the one the board draws.
+  std::optional<LEDStageEffect> lastStageEffect_;
+  bool lastStageEffectReduceMotion_ = false;
+  bool lastStageEffectDimFlashing_ = false;
+  std::optional<LEDStageEffect> activeStageEffect_;
+  bool activeStageEffectReduceMotion_ = false;
+  bool activeStageEffectDimFlashing_ = false;
+  double activeStageEffectTime_ = 0;
+
+  TextInputs lastText_;
+  std::optional<DanmakuMetalRenderer::TextMaskIdentity> lastTextMaskOverrideIdentity_;
+
+  DanmakuPrimaryLevelCache primaryLevelCache_;
+  std::vector<double> lastDisplayLevels_;
+  std::vector<double> lastOccupancy_;
+  bool hasLitDisplayLevels_ = false;
+  DanmakuSecondaryLevelState secondaryLevelState_;
+  DanmakuCellTintState primaryTintState_;
+  DanmakuCellTintState secondaryTintState_;
+
+  std::optional<DanmakuPlaybackMode> lastPlaybackMode_;
+  bool lastIsRainbow_ = false;
+  Float3 lastBoardTint_{-1, -1, -1};  // no real tint, so the first apply always differs
+  Float4 lastBannerTint_{};
+  bool lastIsCameraSafe_ = false;
+  double lastTintScale_ = 1;
+  Float4 lastLEDTextReserve_{};
+  Float4 lastSecondaryTint_{};
+  bool lastCameraMosaicEnabled_ = false;
+  const gpu::Texture* lastCameraTexture_ = nullptr;  // identity only, never dereferenced
+  Float4 lastTextEffectUniform_{1, 0, 0, 0};
+  Float4 lastBoardFieldUniform_{};
+  std::optional<QUuid> lastSpikeID_;
+
+  bool lastLiveShaderClock_ = false;
+  bool viewRunsContinuousClock_ = false;
+  bool presentedStaticFrame_ = false;
+  bool pendingObjectPresentation_ = false;
+  bool drawScheduled_ = false;
+  bool lastDisplayActive_ = false;
+
+  std::int64_t textRebuildCount_ = 0;
+  std::int64_t cellUploadCount_ = 0;
+  std::int64_t uniformWriteCount_ = 0;
+  std::int64_t committedFrameCount_ = 0;
+};
+
+}  // namespace lumivane

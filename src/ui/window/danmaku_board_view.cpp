@@ -1,0 +1,49 @@
+#include "ui/window/danmaku_board_view.h"
+
+namespace lumivane {
+
+DanmakuBoardView::DanmakuBoardView(QWidget* parent) : DanmakuHostedMetalView(parent) {
+  onLayout = [this] {
+    if (board_) board_->apply(*this, false);
+  };
+}
+
+DanmakuBoardView::~DanmakuBoardView() {
+  // The board's GL objects go while their context is current.
+  if (board_) {
+    makeCurrent();
+    board_.reset();
+    doneCurrent();
+  }
+}
+
+void DanmakuBoardView::setConfiguration(DanmakuMetalView configuration) {
+  setRenderingScale(configuration.renderingScale);
+  configuration_ = std::move(configuration);
+  applyStoredConfiguration();
+}
+
+void DanmakuBoardView::applyStoredConfiguration() {
+  if (!board_ || !configuration_) return;
+  board_->setHostedConfiguration(*configuration_);
+  board_->apply(*this, false);
+}
+
+void DanmakuBoardView::deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device) {
+  board_.reset();
+  if (!device) return;
+  board_ = std::make_unique<DanmakuLiveBoard>(device);
+  // Build the configured material's pipeline off the drawing path, so the first frame finds it.
+  const LEDMaterialStyle material =
+      configuration_ ? configuration_->materialStyle : DanmakuMetalRenderer::kDefaultMaterialStyle;
+  board_->renderer().warmPipeline(material, DanmakuMetalRenderer::kViewPixelFormat);
+  applyStoredConfiguration();
+}
+
+bool DanmakuBoardView::drawBoardFrame() { return board_ && board_->drawFrame(*this); }
+
+void DanmakuBoardView::drawableSizeWillChange(QSize drawablePixels) {
+  if (board_) board_->handleDrawableResize(*this, drawablePixels);
+}
+
+}  // namespace lumivane

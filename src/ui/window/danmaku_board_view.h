@@ -1,0 +1,45 @@
+#pragma once
+
+#include "render/danmaku_live_board.h"
+#include "render/danmaku_metal_view.h"
+#include "ui/window/danmaku_hosted_metal_view.h"
+
+#include <memory>
+#include <optional>
+
+namespace lumivane {
+
+// A board as a widget: a hosted view with the live board that draws into it. Hand it each new
+// configuration; it applies only what changed, runs while something moves and otherwise draws
+// once per change. It re-applies the configuration by itself when it is laid out again or its
+// drawable changes size.
+//
+// The live board exists while the widget has a GL context; a configuration handed over before
+// is kept and applied as soon as there is one. Main thread only.
+class DanmakuBoardView : public DanmakuHostedMetalView {
+  Q_OBJECT
+ public:
+  explicit DanmakuBoardView(QWidget* parent = nullptr);
+  ~DanmakuBoardView() override;
+
+  // Takes the rendering scale, stores the configuration and applies it.
+  void setConfiguration(DanmakuMetalView configuration);
+  const std::optional<DanmakuMetalView>& configuration() const { return configuration_; }
+
+  // Null while the widget has no GL context.
+  DanmakuLiveBoard* liveBoard() { return board_.get(); }
+  const DanmakuLiveBoard* liveBoard() const { return board_.get(); }
+
+ protected:
+  void deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device) override;
+  bool drawBoardFrame() override;
+  void drawableSizeWillChange(QSize drawablePixels) override;
+
+ private:
+  void applyStoredConfiguration();
+
+  std::optional<DanmakuMetalView> configuration_;
+  std::unique_ptr<DanmakuLiveBoard> board_;
+};
+
+}  // namespace lumivane

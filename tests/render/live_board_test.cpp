@@ -1,0 +1,340 @@
+#include "model/live_metal_lifecycle.h"
+#include "platform/gpu/null_device.h"
+#include "render/danmaku_live_board.h"
+#include "render/danmaku_video_recording_frame_handle.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace lumivane {
+namespace {
+
+// A view that records what the board asks of it.
+class RecordingHostView : public DanmakuBoardHostView {
+ public:
+  explicit RecordingHostView(gpu::Device& device) : device_(device) {}
+
+  QSizeF boundsSize() const override { return bounds; }
+  bool isInWindow() const override { return inWindow; }
+  QSize drawableSize() const override { return drawable; }
+  bool isPaused() const override { return paused; }
+  void setPaused(bool value) override { paused = value; }
+  void setEnableSetNeedsDisplay(bool value) override { enableSetNeedsDisplay = value; }
+  void setPreferredFramesPerSecond(int value) override { framesPerSecond = value; }
+  bool isSuspendedForVisibility() const override { return suspended; }
+  void draw() override { ++drawRequests; }
+  std::optional<gpu::RenderPassDescriptor> currentRenderPassDescriptor() override {
+    gpu::RenderPassDescriptor pass;
+    pass.colorAttachment.texture =
+        device_.makeTexture({drawable.width(), drawable.height(), gpu::PixelFormat::rgba16Float});
+    pass.colorAttachment.loadAction = gpu::LoadAction::clear;
+    pass.colorAttachment.clearColor = {0, 0, 0, 0};
+    return pass;
+  }
+
+  QSizeF bounds{300, 100};
+  bool inWindow = true;
+  QSize drawable{300, 100};
+  bool paused = true;  // views start paused, drawing on demand
+  bool enableSetNeedsDisplay = true;
+  int framesPerSecond = 60;
+  bool suspended = false;
+  int drawRequests = 0;
+
+ private:
+  gpu::Device& device_;
+};
+
+class LiveBoardTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    LiveMetalLifecycle::shared().markLaunched();
+    board_.setMediaClock([this] { return mediaTime_; });
+  }
+
+  // The main board field's configuration of a message.
+  static DanmakuMetalView boardField(const QString& message, DanmakuPlaybackMode mode) {
+    DanmakuMetalView configuration;
+    configuration.message = message;
+    configuration.playbackMode = mode;
+    configuration.liveShaderClock = true;
+    configuration.ambientFrameInterval = 1.0 / 60;
+    configuration.timestamp = 1000;
+    return configuration;
+  }
+
+  // A library thumbnail: calm, previews at 15 frames per second.
+  static DanmakuMetalView thumbnail(const QString& message) {
+    DanmakuMetalView configuration = boardField(message, DanmakuPlaybackMode::still);
+    configuration.isCameraSafe = true;
+    configuration.ambientFrameInterval = 1.0 / 15;
+    return configuration;
+  }
+
+  void apply(const DanmakuMetalView& configuration) {
+    board_.setHostedConfiguration(configuration);
+    board_.apply(view_, false);
+  }
+
+  // Runs the queued draws of this turn of the main loop.
+  void finishTurn() { QCoreApplication::sendPostedEvents(); }
+
+  double mediaTime_ = 50;
+  std::shared_ptr<gpu::NullDevice> device_ = std::make_shared<gpu::NullDevice>();
+  DanmakuLiveBoard board_{device_};
+  RecordingHostView view_{*device_};
+};
+
+TEST_F(LiveBoardTest, AStillBoardThatNeedsNoClockDrawsOncePerChangeAndStaysPaused) {
+  DanmakuMetalView configuration = thumbnail(QStringLiteral("Click Me!"));
+  apply(configuration);
+  finishTurn();
+  EXPECT_EQ(view_.drawRequests, 1);
+  EXPECT_TRUE(view_.paused);
+  EXPECT_TRUE(board_.presentedStaticFrame());
+
+  // The same configuration again (a model that republished): nothing uploaded, nothing drawn.
+  const auto uploads = board_.cellUploadCount();
+  const auto uniformWrites = board_.uniformWriteCount();
+  for (int i = 0; i < 3; ++i) apply(configuration);
+  finishTurn();
+  EXPECT_EQ(view_.drawRequests, 1);
+  EXPECT_EQ(board_.cellUploadCount(), uploads);
+  EXPECT_EQ(board_.uniformWriteCount(), uniformWrites);
+  EXPECT_TRUE(view_.paused);
+
+  configuration.boardTint = {1, 0, 0};
+  apply(configuration);
+  finishTurn();
+  EXPECT_EQ(view_.drawRequests, 2);
+  EXPECT_TRUE(view_.paused);
+}
+
+TEST_F(LiveBoardTest, SeveralChangesInOneTurnGiveOneDraw) {
+  DanmakuMetalView configuration = thumbnail(QStringLiteral("A"));
+  apply(configuration);
+  configuration.message = QStringLiteral("AB");
+  apply(configuration);
+  configuration.boardTint = {0, 1, 0};
+  apply(configuration);
+  EXPECT_EQ(view_.drawRequests, 0);  // never inside the apply
+  finishTurn();
+  EXPECT_EQ(view_.drawRequests, 1);
+  finishTurn();
+  EXPECT_EQ(view_.drawRequests, 1);
+}
+
+TEST_F(LiveBoardTest, ABoardThatMovesWithoutALiveClockIsDrawnOncePerConfiguration) {
+  DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+  configuration.liveShaderClock = false;
+  apply(configuration);
+  finishTurn();
+  apply(configuration);
+  finishTurn();
+  EXPECT_EQ(view_.drawRequests, 2);
+  EXPECT_TRUE(view_.paused);
+  EXPECT_FALSE(board_.presentedStaticFrame());
+}
+
+TEST_F(LiveBoardTest, ScrollingRunsTheViewAtTheRequestedRate) {
+  struct Case {
+    double interval;
+    int framesPerSecond;
+  };
+  for (const Case& c : {Case{1.0 / 60, 60}, Case{1.0 / 15, 15}, Case{0.4, 3}}) {
+    DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+    configuration.ambientFrameInterval = c.interval;
+    apply(configuration);
+    EXPECT_FALSE(view_.paused) << c.interval;
+    EXPECT_FALSE(view_.enableSetNeedsDisplay) << c.interval;
+    EXPECT_EQ(view_.framesPerSecond, c.framesPerSecond) << c.interval;
+    EXPECT_TRUE(board_.viewRunsContinuousClock());
+  }
+
+  // Nothing moves any more: the view pauses and draws the last frame on demand.
+  DanmakuMetalView empty = boardField(QString(), DanmakuPlaybackMode::still);
+  apply(empty);
+  EXPECT_TRUE(view_.paused);
+  EXPECT_TRUE(view_.enableSetNeedsDisplay);
+}
+
+TEST_F(LiveBoardTest, AViewSuspendedForVisibilityStaysPaused) {
+  view_.suspended = true;
+  apply(boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling));
+  EXPECT_TRUE(view_.paused);
+  EXPECT_FALSE(view_.enableSetNeedsDisplay);
+}
+
+TEST_F(LiveBoardTest, TheTextRectangleAdvancesBy96PointsPerSecondTimesTheSpeed) {
+  DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+  configuration.scrollSpeedMultiplier = 2;
+  apply(configuration);
+  const float startX = board_.renderer().lastUniforms()->textRect[0];
+  EXPECT_FLOAT_EQ(startX, 300);  // enters at the right edge
+
+  // A second of frames at 60 per second.
+  for (int frame = 1; frame <= 60; ++frame) {
+    mediaTime_ = 50 + frame / 60.0;
+    board_.advanceLiveClock(mediaTime_);
+  }
+  EXPECT_NEAR(board_.renderer().lastUniforms()->textRect[0], 300 - 192, 1e-3);
+
+  // A stalled frame moves the text only a tenth of a second's worth.
+  mediaTime_ += 5;
+  board_.advanceLiveClock(mediaTime_);
+  EXPECT_NEAR(board_.renderer().lastUniforms()->textRect[0], 300 - 192 - 19.2, 1e-3);
+
+  // Each frame rewrites only the uniform block.
+  EXPECT_EQ(board_.textRebuildCount(), 1);
+}
+
+TEST_F(LiveBoardTest, TheShaderClockContinuesFromTheConfigurationsTime) {
+  DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+  configuration.isRainbow = true;
+  configuration.timestamp = 10;  // hue phase 0.2
+  apply(configuration);
+  board_.advanceLiveClock(mediaTime_);  // the first frame after the apply: t = 10
+  EXPECT_NEAR(board_.renderer().lastUniforms()->appearance[0], 0.2f, 1e-5);
+  board_.advanceLiveClock(mediaTime_ + 5);  // t = 15: phase 1.8 → 0.8
+  EXPECT_NEAR(board_.renderer().lastUniforms()->appearance[0], 0.8f, 1e-5);
+  EXPECT_NEAR(board_.renderer().lastUniforms()->appearance[3], 15, 1e-4);
+}
+
+TEST_F(LiveBoardTest, TextIsRasterisedAgainOnlyWhenATextInputChanged) {
+  struct Case {
+    const char* what;
+    void (*change)(DanmakuMetalView&);
+    bool rasterises;
+  };
+  const Case cases[] = {
+      {"nothing", [](DanmakuMetalView&) {}, false},
+      {"colour",
+       [](DanmakuMetalView& c) {
+         c.boardTint = {0, 0, 1};
+       },
+       false},
+      {"rainbow", [](DanmakuMetalView& c) { c.isRainbow = true; }, false},
+      {"material", [](DanmakuMetalView& c) { c.materialStyle = LEDMaterialStyle::heart; }, false},
+      {"speed", [](DanmakuMetalView& c) { c.scrollSpeedMultiplier = 3; }, false},
+      {"levels", [](DanmakuMetalView& c) { c.legacyLevels.assign(144, 1.0); }, false},
+      {"message", [](DanmakuMetalView& c) { c.message = QStringLiteral("Other"); }, true},
+      {"text scale", [](DanmakuMetalView& c) { c.textScale = 2; }, true},
+      {"font", [](DanmakuMetalView& c) { c.fontSelection = DanmakuFontSelection::sidebarPreview(); }, true},
+      {"pitch", [](DanmakuMetalView& c) { c.ledPitch = 7; }, true},
+      {"scroll axis", [](DanmakuMetalView& c) { c.scrollAxis = DanmakuScrollAxis::vertical; }, true},
+      {"portrait tate", [](DanmakuMetalView& c) { c.allowsPortraitTate = true; }, true},
+      {"a ready mask",
+       [](DanmakuMetalView& c) {
+         DanmakuTextMask mask;
+         mask.size = QSize(4, 2);
+         mask.bytesPerRow = 16;
+         mask.pixels = QByteArray(32, '\xff');
+         mask.emojiPixels = QByteArray(32, '\0');
+         c.textMaskOverride = std::make_shared<const DanmakuTextMask>(mask);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    DanmakuLiveBoard board(device_);
+    board.setMediaClock([this] { return mediaTime_; });
+    DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+    board.setHostedConfiguration(configuration);
+    board.apply(view_, false);
+    ASSERT_EQ(board.textRebuildCount(), 1) << c.what;
+
+    c.change(configuration);
+    board.setHostedConfiguration(configuration);
+    board.apply(view_, false);
+    board.apply(view_, false);  // and again unchanged
+    EXPECT_EQ(board.textRebuildCount(), c.rasterises ? 2 : 1) << c.what;
+  }
+}
+
+TEST_F(LiveBoardTest, ADrawableResizeSetsTheTextAgainAndAnEmptyViewDoesNothing) {
+  DanmakuMetalView configuration = thumbnail(QStringLiteral("Hello"));
+  apply(configuration);
+  finishTurn();
+  board_.handleDrawableResize(view_, QSize(0, 100));  // ignored
+  EXPECT_EQ(board_.textRebuildCount(), 1);
+  board_.handleDrawableResize(view_, QSize(600, 200));
+  EXPECT_EQ(board_.textRebuildCount(), 2);
+  finishTurn();
+  EXPECT_EQ(view_.drawRequests, 2);
+
+  view_.bounds = QSizeF(0, 0);
+  const auto uploads = board_.cellUploadCount();
+  configuration.message = QStringLiteral("Other");
+  apply(configuration);
+  finishTurn();
+  EXPECT_EQ(board_.cellUploadCount(), uploads);
+  EXPECT_EQ(board_.textRebuildCount(), 2);
+  EXPECT_EQ(view_.drawRequests, 2);
+}
+
+TEST_F(LiveBoardTest, AnInactiveDisplayPausesAndTheNextActiveApplyRedraws) {
+  DanmakuMetalView configuration = thumbnail(QStringLiteral("Hello"));
+  apply(configuration);
+  finishTurn();
+  configuration.isDisplayActive = false;
+  view_.paused = false;
+  apply(configuration);
+  finishTurn();
+  EXPECT_TRUE(view_.paused);
+  EXPECT_EQ(view_.drawRequests, 1);
+
+  configuration.isDisplayActive = true;
+  apply(configuration);
+  finishTurn();
+  EXPECT_EQ(view_.drawRequests, 2);
+}
+
+TEST_F(LiveBoardTest, LEDFrameCellsAreClearedWhenTheFrameGoes) {
+  DanmakuMetalView configuration = thumbnail(QString());
+  configuration.ledPitch = 100;  // a 3 × 1 grid
+  apply(configuration);
+  const auto uploads = board_.cellUploadCount();
+
+  configuration.ledFrameLevels = {1, 0, 1};
+  apply(configuration);
+  EXPECT_EQ(board_.cellUploadCount(), uploads + 1);
+  const auto& primary = board_.renderer().cellRing(DanmakuMetalRenderer::CellLayer::primaryLevels).current;
+  ASSERT_NE(primary, nullptr);
+  const auto* cells = reinterpret_cast<const float*>(primary->contents().data());
+  EXPECT_EQ(cells[0], 1.0f);
+  EXPECT_EQ(cells[1], 0.0f);
+  // A frame alone is no light that moves: the board stays still.
+  EXPECT_FALSE(board_.hasLitDisplayLevels());
+
+  configuration.ledFrameLevels = {1, 1};  // the wrong length counts as all zeros
+  apply(configuration);
+  const auto* cleared = reinterpret_cast<const float*>(
+      board_.renderer().cellRing(DanmakuMetalRenderer::CellLayer::primaryLevels).current->contents().data());
+  EXPECT_EQ(cleared[0], 0.0f);
+  EXPECT_EQ(cleared[2], 0.0f);
+}
+
+TEST_F(LiveBoardTest, ARippleKeepsTheClockFor082Seconds) {
+  DanmakuMetalView configuration = thumbnail(QString());
+  configuration.spike = DanmakuSpike{QUuid::createUuid(), QPointF(10, 20)};
+  apply(configuration);
+  EXPECT_FALSE(view_.paused);  // running while the ripple spreads
+  EXPECT_EQ(board_.renderer().lastUniforms()->spike, (Float4{10, 20, 0, 1}));
+
+  mediaTime_ += 0.82;
+  apply(configuration);  // the same spike: no new ripple
+  EXPECT_TRUE(view_.paused);
+}
+
+TEST_F(LiveBoardTest, AppliesFeedARecordingHandle) {
+  auto handle = std::make_shared<DanmakuVideoRecordingFrameHandle>();
+  handle->isRecording = true;
+  DanmakuMetalView configuration = thumbnail(QStringLiteral("Hello"));
+  configuration.recordingFrameHandle = handle;
+  apply(configuration);
+  EXPECT_EQ(handle->renderer.lock(), board_.recordingFrames());
+  EXPECT_EQ(board_.recordingFrames()->captureViewportSize(), QSizeF(300, 100));
+}
+
+}  // namespace
+}  // namespace lumivane

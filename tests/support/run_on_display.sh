@@ -1,0 +1,47 @@
+#!/bin/sh
+# Runs a test executable on an X display: the session's own, or else a private Xvfb that goes
+# away with the test. Qt's offscreen platform has no OpenGL widgets, so suites that draw boards
+# in widgets need a real window system. Listing the tests needs none.
+set -u
+for argument in "$@"; do
+  [ "$argument" = "--gtest_list_tests" ] && exec "$@"
+done
+QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM
+# Discovered tests may miss the suite's environment; the
+# window-system libraries need the leak suppressions, so supply the rest when they are missing.
+here=$(cd "$(dirname "$0")" && pwd)
+: "${LSAN_OPTIONS:=suppressions=$here/../lsan.supp:print_suppressions=0}"
+: "${UBSAN_OPTIONS:=print_stacktrace=1:halt_on_error=1}"
+: "${LUMIVANE_TEST_RUN:=1}"
+export LSAN_OPTIONS UBSAN_OPTIONS LUMIVANE_TEST_RUN
+[ -n "${DISPLAY:-}" ] && exec "$@"
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "run_on_display.sh: Xvfb is missing (scripts/setup-dependencies installs it)" >&2
+  exit 1
+fi
+scratch=$(mktemp -d)
+# -displayfd picks a free display number itself, so parallel tests never race for one.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
+server=$!
+waited=0
+while [ ! -s "$scratch/display" ]; do
+  if ! kill -0 "$server" 2>/dev/null || [ "$waited" -ge 200 ]; then
+    echo "run_on_display.sh: Xvfb did not start:" >&2
+    cat "$scratch/log" >&2
+    kill "$server" 2>/dev/null
+    rm -rf "$scratch"
+    exit 1
+  fi
+  sleep 0.05
+  waited=$((waited + 1))
+done
+DISPLAY=":$(head -n 1 "$scratch/display")"
+export DISPLAY
+"$@"
+status=$?
+kill "$server" 2>/dev/null
+wait "$server" 2>/dev/null
+rm -rf "$scratch"
+exit "$status"
