@@ -7,7 +7,7 @@
 //
 // --save writes the last frame of each case as a PNG into DIRECTORY.
 
-#include "model/live_metal_lifecycle.h"
+#include "platform/gpu/submission_gate.h"
 #include "ui/window/danmaku_board_view.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@
 namespace {
 
 using lumivane::DanmakuBoardView;
-using lumivane::DanmakuMetalView;
+using lumivane::DanmakuBoardConfiguration;
 using lumivane::DanmakuPlaybackMode;
 
 constexpr QSize kBoardSize(1920, 1080);
@@ -38,8 +38,8 @@ double processCPUSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-DanmakuMetalView boardField(DanmakuPlaybackMode mode) {
-  DanmakuMetalView configuration;
+DanmakuBoardConfiguration boardField(DanmakuPlaybackMode mode) {
+  DanmakuBoardConfiguration configuration;
   configuration.message = QStringLiteral("Click Me! Lumivane live board");
   configuration.playbackMode = mode;
   configuration.liveShaderClock = true;
@@ -50,7 +50,7 @@ DanmakuMetalView boardField(DanmakuPlaybackMode mode) {
 
 struct Case {
   const char* name;
-  std::function<DanmakuMetalView()> configuration;
+  std::function<DanmakuBoardConfiguration()> configuration;
 };
 
 void run(const Case& benchCase, int seconds, const QString& saveDirectory) {
@@ -95,22 +95,22 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--save") == 0) saveDirectory = QString::fromLocal8Bit(argv[i + 1]);
   }
 
-  lumivane::DanmakuHostedMetalView::prepareApplication();
+  lumivane::DanmakuBoardWidget::prepareApplication();
   QApplication app(argc, argv);
-  lumivane::LiveMetalLifecycle::shared().markLaunched();
+  lumivane::gpu::SubmissionGate::shared().markLaunched();
 
   const Case cases[] = {
       {"scrolling 1920x1080 at 60 fps", [] { return boardField(DanmakuPlaybackMode::scrolling); }},
       // Nothing on it moves (a camera-safe still message): paused, no timer.
       {"still, camera-safe message",
        [] {
-         DanmakuMetalView configuration = boardField(DanmakuPlaybackMode::still);
+         DanmakuBoardConfiguration configuration = boardField(DanmakuPlaybackMode::still);
          configuration.isCameraSafe = true;
          return configuration;
        }},
       {"still, empty board",
        [] {
-         DanmakuMetalView configuration = boardField(DanmakuPlaybackMode::still);
+         DanmakuBoardConfiguration configuration = boardField(DanmakuPlaybackMode::still);
          configuration.message.clear();
          return configuration;
        }},

@@ -3,12 +3,12 @@
 // same target, reported as a ratio; and the CPU cost of a new message (rasterise, upload the
 // text textures, rewrite the uniform block).
 
-#include "model/live_metal_lifecycle.h"
+#include "platform/gpu/submission_gate.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/render_pipeline.h"
 #include "platform/gpu/shader_library.h"
-#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_board_renderer.h"
 #include "render/danmaku_still_frame.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +50,7 @@ void main() { color = texture(image, uv); }
 struct BoardBench {
   explicit BoardBench(const BoardSize& size, LEDMaterialStyle material = LEDMaterialStyle::classic)
       : context(gpu::HeadlessEGLContext::create()), device(gpu::GLDevice::create(context)), renderer(device) {
-    LiveMetalLifecycle::shared().markLaunched();
+    gpu::SubmissionGate::shared().markLaunched();
     view.message = QStringLiteral("HELLO, LED WORLD");
     view.materialStyle = material;
     view.playbackMode = DanmakuPlaybackMode::still;
@@ -77,7 +77,7 @@ struct BoardBench {
   bool drawBoardFrame() {
     auto commands = device->makeCommandBuffer();
     if (!renderer.encodeBoardPass(pass, *commands)) return false;
-    LiveMetalLifecycle& gate = LiveMetalLifecycle::shared();
+    gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
     {
       const auto held = gate.lock();
       if (!gate.commitIfActive(held, renderer.submissionOwnerID(), commands)) return false;
@@ -101,8 +101,8 @@ struct BoardBench {
 
   std::shared_ptr<gpu::HeadlessEGLContext> context;
   std::shared_ptr<gpu::GLDevice> device;
-  DanmakuMetalRenderer renderer;
-  DanmakuMetalView view;
+  DanmakuBoardRenderer renderer;
+  DanmakuBoardConfiguration view;
   QSizeF viewSize;
   std::shared_ptr<gpu::Texture> target;
   std::shared_ptr<gpu::Texture> image;
@@ -153,10 +153,10 @@ BENCHMARK(BM_BoardFrame)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMi
 void BM_MessageChange(benchmark::State& state) {
   const BoardSize& size = kBoards[static_cast<std::size_t>(state.range(0))];
   BoardBench bench(size);
-  const DanmakuMetalView& view = bench.view;
+  const DanmakuBoardConfiguration& view = bench.view;
   const std::array messages = {QStringLiteral("HELLO, LED WORLD"), QStringLiteral("GOODBYE, LED WORLD")};
   std::size_t turn = 0;
-  DanmakuMetalRenderer::Uniforms uniforms = *bench.renderer.lastUniforms();
+  DanmakuBoardRenderer::Uniforms uniforms = *bench.renderer.lastUniforms();
   for (auto _ : state) {
     bench.renderer.rebuildTextTextures(messages[turn++ % messages.size()], view.playbackMode, view.scrollAxis,
                                        view.allowsPortraitTate, view.fontSelection, bench.viewSize.width(),

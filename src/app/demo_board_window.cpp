@@ -1,7 +1,7 @@
 #include "app/demo_board_window.h"
 
-#include "model/danmaku_model.h"
-#include "model/danmaku_text_effect_parameters.h"
+#include "model/sign/danmaku_model.h"
+#include "model/look/danmaku_text_effect_parameters.h"
 #include "ui/window/danmaku_board_view.h"
 
 #include <QLabel>
@@ -18,7 +18,7 @@ DemoBoardWindow::DemoBoardWindow(DanmakuModel& model, QWidget* parent) : QMainWi
   setWindowTitle(QStringLiteral("Lumivane"));
   setMinimumSize(880, 500);
   setStyleSheet(QStringLiteral("QMainWindow, QLabel { background: black; color: white; }"));
-  if (DanmakuHostedMetalView::isSupported()) {
+  if (DanmakuBoardWidget::isSupported()) {
     board_ = new DanmakuBoardView(this);
     setCentralWidget(board_);
   } else {
@@ -30,8 +30,8 @@ DemoBoardWindow::DemoBoardWindow(DanmakuModel& model, QWidget* parent) : QMainWi
   rebuildConfiguration();
 }
 
-DanmakuMetalView DemoBoardWindow::boardConfiguration(const DanmakuModel& model) {
-  DanmakuMetalView configuration;
+DanmakuBoardConfiguration DemoBoardWindow::boardConfiguration(const DanmakuModel& model) {
+  DanmakuBoardConfiguration configuration;
   configuration.liveShaderClock = true;
   configuration.ambientFrameInterval = kBoardFrameIntervalSeconds;
   configuration.message = model.message();

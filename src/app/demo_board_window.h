@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/danmaku_metal_view.h"
+#include "render/danmaku_board_configuration.h"
 
 #include <QMainWindow>
 
@@ -20,7 +20,7 @@ class DemoBoardWindow : public QMainWindow {
   explicit DemoBoardWindow(DanmakuModel& model, QWidget* parent = nullptr);
 
   // The board configuration of the sign as it is now.
-  static DanmakuMetalView boardConfiguration(const DanmakuModel& model);
+  static DanmakuBoardConfiguration boardConfiguration(const DanmakuModel& model);
 
   // Null where the window system has no OpenGL widgets.
   DanmakuBoardView* board() { return board_; }

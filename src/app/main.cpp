@@ -1,12 +1,12 @@
 #include "app/demo_board_window.h"
-#include "model/danmaku_live_state.h"
-#include "model/danmaku_model.h"
-#include "model/live_metal_lifecycle.h"
+#include "model/sign/danmaku_live_state.h"
+#include "model/sign/danmaku_model.h"
+#include "platform/gpu/submission_gate.h"
 #include "platform/defaults.h"
 #include "platform/localization.h"
 #include "platform/log.h"
 #include "ui/window/danmaku_board_view.h"
-#include "ui/window/danmaku_hosted_metal_view.h"
+#include "ui/window/danmaku_board_widget.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   }
 
   lumivane::installLogFormat();
-  lumivane::DanmakuHostedMetalView::prepareApplication();
+  lumivane::DanmakuBoardWidget::prepareApplication();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("lumivane"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumivane"));
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   // Launching has finished once the event loop runs: from then on boards may draw, and the
   // board shows what it was configured with meanwhile.
   QTimer::singleShot(0, &window, [&window] {
-    lumivane::LiveMetalLifecycle::shared().markLaunched();
+    lumivane::gpu::SubmissionGate::shared().markLaunched();
     if (lumivane::DanmakuBoardView* board = window.board()) board->draw();
   });
   return QApplication::exec();

@@ -1,8 +1,8 @@
 #include "render/danmaku_board_clock.h"
 
-#include "model/banner_scroll.h"
-#include "model/danmaku_text_effect_parameters.h"
-#include "model/led_text_paint.h"
+#include "model/board/banner_scroll.h"
+#include "model/look/danmaku_text_effect_parameters.h"
+#include "model/look/led_text_paint.h"
 
 #include <cmath>
 #include <limits>

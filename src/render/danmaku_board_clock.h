@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/led_glyph_color.h"
-#include "model/sign_enums.h"
+#include "model/look/led_glyph_color.h"
+#include "model/sign/sign_enums.h"
 #include "render/danmaku_board_uniforms.h"
 
 #include <QPointF>

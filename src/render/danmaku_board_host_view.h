@@ -29,7 +29,7 @@ class DanmakuBoardHostView {
   // a running one draws at its preferred rate.
   virtual bool isPaused() const = 0;
   virtual void setPaused(bool paused) = 0;
-  virtual void setEnableSetNeedsDisplay(bool enabled) = 0;
+  virtual void setDrawsOnRequest(bool enabled) = 0;
   virtual void setPreferredFramesPerSecond(int framesPerSecond) = 0;
   // Paused because it cannot be seen (out of its window, empty, scrolled out of its scroll
   // area): the board's pacing cannot unpause it.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/led_glyph_color.h"
-#include "model/led_material_style.h"
+#include "model/look/led_glyph_color.h"
+#include "model/look/led_material_style.h"
 
 #include <QPointF>
 #include <QSizeF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/cell_tint.h"
+#include "model/look/cell_tint.h"
 #include "platform/gpu/buffer.h"
 #include "platform/gpu/device.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/danmaku_frame_band.h"
-#include "model/danmaku_frame_descriptor.h"
-#include "model/danmaku_led_frame.h"
-#include "model/danmaku_overlay_presentation.h"
+#include "model/catalogs/danmaku_frame_band.h"
+#include "model/catalogs/danmaku_frame_descriptor.h"
+#include "model/catalogs/danmaku_led_frame.h"
+#include "model/sign/danmaku_overlay_presentation.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/led_material_style.h"
+#include "model/look/led_material_style.h"
 
 #include <QSize>
 
@@ -68,7 +68,7 @@ std::optional<int> framesPerSecond(double frameIntervalSeconds);
 // not even draw when asked.
 struct DanmakuViewPacing {
   bool paused = true;
-  bool enableSetNeedsDisplay = true;
+  bool drawsOnRequest = true;
 
   friend bool operator==(const DanmakuViewPacing&, const DanmakuViewPacing&) = default;
 };

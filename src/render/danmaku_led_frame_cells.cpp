@@ -1,6 +1,6 @@
 #include "render/danmaku_led_frame_cells.h"
 
-#include "model/led_grid_layout.h"
+#include "model/board/led_grid_layout.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/danmaku_led_frame.h"
+#include "model/catalogs/danmaku_led_frame.h"
 
 #include <QString>
 

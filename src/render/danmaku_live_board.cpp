@@ -1,6 +1,6 @@
 #include "render/danmaku_live_board.h"
 
-#include "model/live_metal_lifecycle.h"
+#include "platform/gpu/submission_gate.h"
 #include "platform/main_thread.h"
 #include "platform/media_clock.h"
 #include "render/danmaku_video_recording_frame_handle.h"
@@ -8,7 +8,7 @@
 namespace lumivane {
 
 DanmakuLiveBoard::DanmakuLiveBoard(std::shared_ptr<gpu::Device> device)
-    : renderer_(std::make_unique<DanmakuMetalRenderer>(device)), mediaClock_(mediaTimeSeconds) {
+    : renderer_(std::make_unique<DanmakuBoardRenderer>(device)), mediaClock_(mediaTimeSeconds) {
   DanmakuRecordingFrameRenderer::BoardAccess access;
   access.encodeBoardPass = [this](const gpu::RenderPassDescriptor& pass, gpu::RecordedCommandBuffer& commands) {
     return renderer_->encodeBoardPass(pass, commands);
@@ -26,7 +26,7 @@ DanmakuLiveBoard::DanmakuLiveBoard(std::shared_ptr<gpu::Device> device)
 // it can no longer call back.
 DanmakuLiveBoard::~DanmakuLiveBoard() { recordingFrames_.reset(); }
 
-void DanmakuLiveBoard::setHostedConfiguration(DanmakuMetalView configuration) {
+void DanmakuLiveBoard::setHostedConfiguration(DanmakuBoardConfiguration configuration) {
   renderer_->setHostedConfiguration(std::move(configuration));
 }
 
@@ -42,7 +42,7 @@ bool DanmakuLiveBoard::drawFrame(DanmakuBoardHostView& view) {
   }
 
   if (configuration && !configuration->isDisplayActive) return false;
-  LiveMetalLifecycle& gate = LiveMetalLifecycle::shared();
+  gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
   if (!gate.isApplicationActive()) return false;
   const auto pass = view.currentRenderPassDescriptor();
   const auto& device = renderer_->device();
@@ -96,25 +96,25 @@ void DanmakuLiveBoard::scheduleDraw(DanmakuBoardHostView& view) {
     return !configuration || configuration->isDisplayActive;
   };
   if (!displayActive()) return;
-  if (!LiveMetalLifecycle::shared().isApplicationActive()) return;
+  if (!gpu::SubmissionGate::shared().isApplicationActive()) return;
   if (drawScheduled_) return;
   drawScheduled_ = true;
   dispatchToMain(&queueContext_, [this, &view, displayActive] {
     drawScheduled_ = false;
-    if (displayActive() && LiveMetalLifecycle::shared().isApplicationActive()) view.draw();
+    if (displayActive() && gpu::SubmissionGate::shared().isApplicationActive()) view.draw();
   });
 }
 
-void DanmakuLiveBoard::setViewPacing(DanmakuBoardHostView& view, bool paused, bool enableSetNeedsDisplay) {
+void DanmakuLiveBoard::setViewPacing(DanmakuBoardHostView& view, bool paused, bool drawsOnRequest) {
   if (view.isSuspendedForVisibility()) {
     paused = true;
-    enableSetNeedsDisplay = false;
+    drawsOnRequest = false;
   }
   view.setPaused(paused);
-  view.setEnableSetNeedsDisplay(enableSetNeedsDisplay);
+  view.setDrawsOnRequest(drawsOnRequest);
 }
 
-void DanmakuLiveBoard::captureRecordingFrame(const DanmakuMetalView& configuration) {
+void DanmakuLiveBoard::captureRecordingFrame(const DanmakuBoardConfiguration& configuration) {
   if (configuration.recordingFrameHandle) configuration.recordingFrameHandle->captureFrameIfDue();
 }
 

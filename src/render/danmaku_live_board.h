@@ -1,15 +1,15 @@
 #pragma once
 
-#include "model/cell_tint.h"
-#include "model/danmaku_cell_tint_state.h"
-#include "model/danmaku_primary_level_cache.h"
-#include "model/danmaku_secondary_level_state.h"
-#include "model/led_stage_effect.h"
+#include "model/look/cell_tint.h"
+#include "render/danmaku_cell_tint_state.h"
+#include "render/danmaku_primary_level_cache.h"
+#include "render/danmaku_secondary_level_state.h"
+#include "model/effects/led_stage_effect.h"
 #include "render/danmaku_board_clock.h"
 #include "render/danmaku_board_host_view.h"
 #include "render/danmaku_frame_pacing.h"
-#include "render/danmaku_metal_renderer.h"
-#include "render/danmaku_metal_view.h"
+#include "render/danmaku_board_renderer.h"
+#include "render/danmaku_board_configuration.h"
 #include "render/danmaku_recording_frame_renderer.h"
 
 #include <QObject>
@@ -53,11 +53,11 @@ class DanmakuLiveBoard {
   DanmakuLiveBoard(const DanmakuLiveBoard&) = delete;
   DanmakuLiveBoard& operator=(const DanmakuLiveBoard&) = delete;
 
-  DanmakuMetalRenderer& renderer() { return *renderer_; }
-  const DanmakuMetalRenderer& renderer() const { return *renderer_; }
-  const std::optional<DanmakuMetalView>& hostedConfiguration() const { return renderer_->hostedConfiguration(); }
+  DanmakuBoardRenderer& renderer() { return *renderer_; }
+  const DanmakuBoardRenderer& renderer() const { return *renderer_; }
+  const std::optional<DanmakuBoardConfiguration>& hostedConfiguration() const { return renderer_->hostedConfiguration(); }
   // Stores the configuration that the next apply reads.
-  void setHostedConfiguration(DanmakuMetalView configuration);
+  void setHostedConfiguration(DanmakuBoardConfiguration configuration);
 
   // Applies the stored configuration to `view`. `forDraw` when the caller draws a frame right
   // afterwards: then no draw is requested.
@@ -73,7 +73,7 @@ class DanmakuLiveBoard {
   void scheduleDraw(DanmakuBoardHostView& view);
   // Sets the view's pause state, except that a view suspended for visibility stays paused and
   // draws nothing on demand.
-  static void setViewPacing(DanmakuBoardHostView& view, bool paused, bool enableSetNeedsDisplay);
+  static void setViewPacing(DanmakuBoardHostView& view, bool paused, bool drawsOnRequest);
   // The per-frame clock of a running view at media time `now`: rewrites only the moving lanes.
   void advanceLiveClock(double nowSeconds);
 
@@ -125,17 +125,17 @@ class DanmakuLiveBoard {
     }
   };
 
-  void trackStageEffect(const DanmakuMetalView& configuration);
-  void takeOverStageEffect(const DanmakuMetalView& configuration, double scrollTime);
-  bool rebuildTextIfNeeded(const DanmakuMetalView& configuration, QSizeF viewport, bool gridUnchanged,
+  void trackStageEffect(const DanmakuBoardConfiguration& configuration);
+  void takeOverStageEffect(const DanmakuBoardConfiguration& configuration, double scrollTime);
+  bool rebuildTextIfNeeded(const DanmakuBoardConfiguration& configuration, QSizeF viewport, bool gridUnchanged,
                            bool scrollModeChanged, double scrollTime);
-  void uploadLevels(const DanmakuMetalView& configuration, bool gridUnchanged,
+  void uploadLevels(const DanmakuBoardConfiguration& configuration, bool gridUnchanged,
                     const std::optional<DanmakuBakedOverlays>& baked, Changes& changes);
-  bool updateAppearance(const DanmakuMetalView& configuration, const Float4& boardField);
-  void captureRecordingFrame(const DanmakuMetalView& configuration);
+  bool updateAppearance(const DanmakuBoardConfiguration& configuration, const Float4& boardField);
+  void captureRecordingFrame(const DanmakuBoardConfiguration& configuration);
   double now() const { return mediaClock_(); }
 
-  std::unique_ptr<DanmakuMetalRenderer> renderer_;
+  std::unique_ptr<DanmakuBoardRenderer> renderer_;
   std::shared_ptr<DanmakuRecordingFrameRenderer> recordingFrames_;
   // Queued draws hold it: they are dropped when the board goes first.
   QObject queueContext_;
@@ -154,7 +154,7 @@ class DanmakuLiveBoard {
   double activeStageEffectTime_ = 0;
 
   TextInputs lastText_;
-  std::optional<DanmakuMetalRenderer::TextMaskIdentity> lastTextMaskOverrideIdentity_;
+  std::optional<DanmakuBoardRenderer::TextMaskIdentity> lastTextMaskOverrideIdentity_;
 
   DanmakuPrimaryLevelCache primaryLevelCache_;
   std::vector<double> lastDisplayLevels_;

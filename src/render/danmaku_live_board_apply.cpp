@@ -1,8 +1,8 @@
 // Applying a configuration: the incremental part of the live board.
 #include "render/danmaku_live_board.h"
 
-#include "model/banner_scroll.h"
-#include "model/danmaku_scroll_export_clock.h"
+#include "model/board/banner_scroll.h"
+#include "render/danmaku_scroll_export_clock.h"
 #include "render/danmaku_video_recording_frame_handle.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ Float4 scaledBannerTint(const Float4& tint, double scale) {
 
 }  // namespace
 
-void DanmakuLiveBoard::trackStageEffect(const DanmakuMetalView& configuration) {
+void DanmakuLiveBoard::trackStageEffect(const DanmakuBoardConfiguration& configuration) {
   if (configuration.stageEffect == lastStageEffect_ &&
       configuration.stageEffectReduceMotion == lastStageEffectReduceMotion_ &&
       configuration.stageEffectDimFlashing == lastStageEffectDimFlashing_) {
@@ -53,7 +53,7 @@ void DanmakuLiveBoard::trackStageEffect(const DanmakuMetalView& configuration) {
   lastStageEffectDimFlashing_ = configuration.stageEffectDimFlashing;
 }
 
-void DanmakuLiveBoard::takeOverStageEffect(const DanmakuMetalView& configuration, double scrollTime) {
+void DanmakuLiveBoard::takeOverStageEffect(const DanmakuBoardConfiguration& configuration, double scrollTime) {
   if (configuration.stageEffect != activeStageEffect_ ||
       configuration.stageEffectReduceMotion != activeStageEffectReduceMotion_) {
     presentedStaticFrame_ = false;
@@ -64,11 +64,11 @@ void DanmakuLiveBoard::takeOverStageEffect(const DanmakuMetalView& configuration
   activeStageEffectTime_ = scrollTime;
 }
 
-bool DanmakuLiveBoard::rebuildTextIfNeeded(const DanmakuMetalView& configuration, QSizeF viewport, bool gridUnchanged,
+bool DanmakuLiveBoard::rebuildTextIfNeeded(const DanmakuBoardConfiguration& configuration, QSizeF viewport, bool gridUnchanged,
                                            bool scrollModeChanged, double scrollTime) {
-  std::optional<DanmakuMetalRenderer::TextMaskIdentity> overrideIdentity;
+  std::optional<DanmakuBoardRenderer::TextMaskIdentity> overrideIdentity;
   if (configuration.textMaskOverride) {
-    overrideIdentity = DanmakuMetalRenderer::textMaskIdentity(*configuration.textMaskOverride);
+    overrideIdentity = DanmakuBoardRenderer::textMaskIdentity(*configuration.textMaskOverride);
   }
   const bool overrideUnchanged = overrideIdentity == lastTextMaskOverrideIdentity_;
   lastTextMaskOverrideIdentity_ = overrideIdentity;
@@ -96,9 +96,9 @@ bool DanmakuLiveBoard::rebuildTextIfNeeded(const DanmakuMetalView& configuration
   return true;
 }
 
-void DanmakuLiveBoard::uploadLevels(const DanmakuMetalView& configuration, bool gridUnchanged,
+void DanmakuLiveBoard::uploadLevels(const DanmakuBoardConfiguration& configuration, bool gridUnchanged,
                                     const std::optional<DanmakuBakedOverlays>& baked, Changes& changes) {
-  using Layer = DanmakuMetalRenderer::CellLayer;
+  using Layer = DanmakuBoardRenderer::CellLayer;
   const LEDGridLayout& grid = renderer_->grid();
   const std::int64_t cellCount = grid.cellCount();
 
@@ -148,7 +148,7 @@ void DanmakuLiveBoard::uploadLevels(const DanmakuMetalView& configuration, bool 
   }
 }
 
-bool DanmakuLiveBoard::updateAppearance(const DanmakuMetalView& configuration, const Float4& boardField) {
+bool DanmakuLiveBoard::updateAppearance(const DanmakuBoardConfiguration& configuration, const Float4& boardField) {
   const gpu::Texture* camera = configuration.cameraTexture.get();
   const bool cameraChanged =
       configuration.cameraMosaicEnabled != lastCameraMosaicEnabled_ || camera != lastCameraTexture_;
@@ -179,7 +179,7 @@ bool DanmakuLiveBoard::updateAppearance(const DanmakuMetalView& configuration, c
 void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
   if (!renderer_->hostedConfiguration()) return;
   // A copy: a handler called below may hand over a new configuration.
-  const DanmakuMetalView configuration = *renderer_->hostedConfiguration();
+  const DanmakuBoardConfiguration configuration = *renderer_->hostedConfiguration();
 
   trackStageEffect(configuration);
 
@@ -293,7 +293,7 @@ void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
   pacingInputs.viewRunsContinuousClock = viewRunsContinuousClock_;
   const DanmakuPacingDecision pacing = decideFramePacing(pacingInputs);
   if (pacing.preferredFramesPerSecond) view.setPreferredFramesPerSecond(*pacing.preferredFramesPerSecond);
-  if (pacing.pacing) setViewPacing(view, pacing.pacing->paused, pacing.pacing->enableSetNeedsDisplay);
+  if (pacing.pacing) setViewPacing(view, pacing.pacing->paused, pacing.pacing->drawsOnRequest);
   viewRunsContinuousClock_ = pacing.viewRunsContinuousClock;
 
   if (canSkipUnchangedApply(changes.any(), needsClock, presentedStaticFrame_)) {

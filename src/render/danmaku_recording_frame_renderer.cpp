@@ -32,7 +32,7 @@ bool readInto(const gpu::Texture& texture, DanmakuRecordingPixelBuffer& frame) {
 
 DanmakuRecordingFrameRenderer::DanmakuRecordingFrameRenderer(std::shared_ptr<gpu::Device> device,
                                                              QUuid submissionOwnerID, BoardAccess board,
-                                                             LiveMetalLifecycle& gate)
+                                                             gpu::SubmissionGate& gate)
     : device_(std::move(device)), submissionOwnerID_(submissionOwnerID), board_(std::move(board)), gate_(gate) {}
 
 QSizeF DanmakuRecordingFrameRenderer::captureViewportSize() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/live_metal_lifecycle.h"
+#include "platform/gpu/submission_gate.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/render_pass_descriptor.h"
 #include "render/danmaku_recording_pixel_pool.h"
@@ -38,7 +38,7 @@ class DanmakuRecordingFrameRenderer {
 
   // Without a device no frame is ever drawn. `gate` must outlive the renderer.
   DanmakuRecordingFrameRenderer(std::shared_ptr<gpu::Device> device, QUuid submissionOwnerID, BoardAccess board,
-                                LiveMetalLifecycle& gate = LiveMetalLifecycle::shared());
+                                gpu::SubmissionGate& gate = gpu::SubmissionGate::shared());
 
   // Starts one frame of width × height pixels. True when it was committed: `callback` is then
   // called exactly once, later. False, without calling it, when the display is off, the gate
@@ -56,7 +56,7 @@ class DanmakuRecordingFrameRenderer {
   std::shared_ptr<gpu::Device> device_;
   QUuid submissionOwnerID_;
   BoardAccess board_;
-  LiveMetalLifecycle& gate_;
+  gpu::SubmissionGate& gate_;
   std::optional<DanmakuRecordingPixelPool> pool_;
   // Render targets of the pool's size not in flight; shared with the completions that return them.
   std::shared_ptr<std::vector<std::shared_ptr<gpu::Texture>>> spareTargets_ =

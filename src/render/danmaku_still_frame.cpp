@@ -1,17 +1,17 @@
 #include "render/danmaku_still_frame.h"
 
-#include "model/banner_scroll.h"
-#include "model/danmaku_cell_tint_state.h"
-#include "model/danmaku_primary_level_cache.h"
-#include "model/danmaku_secondary_level_state.h"
-#include "model/led_text_paint.h"
+#include "model/board/banner_scroll.h"
+#include "render/danmaku_cell_tint_state.h"
+#include "render/danmaku_primary_level_cache.h"
+#include "render/danmaku_secondary_level_state.h"
+#include "model/look/led_text_paint.h"
 #include "render/danmaku_board_uniforms.h"
 #include "render/danmaku_led_frame_cells.h"
 
 namespace lumivane {
 
-void loadStillFrame(DanmakuMetalRenderer& renderer, const DanmakuMetalView& view, QSizeF viewSize) {
-  using Layer = DanmakuMetalRenderer::CellLayer;
+void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfiguration& view, QSizeF viewSize) {
+  using Layer = DanmakuBoardRenderer::CellLayer;
   renderer.setHostedConfiguration(view);
   const LEDGridLayout grid = LEDGridLayout::forField(viewSize, view.ledPitch);
   renderer.setGrid(grid);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/danmaku_metal_renderer.h"
-#include "render/danmaku_metal_view.h"
+#include "render/danmaku_board_renderer.h"
+#include "render/danmaku_board_configuration.h"
 
 #include <QSizeF>
 
@@ -12,9 +12,9 @@ namespace lumivane {
 // fills the four per-cell layers, makes its text (a still text centred, a scrolling one where
 // it enters), picks its material and writes the uniform block. No change tracking, clocks,
 // ripples or pacing: it serves one-off offscreen pictures (the snapshot tool, benchmarks),
-// which then call DanmakuMetalRenderer::renderSnapshotPixelBuffer.
+// which then call DanmakuBoardRenderer::renderSnapshotPixelBuffer.
 //
 // Main thread only.
-void loadStillFrame(DanmakuMetalRenderer& renderer, const DanmakuMetalView& view, QSizeF viewSize);
+void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfiguration& view, QSizeF viewSize);
 
 }  // namespace lumivane

@@ -1,8 +1,8 @@
 #include "text/danmaku_font_download_manager.h"
 
-#include "model/decoding_error.h"
-#include "model/font_id.h"
-#include "model/label_text.h"
+#include "model/json/decoding_error.h"
+#include "model/sign/font_id.h"
+#include "model/sign/label_text.h"
 #include "platform/app_paths.h"
 #include "platform/fonts/font_database.h"
 #include "platform/fonts/font_registry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/danmaku_font_catalog.h"
+#include "model/catalogs/danmaku_font_catalog.h"
 #include "platform/observable_object.h"
 #include "text/danmaku_font_data_loading.h"
 #include "text/danmaku_font_selection.h"

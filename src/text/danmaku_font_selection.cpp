@@ -1,6 +1,6 @@
 #include "text/danmaku_font_selection.h"
 
-#include "model/font_id.h"
+#include "model/sign/font_id.h"
 #include "platform/fonts/font_database.h"
 
 #include <cctype>

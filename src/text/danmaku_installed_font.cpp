@@ -1,6 +1,6 @@
 #include "text/danmaku_installed_font.h"
 
-#include "model/json_reading.h"
+#include "model/json/json_reading.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/led_glyph_color.h"
-#include "model/led_text_paint.h"
+#include "model/look/led_glyph_color.h"
+#include "model/look/led_text_paint.h"
 #include "text/cancellation_check.h"
 #include "text/danmaku_font_selection.h"
 #include "text/led_text_layout.h"

@@ -14,7 +14,7 @@ namespace {
 using text_mask_detail::kHorizontalDrawPoint;
 
 // Sizing of a field's text, in field points; margins and portrait sizes scale with the
-// backing scale.
+// device pixel ratio.
 constexpr double kMarginFraction = 0.04;
 constexpr double kMinMargin = 8;
 constexpr double kMaxMargin = 18;
@@ -24,7 +24,7 @@ constexpr double kMaxLineHeightFactor = 1;
 constexpr double kPortraitMaxSize = 112;
 constexpr double kPortraitHeightFraction = 0.18;
 constexpr double kPortraitMinSize = 44;
-// Still text never shrinks below this to fit the width; unscaled by the backing scale.
+// Still text never shrinks below this to fit the width; unscaled by the device pixel ratio.
 constexpr double kMinFittedPointSize = 18;
 
 double margin(double length, double pixelScale) {

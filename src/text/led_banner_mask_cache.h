@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/led_text_paint.h"
-#include "model/sign_enums.h"
+#include "model/look/led_text_paint.h"
+#include "model/sign/sign_enums.h"
 #include "text/danmaku_font_selection.h"
 #include "text/led_object_render_snapshot.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/led_glyph_color.h"
-#include "model/led_text_paint.h"
+#include "model/look/led_glyph_color.h"
+#include "model/look/led_text_paint.h"
 #include "text/danmaku_text_mask.h"
 #include "text/led_text_object_keyframe.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/led_text_paint.h"
+#include "model/look/led_text_paint.h"
 #include "text/cancellation_check.h"
 #include "text/placed_text_run.h"
 

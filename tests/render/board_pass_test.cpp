@@ -1,7 +1,7 @@
 #include "board_test_support.h"
 #include "platform/bundle.h"
 #include "platform/gpu/encoded_pass.h"
-#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_board_renderer.h"
 
 #include <QTemporaryDir>
 
@@ -13,8 +13,8 @@
 namespace lumivane {
 namespace {
 
-using Layer = DanmakuMetalRenderer::CellLayer;
-using Key = DanmakuMetalRenderer::PipelineKey;
+using Layer = DanmakuBoardRenderer::CellLayer;
+using Key = DanmakuBoardRenderer::PipelineKey;
 using testing::RationedNullDevice;
 
 // What one board pass bound, by stage and slot.
@@ -66,7 +66,7 @@ class BoardPassTest : public ::testing::Test {
   }
 
   std::shared_ptr<RationedNullDevice> device_ = std::make_shared<RationedNullDevice>();
-  DanmakuMetalRenderer renderer_{device_};
+  DanmakuBoardRenderer renderer_{device_};
 };
 
 TEST_F(BoardPassTest, OneInstancedDrawCoversTheGridWithEveryBinding) {
@@ -114,15 +114,15 @@ TEST_F(BoardPassTest, WithoutComposedLayersTheTextTextureIsAlsoTheOwnership) {
 TEST_F(BoardPassTest, NothingIsEncodedWithoutWhatThePassNeeds) {
   struct Case {
     const char* what;
-    void (*prepare)(DanmakuMetalRenderer&);
+    void (*prepare)(DanmakuBoardRenderer&);
   };
   const Case cases[] = {
-      {"empty grid", [](DanmakuMetalRenderer& r) { r.setGrid(LEDGridLayout{}); }},
-      {"no grid given yet: no rings", [](DanmakuMetalRenderer&) {}},
+      {"empty grid", [](DanmakuBoardRenderer& r) { r.setGrid(LEDGridLayout{}); }},
+      {"no grid given yet: no rings", [](DanmakuBoardRenderer&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DanmakuMetalRenderer renderer(device_);
+    DanmakuBoardRenderer renderer(device_);
     renderer.writeUniforms({});
     c.prepare(renderer);
     auto commands = device_->makeCommandBuffer();
@@ -150,7 +150,7 @@ TEST_F(BoardPassTest, APassBeforeAnyMaterialDrawsTheComponentLamp) {
 }
 
 TEST_F(BoardPassTest, WarmingBuildsEachKeyOnceInTheBackground) {
-  const Key key{DanmakuMetalRenderer::kViewPixelFormat, LEDMaterialStyle::heart};
+  const Key key{DanmakuBoardRenderer::kViewPixelFormat, LEDMaterialStyle::heart};
   renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
   renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
   EXPECT_EQ(device_->asyncPipelineBuilds, 1);
@@ -178,7 +178,7 @@ TEST_F(BoardPassTest, APassWhileItsKeyIsWarmingBuildsAtOnce) {
 
 TEST_F(BoardPassTest, ABuildFinishingAfterTheRendererIsGoneStoresNothing) {
   {
-    DanmakuMetalRenderer shortLived(device_);
+    DanmakuBoardRenderer shortLived(device_);
     shortLived.warmPipeline(LEDMaterialStyle::circle, gpu::PixelFormat::bgra8Unorm);
   }
   device_->pollCompletions();  // must not touch the renderer that went
@@ -198,7 +198,7 @@ TEST_F(BoardPassTest, WithoutAShaderLibraryNothingIsBuiltOrDrawn) {
 }
 
 TEST(PipelineKeyTest, KeysDifferByFormatAndMaterial) {
-  const DanmakuMetalRenderer::PipelineKeyHash hash;
+  const DanmakuBoardRenderer::PipelineKeyHash hash;
   const Key a{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::classic};
   const Key b{gpu::PixelFormat::rgba16Float, LEDMaterialStyle::classic};
   const Key c{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::nixie};

@@ -1,7 +1,7 @@
 #include "board_test_support.h"
-#include "model/banner_scroll.h"
+#include "model/board/banner_scroll.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_board_renderer.h"
 #include "render/danmaku_still_frame.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-using Picture = DanmakuMetalRenderer::SnapshotPixelBuffer;
+using Picture = DanmakuBoardRenderer::SnapshotPixelBuffer;
 
 // A 16 × 8 board of 20-point cells, one picture pixel per point.
 constexpr int kWidth = 320;
@@ -28,8 +28,8 @@ constexpr double kPhaseZeroTime = 1e9;
 // Text covering exactly the cells of columns 4...9 and rows 2...4.
 const QRect kTextCells(4, 2, 6, 3);
 
-DanmakuMetalView boardView(LEDMaterialStyle material) {
-  DanmakuMetalView view;
+DanmakuBoardConfiguration boardView(LEDMaterialStyle material) {
+  DanmakuBoardConfiguration view;
   view.materialStyle = material;
   view.playbackMode = DanmakuPlaybackMode::still;
   view.ledPitch = kPitch;
@@ -46,8 +46,8 @@ std::shared_ptr<const DanmakuTextMask> cellBlockMask(const QRect& cells) {
 
 class BoardSnapshotTest : public testing::GLBoardTest {
  protected:
-  std::optional<Picture> snapshot(const DanmakuMetalView& view, bool mirrored = false) {
-    DanmakuMetalRenderer renderer(device_);
+  std::optional<Picture> snapshot(const DanmakuBoardConfiguration& view, bool mirrored = false) {
+    DanmakuBoardRenderer renderer(device_);
     renderer.setMirrored(mirrored);
     loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
     return renderer.renderSnapshotPixelBuffer(kWidth, kHeight);
@@ -60,7 +60,7 @@ class BoardSnapshotTest : public testing::GLBoardTest {
 TEST_F(BoardSnapshotTest, EveryMaterialLightsTheTextCellsAndNoOthers) {
   for (LEDMaterialStyle material : allCases<LEDMaterialStyle>()) {
     SCOPED_TRACE(std::string(rawValue(material)));
-    DanmakuMetalView view = boardView(material);
+    DanmakuBoardConfiguration view = boardView(material);
     view.message = QStringLiteral("(mask)");
     view.textMaskOverride = cellBlockMask(kTextCells);
     const auto picture = snapshot(view);
@@ -88,7 +88,7 @@ TEST_F(BoardSnapshotTest, EveryMaterialLightsTheTextCellsAndNoOthers) {
 
 TEST_F(BoardSnapshotTest, RasterisedTextLightsTheCellsItCovers) {
   ASSERT_TRUE(kFontsPinned);
-  DanmakuMetalView view = boardView(LEDMaterialStyle::denseSquare);
+  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::denseSquare);
   view.message = QStringLiteral("HI");
   view.textScale = 4;  // letters many cells tall
   view.ledPitch = 10;
@@ -130,7 +130,7 @@ TEST_F(BoardSnapshotTest, RasterisedTextLightsTheCellsItCovers) {
 }
 
 TEST_F(BoardSnapshotTest, TintsAndTheRainbowReachTheirCells) {
-  DanmakuMetalView view = boardView(LEDMaterialStyle::circle);
+  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::circle);
   view.boardTint = {0, 0, 1};
   const LEDGridLayout grid = LEDGridLayout::forField(QSizeF(kWidth, kHeight), kPitch);
   ASSERT_EQ(grid.columns, kColumns);
@@ -187,7 +187,7 @@ TEST_F(BoardSnapshotTest, TintsAndTheRainbowReachTheirCells) {
 }
 
 TEST_F(BoardSnapshotTest, ARainbowBoardColoursItsTextAcrossTheBoard) {
-  DanmakuMetalView view = boardView(LEDMaterialStyle::denseSquare);
+  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::denseSquare);
   view.isRainbow = true;
   view.boardTint = {-1, -1, -1};
   view.message = QStringLiteral("(mask)");
@@ -206,7 +206,7 @@ TEST_F(BoardSnapshotTest, ARainbowBoardColoursItsTextAcrossTheBoard) {
 TEST_F(BoardSnapshotTest, MirroringFlipsThePictureLeftToRight) {
   for (LEDMaterialStyle material : {LEDMaterialStyle::classic, LEDMaterialStyle::ws2812b, LEDMaterialStyle::heart}) {
     SCOPED_TRACE(std::string(rawValue(material)));
-    DanmakuMetalView view = boardView(material);
+    DanmakuBoardConfiguration view = boardView(material);
     view.message = QStringLiteral("(mask)");
     view.textMaskOverride = cellBlockMask(QRect(1, 1, 4, 2));
     const auto plain = snapshot(view, false);
@@ -238,15 +238,15 @@ TEST_F(BoardSnapshotTest, NothingToDrawGivesNoPictureAndNoFailure) {
   // A pitch that lays out no grid: the renderer has no cells and no rings.
   for (const Case& c : {Case{"no pitch", 0}, Case{"an unknown pitch", std::nan("")}}) {
     SCOPED_TRACE(c.what);
-    DanmakuMetalView view = boardView(LEDMaterialStyle::classic);
+    DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::classic);
     view.ledPitch = c.pitch;
     view.message = QStringLiteral("(mask)");
     view.textMaskOverride = cellBlockMask(kTextCells);
     EXPECT_FALSE(snapshot(view).has_value());
   }
   // The same renderer draws again once it has a grid.
-  DanmakuMetalRenderer renderer(device_);
-  DanmakuMetalView view = boardView(LEDMaterialStyle::classic);
+  DanmakuBoardRenderer renderer(device_);
+  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::classic);
   view.ledPitch = 0;
   loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
   EXPECT_FALSE(renderer.renderSnapshotPixelBuffer(kWidth, kHeight).has_value());

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/live_metal_lifecycle.h"
+#include "platform/gpu/submission_gate.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/null_device.h"
-#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_board_renderer.h"
 #include "text/danmaku_text_mask.h"
 
 #include <QByteArray>
@@ -63,7 +63,7 @@ class GLBoardTest : public ::testing::Test {
   using Pixel = std::array<std::uint8_t, 4>;  // blue, green, red, alpha
 
   void SetUp() override {
-    LiveMetalLifecycle::shared().markLaunched();
+    gpu::SubmissionGate::shared().markLaunched();
     context_ = gpu::HeadlessEGLContext::create();
     device_ = gpu::GLDevice::create(context_);
   }
@@ -72,13 +72,13 @@ class GLBoardTest : public ::testing::Test {
     context_.reset();
   }
 
-  static Pixel pixelAt(const DanmakuMetalRenderer::SnapshotPixelBuffer& picture, int x, int y) {
+  static Pixel pixelAt(const DanmakuBoardRenderer::SnapshotPixelBuffer& picture, int x, int y) {
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
     return {picture.bgraBytes[at], picture.bgraBytes[at + 1], picture.bgraBytes[at + 2], picture.bgraBytes[at + 3]};
   }
   // The pixel at the centre of a cell of a grid of `columns` × `rows` filling the picture.
-  static Pixel cellCentre(const DanmakuMetalRenderer::SnapshotPixelBuffer& picture, std::int64_t columns,
+  static Pixel cellCentre(const DanmakuBoardRenderer::SnapshotPixelBuffer& picture, std::int64_t columns,
                           std::int64_t rows, std::int64_t column, std::int64_t row) {
     const double cellWidth = static_cast<double>(picture.width) / static_cast<double>(columns);
     const double cellHeight = static_cast<double>(picture.height) / static_cast<double>(rows);

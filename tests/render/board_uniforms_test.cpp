@@ -1,7 +1,7 @@
 #include "board_test_support.h"
 #include "platform/gpu/shader_library.h"
 #include "render/danmaku_board_uniforms.h"
-#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_board_renderer.h"
 
 #include <epoxy/gl.h>
 

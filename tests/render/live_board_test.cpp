@@ -1,4 +1,4 @@
-#include "model/live_metal_lifecycle.h"
+#include "platform/gpu/submission_gate.h"
 #include "platform/gpu/null_device.h"
 #include "render/danmaku_live_board.h"
 #include "render/danmaku_video_recording_frame_handle.h"
@@ -20,7 +20,7 @@ class RecordingHostView : public DanmakuBoardHostView {
   QSize drawableSize() const override { return drawable; }
   bool isPaused() const override { return paused; }
   void setPaused(bool value) override { paused = value; }
-  void setEnableSetNeedsDisplay(bool value) override { enableSetNeedsDisplay = value; }
+  void setDrawsOnRequest(bool value) override { drawsOnRequest = value; }
   void setPreferredFramesPerSecond(int value) override { framesPerSecond = value; }
   bool isSuspendedForVisibility() const override { return suspended; }
   void draw() override { ++drawRequests; }
@@ -37,7 +37,7 @@ class RecordingHostView : public DanmakuBoardHostView {
   bool inWindow = true;
   QSize drawable{300, 100};
   bool paused = true;  // views start paused, drawing on demand
-  bool enableSetNeedsDisplay = true;
+  bool drawsOnRequest = true;
   int framesPerSecond = 60;
   bool suspended = false;
   int drawRequests = 0;
@@ -49,13 +49,13 @@ class RecordingHostView : public DanmakuBoardHostView {
 class LiveBoardTest : public ::testing::Test {
  public:
   void SetUp() override {
-    LiveMetalLifecycle::shared().markLaunched();
+    gpu::SubmissionGate::shared().markLaunched();
     board_.setMediaClock([this] { return mediaTime_; });
   }
 
   // The main board field's configuration of a message.
-  static DanmakuMetalView boardField(const QString& message, DanmakuPlaybackMode mode) {
-    DanmakuMetalView configuration;
+  static DanmakuBoardConfiguration boardField(const QString& message, DanmakuPlaybackMode mode) {
+    DanmakuBoardConfiguration configuration;
     configuration.message = message;
     configuration.playbackMode = mode;
     configuration.liveShaderClock = true;
@@ -65,14 +65,14 @@ class LiveBoardTest : public ::testing::Test {
   }
 
   // A library thumbnail: calm, previews at 15 frames per second.
-  static DanmakuMetalView thumbnail(const QString& message) {
-    DanmakuMetalView configuration = boardField(message, DanmakuPlaybackMode::still);
+  static DanmakuBoardConfiguration thumbnail(const QString& message) {
+    DanmakuBoardConfiguration configuration = boardField(message, DanmakuPlaybackMode::still);
     configuration.isCameraSafe = true;
     configuration.ambientFrameInterval = 1.0 / 15;
     return configuration;
   }
 
-  void apply(const DanmakuMetalView& configuration) {
+  void apply(const DanmakuBoardConfiguration& configuration) {
     board_.setHostedConfiguration(configuration);
     board_.apply(view_, false);
   }
@@ -87,7 +87,7 @@ class LiveBoardTest : public ::testing::Test {
 };
 
 TEST_F(LiveBoardTest, AStillBoardThatNeedsNoClockDrawsOncePerChangeAndStaysPaused) {
-  DanmakuMetalView configuration = thumbnail(QStringLiteral("Click Me!"));
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Click Me!"));
   apply(configuration);
   finishTurn();
   EXPECT_EQ(view_.drawRequests, 1);
@@ -112,7 +112,7 @@ TEST_F(LiveBoardTest, AStillBoardThatNeedsNoClockDrawsOncePerChangeAndStaysPause
 }
 
 TEST_F(LiveBoardTest, SeveralChangesInOneTurnGiveOneDraw) {
-  DanmakuMetalView configuration = thumbnail(QStringLiteral("A"));
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("A"));
   apply(configuration);
   configuration.message = QStringLiteral("AB");
   apply(configuration);
@@ -126,7 +126,7 @@ TEST_F(LiveBoardTest, SeveralChangesInOneTurnGiveOneDraw) {
 }
 
 TEST_F(LiveBoardTest, ABoardThatMovesWithoutALiveClockIsDrawnOncePerConfiguration) {
-  DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+  DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
   configuration.liveShaderClock = false;
   apply(configuration);
   finishTurn();
@@ -143,31 +143,31 @@ TEST_F(LiveBoardTest, ScrollingRunsTheViewAtTheRequestedRate) {
     int framesPerSecond;
   };
   for (const Case& c : {Case{1.0 / 60, 60}, Case{1.0 / 15, 15}, Case{0.4, 3}}) {
-    DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+    DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
     configuration.ambientFrameInterval = c.interval;
     apply(configuration);
     EXPECT_FALSE(view_.paused) << c.interval;
-    EXPECT_FALSE(view_.enableSetNeedsDisplay) << c.interval;
+    EXPECT_FALSE(view_.drawsOnRequest) << c.interval;
     EXPECT_EQ(view_.framesPerSecond, c.framesPerSecond) << c.interval;
     EXPECT_TRUE(board_.viewRunsContinuousClock());
   }
 
   // Nothing moves any more: the view pauses and draws the last frame on demand.
-  DanmakuMetalView empty = boardField(QString(), DanmakuPlaybackMode::still);
+  DanmakuBoardConfiguration empty = boardField(QString(), DanmakuPlaybackMode::still);
   apply(empty);
   EXPECT_TRUE(view_.paused);
-  EXPECT_TRUE(view_.enableSetNeedsDisplay);
+  EXPECT_TRUE(view_.drawsOnRequest);
 }
 
 TEST_F(LiveBoardTest, AViewSuspendedForVisibilityStaysPaused) {
   view_.suspended = true;
   apply(boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling));
   EXPECT_TRUE(view_.paused);
-  EXPECT_FALSE(view_.enableSetNeedsDisplay);
+  EXPECT_FALSE(view_.drawsOnRequest);
 }
 
 TEST_F(LiveBoardTest, TheTextRectangleAdvancesBy96PointsPerSecondTimesTheSpeed) {
-  DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+  DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
   configuration.scrollSpeedMultiplier = 2;
   apply(configuration);
   const float startX = board_.renderer().lastUniforms()->textRect[0];
@@ -190,7 +190,7 @@ TEST_F(LiveBoardTest, TheTextRectangleAdvancesBy96PointsPerSecondTimesTheSpeed) 
 }
 
 TEST_F(LiveBoardTest, TheShaderClockContinuesFromTheConfigurationsTime) {
-  DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+  DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
   configuration.isRainbow = true;
   configuration.timestamp = 10;  // hue phase 0.2
   apply(configuration);
@@ -204,28 +204,28 @@ TEST_F(LiveBoardTest, TheShaderClockContinuesFromTheConfigurationsTime) {
 TEST_F(LiveBoardTest, TextIsRasterisedAgainOnlyWhenATextInputChanged) {
   struct Case {
     const char* what;
-    void (*change)(DanmakuMetalView&);
+    void (*change)(DanmakuBoardConfiguration&);
     bool rasterises;
   };
   const Case cases[] = {
-      {"nothing", [](DanmakuMetalView&) {}, false},
+      {"nothing", [](DanmakuBoardConfiguration&) {}, false},
       {"colour",
-       [](DanmakuMetalView& c) {
+       [](DanmakuBoardConfiguration& c) {
          c.boardTint = {0, 0, 1};
        },
        false},
-      {"rainbow", [](DanmakuMetalView& c) { c.isRainbow = true; }, false},
-      {"material", [](DanmakuMetalView& c) { c.materialStyle = LEDMaterialStyle::heart; }, false},
-      {"speed", [](DanmakuMetalView& c) { c.scrollSpeedMultiplier = 3; }, false},
-      {"levels", [](DanmakuMetalView& c) { c.legacyLevels.assign(144, 1.0); }, false},
-      {"message", [](DanmakuMetalView& c) { c.message = QStringLiteral("Other"); }, true},
-      {"text scale", [](DanmakuMetalView& c) { c.textScale = 2; }, true},
-      {"font", [](DanmakuMetalView& c) { c.fontSelection = DanmakuFontSelection::sidebarPreview(); }, true},
-      {"pitch", [](DanmakuMetalView& c) { c.ledPitch = 7; }, true},
-      {"scroll axis", [](DanmakuMetalView& c) { c.scrollAxis = DanmakuScrollAxis::vertical; }, true},
-      {"portrait tate", [](DanmakuMetalView& c) { c.allowsPortraitTate = true; }, true},
+      {"rainbow", [](DanmakuBoardConfiguration& c) { c.isRainbow = true; }, false},
+      {"material", [](DanmakuBoardConfiguration& c) { c.materialStyle = LEDMaterialStyle::heart; }, false},
+      {"speed", [](DanmakuBoardConfiguration& c) { c.scrollSpeedMultiplier = 3; }, false},
+      {"levels", [](DanmakuBoardConfiguration& c) { c.legacyLevels.assign(144, 1.0); }, false},
+      {"message", [](DanmakuBoardConfiguration& c) { c.message = QStringLiteral("Other"); }, true},
+      {"text scale", [](DanmakuBoardConfiguration& c) { c.textScale = 2; }, true},
+      {"font", [](DanmakuBoardConfiguration& c) { c.fontSelection = DanmakuFontSelection::sidebarPreview(); }, true},
+      {"pitch", [](DanmakuBoardConfiguration& c) { c.ledPitch = 7; }, true},
+      {"scroll axis", [](DanmakuBoardConfiguration& c) { c.scrollAxis = DanmakuScrollAxis::vertical; }, true},
+      {"portrait tate", [](DanmakuBoardConfiguration& c) { c.allowsPortraitTate = true; }, true},
       {"a ready mask",
-       [](DanmakuMetalView& c) {
+       [](DanmakuBoardConfiguration& c) {
          DanmakuTextMask mask;
          mask.size = QSize(4, 2);
          mask.bytesPerRow = 16;
@@ -238,7 +238,7 @@ TEST_F(LiveBoardTest, TextIsRasterisedAgainOnlyWhenATextInputChanged) {
   for (const Case& c : cases) {
     DanmakuLiveBoard board(device_);
     board.setMediaClock([this] { return mediaTime_; });
-    DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+    DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
     board.setHostedConfiguration(configuration);
     board.apply(view_, false);
     ASSERT_EQ(board.textRebuildCount(), 1) << c.what;
@@ -252,7 +252,7 @@ TEST_F(LiveBoardTest, TextIsRasterisedAgainOnlyWhenATextInputChanged) {
 }
 
 TEST_F(LiveBoardTest, ADrawableResizeSetsTheTextAgainAndAnEmptyViewDoesNothing) {
-  DanmakuMetalView configuration = thumbnail(QStringLiteral("Hello"));
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
   apply(configuration);
   finishTurn();
   board_.handleDrawableResize(view_, QSize(0, 100));  // ignored
@@ -273,7 +273,7 @@ TEST_F(LiveBoardTest, ADrawableResizeSetsTheTextAgainAndAnEmptyViewDoesNothing) 
 }
 
 TEST_F(LiveBoardTest, AnInactiveDisplayPausesAndTheNextActiveApplyRedraws) {
-  DanmakuMetalView configuration = thumbnail(QStringLiteral("Hello"));
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
   apply(configuration);
   finishTurn();
   configuration.isDisplayActive = false;
@@ -290,7 +290,7 @@ TEST_F(LiveBoardTest, AnInactiveDisplayPausesAndTheNextActiveApplyRedraws) {
 }
 
 TEST_F(LiveBoardTest, LEDFrameCellsAreClearedWhenTheFrameGoes) {
-  DanmakuMetalView configuration = thumbnail(QString());
+  DanmakuBoardConfiguration configuration = thumbnail(QString());
   configuration.ledPitch = 100;  // a 3 × 1 grid
   apply(configuration);
   const auto uploads = board_.cellUploadCount();
@@ -298,7 +298,7 @@ TEST_F(LiveBoardTest, LEDFrameCellsAreClearedWhenTheFrameGoes) {
   configuration.ledFrameLevels = {1, 0, 1};
   apply(configuration);
   EXPECT_EQ(board_.cellUploadCount(), uploads + 1);
-  const auto& primary = board_.renderer().cellRing(DanmakuMetalRenderer::CellLayer::primaryLevels).current;
+  const auto& primary = board_.renderer().cellRing(DanmakuBoardRenderer::CellLayer::primaryLevels).current;
   ASSERT_NE(primary, nullptr);
   const auto* cells = reinterpret_cast<const float*>(primary->contents().data());
   EXPECT_EQ(cells[0], 1.0f);
@@ -309,13 +309,13 @@ TEST_F(LiveBoardTest, LEDFrameCellsAreClearedWhenTheFrameGoes) {
   configuration.ledFrameLevels = {1, 1};  // the wrong length counts as all zeros
   apply(configuration);
   const auto* cleared = reinterpret_cast<const float*>(
-      board_.renderer().cellRing(DanmakuMetalRenderer::CellLayer::primaryLevels).current->contents().data());
+      board_.renderer().cellRing(DanmakuBoardRenderer::CellLayer::primaryLevels).current->contents().data());
   EXPECT_EQ(cleared[0], 0.0f);
   EXPECT_EQ(cleared[2], 0.0f);
 }
 
 TEST_F(LiveBoardTest, ARippleKeepsTheClockFor082Seconds) {
-  DanmakuMetalView configuration = thumbnail(QString());
+  DanmakuBoardConfiguration configuration = thumbnail(QString());
   configuration.spike = DanmakuSpike{QUuid::createUuid(), QPointF(10, 20)};
   apply(configuration);
   EXPECT_FALSE(view_.paused);  // running while the ripple spreads
@@ -329,7 +329,7 @@ TEST_F(LiveBoardTest, ARippleKeepsTheClockFor082Seconds) {
 TEST_F(LiveBoardTest, AppliesFeedARecordingHandle) {
   auto handle = std::make_shared<DanmakuVideoRecordingFrameHandle>();
   handle->isRecording = true;
-  DanmakuMetalView configuration = thumbnail(QStringLiteral("Hello"));
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
   configuration.recordingFrameHandle = handle;
   apply(configuration);
   EXPECT_EQ(handle->renderer.lock(), board_.recordingFrames());

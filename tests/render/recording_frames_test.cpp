@@ -99,7 +99,7 @@ class RecordingFramesFixture : public ::testing::Test {
     QCoreApplication::sendPostedEvents();
   }
 
-  std::unique_ptr<LiveMetalLifecycle> gate_ = std::make_unique<LiveMetalLifecycle>();
+  std::unique_ptr<gpu::SubmissionGate> gate_ = std::make_unique<gpu::SubmissionGate>();
   std::shared_ptr<gpu::NullDevice> device_ = std::make_shared<gpu::NullDevice>();
   Pass pass_ = Pass::draws;
   bool displayActive_ = true;
@@ -142,7 +142,7 @@ TEST_F(RecordingFramesFixture, NoFrameIsStartedWhenTheBoardCannotDrawOne) {
   };
   const Case cases[] = {
       {"display off", [](RecordingFramesFixture& f) { f.displayActive_ = false; }},
-      {"gate closed", [](RecordingFramesFixture& f) { f.gate_ = std::make_unique<LiveMetalLifecycle>(); }},
+      {"gate closed", [](RecordingFramesFixture& f) { f.gate_ = std::make_unique<gpu::SubmissionGate>(); }},
       {"a viewport of one point",
        [](RecordingFramesFixture& f) {
          f.viewport_ = {1, 100};
@@ -151,7 +151,7 @@ TEST_F(RecordingFramesFixture, NoFrameIsStartedWhenTheBoardCannotDrawOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    gate_ = std::make_unique<LiveMetalLifecycle>();
+    gate_ = std::make_unique<gpu::SubmissionGate>();
     gate_->markLaunched();
     displayActive_ = true;
     viewport_ = {1920, 1080};

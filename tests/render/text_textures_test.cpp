@@ -1,6 +1,6 @@
 #include "board_test_support.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_board_renderer.h"
 #include "text/danmaku_text_mask.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-using Identity = DanmakuMetalRenderer::TextMaskIdentity;
+using Identity = DanmakuBoardRenderer::TextMaskIdentity;
 
 DanmakuTextMask maskOf(std::int64_t generation, int width, int height, qsizetype pixelBytes, qsizetype emojiBytes) {
   DanmakuTextMask mask;
@@ -40,17 +40,17 @@ TEST(TextMaskIdentityTest, MasksThatDifferInAnyCountHaveDifferentIdentities) {
       {"pixel and emoji bytes swapped", maskOf(1, 2, 3, 0, 0)},
       {"successive editor masks", maskOf(3, 2, 1, 24, 24)},
   };
-  const Identity identity = DanmakuMetalRenderer::textMaskIdentity(base);
-  EXPECT_EQ(identity, DanmakuMetalRenderer::textMaskIdentity(maskOf(1, 2, 3, 24, 24)));
+  const Identity identity = DanmakuBoardRenderer::textMaskIdentity(base);
+  EXPECT_EQ(identity, DanmakuBoardRenderer::textMaskIdentity(maskOf(1, 2, 3, 24, 24)));
   for (const Case& c : cases) {
-    EXPECT_NE(DanmakuMetalRenderer::textMaskIdentity(c.other), identity) << c.what;
+    EXPECT_NE(DanmakuBoardRenderer::textMaskIdentity(c.other), identity) << c.what;
   }
 }
 
 class TextTexturesTest : public ::testing::Test {
  protected:
   std::shared_ptr<gpu::NullDevice> device_ = std::make_shared<gpu::NullDevice>();
-  DanmakuMetalRenderer renderer_{device_};
+  DanmakuBoardRenderer renderer_{device_};
 };
 
 TEST_F(TextTexturesTest, AnOverrideMaskBecomesTheTextAndEmojiTextures) {

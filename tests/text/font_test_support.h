@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/danmaku_font_catalog.h"
+#include "model/catalogs/danmaku_font_catalog.h"
 #include "platform/sha256.h"
 
 #include <QFile>

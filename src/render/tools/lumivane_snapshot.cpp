@@ -4,13 +4,13 @@
 //   lumivane-snapshot --message TEXT --material RAW --width W --height H --out FILE.png
 //                     [--color RAW] [--pitch N]
 
-#include "model/danmaku_color_mode.h"
-#include "model/live_metal_lifecycle.h"
-#include "model/led_material_style.h"
+#include "model/look/danmaku_color_mode.h"
+#include "platform/gpu/submission_gate.h"
+#include "model/look/led_material_style.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/gpu_error.h"
-#include "render/danmaku_metal_renderer.h"
+#include "render/danmaku_board_renderer.h"
 #include "render/danmaku_still_frame.h"
 
 #include <QCommandLineParser>
@@ -123,9 +123,9 @@ int main(int argc, char** argv) {
   } catch (const gpu::GPUError& error) {
     return fail(QStringLiteral("no headless OpenGL 4.3 context: %1").arg(QString::fromStdString(error.description())));
   }
-  LiveMetalLifecycle::shared().markLaunched();
+  gpu::SubmissionGate::shared().markLaunched();
 
-  DanmakuMetalView view;
+  DanmakuBoardConfiguration view;
   view.message = parser.value(messageOption);
   view.materialStyle = *material;
   view.isRainbow = color.kind == DanmakuColorMode::Kind::rainbow;
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   view.ledPitch = pitch;
 
   // One picture pixel per board point.
-  DanmakuMetalRenderer renderer(device);
+  DanmakuBoardRenderer renderer(device);
   loadStillFrame(renderer, view, QSizeF(*width, *height));
   const auto pixels = renderer.renderSnapshotPixelBuffer(*width, *height);
   if (!pixels) return fail(QStringLiteral("the board could not be drawn (is the shader library in the bundle?)"));

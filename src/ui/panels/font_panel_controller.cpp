@@ -1,6 +1,6 @@
 #include "ui/panels/font_panel_controller.h"
 
-#include "model/font_id.h"
+#include "model/sign/font_id.h"
 #include "platform/fonts/font_database.h"
 
 #include <QFontDialog>

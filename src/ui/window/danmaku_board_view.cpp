@@ -2,7 +2,7 @@
 
 namespace lumivane {
 
-DanmakuBoardView::DanmakuBoardView(QWidget* parent) : DanmakuHostedMetalView(parent) {
+DanmakuBoardView::DanmakuBoardView(QWidget* parent) : DanmakuBoardWidget(parent) {
   onLayout = [this] {
     if (board_) board_->apply(*this, false);
   };
@@ -17,7 +17,7 @@ DanmakuBoardView::~DanmakuBoardView() {
   }
 }
 
-void DanmakuBoardView::setConfiguration(DanmakuMetalView configuration) {
+void DanmakuBoardView::setConfiguration(DanmakuBoardConfiguration configuration) {
   setRenderingScale(configuration.renderingScale);
   configuration_ = std::move(configuration);
   applyStoredConfiguration();
@@ -35,14 +35,14 @@ void DanmakuBoardView::deviceDidChange(const std::shared_ptr<gpu::GLDevice>& dev
   board_ = std::make_unique<DanmakuLiveBoard>(device);
   // Build the configured material's pipeline off the drawing path, so the first frame finds it.
   const LEDMaterialStyle material =
-      configuration_ ? configuration_->materialStyle : DanmakuMetalRenderer::kDefaultMaterialStyle;
-  board_->renderer().warmPipeline(material, DanmakuMetalRenderer::kViewPixelFormat);
+      configuration_ ? configuration_->materialStyle : DanmakuBoardRenderer::kDefaultMaterialStyle;
+  board_->renderer().warmPipeline(material, DanmakuBoardRenderer::kViewPixelFormat);
   applyStoredConfiguration();
 }
 
 bool DanmakuBoardView::drawBoardFrame() { return board_ && board_->drawFrame(*this); }
 
-void DanmakuBoardView::drawableSizeWillChange(QSize drawablePixels) {
+void DanmakuBoardView::drawableSizeChanged(QSize drawablePixels) {
   if (board_) board_->handleDrawableResize(*this, drawablePixels);
 }
 

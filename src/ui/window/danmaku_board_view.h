@@ -1,8 +1,8 @@
 #pragma once
 
 #include "render/danmaku_live_board.h"
-#include "render/danmaku_metal_view.h"
-#include "ui/window/danmaku_hosted_metal_view.h"
+#include "render/danmaku_board_configuration.h"
+#include "ui/window/danmaku_board_widget.h"
 
 #include <memory>
 #include <optional>
@@ -16,15 +16,15 @@ namespace lumivane {
 //
 // The live board exists while the widget has a GL context; a configuration handed over before
 // is kept and applied as soon as there is one. Main thread only.
-class DanmakuBoardView : public DanmakuHostedMetalView {
+class DanmakuBoardView : public DanmakuBoardWidget {
   Q_OBJECT
  public:
   explicit DanmakuBoardView(QWidget* parent = nullptr);
   ~DanmakuBoardView() override;
 
   // Takes the rendering scale, stores the configuration and applies it.
-  void setConfiguration(DanmakuMetalView configuration);
-  const std::optional<DanmakuMetalView>& configuration() const { return configuration_; }
+  void setConfiguration(DanmakuBoardConfiguration configuration);
+  const std::optional<DanmakuBoardConfiguration>& configuration() const { return configuration_; }
 
   // Null while the widget has no GL context.
   DanmakuLiveBoard* liveBoard() { return board_.get(); }
@@ -33,12 +33,12 @@ class DanmakuBoardView : public DanmakuHostedMetalView {
  protected:
   void deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device) override;
   bool drawBoardFrame() override;
-  void drawableSizeWillChange(QSize drawablePixels) override;
+  void drawableSizeChanged(QSize drawablePixels) override;
 
  private:
   void applyStoredConfiguration();
 
-  std::optional<DanmakuMetalView> configuration_;
+  std::optional<DanmakuBoardConfiguration> configuration_;
   std::unique_ptr<DanmakuLiveBoard> board_;
 };
 

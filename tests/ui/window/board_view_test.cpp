@@ -1,5 +1,5 @@
-#include "model/banner_scroll.h"
-#include "model/live_metal_lifecycle.h"
+#include "model/board/banner_scroll.h"
+#include "platform/gpu/submission_gate.h"
 #include "ui/window/danmaku_board_view.h"
 
 #include <QScrollArea>
@@ -17,7 +17,7 @@ namespace {
 
 // Widgets get shared OpenGL 4.3 core contexts only when asked before the application exists.
 const bool kApplicationPrepared = [] {
-  DanmakuHostedMetalView::prepareApplication();
+  DanmakuBoardWidget::prepareApplication();
   return true;
 }();
 
@@ -43,8 +43,8 @@ void settle() {
   }
 }
 
-DanmakuMetalView boardField(const QString& message, DanmakuPlaybackMode mode) {
-  DanmakuMetalView configuration;
+DanmakuBoardConfiguration boardField(const QString& message, DanmakuPlaybackMode mode) {
+  DanmakuBoardConfiguration configuration;
   configuration.message = message;
   configuration.playbackMode = mode;
   configuration.liveShaderClock = true;
@@ -54,8 +54,8 @@ DanmakuMetalView boardField(const QString& message, DanmakuPlaybackMode mode) {
 }
 
 // A library thumbnail: camera-safe, so a still message needs no clock.
-DanmakuMetalView thumbnail(const QString& message) {
-  DanmakuMetalView configuration = boardField(message, DanmakuPlaybackMode::still);
+DanmakuBoardConfiguration thumbnail(const QString& message) {
+  DanmakuBoardConfiguration configuration = boardField(message, DanmakuPlaybackMode::still);
   configuration.isCameraSafe = true;
   configuration.ambientFrameInterval = 1.0 / 15;
   return configuration;
@@ -63,10 +63,10 @@ DanmakuMetalView thumbnail(const QString& message) {
 
 class BoardViewTest : public ::testing::Test {
  protected:
-  void SetUp() override { LiveMetalLifecycle::shared().markLaunched(); }
+  void SetUp() override { gpu::SubmissionGate::shared().markLaunched(); }
 
   // A shown board view with a live board, its first frame drawn.
-  std::unique_ptr<DanmakuBoardView> shownView(const DanmakuMetalView& configuration, QSize size = {300, 100}) {
+  std::unique_ptr<DanmakuBoardView> shownView(const DanmakuBoardConfiguration& configuration, QSize size = {300, 100}) {
     auto view = std::make_unique<DanmakuBoardView>();
     view->resize(size);
     view->setConfiguration(configuration);
@@ -79,7 +79,7 @@ class BoardViewTest : public ::testing::Test {
 };
 
 TEST_F(BoardViewTest, AStillMessageDrawsOncePerChangeAndThenStaysPaused) {
-  DanmakuMetalView configuration = thumbnail(QStringLiteral("Click Me!"));
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Click Me!"));
   auto view = shownView(configuration);
   ASSERT_NE(view->liveBoard(), nullptr);
   const auto frames = view->boardFrameCount();
@@ -101,7 +101,7 @@ TEST_F(BoardViewTest, AStillMessageDrawsOncePerChangeAndThenStaysPaused) {
 }
 
 TEST_F(BoardViewTest, SeveralChangesInOneTurnGiveOneDraw) {
-  DanmakuMetalView configuration = thumbnail(QStringLiteral("A"));
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("A"));
   auto view = shownView(configuration);
   const auto frames = view->boardFrameCount();
 
@@ -117,7 +117,7 @@ TEST_F(BoardViewTest, SeveralChangesInOneTurnGiveOneDraw) {
 }
 
 TEST_F(BoardViewTest, ColourChangesKeepTheTextAndMessageChangesSetItAgain) {
-  DanmakuMetalView configuration = thumbnail(QStringLiteral("Hello"));
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
   auto view = shownView(configuration);
   const auto rebuilds = view->liveBoard()->textRebuildCount();
 
@@ -135,7 +135,7 @@ TEST_F(BoardViewTest, ColourChangesKeepTheTextAndMessageChangesSetItAgain) {
 TEST_F(BoardViewTest, ScrollingRunsAtTheRequestedRateAndMovesTheTextByTheRule) {
   for (const auto& [interval, rate] : {std::pair{1.0 / 60, 60}, std::pair{1.0 / 15, 15}}) {
     SCOPED_TRACE(rate);
-    DanmakuMetalView configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+    DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
     configuration.ambientFrameInterval = interval;
     auto view = std::make_unique<DanmakuBoardView>();
     view->resize(300, 100);
@@ -188,7 +188,7 @@ TEST_F(BoardViewTest, ABoardScrolledOutOfItsScrollAreaPauses) {
   area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
   ASSERT_TRUE(waitUntil([&] { return view->isSuspendedForVisibility(); }));
   EXPECT_TRUE(view->isPaused());
-  EXPECT_FALSE(view->isEnableSetNeedsDisplay());
+  EXPECT_FALSE(view->drawsOnRequest());
   settle();
   const auto frames = view->boardFrameCount();
   QTest::qWait(100);
@@ -201,7 +201,7 @@ TEST_F(BoardViewTest, ABoardScrolledOutOfItsScrollAreaPauses) {
 }
 
 TEST_F(BoardViewTest, TheDrawableFollowsTheRenderingScale) {
-  DanmakuMetalView configuration = thumbnail(QStringLiteral("Hi"));
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Hi"));
   configuration.renderingScale = 0.5;
   auto view = shownView(configuration, {300, 200});
   const double ratio = view->devicePixelRatioF();
@@ -226,13 +226,13 @@ TEST(BoardDrawableTest, SizeIsBoundsTimesBackingTimesRenderingScale) {
       {{300, 200}, 0, 1, std::nullopt},       {{300, 200}, 1, std::numeric_limits<double>::infinity(), std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DanmakuHostedMetalView::drawableSizeFor(c.bounds, c.backing, c.scale), c.drawable)
+    EXPECT_EQ(DanmakuBoardWidget::drawableSizeFor(c.bounds, c.backing, c.scale), c.drawable)
         << c.bounds.width() << " × " << c.bounds.height() << " at " << c.backing << " × " << c.scale;
   }
 }
 
 TEST_F(BoardViewTest, TheBoardIsShownInTheWidget) {
-  DanmakuMetalView configuration = thumbnail(QStringLiteral("HHHH"));
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("HHHH"));
   configuration.ledPitch = 4;
   configuration.boardTint = {1, 1, 1};
   auto view = shownView(configuration);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/look/danmaku_color_mode.h"
+#include "model/sign/danmaku_timer.h"
+#include "model/sign/dynamic_overlay_kind.h"
+#include "model/effects/led_stage_effect.h"
+#include "model/look/led_text_paint.h"
+#include "model/sign/led_work_template_origin.h"
+#include "model/sign/sign_enums.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace lumivane {
+
+// The sign's state as one value: everything the board shows and how, without the
+// editor's text. Defaults are the sign model's initial values.
+struct DanmakuBannerSnapshot {
+  QString message;
+  bool isPlaying = false;
+  std::optional<LEDTextPaint> textPaint;
+  DanmakuColorMode colorMode = DanmakuColorMode::named(DanmakuColorMode::Kind::white);
+  DanmakuPlaybackMode playbackMode = DanmakuPlaybackMode::scrolling;
+  DanmakuScrollAxis scrollAxis = DanmakuScrollAxis::horizontal;
+  bool isMirrored = false;
+  double scrollSpeedMultiplier = 3.0;
+  double textScale = 2.0;
+  double ledPitch = 10.0;
+  QString frameId = QStringLiteral("none");
+  QString ledFrameId = QStringLiteral("none");
+  QString fontId = QStringLiteral("system-heavy");
+  DynamicOverlayKind overlayKind = DynamicOverlayKind::none;
+  std::int64_t overlayNumber = 0;
+  bool overlayShowsSeconds = false;
+  DanmakuTimer timer;
+  DanmakuTextEffect textEffect = DanmakuTextEffect::none;
+  std::optional<LEDStageEffect> stageEffect;
+  std::optional<LEDWorkTemplateOrigin> templateOrigin;
+
+  // Keys in a fixed order; optional values, and the timer while it is the default one,
+  // are left out.
+  Json toJson() const;
+  // Lenient per key (missing or null takes the default) but strict per value: a wrong
+  // type or an unknown raw value throws DecodingError. Nothing is clamped here.
+  static DanmakuBannerSnapshot fromJson(const Json& json);
+
+  // Texts compare as canonically equivalent Unicode; floats numerically (NaN equals nothing).
+  friend bool operator==(const DanmakuBannerSnapshot& a, const DanmakuBannerSnapshot& b);
+};
+
+// Texts equal as canonically equivalent Unicode (composed and decomposed forms match).
+bool canonicallyEqual(const QString& a, const QString& b);
+
+}  // namespace lumivane

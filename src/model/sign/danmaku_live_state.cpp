@@ -1,0 +1,44 @@
+#include "model/sign/danmaku_live_state.h"
+
+#include "model/json/json_reading.h"
+#include "platform/defaults.h"
+
+namespace lumivane {
+
+DanmakuLiveState DanmakuLiveState::fromJson(const Json& json) {
+  using namespace json_reading;
+  if (!json.is_object()) throw DecodingError::typeMismatch("live state expects an object");
+  DanmakuLiveState state;
+  if (const Json* banner = member(json, "banner")) state.banner = DanmakuBannerSnapshot::fromJson(*banner);
+  state.draft = QString::fromStdString(optionalString(json, "draft").value_or(""));
+  return state;
+}
+
+std::optional<QByteArray> DanmakuLiveState::encoded() const {
+  try {
+    return QByteArray::fromStdString(toJson().dump());
+  } catch (const std::exception&) {
+    // A value JSON cannot hold (or invalid text) leaves the previous record in place.
+    return std::nullopt;
+  }
+}
+
+std::optional<DanmakuLiveState> DanmakuLiveState::decode(const QByteArray& bytes) {
+  const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  if (json.is_discarded()) return std::nullopt;
+  try {
+    return fromJson(json);
+  } catch (const DecodingError&) {
+    return std::nullopt;
+  } catch (const Json::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<DanmakuLiveState> DanmakuLiveState::load(const Defaults& defaults) {
+  const auto bytes = defaults.bytes(QString::fromLatin1(kDefaultsKey));
+  if (!bytes) return std::nullopt;
+  return decode(*bytes);
+}
+
+}  // namespace lumivane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/sign/dynamic_overlay_kind.h"
+#include "platform/date.h"
+#include "platform/json.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace lumivane {
+
+// The state behind the countdown and stopwatch overlays. It does not tick: texts are
+// computed from a date, so a timer keeps running across restarts.
+struct DanmakuTimer {
+  // Longest countdown the sign model allows (99:59:59) and its shortest.
+  static constexpr double kMinCountdownSeconds = 10;
+  static constexpr double kMaxCountdownSeconds = 359999;
+  // Bound on stored accumulated time (about 317 years): damaged records beyond it are clamped.
+  static constexpr double kMaxAccumulatedSeconds = 1e10;
+
+  std::optional<Date> startedAt;  // present exactly while running
+  double accumulated = 0;
+  double countdownDuration = 300;
+
+  bool isRunning() const { return startedAt.has_value(); }
+  // Seconds of the current run at `date`; 0 when not running or when `date` is earlier.
+  double elapsed(Date date) const;
+  QString displayText(DynamicOverlayKind kind, Date date) const;
+  // Starts at `date`; a run-out countdown starts over. A running timer is left alone.
+  void start(Date date, DynamicOverlayKind kind);
+
+  // "m:ss" below an hour, "h:mm:ss" from there (hours unbounded), rounded up to whole
+  // seconds; negative and NaN give 0:00, and huge values saturate instead of overflowing.
+  static QString formatted(double seconds);
+
+  // The timer with every value finite and in range: what a stored timer must be before it
+  // is used (a damaged record can hold any number).
+  DanmakuTimer sanitized() const;
+
+  // JSON: "startedAt" (seconds since 2001, only while running), "accumulated", "countdownDuration".
+  Json toJson() const;
+  static DanmakuTimer fromJson(const Json& json);
+
+  friend bool operator==(const DanmakuTimer&, const DanmakuTimer&) = default;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,57 @@
+#include "platform/gpu/submission_gate.h"
+
+#include <QtGlobal>
+
+namespace lumivane::gpu {
+
+SubmissionGate& SubmissionGate::shared() {
+  static SubmissionGate instance;
+  return instance;
+}
+
+void SubmissionGate::markLaunched() {
+  {
+    std::lock_guard guard(mutex_);
+    if (isObservingApplicationLifecycle_) return;
+    isObservingApplicationLifecycle_ = true;
+  }
+  std::lock_guard guard(mutex_);
+  isApplicationActive_ = true;
+}
+
+bool SubmissionGate::isApplicationActive() {
+  std::lock_guard guard(mutex_);
+  return isApplicationActive_;
+}
+
+bool SubmissionGate::commitIfActive(const Lock& held, const QUuid& owner, TrackedCommandBuffer buffer) {
+  checkHeld(held);
+  if (!isApplicationActive_ || !buffer) return false;
+  // The map keeps the buffer alive; the previous one of this owner is released here.
+  gpu::CommandBuffer& committed = *buffer;
+  lastCommandBuffers_[owner] = std::move(buffer);
+  committed.commit();
+  return true;
+}
+
+SubmissionGate::TrackedCommandBuffer SubmissionGate::removeTrackedCommandBuffer(const Lock& held,
+                                                                                        const QUuid& owner) {
+  checkHeld(held);
+  auto it = lastCommandBuffers_.find(owner);
+  if (it == lastCommandBuffers_.end()) return nullptr;
+  TrackedCommandBuffer buffer = std::move(it->second);
+  lastCommandBuffers_.erase(it);
+  return buffer;
+}
+
+std::size_t SubmissionGate::trackedCount(const Lock& held) const {
+  checkHeld(held);
+  return lastCommandBuffers_.size();
+}
+
+void SubmissionGate::checkHeld(const Lock& held) const {
+  // Touching the state without the lock would be a data race: fail loudly in every build.
+  if (!held.owns_lock() || held.mutex() != &mutex_) qFatal("SubmissionGate used without holding its lock");
+}
+
+}  // namespace lumivane::gpu

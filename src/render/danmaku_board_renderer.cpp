@@ -1,0 +1,115 @@
+#include "render/danmaku_board_renderer.h"
+
+#include "platform/gpu/submission_gate.h"
+
+#include <array>
+#include <cstring>
+
+namespace lumivane {
+namespace {
+
+// The lane of the uniform block that tells the shaders to mirror the board.
+constexpr std::size_t kMirroredCameraLane = 1;
+
+}  // namespace
+
+DanmakuBoardRenderer::DanmakuBoardRenderer(std::shared_ptr<gpu::Device> device)
+    : device_(std::move(device)), submissionOwnerID_(QUuid::createUuid()) {
+  if (!device_) return;
+  uniformBuffer_ = device_->makeBuffer(sizeof(Uniforms));
+  gpu::SamplerDescriptor sampler;
+  sampler.minFilter = gpu::SamplerFilter::linear;
+  sampler.magFilter = gpu::SamplerFilter::linear;
+  sampler.sAddressMode = gpu::SamplerAddressMode::clampToZero;
+  sampler.tAddressMode = gpu::SamplerAddressMode::clampToZero;
+  sampler_ = device_->makeSamplerState(sampler);
+  transparentTexture_ = device_->makeTexture({1, 1, gpu::PixelFormat::bgra8Unorm});
+  if (transparentTexture_) {
+    constexpr std::array<std::uint8_t, 4> kTransparent{0, 0, 0, 0};
+    if (!transparentTexture_->replaceRegion({0, 0, 1, 1}, kTransparent, kTransparent.size())) {
+      transparentTexture_.reset();
+    }
+  }
+}
+
+DanmakuBoardRenderer::~DanmakuBoardRenderer() {
+  gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
+  gpu::SubmissionGate::TrackedCommandBuffer released;
+  {
+    const auto held = gate.lock();
+    released = gate.removeTrackedCommandBuffer(held, submissionOwnerID_);
+  }
+  // `released` goes after the lock: letting go of GPU work must not happen under the gate.
+}
+
+void DanmakuBoardRenderer::setHostedConfiguration(std::optional<DanmakuBoardConfiguration> configuration) {
+  hostedConfiguration_ = std::move(configuration);
+}
+
+bool DanmakuBoardRenderer::setGrid(const LEDGridLayout& grid) {
+  if (grid == grid_) return false;
+  grid_ = grid;
+  rebuildCellBuffers();
+  return true;
+}
+
+void DanmakuBoardRenderer::rebuildCellBuffers() {
+  if (!device_) return;
+  const std::int64_t cells = grid_.cellCount();
+  std::array<DanmakuCellBufferRing, 4> made{};
+  bool complete = true;
+  for (auto& ring : made) {
+    ring = DanmakuCellBufferRing::make(*device_, cells);
+    complete = complete && !ring.buffers.empty();
+  }
+  if (!complete) {
+    // Keeping the previous grid's buffers would let a pass of the new instance count read
+    // past their end: drop them all, so the pass refuses to draw until a rebuild succeeds.
+    made = {};
+  }
+  primaryLevels_ = std::move(made[0]);
+  secondaryLevels_ = std::move(made[1]);
+  tints_ = std::move(made[2]);
+  secondaryTints_ = std::move(made[3]);
+}
+
+DanmakuCellBufferRing& DanmakuBoardRenderer::ring(CellLayer layer) {
+  switch (layer) {
+    case CellLayer::primaryLevels: return primaryLevels_;
+    case CellLayer::secondaryLevels: return secondaryLevels_;
+    case CellLayer::tints: return tints_;
+    case CellLayer::secondaryTints: return secondaryTints_;
+  }
+  return primaryLevels_;
+}
+
+const DanmakuCellBufferRing& DanmakuBoardRenderer::cellRing(CellLayer layer) const {
+  return const_cast<DanmakuBoardRenderer*>(this)->ring(layer);
+}
+
+void DanmakuBoardRenderer::advanceLevels(CellLayer layer, const std::vector<double>& levels) {
+  ring(layer).advance(grid_.cellCount(),
+                      [&levels](gpu::Buffer& buffer, std::int64_t cells) { fillLevels(buffer, levels, cells); });
+}
+
+void DanmakuBoardRenderer::advanceTints(CellLayer layer, const std::vector<CellTint>& tints) {
+  ring(layer).advance(grid_.cellCount(),
+                      [&tints](gpu::Buffer& buffer, std::int64_t cells) { fillTints(buffer, tints, cells); });
+}
+
+void DanmakuBoardRenderer::setMirrored(bool mirrored) {
+  if (mirrored == mirrored_) return;
+  mirrored_ = mirrored;
+  if (lastUniforms_) writeUniforms(*lastUniforms_);
+}
+
+void DanmakuBoardRenderer::writeUniforms(const Uniforms& uniforms) {
+  Uniforms written = uniforms;
+  written.camera[kMirroredCameraLane] = mirrored_ ? 1.0f : 0.0f;
+  lastUniforms_ = written;
+  if (!uniformBuffer_) return;
+  std::memcpy(uniformBuffer_->contents().data(), &written, sizeof written);
+  uniformBuffer_->upload();
+}
+
+}  // namespace lumivane

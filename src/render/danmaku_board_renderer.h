@@ -1,0 +1,241 @@
+#pragma once
+
+#include "model/look/cell_tint.h"
+#include "model/board/led_grid_layout.h"
+#include "model/look/led_material_style.h"
+#include "model/sign/sign_enums.h"
+#include "platform/gpu/device.h"
+#include "platform/gpu/pixel_format.h"
+#include "platform/gpu/recorded_command_buffer.h"
+#include "platform/gpu/render_pass_descriptor.h"
+#include "render/danmaku_board_uniforms.h"
+#include "render/danmaku_cell_buffer_ring.h"
+#include "render/danmaku_board_configuration.h"
+#include "text/danmaku_font_selection.h"
+#include "text/danmaku_text_mask.h"
+#include "text/led_banner_mask_cache.h"
+#include "text/led_object_render_snapshot.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QUuid>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace lumivane {
+
+// Draws one LED board: every cell of the grid as one instanced quad, its lamp look chosen by
+// the material's pipeline, its light from four per-cell layers (primary and secondary levels
+// and their tints), the message from a text and an emoji texture sampled per cell.
+//
+// It owns every GPU resource of its board. Without a device it is inert: it keeps its state,
+// but no pass is ever encoded. It uses no Qt Gui type, so a view's GL context and a bare
+// headless one serve alike.
+//
+// Main thread only (the thread on which the device's context is current).
+class DanmakuBoardRenderer {
+ public:
+  using Uniforms = DanmakuBoardUniforms;
+
+  // One board pipeline per drawable pixel format and material.
+  struct PipelineKey {
+    gpu::PixelFormat pixelFormat = gpu::PixelFormat::bgra8Unorm;
+    LEDMaterialStyle materialStyle = LEDMaterialStyle::component;
+
+    friend bool operator==(const PipelineKey&, const PipelineKey&) = default;
+  };
+  struct PipelineKeyHash {
+    std::size_t operator()(const PipelineKey& key) const;
+  };
+
+  // The four per-cell layers, each a ring of buffers.
+  enum class CellLayer { primaryLevels, secondaryLevels, tints, secondaryTints };
+
+  // What tells two text masks apart cheaply: masks that differ in any of these are different
+  // masks. Kept whole rather than folded into one number, so no two masks collide.
+  struct TextMaskIdentity {
+    std::int64_t generation = 0;
+    std::int64_t width = 0;   // pixels
+    std::int64_t height = 0;  // pixels
+    std::int64_t pixelByteCount = 0;
+    std::int64_t emojiByteCount = 0;
+
+    friend bool operator==(const TextMaskIdentity&, const TextMaskIdentity&) = default;
+  };
+
+  // A finished offscreen frame.
+  struct SnapshotPixelBuffer {
+    int width = 0;   // pixels
+    int height = 0;  // pixels
+    // Blue, green, red, alpha bytes, top row first, width × 4 bytes per row.
+    std::vector<std::uint8_t> bgraBytes;
+  };
+
+  // The drawable format of on-screen boards, warmed when a board view is created.
+  static constexpr gpu::PixelFormat kViewPixelFormat = gpu::PixelFormat::rgba16Float;
+  // The material drawn before any configuration names one.
+  static constexpr LEDMaterialStyle kDefaultMaterialStyle = LEDMaterialStyle::component;
+  // Function names in the bundle's shader library.
+  static constexpr const char* kVertexFunctionName = "danmakuVertex";
+  static constexpr const char* kFragmentFunctionName = "danmakuFragment";
+  // One quad per cell: two triangles.
+  static constexpr int kVerticesPerCell = 6;
+  // Binding slots of the board pass.
+  static constexpr int kPrimaryLevelsSlot = 0;       // vertex buffer
+  static constexpr int kUniformsVertexSlot = 1;      // vertex buffer
+  static constexpr int kSecondaryLevelsSlot = 2;     // vertex buffer
+  static constexpr int kTintsSlot = 3;               // vertex buffer
+  static constexpr int kSecondaryTintsSlot = 4;      // vertex buffer
+  static constexpr int kUniformsFragmentSlot = 0;    // fragment buffer
+  static constexpr int kTextTextureSlot = 0;         // vertex texture
+  static constexpr int kEmojiTextureSlot = 1;        // vertex texture
+  static constexpr int kCameraTextureSlot = 2;       // vertex texture
+  static constexpr int kOwnershipTextureSlot = 3;    // vertex texture
+  static constexpr int kBoardTextureCount = 4;
+
+  // `device` may be null: the renderer is then inert.
+  explicit DanmakuBoardRenderer(std::shared_ptr<gpu::Device> device);
+  // Lets the GPU gate forget this renderer's last command buffer (without waiting for it).
+  ~DanmakuBoardRenderer();
+  DanmakuBoardRenderer(const DanmakuBoardRenderer&) = delete;
+  DanmakuBoardRenderer& operator=(const DanmakuBoardRenderer&) = delete;
+
+  const std::shared_ptr<gpu::Device>& device() const { return device_; }
+  // This renderer's owner identity at the GPU gate.
+  const QUuid& submissionOwnerID() const { return submissionOwnerID_; }
+
+  // --- Configuration --------------------------------------------------------------------
+  // The configuration last handed over; surfaces store it and then apply it.
+  const std::optional<DanmakuBoardConfiguration>& hostedConfiguration() const { return hostedConfiguration_; }
+  void setHostedConfiguration(std::optional<DanmakuBoardConfiguration> configuration);
+
+  // --- Grid and per-cell layers ---------------------------------------------------------
+  const LEDGridLayout& grid() const { return grid_; }
+  // Stores a grid that differs from the current one (rows, columns or cell size) and rebuilds
+  // the four rings for it; true when it differed.
+  bool setGrid(const LEDGridLayout& grid);
+  // Makes the four rings anew for the current grid, zero-filled, each current at its first
+  // buffer. When any ring cannot be made, no ring keeps a buffer, so no pass draws until a
+  // later rebuild succeeds. No device: nothing.
+  void rebuildCellBuffers();
+  const DanmakuCellBufferRing& cellRing(CellLayer layer) const;
+  // Fills the next buffer of a level layer (primary or secondary levels) and makes it current.
+  void advanceLevels(CellLayer layer, const std::vector<double>& levels);
+  // Fills the next buffer of a tint layer (tints or secondary tints) and makes it current.
+  void advanceTints(CellLayer layer, const std::vector<CellTint>& tints);
+
+  // --- Text ------------------------------------------------------------------------------
+  // Rasterises the message for a view of `viewWidth` × `viewHeight` points and replaces the
+  // text and emoji textures: vertical columns when it scrolls vertically or stands still in a
+  // portrait view that allows it, else fitted horizontally. An empty message, no mask or no
+  // texture leave the board without text.
+  void rebuildTextTextures(const QString& message, DanmakuPlaybackMode playbackMode, DanmakuScrollAxis scrollAxis,
+                           bool allowsPortraitTate, const DanmakuFontSelection& fontSelection, double viewWidth,
+                           double viewHeight, double textScale);
+  // Replaces the text and emoji textures with those of a ready mask (the editor's live text).
+  void applyTextMaskOverride(const DanmakuTextMask& mask);
+  static TextMaskIdentity textMaskIdentity(const DanmakuTextMask& mask);
+  // A BGRA texture of `size` holding `bytes`, top row first; null when it cannot be made or
+  // the bytes are too short.
+  static std::shared_ptr<gpu::Texture> makeMaskTexture(const QByteArray& bytes, std::int64_t bytesPerRow,
+                                                       gpu::Device& device, QSize size);
+  // Points; (1, 1) while there is no text texture.
+  QSizeF textSize() const { return textSize_; }
+  const std::shared_ptr<gpu::Texture>& textTexture() const { return textTexture_; }
+  const std::shared_ptr<gpu::Texture>& emojiTexture() const { return emojiTexture_; }
+  // Banner masks of painted messages, reused between applies.
+  LEDBannerMaskCache& bannerMasks() { return bannerMasks_; }
+
+  // --- Appearance ------------------------------------------------------------------------
+  // The material of the applied configuration; the board pass draws with its pipeline
+  // (kDefaultMaterialStyle while none).
+  std::optional<LEDMaterialStyle> materialStyle() const { return lastMaterialStyle_; }
+  void setMaterialStyle(std::optional<LEDMaterialStyle> style) { lastMaterialStyle_ = style; }
+  void setCameraTexture(std::shared_ptr<gpu::Texture> texture) { cameraTexture_ = std::move(texture); }
+  // The host shows the board mirrored left to right (the sign's mirror setting): every later
+  // frame is drawn flipped, the current uniform block included.
+  void setMirrored(bool mirrored);
+  bool isMirrored() const { return mirrored_; }
+  // Writes the block the next pass reads (with the mirror lane set) and keeps a copy.
+  void writeUniforms(const Uniforms& uniforms);
+  const std::optional<Uniforms>& lastUniforms() const { return lastUniforms_; }
+
+  // --- Pipelines -------------------------------------------------------------------------
+  // Starts building the pipeline of this key in the background unless it is built or being
+  // built; the build lands at a later Device::pollCompletions(). Failures are silent.
+  void warmPipeline(LEDMaterialStyle style, gpu::PixelFormat pixelFormat);
+  // The pipeline of the current material for `pixelFormat`, built now when it is not cached;
+  // null when it cannot be built.
+  std::shared_ptr<gpu::RenderPipelineState> boardPipeline(gpu::PixelFormat pixelFormat);
+  bool hasBuiltPipeline(const PipelineKey& key) const;
+  bool isWarmingPipeline(const PipelineKey& key) const;
+
+  // --- Drawing ---------------------------------------------------------------------------
+  // Encodes the board pass into `commandBuffer`: one draw of rows × columns instances. The
+  // descriptor decides loading and clearing. Neither commits nor presents. False, having
+  // encoded nothing of the board, when there is no pipeline, uniform block, primary level
+  // buffer of the grid's size, attachment or encoder, or the grid is empty.
+  bool encodeBoardPass(const gpu::RenderPassDescriptor& descriptor, gpu::RecordedCommandBuffer& commandBuffer);
+  // Draws the current state once into a new width × height BGRA picture cleared to opaque
+  // black, commits it through the GPU gate and waits for it. Nothing when no display-active
+  // configuration is stored, the application is not active, a side is not positive or too
+  // large, nothing could be encoded, or the GPU failed. Blocks the calling thread.
+  std::optional<SnapshotPixelBuffer> renderSnapshotPixelBuffer(std::int64_t width, std::int64_t height);
+
+ private:
+  enum class Composition { none, composed, failed };
+
+  // Composes the pending object layers and the live stage-effect lane into the text, emoji
+  // and ownership textures, in the same command buffer before the board pass. Object scenes
+  // and stage-effect lanes do not exist yet: nothing is ever pending, so this composes
+  // nothing and the pass draws the plain text textures.
+  Composition composePendingLayers(gpu::RecordedCommandBuffer& commandBuffer);
+  // The ring of a layer.
+  DanmakuCellBufferRing& ring(CellLayer layer);
+  void clearTextTextures();
+  std::shared_ptr<gpu::RenderPipelineState> buildPipeline(const PipelineKey& key);
+
+  // Shared with background pipeline builds, which hold it weakly: a build that finishes after
+  // the renderer is gone stores nothing.
+  struct PipelineStore {
+    std::unordered_map<PipelineKey, std::shared_ptr<gpu::RenderPipelineState>, PipelineKeyHash> pipelines;
+    std::unordered_set<PipelineKey, PipelineKeyHash> warming;
+  };
+
+  std::shared_ptr<gpu::Device> device_;
+  QUuid submissionOwnerID_;
+  std::shared_ptr<PipelineStore> pipelineStore_ = std::make_shared<PipelineStore>();
+  std::shared_ptr<gpu::SamplerState> sampler_;  // linear, clamp-to-zero
+  std::shared_ptr<gpu::Buffer> uniformBuffer_;
+  std::shared_ptr<gpu::Texture> transparentTexture_;  // 1 × 1, stands in for every empty texture slot
+
+  DanmakuCellBufferRing primaryLevels_;
+  DanmakuCellBufferRing secondaryLevels_;
+  DanmakuCellBufferRing tints_;
+  DanmakuCellBufferRing secondaryTints_;
+
+  std::shared_ptr<gpu::Texture> textTexture_;
+  std::shared_ptr<gpu::Texture> emojiTexture_;
+  std::shared_ptr<gpu::Texture> ownershipTexture_;  // written by object composition
+  std::shared_ptr<gpu::Texture> cameraTexture_;
+  LEDBannerMaskCache bannerMasks_;
+  // The layers and canvas the next pass composes; none means no composition.
+  std::optional<LEDObjectRenderSnapshot> pendingObjectSnapshot_;
+
+  QSizeF textSize_{1, 1};
+  LEDGridLayout grid_{1, 1, QSizeF(1, 1)};
+  std::optional<LEDMaterialStyle> lastMaterialStyle_;
+  std::optional<Uniforms> lastUniforms_;
+  bool mirrored_ = false;
+  std::optional<DanmakuBoardConfiguration> hostedConfiguration_;
+};
+
+}  // namespace lumivane

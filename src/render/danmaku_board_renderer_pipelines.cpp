@@ -1,0 +1,79 @@
+#include "render/danmaku_board_renderer.h"
+
+#include "platform/gpu/gpu_error.h"
+#include "platform/gpu/render_pipeline.h"
+#include "platform/gpu/shader_library.h"
+
+#include <QLatin1String>
+
+#include <functional>
+
+namespace lumivane {
+namespace {
+
+// The pipeline descriptor of a key; throws GPUError when the library lacks a shader.
+gpu::RenderPipelineDescriptor boardPipelineDescriptor(const DanmakuBoardRenderer::PipelineKey& key) {
+  const gpu::ShaderLibrary library = gpu::ShaderLibrary::makeDefault();
+  gpu::ShaderFunction vertex = library.makeFunction(QLatin1String(DanmakuBoardRenderer::kVertexFunctionName));
+  gpu::ShaderFunction fragment = gpu::makeMaterialFunction(QLatin1String(DanmakuBoardRenderer::kFragmentFunctionName),
+                                                           library, shaderIndexInt(key.materialStyle));
+  return gpu::makePremultipliedPipelineDescriptor(std::move(vertex), std::move(fragment), key.pixelFormat);
+}
+
+}  // namespace
+
+std::size_t DanmakuBoardRenderer::PipelineKeyHash::operator()(const PipelineKey& key) const {
+  const std::size_t format = std::hash<int>()(static_cast<int>(key.pixelFormat));
+  const std::size_t style = std::hash<std::string_view>()(rawValue(key.materialStyle));
+  return format ^ (style + 0x9e3779b97f4a7c15ULL + (format << 6) + (format >> 2));
+}
+
+bool DanmakuBoardRenderer::hasBuiltPipeline(const PipelineKey& key) const {
+  return pipelineStore_->pipelines.contains(key);
+}
+
+bool DanmakuBoardRenderer::isWarmingPipeline(const PipelineKey& key) const {
+  return pipelineStore_->warming.contains(key);
+}
+
+void DanmakuBoardRenderer::warmPipeline(LEDMaterialStyle style, gpu::PixelFormat pixelFormat) {
+  const PipelineKey key{pixelFormat, style};
+  if (hasBuiltPipeline(key) || isWarmingPipeline(key) || !device_) return;
+  gpu::RenderPipelineDescriptor descriptor;
+  try {
+    descriptor = boardPipelineDescriptor(key);
+  } catch (const gpu::GPUError&) {
+    return;  // silent: the board pass tries again synchronously
+  }
+  pipelineStore_->warming.insert(key);
+  device_->makeRenderPipelineState(
+      descriptor, [store = std::weak_ptr<PipelineStore>(pipelineStore_), key](
+                      std::shared_ptr<gpu::RenderPipelineState> pipeline, std::optional<gpu::GPUError>) {
+        const auto alive = store.lock();
+        if (!alive) return;
+        alive->warming.erase(key);
+        if (pipeline) alive->pipelines[key] = std::move(pipeline);
+      });
+}
+
+std::shared_ptr<gpu::RenderPipelineState> DanmakuBoardRenderer::boardPipeline(gpu::PixelFormat pixelFormat) {
+  const PipelineKey key{pixelFormat, lastMaterialStyle_.value_or(kDefaultMaterialStyle)};
+  if (const auto found = pipelineStore_->pipelines.find(key); found != pipelineStore_->pipelines.end()) {
+    return found->second;
+  }
+  return buildPipeline(key);
+}
+
+std::shared_ptr<gpu::RenderPipelineState> DanmakuBoardRenderer::buildPipeline(const PipelineKey& key) {
+  if (!device_) return nullptr;
+  std::shared_ptr<gpu::RenderPipelineState> pipeline;
+  try {
+    pipeline = device_->makeRenderPipelineState(boardPipelineDescriptor(key));
+  } catch (const gpu::GPUError&) {
+    return nullptr;  // silent: nothing is drawn while it fails
+  }
+  if (pipeline) pipelineStore_->pipelines[key] = pipeline;
+  return pipeline;
+}
+
+}  // namespace lumivane

@@ -1,0 +1,81 @@
+#include "render/danmaku_board_renderer.h"
+
+#include <QSizeF>
+
+#include <span>
+
+namespace lumivane {
+namespace {
+
+// The board's text is rasterised at one pixel per view point.
+constexpr double kTextPixelScale = 1;
+
+}  // namespace
+
+void DanmakuBoardRenderer::clearTextTextures() {
+  textTexture_.reset();
+  emojiTexture_.reset();
+  textSize_ = QSizeF(1, 1);
+}
+
+std::shared_ptr<gpu::Texture> DanmakuBoardRenderer::makeMaskTexture(const QByteArray& bytes, std::int64_t bytesPerRow,
+                                                                     gpu::Device& device, QSize size) {
+  if (size.width() <= 0 || size.height() <= 0 || bytesPerRow <= 0) return nullptr;
+  auto texture = device.makeTexture({size.width(), size.height(), gpu::PixelFormat::bgra8Unorm});
+  if (!texture) return nullptr;
+  const std::span<const std::uint8_t> pixels(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                             static_cast<std::size_t>(bytes.size()));
+  // replaceRegion refuses rows shorter than the width and bytes that end early.
+  if (!texture->replaceRegion({0, 0, size.width(), size.height()}, pixels, static_cast<std::size_t>(bytesPerRow))) {
+    return nullptr;
+  }
+  return texture;
+}
+
+void DanmakuBoardRenderer::rebuildTextTextures(const QString& message, DanmakuPlaybackMode playbackMode,
+                                               DanmakuScrollAxis scrollAxis, bool allowsPortraitTate,
+                                               const DanmakuFontSelection& fontSelection, double viewWidth,
+                                               double viewHeight, double textScale) {
+  if (message.isEmpty()) {
+    clearTextTextures();
+    return;
+  }
+  const bool still = playbackMode == DanmakuPlaybackMode::still;
+  const bool vertical = (!still && scrollAxis == DanmakuScrollAxis::vertical) ||
+                        (still && allowsPortraitTate && viewWidth <= viewHeight);
+  const QSizeF field(viewWidth, viewHeight);
+  const std::optional<DanmakuTextMask> mask =
+      vertical ? DanmakuTextMask::rasterizeVertical(message, still, fontSelection, std::nullopt, field, textScale,
+                                                    kTextPixelScale, std::nullopt, false, false, {})
+               : DanmakuTextMask::rasterizeFitted(message, still, fontSelection, false, {}, field, textScale,
+                                                  kTextPixelScale);
+  if (!mask) {
+    clearTextTextures();
+    return;
+  }
+  applyTextMaskOverride(*mask);
+}
+
+void DanmakuBoardRenderer::applyTextMaskOverride(const DanmakuTextMask& mask) {
+  if (!device_) {
+    clearTextTextures();
+    return;
+  }
+  auto text = makeMaskTexture(mask.pixels, mask.bytesPerRow, *device_, mask.size);
+  // A mask without emoji bytes has no emoji: the pass binds the transparent texture instead.
+  const bool hasEmojiBytes = !mask.emojiPixels.isEmpty();
+  auto emoji = text && hasEmojiBytes ? makeMaskTexture(mask.emojiPixels, mask.bytesPerRow, *device_, mask.size) : nullptr;
+  if (!text || (hasEmojiBytes && !emoji)) {
+    clearTextTextures();
+    return;
+  }
+  textTexture_ = std::move(text);
+  emojiTexture_ = std::move(emoji);
+  textSize_ = QSizeF(mask.size);
+}
+
+DanmakuBoardRenderer::TextMaskIdentity DanmakuBoardRenderer::textMaskIdentity(const DanmakuTextMask& mask) {
+  return {mask.generation, mask.size.width(), mask.size.height(), mask.pixels.size(), mask.emojiPixels.size()};
+}
+
+}  // namespace lumivane

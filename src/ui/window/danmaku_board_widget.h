@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/gpu/gl_device.h"
+#include "render/danmaku_board_host_view.h"
+#include "ui/window/danmaku_frame_timer.h"
+
+#include <QLoggingCategory>
+#include <QOpenGLWidget>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcBoardView)
+
+namespace lumivane {
+
+// The GPU view every LED board is drawn in. The board is drawn into its own drawable, a
+// half-float texture of the view's size times the device pixel ratio times a rendering scale,
+// which each repaint shows on the widget scaled to fit and clamped to the displayable range.
+//
+// A paused view draws a board frame only when asked (draw(), or a repaint while
+// set-needs-display is on); a running one draws at its preferred rate from a timer. It pauses
+// by itself, and ignores requests to run, while it cannot be seen: outside a window, empty, or
+// scrolled out of the scroll area around it, so boards in long lists cost nothing unseen.
+//
+// Its GPU device lives as long as the widget's GL context: a new context (the widget moved to
+// another window) makes a new device, and everything made from the old one is let go first.
+//
+// Main thread only.
+class DanmakuBoardWidget : public QOpenGLWidget, public DanmakuBoardHostView {
+  Q_OBJECT
+ public:
+  // A size change of this much or less is not reported: layouts jitter by fractions of a point.
+  static constexpr double kLayoutReportThresholdPoints = 0.5;
+  // Shader functions of the step that shows the drawable.
+  static constexpr const char* kPresentVertexFunctionName = "boardPresentVertex";
+  static constexpr const char* kPresentFragmentFunctionName = "boardPresentFragment";
+
+  // Call before the QApplication is made: widgets get OpenGL 4.3 core contexts, shared with
+  // each other (a widget moving between windows keeps working).
+  static void prepareApplication();
+  // Whether the window system gives OpenGL contexts to widgets. Qt's offscreen platform does
+  // not, and a window holding an OpenGL widget there crashes when it is shown: surfaces check
+  // first. Asked once per process; needs the application object.
+  static bool isSupported();
+
+  // The drawable for bounds of (w, h) points, a device pixel ratio b and a rendering scale s: each
+  // side × b × s rounded half away from zero, at least 1. No value unless all four are positive
+  // and the product is finite.
+  static std::optional<QSize> drawableSizeFor(QSizeF boundsPoints, double devicePixelRatio, double renderingScale);
+
+  explicit DanmakuBoardWidget(QWidget* parent = nullptr);
+  ~DanmakuBoardWidget() override;
+
+  // Called when the laid-out size really changed or the view became visible again.
+  std::function<void()> onLayout;
+  // Called at the start of every board frame.
+  std::function<void()> beforeDraw;
+
+  double renderingScale() const { return renderingScale_; }
+  void setRenderingScale(double scale);
+
+  // The device of the current GL context; null before the widget is first shown or when the
+  // context offers no OpenGL 4.3.
+  const std::shared_ptr<gpu::GLDevice>& device() const { return device_; }
+  int preferredFramesPerSecond() const { return frameTimer_.framesPerSecond(); }
+  bool drawsOnRequest() const { return drawsOnRequest_; }
+  // Board frames drawn so far.
+  std::int64_t boardFrameCount() const { return boardFrameCount_; }
+
+  // DanmakuBoardHostView.
+  QSizeF boundsSize() const override;
+  bool isInWindow() const override;
+  QSize drawableSize() const override { return drawableSize_; }
+  bool isPaused() const override { return paused_; }
+  void setPaused(bool paused) override;
+  void setDrawsOnRequest(bool enabled) override { drawsOnRequest_ = enabled; }
+  void setPreferredFramesPerSecond(int framesPerSecond) override;
+  bool isSuspendedForVisibility() const override { return suspendedForVisibility_; }
+  void draw() override;
+  std::optional<gpu::RenderPassDescriptor> currentRenderPassDescriptor() override;
+
+ protected:
+  // For the view's owner, which draws the board. A new device, or null when the context goes:
+  // whatever was made from the old device must be let go here (its context is current).
+  virtual void deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device);
+  // Draws one board frame into currentRenderPassDescriptor(); true when it committed one.
+  virtual bool drawBoardFrame();
+  virtual void drawableSizeChanged(QSize drawablePixels);
+
+  void initializeGL() override;
+  void resizeGL(int width, int height) override;
+  void paintGL() override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void releaseGL();
+  void synchroniseDrawableSize();
+  void reportLayout();
+  void observeClipView();
+  void updateVisibility();
+  void updateVisibilityLater();
+  void updateTimer();
+  void requestFrame();
+  void present();
+  void pollGPUWork();
+  double devicePixelRatio() const;
+  std::shared_ptr<gpu::RenderPipelineState> presentPipeline();
+
+  double renderingScale_ = 1.0;
+  QSizeF lastLaidOutSize_{0, 0};
+  bool suspendedForVisibility_ = false;
+  // The viewport of the enclosing scroll area. Compared as a plain object in the event filter:
+  // it may be mid-destruction there, when it is no longer a widget.
+  QPointer<QWidget> observedClip_;
+  QPointer<QObject> observedClipObject_;
+  QMetaObject::Connection horizontalScroll_;
+  QMetaObject::Connection verticalScroll_;
+
+  bool paused_ = true;  // draws only when asked until the board's pacing says otherwise
+  bool drawsOnRequest_ = true;
+  bool frameRequested_ = false;  // a board frame is due at the next paint
+  bool drawableStale_ = true;    // the drawable shows nothing drawn for its current size yet
+  DanmakuFrameTimer frameTimer_;
+  QTimer completionPoll_;
+
+  QSize drawableSize_;
+  std::shared_ptr<gpu::GLDevice> device_;
+  std::shared_ptr<gpu::Texture> drawable_;
+  std::shared_ptr<gpu::RenderPipelineState> presentPipeline_;
+  std::shared_ptr<gpu::SamplerState> presentSampler_;
+  bool presentPipelineFailed_ = false;
+  std::int64_t boardFrameCount_ = 0;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,141 @@
+#include "model/sign/danmaku_live_state.h"
+
+#include "platform/defaults.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace lumivane {
+namespace {
+
+DanmakuBannerSnapshot richSnapshot() {
+  DanmakuBannerSnapshot s;
+  s.message = "Hi";
+  s.isPlaying = true;
+  s.textPaint = LEDTextPaint{LEDTextPaint::CharacterRainbow{true}};
+  s.colorMode = DanmakuColorMode::custom({0, 200, 255});
+  s.playbackMode = DanmakuPlaybackMode::still;
+  s.scrollAxis = DanmakuScrollAxis::vertical;
+  s.isMirrored = true;
+  s.scrollSpeedMultiplier = 1.5;
+  s.textScale = 0.5;
+  s.ledPitch = 12;
+  s.frameId = "neon";
+  s.ledFrameId = "chase";
+  s.fontId = "device:Face-Bold";
+  s.overlayKind = DynamicOverlayKind::countdown;
+  s.overlayNumber = 12;
+  s.overlayShowsSeconds = true;
+  s.timer = {Date{100}, 5, 60};
+  s.textEffect = DanmakuTextEffect::glitch;
+  s.templateOrigin = LEDWorkTemplateOrigin{"tpl", 3};
+  return s;
+}
+
+TEST(LiveStateTest, DefaultSnapshotWritesEveryAlwaysKeyInOrder) {
+  EXPECT_EQ(DanmakuLiveState{}.toJson().dump(),
+            R"({"banner":{"message":"","isPlaying":false,"colorMode":"white","playbackMode":"scrolling",)"
+            R"("scrollAxis":"horizontal","isMirrored":false,"scrollSpeedMultiplier":3.0,"textScale":2.0,)"
+            R"("ledPitch":10.0,"frameId":"none","ledFrameId":"none","fontId":"system-heavy","overlayKind":"none",)"
+            R"("overlayNumber":0,"overlayShowsSeconds":false,"textEffect":"none"},"draft":""})");
+}
+
+TEST(LiveStateTest, OptionalKeysAppearInTheirPlaces) {
+  const Json json = richSnapshot().toJson();
+  std::vector<std::string> keys;
+  for (const auto& item : json.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"message", "isPlaying", "textPaint", "colorMode", "playbackMode",
+                                            "scrollAxis", "isMirrored", "scrollSpeedMultiplier", "textScale",
+                                            "ledPitch", "frameId", "ledFrameId", "fontId", "overlayKind",
+                                            "overlayNumber", "overlayShowsSeconds", "timer", "textEffect",
+                                            "templateOrigin"}));
+  EXPECT_EQ(json["templateOrigin"].dump(), R"({"templateId":"tpl","templateVersion":3})");
+  EXPECT_EQ(DanmakuBannerSnapshot::fromJson(json), richSnapshot());
+}
+
+TEST(LiveStateTest, TimerIsWrittenOnlyWhenNotTheDefault) {
+  struct Case {
+    DanmakuTimer timer;
+    bool written;
+  };
+  const Case cases[] = {{{}, false},
+                        {{std::nullopt, 5, 300}, true},
+                        {{Date{0}, 0, 300}, true},
+                        {{std::nullopt, 0, 301}, true}};
+  for (const auto& c : cases) {
+    DanmakuBannerSnapshot s;
+    s.timer = c.timer;
+    EXPECT_EQ(s.toJson().contains("timer"), c.written);
+  }
+}
+
+TEST(LiveStateTest, LenientPerKeyStrictPerValue) {
+  struct Case {
+    const char* json;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {R"({})", true},
+      {R"({"banner":{}})", true},
+      {R"({"banner":null,"draft":null})", true},
+      {R"({"banner":{"message":"m","isPlaying":true},"extra":1})", true},
+      {R"({"banner":{"overlayKind":"weather"}})", true},
+      {R"({"banner":{"ledPitch":100}})", true},
+      {R"({"banner":{"overlayNumber":3.0}})", true},
+      {R"({"banner":{"playbackMode":"sideways"}})", false},
+      {R"({"banner":{"scrollAxis":"diagonal"}})", false},
+      {R"({"banner":{"textEffect":"sparkle"}})", false},
+      {R"({"banner":{"colorMode":"mauve"}})", false},
+      {R"({"banner":{"templateOrigin":{"templateId":"t"}}})", false},
+      {R"({"banner":{"message":5}})", false},
+      {R"({"banner":{"overlayNumber":2.5}})", false},
+      {R"({"banner":{"ledPitch":"10"}})", false},
+      {R"({"banner":{"textPaint":{"kind":"gradient"}}})", false},
+      {R"({"banner":{"timer":{"accumulated":"1"}}})", false},
+      {R"({"banner":{"stageEffect":{"version":2}}})", false},
+      {R"({"draft":7})", false},
+      {R"([])", false},
+      {R"(not json)", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DanmakuLiveState::decode(c.json).has_value(), c.decodes) << c.json;
+  }
+  const auto partial = DanmakuLiveState::decode(R"({"banner":{"message":"m","isPlaying":true}})");
+  DanmakuBannerSnapshot expected;
+  expected.message = "m";
+  expected.isPlaying = true;
+  EXPECT_EQ(partial->banner, expected);
+  EXPECT_EQ(DanmakuLiveState::decode(R"({"banner":{"ledPitch":100}})")->banner.ledPitch, 100);
+  EXPECT_EQ(DanmakuLiveState::decode(R"({"banner":{"overlayKind":"weather"}})")->banner.overlayKind,
+            DynamicOverlayKind::none);
+}
+
+TEST(LiveStateTest, EqualityIgnoresDraftForSnapshotsAndNormalisationForms) {
+  DanmakuLiveState a, b;
+  a.draft = "one";
+  b.draft = "two";
+  EXPECT_EQ(a.banner, b.banner);
+  EXPECT_NE(a, b);
+  a.banner.message = QString::fromUtf8("e\u0301");  // decomposed é
+  b.banner.message = QString::fromUtf8("\u00E9");   // composed é
+  EXPECT_EQ(a.banner, b.banner);
+  a.banner.ledPitch = std::nan("");
+  EXPECT_NE(a.banner, a.banner);
+}
+
+class LiveStateLoadTest : public testing::TempDirTest {};
+
+TEST_F(LiveStateLoadTest, LoadsOnlyBytesThatDecode) {
+  Defaults defaults(path("d.json"));
+  EXPECT_FALSE(DanmakuLiveState::load(defaults));
+  defaults.set(DanmakuLiveState::kDefaultsKey, QStringLiteral(R"({"draft":"x"})"));  // a string, not bytes
+  EXPECT_FALSE(DanmakuLiveState::load(defaults));
+  DanmakuLiveState state;
+  state.banner = richSnapshot();
+  state.draft = "typed";
+  defaults.set(DanmakuLiveState::kDefaultsKey, *state.encoded());
+  EXPECT_EQ(DanmakuLiveState::load(defaults), state);
+}
+
+}  // namespace
+}  // namespace lumivane

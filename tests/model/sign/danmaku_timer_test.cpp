@@ -1,0 +1,107 @@
+#include "model/sign/danmaku_timer.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace lumivane {
+namespace {
+
+TEST(TimerTest, FormattedRoundsUpAndSaturates) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0:00"},
+      {0.1, "0:01"},
+      {59.9, "1:00"},
+      {61, "1:01"},
+      {3599, "59:59"},
+      {3599.01, "1:00:00"},
+      {3605, "1:00:05"},
+      {359999, "99:59:59"},
+      {400000, "111:06:40"},
+      {-5, "0:00"},
+      {std::numeric_limits<double>::quiet_NaN(), "0:00"},
+      {-std::numeric_limits<double>::infinity(), "0:00"},
+      {std::numeric_limits<double>::infinity(), "277777777777:46:40"},
+      {1e300, "277777777777:46:40"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DanmakuTimer::formatted(c.seconds), c.text) << c.seconds;
+  }
+}
+
+TEST(TimerTest, CountdownAndStopwatchTextsFollowTheDate) {
+  const Date t{1000};
+  DanmakuTimer countdown;
+  countdown.start(t, DynamicOverlayKind::countdown);
+  struct Case {
+    double offset;
+    const char* text;
+  };
+  const Case cases[] = {{0.5, "5:00"}, {299.5, "0:01"}, {300, "0:00"}, {400, "0:00"}, {-10, "5:00"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(countdown.displayText(DynamicOverlayKind::countdown, t.addingSeconds(c.offset)), c.text) << c.offset;
+  }
+
+  const DanmakuTimer pausedStopwatch{std::nullopt, 59.5, 300};
+  EXPECT_EQ(pausedStopwatch.displayText(DynamicOverlayKind::stopwatch, t), "1:00");
+  EXPECT_EQ(pausedStopwatch.displayText(DynamicOverlayKind::clock, t), "");
+  EXPECT_EQ(pausedStopwatch.displayText(DynamicOverlayKind::number, t), "");
+}
+
+TEST(TimerTest, StartingRestartsOnlyARunOutCountdown) {
+  const Date t{50};
+  struct Case {
+    DanmakuTimer before;
+    DynamicOverlayKind kind;
+    DanmakuTimer after;
+  };
+  const Case cases[] = {
+      {{std::nullopt, 300, 300}, DynamicOverlayKind::countdown, {t, 0, 300}},
+      {{std::nullopt, 299, 300}, DynamicOverlayKind::countdown, {t, 299, 300}},
+      {{std::nullopt, 300, 300}, DynamicOverlayKind::stopwatch, {t, 300, 300}},
+      {{Date{10}, 300, 300}, DynamicOverlayKind::countdown, {Date{10}, 300, 300}},
+  };
+  for (const auto& c : cases) {
+    DanmakuTimer timer = c.before;
+    timer.start(t, c.kind);
+    EXPECT_EQ(timer, c.after);
+  }
+}
+
+TEST(TimerTest, JsonOmitsStartedAtWhileStopped) {
+  EXPECT_EQ(DanmakuTimer{}.toJson().dump(), R"({"accumulated":0.0,"countdownDuration":300.0})");
+  const DanmakuTimer running{Date{12.5}, 3, 60};
+  EXPECT_EQ(running.toJson().dump(), R"({"startedAt":12.5,"accumulated":3.0,"countdownDuration":60.0})");
+  EXPECT_EQ(DanmakuTimer::fromJson(running.toJson()), running);
+}
+
+TEST(TimerTest, JsonDecodingDefaultsAndTypeErrors) {
+  EXPECT_EQ(DanmakuTimer::fromJson(Json::parse(R"({"startedAt":null,"extra":"x"})")), DanmakuTimer{});
+  for (const char* json : {R"({"accumulated":"3"})", R"({"startedAt":true})", R"([])"}) {
+    EXPECT_THROW(DanmakuTimer::fromJson(Json::parse(json)), DecodingError) << json;
+  }
+}
+
+TEST(TimerTest, SanitizedBoundsDamagedValues) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    DanmakuTimer stored;
+    DanmakuTimer sane;
+  };
+  const Case cases[] = {
+      {{Date{inf}, 1e300, 1e300}, {std::nullopt, DanmakuTimer::kMaxAccumulatedSeconds, 359999}},
+      {{Date{5}, -20, 1}, {Date{5}, 0, 10}},
+      {{std::nullopt, std::nan(""), std::nan("")}, {std::nullopt, 0, 300}},
+      {{Date{5}, 42, 300}, {Date{5}, 42, 300}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.stored.sanitized(), c.sane);
+  }
+}
+
+}  // namespace
+}  // namespace lumivane

@@ -1,0 +1,103 @@
+#include "platform/gpu/submission_gate.h"
+#include "platform/test_run_detection.h"
+
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lumivane {
+namespace {
+
+class FakeCommandBuffer : public gpu::CommandBuffer {
+ public:
+  void commit() override { ++commits; }
+  bool isCompleted() const override { return commits > 0; }
+  void waitUntilCompleted() override {}
+  void addCompletedHandler(std::function<void()> handler) override { handlers.push_back(std::move(handler)); }
+
+  int commits = 0;
+  std::vector<std::function<void()>> handlers;
+};
+
+class SubmissionGateTest : public ::testing::Test {
+ protected:
+  bool commit(const QUuid& owner, const std::shared_ptr<FakeCommandBuffer>& buffer) {
+    auto held = gate.lock();
+    return gate.commitIfActive(held, owner, buffer);
+  }
+  gpu::SubmissionGate::TrackedCommandBuffer remove(const QUuid& owner) {
+    auto held = gate.lock();
+    return gate.removeTrackedCommandBuffer(held, owner);
+  }
+  std::size_t tracked() {
+    auto held = gate.lock();
+    return gate.trackedCount(held);
+  }
+
+  gpu::SubmissionGate gate;
+  const QUuid renderer = QUuid::createUuid();
+  const QUuid otherRenderer = QUuid::createUuid();
+};
+
+TEST_F(SubmissionGateTest, DropsWorkBeforeLaunch) {
+  auto buffer = std::make_shared<FakeCommandBuffer>();
+  EXPECT_FALSE(gate.isApplicationActive());
+  EXPECT_FALSE(commit(renderer, buffer));
+  EXPECT_EQ(buffer->commits, 0);
+  EXPECT_EQ(tracked(), 0u);
+  EXPECT_EQ(remove(renderer), nullptr);
+}
+
+TEST_F(SubmissionGateTest, OpensOnceAndStaysOpen) {
+  gate.markLaunched();
+  gate.markLaunched();
+  EXPECT_TRUE(gate.isApplicationActive());
+  auto buffer = std::make_shared<FakeCommandBuffer>();
+  EXPECT_TRUE(commit(renderer, buffer));
+  EXPECT_EQ(buffer->commits, 1);
+}
+
+TEST_F(SubmissionGateTest, KeepsOnlyEachRenderersLastBufferAlive) {
+  gate.markLaunched();
+  auto first = std::make_shared<FakeCommandBuffer>();
+  auto second = std::make_shared<FakeCommandBuffer>();
+  auto other = std::make_shared<FakeCommandBuffer>();
+  std::weak_ptr<FakeCommandBuffer> firstAlive = first;
+  EXPECT_TRUE(commit(renderer, first));
+  first.reset();
+  EXPECT_FALSE(firstAlive.expired()) << "the gate keeps the committed buffer alive";
+  EXPECT_TRUE(commit(renderer, second));
+  EXPECT_TRUE(firstAlive.expired()) << "a newer buffer releases the previous one";
+  EXPECT_TRUE(commit(otherRenderer, other));
+  EXPECT_EQ(tracked(), 2u);
+
+  EXPECT_EQ(remove(renderer), second);
+  EXPECT_EQ(remove(renderer), nullptr);
+  EXPECT_EQ(tracked(), 1u);
+}
+
+TEST_F(SubmissionGateTest, RemovingAnUnknownOwnerChangesNothing) {
+  gate.markLaunched();
+  EXPECT_TRUE(commit(renderer, std::make_shared<FakeCommandBuffer>()));
+  EXPECT_EQ(remove(otherRenderer), nullptr);
+  EXPECT_EQ(tracked(), 1u);
+}
+
+TEST(SubmissionGateSharedTest, IsOneInstance) {
+  EXPECT_EQ(&gpu::SubmissionGate::shared(), &gpu::SubmissionGate::shared());
+}
+
+TEST(UnitTestDetectionTest, FollowsTheEnvironmentVariableEvenWhenEmpty) {
+  const QByteArray saved = qgetenv(kTestRunEnvironmentVariable);
+  const bool wasSet = qEnvironmentVariableIsSet(kTestRunEnvironmentVariable);
+  qputenv(kTestRunEnvironmentVariable, QByteArray(""));
+  EXPECT_TRUE(isTestRun());
+  qunsetenv(kTestRunEnvironmentVariable);
+  EXPECT_FALSE(isTestRun());
+  if (wasSet) qputenv(kTestRunEnvironmentVariable, saved);
+}
+
+}  // namespace
+}  // namespace lumivane
