@@ -1,8 +1,8 @@
 // Board maths that runs each time a board configuration is applied: resampling per-cell layers
 // between grids and filling the tint words of a large board.
 
-#include "render/danmaku_cell_tint_state.h"
 #include "model/board/led_grid_layout.h"
+#include "render/danmaku_cell_tint_state.h"
 #include "render/danmaku_led_frame_cells.h"
 
 #include <benchmark/benchmark.h>

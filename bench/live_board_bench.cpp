@@ -25,8 +25,8 @@
 
 namespace {
 
-using lumivane::DanmakuBoardView;
 using lumivane::DanmakuBoardConfiguration;
+using lumivane::DanmakuBoardView;
 using lumivane::DanmakuPlaybackMode;
 
 constexpr QSize kBoardSize(1920, 1080);

@@ -3,11 +3,11 @@
 // same target, reported as a ratio; and the CPU cost of a new message (rasterise, upload the
 // text textures, rewrite the uniform block).
 
-#include "platform/gpu/submission_gate.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/render_pipeline.h"
 #include "platform/gpu/shader_library.h"
+#include "platform/gpu/submission_gate.h"
 #include "render/danmaku_board_renderer.h"
 #include "render/danmaku_still_frame.h"
 
@@ -111,9 +111,7 @@ struct BoardBench {
   gpu::RenderPassDescriptor pass;
 };
 
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Mean seconds of `frames` frames drawn by `draw`, after one to warm up.
 template <class Draw>

@@ -1,7 +1,7 @@
 #include "app/demo_board_window.h"
 
-#include "model/sign/danmaku_model.h"
 #include "model/look/danmaku_text_effect_parameters.h"
+#include "model/sign/danmaku_model.h"
 #include "ui/window/danmaku_board_view.h"
 
 #include <QLabel>

@@ -17,8 +17,7 @@ Date Date::fromQDateTime(const QDateTime& dateTime) {
 }
 
 QDateTime Date::toQDateTime() const {
-  return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::floor(unixSeconds() * 1000.0)),
-                                        QTimeZone::utc());
+  return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::floor(unixSeconds() * 1000.0)), QTimeZone::utc());
 }
 
 }  // namespace lumivane

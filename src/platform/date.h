@@ -22,9 +22,7 @@ struct Date {
   QDateTime toQDateTime() const;
   Date addingSeconds(double seconds) const { return {secondsSinceReferenceDate + seconds}; }
   // Seconds from `earlier` to this date (negative when this date comes first).
-  double secondsSince(Date earlier) const {
-    return secondsSinceReferenceDate - earlier.secondsSinceReferenceDate;
-  }
+  double secondsSince(Date earlier) const { return secondsSinceReferenceDate - earlier.secondsSinceReferenceDate; }
 
   friend auto operator<=>(const Date&, const Date&) = default;
 };

@@ -74,13 +74,9 @@ std::optional<Defaults::Value> decodeValue(const Json& json) {
 
 }  // namespace
 
-Defaults::Defaults(QString filePath, QObject* parent) : QObject(parent), filePath_(std::move(filePath)) {
-  load();
-}
+Defaults::Defaults(QString filePath, QObject* parent) : QObject(parent), filePath_(std::move(filePath)) { load(); }
 
-QString Defaults::standardFilePath() {
-  return AppPaths::configDirectory() + QStringLiteral("/defaults.json");
-}
+QString Defaults::standardFilePath() { return AppPaths::configDirectory() + QStringLiteral("/defaults.json"); }
 
 void Defaults::load() {
   QFile file(filePath_);

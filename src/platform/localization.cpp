@@ -55,8 +55,7 @@ QString Localization::text(const char* context, const char* source, const char* 
   return QCoreApplication::translate(context, source, comment);
 }
 
-QString Localization::text(const QString& language, const char* context, const char* source,
-                           const char* comment) {
+QString Localization::text(const QString& language, const char* context, const char* source, const char* comment) {
   if (const QTranslator* translator = translatorFor(language)) {
     const QString translated = translator->translate(context, source, comment);
     if (!translated.isEmpty()) return translated;

@@ -18,8 +18,7 @@ struct Localization {
   // The text in `language` (for example "de" or "de-DE"), without touching the
   // application's language: the LAN pages answer each request in its own language.
   // English text when the language has no translation. Thread-safe.
-  static QString text(const QString& language, const char* context, const char* source,
-                      const char* comment);
+  static QString text(const QString& language, const char* context, const char* source, const char* comment);
 
   // Languages that have a compiled translation in the bundle, besides English.
   static QStringList availableLanguages();

@@ -8,9 +8,9 @@ Q_LOGGING_CATEGORY(lcResources, "lumivane.resources", QtInfoMsg)
 namespace lumivane {
 
 void installLogFormat() {
-  qSetMessagePattern(QStringLiteral(
-      "%{time hh:mm:ss.zzz} %{if-debug}D%{endif}%{if-info}I%{endif}%{if-warning}W%{endif}"
-      "%{if-critical}E%{endif}%{if-fatal}F%{endif} %{category}: %{message}"));
+  qSetMessagePattern(
+      QStringLiteral("%{time hh:mm:ss.zzz} %{if-debug}D%{endif}%{if-info}I%{endif}%{if-warning}W%{endif}"
+                     "%{if-critical}E%{endif}%{if-fatal}F%{endif} %{category}: %{message}"));
 }
 
 }  // namespace lumivane

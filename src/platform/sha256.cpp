@@ -23,7 +23,9 @@ void sha256UpdateWithData(QCryptographicHash& hash, QByteArrayView data) {
   if (!data.isEmpty()) hash.addData(data);
 }
 
-QString sha256HexText(const QCryptographicHash& hash) { return sha256HexByteStrings(hash.resultView()).join(QString()); }
+QString sha256HexText(const QCryptographicHash& hash) {
+  return sha256HexByteStrings(hash.resultView()).join(QString());
+}
 
 QString sha256HexDigest(QByteArrayView data) {
   QCryptographicHash hash(QCryptographicHash::Sha256);

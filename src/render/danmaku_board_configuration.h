@@ -1,16 +1,16 @@
 #pragma once
 
+#include "model/board/graphic_eq_frame.h"
+#include "model/board/led_grid_layout.h"
+#include "model/effects/led_stage_effect.h"
 #include "model/look/cell_tint.h"
 #include "model/look/danmaku_color_mode.h"
-#include "render/danmaku_scroll_export_clock.h"
-#include "model/board/graphic_eq_frame.h"
 #include "model/look/led_glyph_color.h"
-#include "model/board/led_grid_layout.h"
 #include "model/look/led_material_style.h"
-#include "model/effects/led_stage_effect.h"
 #include "model/look/led_text_paint.h"
 #include "model/sign/sign_enums.h"
 #include "platform/gpu/texture.h"
+#include "render/danmaku_scroll_export_clock.h"
 #include "text/danmaku_font_selection.h"
 #include "text/danmaku_text_mask.h"
 

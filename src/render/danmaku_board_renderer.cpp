@@ -75,10 +75,14 @@ void DanmakuBoardRenderer::rebuildCellBuffers() {
 
 DanmakuCellBufferRing& DanmakuBoardRenderer::ring(CellLayer layer) {
   switch (layer) {
-    case CellLayer::primaryLevels: return primaryLevels_;
-    case CellLayer::secondaryLevels: return secondaryLevels_;
-    case CellLayer::tints: return tints_;
-    case CellLayer::secondaryTints: return secondaryTints_;
+    case CellLayer::primaryLevels:
+      return primaryLevels_;
+    case CellLayer::secondaryLevels:
+      return secondaryLevels_;
+    case CellLayer::tints:
+      return tints_;
+    case CellLayer::secondaryTints:
+      return secondaryTints_;
   }
   return primaryLevels_;
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "model/look/cell_tint.h"
 #include "model/board/led_grid_layout.h"
+#include "model/look/cell_tint.h"
 #include "model/look/led_material_style.h"
 #include "model/sign/sign_enums.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/pixel_format.h"
 #include "platform/gpu/recorded_command_buffer.h"
 #include "platform/gpu/render_pass_descriptor.h"
+#include "render/danmaku_board_configuration.h"
 #include "render/danmaku_board_uniforms.h"
 #include "render/danmaku_cell_buffer_ring.h"
-#include "render/danmaku_board_configuration.h"
 #include "text/danmaku_font_selection.h"
 #include "text/danmaku_text_mask.h"
 #include "text/led_banner_mask_cache.h"
@@ -89,16 +89,16 @@ class DanmakuBoardRenderer {
   // One quad per cell: two triangles.
   static constexpr int kVerticesPerCell = 6;
   // Binding slots of the board pass.
-  static constexpr int kPrimaryLevelsSlot = 0;       // vertex buffer
-  static constexpr int kUniformsVertexSlot = 1;      // vertex buffer
-  static constexpr int kSecondaryLevelsSlot = 2;     // vertex buffer
-  static constexpr int kTintsSlot = 3;               // vertex buffer
-  static constexpr int kSecondaryTintsSlot = 4;      // vertex buffer
-  static constexpr int kUniformsFragmentSlot = 0;    // fragment buffer
-  static constexpr int kTextTextureSlot = 0;         // vertex texture
-  static constexpr int kEmojiTextureSlot = 1;        // vertex texture
-  static constexpr int kCameraTextureSlot = 2;       // vertex texture
-  static constexpr int kOwnershipTextureSlot = 3;    // vertex texture
+  static constexpr int kPrimaryLevelsSlot = 0;     // vertex buffer
+  static constexpr int kUniformsVertexSlot = 1;    // vertex buffer
+  static constexpr int kSecondaryLevelsSlot = 2;   // vertex buffer
+  static constexpr int kTintsSlot = 3;             // vertex buffer
+  static constexpr int kSecondaryTintsSlot = 4;    // vertex buffer
+  static constexpr int kUniformsFragmentSlot = 0;  // fragment buffer
+  static constexpr int kTextTextureSlot = 0;       // vertex texture
+  static constexpr int kEmojiTextureSlot = 1;      // vertex texture
+  static constexpr int kCameraTextureSlot = 2;     // vertex texture
+  static constexpr int kOwnershipTextureSlot = 3;  // vertex texture
   static constexpr int kBoardTextureCount = 4;
 
   // `device` may be null: the renderer is then inert.

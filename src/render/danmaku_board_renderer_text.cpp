@@ -19,7 +19,7 @@ void DanmakuBoardRenderer::clearTextTextures() {
 }
 
 std::shared_ptr<gpu::Texture> DanmakuBoardRenderer::makeMaskTexture(const QByteArray& bytes, std::int64_t bytesPerRow,
-                                                                     gpu::Device& device, QSize size) {
+                                                                    gpu::Device& device, QSize size) {
   if (size.width() <= 0 || size.height() <= 0 || bytesPerRow <= 0) return nullptr;
   auto texture = device.makeTexture({size.width(), size.height(), gpu::PixelFormat::bgra8Unorm});
   if (!texture) return nullptr;
@@ -41,8 +41,8 @@ void DanmakuBoardRenderer::rebuildTextTextures(const QString& message, DanmakuPl
     return;
   }
   const bool still = playbackMode == DanmakuPlaybackMode::still;
-  const bool vertical = (!still && scrollAxis == DanmakuScrollAxis::vertical) ||
-                        (still && allowsPortraitTate && viewWidth <= viewHeight);
+  const bool vertical =
+      (!still && scrollAxis == DanmakuScrollAxis::vertical) || (still && allowsPortraitTate && viewWidth <= viewHeight);
   const QSizeF field(viewWidth, viewHeight);
   const std::optional<DanmakuTextMask> mask =
       vertical ? DanmakuTextMask::rasterizeVertical(message, still, fontSelection, std::nullopt, field, textScale,
@@ -64,7 +64,8 @@ void DanmakuBoardRenderer::applyTextMaskOverride(const DanmakuTextMask& mask) {
   auto text = makeMaskTexture(mask.pixels, mask.bytesPerRow, *device_, mask.size);
   // A mask without emoji bytes has no emoji: the pass binds the transparent texture instead.
   const bool hasEmojiBytes = !mask.emojiPixels.isEmpty();
-  auto emoji = text && hasEmojiBytes ? makeMaskTexture(mask.emojiPixels, mask.bytesPerRow, *device_, mask.size) : nullptr;
+  auto emoji =
+      text && hasEmojiBytes ? makeMaskTexture(mask.emojiPixels, mask.bytesPerRow, *device_, mask.size) : nullptr;
   if (!text || (hasEmojiBytes && !emoji)) {
     clearTextTextures();
     return;

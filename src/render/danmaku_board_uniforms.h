@@ -24,9 +24,9 @@ struct DanmakuBoardUniforms {
   Float4 secondaryTint{};    // tint of the secondary layer; w above 0.5 shows it
   // x: camera mosaic on; y: the host mirrors the board left to right (setMirrored). z, w: 0.
   Float4 camera{};
-  Float4 textEffect{};       // brightness, effect number, contrast weight, 0
-  Float4 boardField{};       // x = 4 selects the graphic equaliser
-  Float4 bannerTint{};       // banner tint × tint scale, its alpha unscaled
+  Float4 textEffect{};  // brightness, effect number, contrast weight, 0
+  Float4 boardField{};  // x = 4 selects the graphic equaliser
+  Float4 bannerTint{};  // banner tint × tint scale, its alpha unscaled
 
   friend bool operator==(const DanmakuBoardUniforms&, const DanmakuBoardUniforms&) = default;
 };

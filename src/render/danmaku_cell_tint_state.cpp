@@ -20,7 +20,8 @@ bool DanmakuCellTintState::update(const std::optional<std::vector<CellTint>>& gi
   }
   if (result == tints) return false;
   tints = std::move(result);
-  hasRainbow = std::any_of(tints.begin(), tints.end(), [](CellTint t) { return (t >> 24) == (kCellTintRainbow >> 24); });
+  hasRainbow =
+      std::any_of(tints.begin(), tints.end(), [](CellTint t) { return (t >> 24) == (kCellTintRainbow >> 24); });
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/look/cell_tint.h"
 #include "model/board/led_grid_layout.h"
+#include "model/look/cell_tint.h"
 
 #include <optional>
 #include <vector>

@@ -124,8 +124,8 @@ QRectF DanmakuFrameLayout::shrinkContent(const std::vector<DanmakuFrameBandPlace
 
 DanmakuFrameLayout DanmakuFrameLayout::compute(const DanmakuFrameDescriptor& descriptor,
                                                const DanmakuLEDFrame& ledFrame,
-                                               const std::vector<DanmakuFrameBand>& extraBands,
-                                               const QRectF& bounds, double ledPitch) {
+                                               const std::vector<DanmakuFrameBand>& extraBands, const QRectF& bounds,
+                                               double ledPitch) {
   const QRectF initial = contentRectFor(descriptor, bounds, ledPitch);
   DanmakuFrameLayout layout;
   layout.bounds = bounds;
@@ -147,7 +147,7 @@ QString frameBandText(const DanmakuFrameBand& band, const QString& message,
     const QStringList characters = composedCharacters(message);
     const qsizetype n = characters.size();
     if (n == 0) return {};
-    const qsizetype limit = band.prefixMax ? std::max(*band.prefixMax, 1)
+    const qsizetype limit = band.prefixMax            ? std::max(*band.prefixMax, 1)
                             : n < kShortMessageLength ? kShortPrefixLength
                                                       : n / kLongPrefixDivisor;
     return characters.mid(0, std::min(limit, n)).join(QString());

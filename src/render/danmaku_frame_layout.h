@@ -25,8 +25,8 @@ struct DanmakuFrameBandPlacement {
 // The minimum and maximum of a rectangle are taken of its normalised form, so a rectangle left
 // with a negative size still has a well-defined edge. Pure functions; main thread by use.
 struct DanmakuFrameLayout {
-  QRectF bounds;       // the stage the layout was computed for
-  QRectF contentRect;  // where the LED board goes
+  QRectF bounds;                                 // the stage the layout was computed for
+  QRectF contentRect;                            // where the LED board goes
   std::vector<DanmakuFrameBandPlacement> bands;  // in drawing order
 
   // The board rectangle of a descriptor before bands: its normalised insets, then its pitch

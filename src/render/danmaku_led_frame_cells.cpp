@@ -71,11 +71,14 @@ void drawChase(LevelCanvas& canvas, const DanmakuLEDFrame& frame, std::vector<LE
   if (reversesWalk(frame.direction)) std::reverse(ring.begin(), ring.end());
   const std::optional<double> phase = lapPhase(frame, timeSeconds);
   if (!phase) return;
-  const std::int64_t head = wrapIndex(static_cast<std::int64_t>(std::floor(static_cast<double>(length) * *phase)), length);
+  const std::int64_t head =
+      wrapIndex(static_cast<std::int64_t>(std::floor(static_cast<double>(length) * *phase)), length);
   const double full = frame.alpha * frame.tintScale;
   for (std::int64_t m = 0; m < kChaseLength; ++m) {
     const double factor =
-        m <= kChaseFullCells ? 1.0 : std::max(1 - kChaseFadePerCell * static_cast<double>(m - kChaseFullCells), kChaseMinLevel);
+        m <= kChaseFullCells
+            ? 1.0
+            : std::max(1 - kChaseFadePerCell * static_cast<double>(m - kChaseFullCells), kChaseMinLevel);
     canvas.raise(ring[static_cast<std::size_t>(wrapIndex(head - m, length))], factor * full);
   }
 }
@@ -92,7 +95,8 @@ void drawOrbit(LevelCanvas& canvas, const DanmakuLEDFrame& frame, const Bitmap& 
   if (reversesWalk(frame.direction)) std::reverse(ring.begin(), ring.end());
   const std::optional<double> phase = lapPhase(frame, timeSeconds);
   if (!phase) return;
-  const std::int64_t head = wrapIndex(static_cast<std::int64_t>(std::floor(static_cast<double>(length) * *phase)), length);
+  const std::int64_t head =
+      wrapIndex(static_cast<std::int64_t>(std::floor(static_cast<double>(length) * *phase)), length);
   const double scale = frame.alpha * frame.tintScale;
   for (std::int64_t i = 0; i < count; ++i) {
     const auto spread = static_cast<std::int64_t>(

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "model/look/cell_tint.h"
-#include "render/danmaku_cell_tint_state.h"
-#include "render/danmaku_primary_level_cache.h"
-#include "render/danmaku_secondary_level_state.h"
 #include "model/effects/led_stage_effect.h"
+#include "model/look/cell_tint.h"
 #include "render/danmaku_board_clock.h"
-#include "render/danmaku_board_host_view.h"
-#include "render/danmaku_frame_pacing.h"
-#include "render/danmaku_board_renderer.h"
 #include "render/danmaku_board_configuration.h"
+#include "render/danmaku_board_host_view.h"
+#include "render/danmaku_board_renderer.h"
+#include "render/danmaku_cell_tint_state.h"
+#include "render/danmaku_frame_pacing.h"
+#include "render/danmaku_primary_level_cache.h"
 #include "render/danmaku_recording_frame_renderer.h"
+#include "render/danmaku_secondary_level_state.h"
 
 #include <QObject>
 #include <QUuid>
@@ -55,7 +55,9 @@ class DanmakuLiveBoard {
 
   DanmakuBoardRenderer& renderer() { return *renderer_; }
   const DanmakuBoardRenderer& renderer() const { return *renderer_; }
-  const std::optional<DanmakuBoardConfiguration>& hostedConfiguration() const { return renderer_->hostedConfiguration(); }
+  const std::optional<DanmakuBoardConfiguration>& hostedConfiguration() const {
+    return renderer_->hostedConfiguration();
+  }
   // Stores the configuration that the next apply reads.
   void setHostedConfiguration(DanmakuBoardConfiguration configuration);
 

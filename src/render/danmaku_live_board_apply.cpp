@@ -64,8 +64,8 @@ void DanmakuLiveBoard::takeOverStageEffect(const DanmakuBoardConfiguration& conf
   activeStageEffectTime_ = scrollTime;
 }
 
-bool DanmakuLiveBoard::rebuildTextIfNeeded(const DanmakuBoardConfiguration& configuration, QSizeF viewport, bool gridUnchanged,
-                                           bool scrollModeChanged, double scrollTime) {
+bool DanmakuLiveBoard::rebuildTextIfNeeded(const DanmakuBoardConfiguration& configuration, QSizeF viewport,
+                                           bool gridUnchanged, bool scrollModeChanged, double scrollTime) {
   std::optional<DanmakuBoardRenderer::TextMaskIdentity> overrideIdentity;
   if (configuration.textMaskOverride) {
     overrideIdentity = DanmakuBoardRenderer::textMaskIdentity(*configuration.textMaskOverride);

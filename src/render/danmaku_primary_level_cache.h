@@ -13,9 +13,9 @@ struct DanmakuPrimaryLevelCache {
   // The base pattern's own grid.
   static constexpr std::int64_t kBaseSide = 12;
 
-  std::vector<double> legacyLevels;            // the base pattern last resampled
-  std::optional<LEDGridLayout> legacyGrid;     // the grid it was resampled to; none before the first
-  std::vector<double> legacyDisplayLevels;     // the resampled result
+  std::vector<double> legacyLevels;         // the base pattern last resampled
+  std::optional<LEDGridLayout> legacyGrid;  // the grid it was resampled to; none before the first
+  std::vector<double> legacyDisplayLevels;  // the resampled result
 
   // The primary levels of `target`: the given levels when their count fits (resampled from their
   // own grid when needed), otherwise the base pattern; raised by `overlayLevels` when that has

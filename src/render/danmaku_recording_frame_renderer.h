@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/gpu/submission_gate.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/render_pass_descriptor.h"
+#include "platform/gpu/submission_gate.h"
 #include "render/danmaku_recording_pixel_pool.h"
 
 #include <QSizeF>

@@ -1,12 +1,12 @@
 #include "render/danmaku_still_frame.h"
 
 #include "model/board/banner_scroll.h"
-#include "render/danmaku_cell_tint_state.h"
-#include "render/danmaku_primary_level_cache.h"
-#include "render/danmaku_secondary_level_state.h"
 #include "model/look/led_text_paint.h"
 #include "render/danmaku_board_uniforms.h"
+#include "render/danmaku_cell_tint_state.h"
 #include "render/danmaku_led_frame_cells.h"
+#include "render/danmaku_primary_level_cache.h"
+#include "render/danmaku_secondary_level_state.h"
 
 namespace lumivane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/danmaku_board_renderer.h"
 #include "render/danmaku_board_configuration.h"
+#include "render/danmaku_board_renderer.h"
 
 #include <QSizeF>
 

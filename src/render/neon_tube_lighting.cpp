@@ -93,7 +93,8 @@ std::vector<NeonTubeLighting::Segment> NeonTubeLighting::segments(Style style, b
   result.reserve(kAgedSegmentCount);
   for (int i = 0; i < kAgedSegmentCount; ++i) {
     const double along = static_cast<double>(i) / kAgedSegmentCount;
-    const double lag = kSegmentLagSeconds * (0.5 + 0.5 * std::sin(2 * std::numbers::pi * i / kAgedSegmentCount - kSegmentLagPhase));
+    const double lag =
+        kSegmentLagSeconds * (0.5 + 0.5 * std::sin(2 * std::numbers::pi * i / kAgedSegmentCount - kSegmentLagPhase));
     const double own = ignitionLevel(false, e - lag);
     double distance = std::abs(along - flicker.position);
     distance = std::min(distance, 1 - distance);

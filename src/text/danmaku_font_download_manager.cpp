@@ -25,16 +25,16 @@ constexpr QLatin1String kRootDirectoryName("DownloadedFonts");
 constexpr QLatin1String kMetadataFileName("installed_fonts_v1.json");
 constexpr QLatin1String kSystemHeavyLabel("System Heavy");
 
-constexpr LabelText kUnavailableLabel = QT_TRANSLATE_NOOP3(
-    "DanmakuFontDownloadManager", "Unavailable — ", "A previously selected device font is no longer available");
+constexpr LabelText kUnavailableLabel = QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager", "Unavailable — ",
+                                                           "A previously selected device font is no longer available");
 constexpr LabelText kDownloadFailed = QT_TRANSLATE_NOOP3(
     "DanmakuFontDownloadManager", "The font could not be downloaded.", "Font list: a download failed");
-constexpr LabelText kNotTheCatalogFont = QT_TRANSLATE_NOOP3(
-    "DanmakuFontDownloadManager", "The downloaded file is not the font that was offered.",
-    "Font list: a downloaded file failed its size, content or font check");
-constexpr LabelText kNoRoom = QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager",
-                                                 "There is no room for more downloaded fonts.",
-                                                 "Font list: the downloaded fonts reached their storage limit");
+constexpr LabelText kNotTheCatalogFont =
+    QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager", "The downloaded file is not the font that was offered.",
+                       "Font list: a downloaded file failed its size, content or font check");
+constexpr LabelText kNoRoom =
+    QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager", "There is no room for more downloaded fonts.",
+                       "Font list: the downloaded fonts reached their storage limit");
 constexpr LabelText kNotSaved = QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager", "The font could not be saved.",
                                                    "Font list: writing a downloaded font to disk failed");
 
@@ -88,8 +88,7 @@ bool DanmakuFontDownloadManager::matchesCatalogDigest(const DanmakuInstalledFont
 
 bool DanmakuFontDownloadManager::isValidInstallation(const QString& memberName,
                                                      const DanmakuInstalledFont& record) const {
-  return isSoundRecord(memberName, record) && matchesCatalogDigest(record) &&
-         QFileInfo(fontFilePath(record)).isFile();
+  return isSoundRecord(memberName, record) && matchesCatalogDigest(record) && QFileInfo(fontFilePath(record)).isFile();
 }
 
 bool DanmakuFontDownloadManager::liesInsideRoot(const QString& path) const {
@@ -256,9 +255,9 @@ bool DanmakuFontDownloadManager::installFontData(const QString& id, const QByteA
     return false;
   }
   // A replaced version's file goes, unless this process already draws with it.
-  if (const auto old = installations_.find(id);
-      old != installations_.end() && old->second.fileName != record.fileName && !registeredIDs_.contains(id) &&
-      isSoundRecord(id, old->second)) {
+  if (const auto old = installations_.find(id); old != installations_.end() &&
+                                                old->second.fileName != record.fileName &&
+                                                !registeredIDs_.contains(id) && isSoundRecord(id, old->second)) {
     QFile::remove(fontFilePath(old->second));
   }
   emit willChange();

@@ -3,11 +3,11 @@
 #include "model/sign/font_id.h"
 #include "platform/fonts/font_database.h"
 
+#include <locale.h>
 #include <cctype>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace lumivane {
 namespace {
@@ -46,8 +46,8 @@ std::optional<double> parseFontVariant(const QString& text) {
 }
 
 const DanmakuFontSelection& DanmakuFontSelection::systemHeavy() {
-  static const DanmakuFontSelection selection{QString(kSystemHeavyFontId), std::nullopt, std::nullopt, true,
-                                              std::nullopt, 0, false, nullptr};
+  static const DanmakuFontSelection selection{
+      QString(kSystemHeavyFontId), std::nullopt, std::nullopt, true, std::nullopt, 0, false, nullptr};
   return selection;
 }
 

@@ -31,13 +31,13 @@ struct DanmakuFontSelection {
   std::optional<QString> postScriptName;  // face to load by name; absent for the system font
   // OpenType weight of the system font when no named face is loaded; absent means heavy.
   std::optional<double> systemWeight;
-  bool supportsVertical = true;           // the named face may set vertical text
+  bool supportsVertical = true;               // the named face may set vertical text
   std::optional<QString> recommendedVariant;  // the 'wght' axis value, as the catalogue writes it
   // The font manager's revision when a device font was resolved, 0 otherwise; a selection
   // resolved after the registered fonts changed differs from one resolved before, so caches
   // keyed by selections set their text again.
   std::int64_t resolvedRevision = 0;
-  bool usesMonospacedDigits = false;      // digits of equal advances (clock texts)
+  bool usesMonospacedDigits = false;                    // digits of equal advances (clock texts)
   std::shared_ptr<const DanmakuFrozenFont> frozenFont;  // compared by value
 
   // The default: the interface sans-serif in heavy weight. Built once.

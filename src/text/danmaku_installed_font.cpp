@@ -16,9 +16,7 @@ QString requiredString(const Json& json, const char* key) {
   return QString::fromStdString(requiredValue(optionalString(json, key), key));
 }
 
-bool isHexDigit(QChar c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
+bool isHexDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 
 }  // namespace
 

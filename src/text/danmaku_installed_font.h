@@ -12,11 +12,11 @@ namespace lumivane {
 // One installed catalogue font, as recorded in "installed_fonts_v1.json". Its file lies at
 // <fonts root>/<id>/<fileName>.
 struct DanmakuInstalledFont {
-  QString id;              // "id": catalogue identifier, also the font's directory name
-  QString fileName;        // "fileName": the file's SHA-256 in hexadecimal + ".ttf"
-  QString postScriptName;  // "postScriptName": the face selections load by name
+  QString id;                 // "id": catalogue identifier, also the font's directory name
+  QString fileName;           // "fileName": the file's SHA-256 in hexadecimal + ".ttf"
+  QString postScriptName;     // "postScriptName": the face selections load by name
   std::int64_t byteSize = 0;  // "byteSize": size of the file when it was installed
-  Date installedAt;        // "installedAt": seconds since 2001-01-01 UTC
+  Date installedAt;           // "installedAt": seconds since 2001-01-01 UTC
 
   // Every key is required; unknown keys are ignored. Throws DecodingError.
   static DanmakuInstalledFont fromJson(const Json& json);

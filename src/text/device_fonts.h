@@ -14,7 +14,7 @@ struct DeviceFonts {
   struct Face {
     QString postScriptName;  // what follows "device:" in the identifier
     QString family;
-    QString faceName;        // the style name within the family
+    QString faceName;  // the style name within the family
 
     friend bool operator==(const Face&, const Face&) = default;
   };

@@ -3,8 +3,8 @@
 #include "text/glyph_images.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <new>
 

@@ -31,7 +31,8 @@ Bindings bindingsOf(const gpu::EncodedPass& pass) {
   Bindings b;
   for (const gpu::PassCommand& command : pass.commands) {
     if (const auto* buffer = std::get_if<gpu::command::BindBuffer>(&command)) {
-      (buffer->stage == gpu::BindingStage::vertex ? b.vertexBuffers : b.fragmentBuffers)[buffer->index] = buffer->buffer;
+      (buffer->stage == gpu::BindingStage::vertex ? b.vertexBuffers : b.fragmentBuffers)[buffer->index] =
+          buffer->buffer;
     } else if (const auto* texture = std::get_if<gpu::command::BindTexture>(&command)) {
       if (texture->stage == gpu::BindingStage::vertex) b.vertexTextures[texture->index] = texture->texture;
     } else if (const auto* sampler = std::get_if<gpu::command::BindSampler>(&command)) {

@@ -138,7 +138,9 @@ TEST_F(BoardSnapshotTest, TintsAndTheRainbowReachTheirCells) {
   std::vector<double> levels(kColumns * kRows, 0);
   std::vector<CellTint> tints(kColumns * kRows, kCellTintNone);
   std::vector<double> secondary(kColumns * kRows, 0);
-  const auto at = [](std::int64_t column, std::int64_t row) { return static_cast<std::size_t>(row * kColumns + column); };
+  const auto at = [](std::int64_t column, std::int64_t row) {
+    return static_cast<std::size_t>(row * kColumns + column);
+  };
   levels[at(0, 0)] = 1;
   tints[at(0, 0)] = 0x01FF0000;
   levels[at(5, 3)] = 1;
@@ -164,10 +166,8 @@ TEST_F(BoardSnapshotTest, TintsAndTheRainbowReachTheirCells) {
     Pixel expected;  // blue, green, red, alpha
   };
   const Case cases[] = {
-      {"red tint", 0, 0, {0, 0, 255, 255}},
-      {"green tint", 5, 3, {0, 255, 0, 255}},
-      {"board tint", 15, 7, {255, 0, 0, 255}},
-      {"secondary layer tint", 8, 1, {0, 255, 255, 255}},
+      {"red tint", 0, 0, {0, 0, 255, 255}},    {"green tint", 5, 3, {0, 255, 0, 255}},
+      {"board tint", 15, 7, {255, 0, 0, 255}}, {"secondary layer tint", 8, 1, {0, 255, 255, 255}},
       {"dark cell", 9, 5, {0, 0, 0, 255}},
   };
   for (const Case& c : cases) {
@@ -182,7 +182,8 @@ TEST_F(BoardSnapshotTest, TintsAndTheRainbowReachTheirCells) {
   EXPECT_GE(brightest(left), 200);
   EXPECT_GE(brightest(right), 200);
   int difference = 0;
-  for (std::size_t channel = 0; channel < 3; ++channel) difference += std::abs(int{left[channel]} - int{right[channel]});
+  for (std::size_t channel = 0; channel < 3; ++channel)
+    difference += std::abs(int{left[channel]} - int{right[channel]});
   EXPECT_GE(difference, 200);
 }
 

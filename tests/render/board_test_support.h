@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/gpu/submission_gate.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/null_device.h"
+#include "platform/gpu/submission_gate.h"
 #include "render/danmaku_board_renderer.h"
 #include "text/danmaku_text_mask.h"
 
@@ -51,7 +51,8 @@ class RationedNullDevice : public gpu::NullDevice {
     return NullDevice::makeBuffer(lengthBytes);
   }
   using NullDevice::makeRenderPipelineState;
-  void makeRenderPipelineState(const gpu::RenderPipelineDescriptor& descriptor, RenderPipelineHandler handler) override {
+  void makeRenderPipelineState(const gpu::RenderPipelineDescriptor& descriptor,
+                               RenderPipelineHandler handler) override {
     ++asyncPipelineBuilds;
     NullDevice::makeRenderPipelineState(descriptor, std::move(handler));
   }

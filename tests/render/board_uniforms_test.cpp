@@ -1,7 +1,7 @@
 #include "board_test_support.h"
 #include "platform/gpu/shader_library.h"
-#include "render/danmaku_board_uniforms.h"
 #include "render/danmaku_board_renderer.h"
+#include "render/danmaku_board_uniforms.h"
 
 #include <epoxy/gl.h>
 
@@ -19,8 +19,8 @@ struct Lane {
 };
 // The lanes as the board shaders must read them.
 constexpr Lane kLanes[] = {
-    {"viewportAndGrid", 0}, {"textRect", 16},   {"appearance", 32}, {"spike", 48},
-    {"tint", 64},           {"ledReserve", 80}, {"secondaryTint", 96}, {"camera", 112},
+    {"viewportAndGrid", 0}, {"textRect", 16},    {"appearance", 32},    {"spike", 48},
+    {"tint", 64},           {"ledReserve", 80},  {"secondaryTint", 96}, {"camera", 112},
     {"textEffect", 128},    {"boardField", 144}, {"bannerTint", 160},
 };
 
@@ -45,10 +45,10 @@ class BoardShaderLayoutTest : public testing::GLBoardTest {};
 
 TEST_F(BoardShaderLayoutTest, BothStagesReadTheBlockAtTheSameOffsetsAsTheRenderer) {
   const auto library = gpu::ShaderLibrary::makeDefault();
-  const GLuint vertex = compile(GL_VERTEX_SHADER, library.makeFunction(QStringLiteral("danmakuVertex")).specialisedSource());
+  const GLuint vertex =
+      compile(GL_VERTEX_SHADER, library.makeFunction(QStringLiteral("danmakuVertex")).specialisedSource());
   const GLuint fragment = compile(
-      GL_FRAGMENT_SHADER,
-      gpu::makeMaterialFunction(QStringLiteral("danmakuFragment"), library, 0).specialisedSource());
+      GL_FRAGMENT_SHADER, gpu::makeMaterialFunction(QStringLiteral("danmakuFragment"), library, 0).specialisedSource());
   const GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);

@@ -1,7 +1,7 @@
-#include "board_test_support.h"
-#include "platform/gpu/submission_gate.h"
-#include "platform/gpu/encoded_pass.h"
 #include "render/danmaku_board_renderer.h"
+#include "board_test_support.h"
+#include "platform/gpu/encoded_pass.h"
+#include "platform/gpu/submission_gate.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,10 @@ TEST_F(BoardRendererStateTest, LayersAreTruncatedOrPaddedToTheGrid) {
   };
   const Case cases[] = {
       {"exact", {0.25, 0.5, 1}, {1, 2, 3}, {0.25f, 0.5f, 1}, {1, 2, 3}},
-      {"longer is truncated", {0.1, 0.2, 0.3, 0.4}, {0x01FF0000, kCellTintRainbow, 5, 6}, {0.1f, 0.2f, 0.3f},
+      {"longer is truncated",
+       {0.1, 0.2, 0.3, 0.4},
+       {0x01FF0000, kCellTintRainbow, 5, 6},
+       {0.1f, 0.2f, 0.3f},
        {0x01FF0000, kCellTintRainbow, 5}},
       {"shorter is padded with zeros", {0.75}, {0x01000001}, {0.75f, 0, 0}, {0x01000001, 0, 0}},
       {"empty", {}, {}, {0, 0, 0}, {0, 0, 0}},

@@ -45,7 +45,10 @@ TEST(FrameLayoutTest, ContentRectFromNormalisedAndPitchInsets) {
       {"side fractions", {0, 0.1, 0, 0.1}, {}, 10, {40, 0, 320, 200}},
       {"plus pitches", {0, 0.1, 0, 0.1}, {2, 0, 0, 0}, 10, {40, 20, 320, 180}},
       {"negative pitch counts as 0", {0, 0.1, 0, 0.1}, {2, 1, 1, 1}, -10, {40, 0, 320, 200}},
-      {"NaN pitch counts as 0", {0, 0.1, 0, 0.1}, {2, 1, 1, 1}, std::numeric_limits<double>::quiet_NaN(),
+      {"NaN pitch counts as 0",
+       {0, 0.1, 0, 0.1},
+       {2, 1, 1, 1},
+       std::numeric_limits<double>::quiet_NaN(),
        {40, 0, 320, 200}},
       // Overlapping fractions leave no width; the clamp keeps one point at x = 240.
       {"collapsed width", {0, 0.6, 0, 0.6}, {}, 10, {240, 0, 1, 200}},

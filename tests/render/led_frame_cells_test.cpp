@@ -158,7 +158,8 @@ TEST(LEDFrameLevelsTest, OrbitingGlyphs) {
 
   frame.glyphCount = 1;
   EXPECT_EQ(litCount(ledFrameCellLevels(frame, 10, 20, std::nullopt, -1)), 0);
-  for (const std::optional<QString>& glyph : {std::optional<QString>(QStringLiteral("moon")), std::optional<QString>()}) {
+  for (const std::optional<QString>& glyph :
+       {std::optional<QString>(QStringLiteral("moon")), std::optional<QString>()}) {
     frame.glyph = glyph;
     EXPECT_EQ(litCount(ledFrameCellLevels(frame, 10, 20, std::nullopt, 0)), 0);
     EXPECT_EQ(ledFrameTextReserve(frame, 10, 20), LEDFrameTextReserve{});
@@ -190,8 +191,13 @@ TEST(LEDFrameLevelsTest, TextReserveByMode) {
       {"two columns", DanmakuLEDFrame::kModeOrbitGlyph, 1, 0, 20, 2, {0, 0, 0, 0}},
       {"none", DanmakuLEDFrame::kModeNone, 1, 0, 10, 20, {0, 0, 0, 0}},
       {"unknown", QLatin1String("sparkle"), 1, 0, 10, 20, {0, 0, 0, 0}},
-      {"huge thickness", DanmakuLEDFrame::kModeBorderStatic, std::numeric_limits<int>::max(),
-       std::numeric_limits<int>::max(), 10, 20, {4, 4, 4, 4}},
+      {"huge thickness",
+       DanmakuLEDFrame::kModeBorderStatic,
+       std::numeric_limits<int>::max(),
+       std::numeric_limits<int>::max(),
+       10,
+       20,
+       {4, 4, 4, 4}},
   };
   for (const auto& c : cases) {
     DanmakuLEDFrame frame = frameWith(c.mode);

@@ -1,7 +1,7 @@
+#include "model/board/graphic_eq_frame.h"
 #include "render/danmaku_cell_tint_state.h"
 #include "render/danmaku_primary_level_cache.h"
 #include "render/danmaku_secondary_level_state.h"
-#include "model/board/graphic_eq_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,11 @@ TEST(SecondaryLevelStateTest, SourcesInOrderOfPrecedence) {
       {"given fits", Levels{0.1, 0.2, 0.3, 0.4}, std::nullopt, std::nullopt, std::nullopt, {0.1, 0.2, 0.3, 0.4}},
       {"given does not fit", Levels{0.1, 0.2}, std::nullopt, std::nullopt, std::nullopt, {0, 0, 0, 0}},
       {"given on own grid", Levels{0.4}, grid(1, 1), std::nullopt, std::nullopt, {0.4, 0.4, 0.4, 0.4}},
-      {"overlay raises", Levels{0.1, 0.2, 0.3, 0.4}, std::nullopt, std::nullopt, Levels{0.5, 0, 0.5, 0},
+      {"overlay raises",
+       Levels{0.1, 0.2, 0.3, 0.4},
+       std::nullopt,
+       std::nullopt,
+       Levels{0.5, 0, 0.5, 0},
        {0.5, 0.2, 0.5, 0.4}},
       {"overlay of other count", std::nullopt, std::nullopt, std::nullopt, Levels{1}, {0, 0, 0, 0}},
   };
@@ -147,8 +151,12 @@ TEST(CellTintStateTest, SourcesOverlayAndRainbow) {
       {"given does not fit", Tints{kRed}, std::nullopt, std::nullopt, {0, 0, 0}, false},
       {"given on own grid", Tints{kRed, 0}, grid(1, 2), std::nullopt, {kRed, kRed, 0}, false},
       // The overlay fills untinted cells and never replaces a tint.
-      {"overlay fills gaps", Tints{kRed, 0, kBlue}, std::nullopt, Tints{kBlue, kCellTintRainbow, kRed},
-       {kRed, kCellTintRainbow, kBlue}, true},
+      {"overlay fills gaps",
+       Tints{kRed, 0, kBlue},
+       std::nullopt,
+       Tints{kBlue, kCellTintRainbow, kRed},
+       {kRed, kCellTintRainbow, kBlue},
+       true},
       {"overlay of other count", Tints{kRed, 0, kBlue}, std::nullopt, Tints{kBlue}, {kRed, 0, kBlue}, false},
       // Any word with the top byte 2 is the rainbow, whatever its low bytes.
       {"rainbow with low bytes", Tints{0, 0x02ABCDEF, 0}, std::nullopt, std::nullopt, {0, 0x02ABCDEF, 0}, true},
@@ -169,7 +177,7 @@ TEST(GraphicEQFrameTest, BarsRiseFromTheBottomWithPeakMarks) {
   frame.bands.assign(16, 0.0f);
   frame.peakRows.assign(16, std::nullopt);
   frame.bands[0] = 0.5f;
-  frame.peakRows[0] = 3;   // row floor(3 / 18 × 6) = 1
+  frame.peakRows[0] = 3;  // row floor(3 / 18 × 6) = 1
   frame.bands[15] = 1.0f;
   frame.peakRows[15] = 18;  // past the scale: the bottom row, already lit brighter
   const Levels levels = frame.levelGrid(6, 16);

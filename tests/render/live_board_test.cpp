@@ -1,5 +1,5 @@
-#include "platform/gpu/submission_gate.h"
 #include "platform/gpu/null_device.h"
+#include "platform/gpu/submission_gate.h"
 #include "render/danmaku_live_board.h"
 #include "render/danmaku_video_recording_frame_handle.h"
 

@@ -37,8 +37,7 @@ TEST(NeonTubeLightingTest, PlainTubeIsOneSegment) {
     EXPECT_EQ(segments[0].end, 1);
     EXPECT_EQ(segments[0].level, NeonTubeLighting::ignitionLevel(false, elapsed));
   }
-  EXPECT_EQ(NeonTubeLighting::segments(Style::aged, true, 0.1),
-            (std::vector<NeonTubeLighting::Segment>{{0, 1, 1}}));
+  EXPECT_EQ(NeonTubeLighting::segments(Style::aged, true, 0.1), (std::vector<NeonTubeLighting::Segment>{{0, 1, 1}}));
 }
 
 TEST(NeonTubeLightingTest, AgedTubeStretchesIgniteWithTheirOwnLag) {

@@ -128,7 +128,8 @@ TEST_F(TextTexturesTest, TheMessageGoesToTheRasteriserItsLayoutAsksFor) {
       {"scrolling down", Mode::scrolling, Axis::vertical, false, QSizeF(400, 200), vertical(false, QSizeF(400, 200))},
       {"still, portrait, tate allowed", Mode::still, Axis::horizontal, true, QSizeF(200, 200),
        vertical(true, QSizeF(200, 200))},
-      {"still, portrait, no tate", Mode::still, Axis::horizontal, false, QSizeF(200, 400), fitted(true, QSizeF(200, 400))},
+      {"still, portrait, no tate", Mode::still, Axis::horizontal, false, QSizeF(200, 400),
+       fitted(true, QSizeF(200, 400))},
       {"still, landscape, tate allowed", Mode::still, Axis::vertical, true, QSizeF(401, 400),
        fitted(true, QSizeF(401, 400))},
   };

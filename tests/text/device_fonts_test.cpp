@@ -56,8 +56,8 @@ TEST(DeviceFontsTest, ListsThePinnedFacesByFamilyAndWeight) {
                                 "Inter-Light", "Inter", "Inter-Medium", "Inter-SemiBold", "Inter-Bold",
                                 "Inter-ExtraBold", "Inter-Black", "NotoColorEmoji"}));
   ASSERT_FALSE(faces.empty());
-  EXPECT_EQ(faces.front(), (DeviceFonts::Face{QStringLiteral("DejaVuSans"), QStringLiteral("DejaVu Sans"),
-                                              QStringLiteral("Book")}));
+  EXPECT_EQ(faces.front(),
+            (DeviceFonts::Face{QStringLiteral("DejaVuSans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Book")}));
 }
 
 }  // namespace

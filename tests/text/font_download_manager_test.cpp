@@ -150,9 +150,10 @@ TEST_F(FontDownloadManagerTest, UnreadableRecordFilesAreLeftAlone) {
       "{not json",
       "[]",
       // One record missing a key makes the whole file unreadable.
-      QByteArray::fromStdString(Json{{kSerifId, recordJson(QString::fromLatin1(kSerifId), serifFileName_)},
-                                     {"other", Json{{"id", "other"}}}}
-                                    .dump()),
+      QByteArray::fromStdString(Json{
+          {kSerifId, recordJson(QString::fromLatin1(kSerifId), serifFileName_)},
+          {"other",
+           Json{{"id", "other"}}}}.dump()),
   };
   for (const QByteArray& text : cases) {
     SCOPED_TRACE(text.toStdString());

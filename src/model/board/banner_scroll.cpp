@@ -11,7 +11,8 @@ constexpr double kTrailingFieldFraction = 0.5;
 constexpr double kMinCyclePoints = 1;
 
 double wrapped(double traveled, double textExtent, double fieldExtent) {
-  return std::fmod(traveled, std::max(kMinCyclePoints, textExtent + fieldExtent + kTrailingFieldFraction * fieldExtent));
+  return std::fmod(traveled,
+                   std::max(kMinCyclePoints, textExtent + fieldExtent + kTrailingFieldFraction * fieldExtent));
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ QPointF bannerScrollOrigin(bool still, bool vertical, QSizeF field, QSizeF text,
 
 double bannerScrollStep(double elapsedSeconds, double speedMultiplier) {
   if (!(elapsedSeconds >= 0)) return 0;
-  const double step = std::min(elapsedSeconds, kMaxBannerScrollStepSeconds) * kBannerScrollPointsPerSecond * speedMultiplier;
+  const double step =
+      std::min(elapsedSeconds, kMaxBannerScrollStepSeconds) * kBannerScrollPointsPerSecond * speedMultiplier;
   return std::isnan(step) ? 0 : step;
 }
 

@@ -12,8 +12,8 @@ struct GraphicEQFrame {
   // Peak marks are given on a scale of this many rows, whatever the board's height.
   static constexpr int kPeakScaleRows = 18;
 
-  std::vector<float> bands;                   // band heights, 0...1
-  std::vector<std::optional<int>> peakRows;   // peak mark per band, or none
+  std::vector<float> bands;                  // band heights, 0...1
+  std::vector<std::optional<int>> peakRows;  // peak mark per band, or none
 
   // rows × columns levels: each column shows its band as a bar from the bottom, lit at
   // 0.42...1 by height, with the peak cell at least 0.82. Out-of-range heights and peaks are

@@ -119,7 +119,8 @@ DanmakuFontCatalog::Manifest DanmakuFontCatalog::Manifest::fromJson(const Json& 
 Json DanmakuFontCatalog::Manifest::toJson() const {
   Json fontsJson = Json::array();
   for (const auto& font : fonts) fontsJson.push_back(font.toJson());
-  return Json{{"schemaVersion", schemaVersion}, {"generatedAt", generatedAt.toStdString()}, {"fonts", std::move(fontsJson)}};
+  return Json{
+      {"schemaVersion", schemaVersion}, {"generatedAt", generatedAt.toStdString()}, {"fonts", std::move(fontsJson)}};
 }
 
 const DanmakuFontCatalog& DanmakuFontCatalog::shared() {

@@ -20,7 +20,7 @@ template <>
 struct RawEnumCases<DanmakuFontScript> {
   using E = DanmakuFontScript;
   static constexpr std::array cases = {
-      std::pair{E::latin, "latin"}, std::pair{E::japanese, "ja"}, std::pair{E::korean, "kr"},
+      std::pair{E::latin, "latin"},          std::pair{E::japanese, "ja"},           std::pair{E::korean, "kr"},
       std::pair{E::simplifiedChinese, "sc"}, std::pair{E::traditionalChinese, "tc"},
   };
 };
@@ -32,20 +32,20 @@ struct DanmakuFontEntry {
   // whole to check its digest.
   static constexpr std::int64_t kMaxByteSize = 25'165'824;  // 24 MiB
 
-  QString id;                 // "id"; also the installed font's directory name
-  QString displayName;        // "displayName"
+  QString id;                              // "id"; also the installed font's directory name
+  QString displayName;                     // "displayName"
   std::vector<DanmakuFontScript> scripts;  // "scripts"
-  QString category;           // "category": "sans-serif", "monospace", "display", "rounded" or "pixel"
-  QString recommendedVariant; // "recommendedVariant": the font's 'wght' axis value, as text
-  QUrl fileURL;               // "url": where the font file is downloaded from
-  QString sha256;             // "sha256": digest of the font file, 64 hex digits in either case
-  std::int64_t byteSize = 0;  // "byteSize": size of the font file
-  QString license;            // "license"
-  QString copyright;          // "copyright"
-  QUrl licenseURL;            // "licenseURL"
-  QString previewAsset;       // "previewAsset": must equal `id`
-  QString previewText;        // "previewText"
-  bool supportsVertical = false;  // "supportsVertical": the face may set vertical text
+  QString category;                        // "category": "sans-serif", "monospace", "display", "rounded" or "pixel"
+  QString recommendedVariant;              // "recommendedVariant": the font's 'wght' axis value, as text
+  QUrl fileURL;                            // "url": where the font file is downloaded from
+  QString sha256;                          // "sha256": digest of the font file, 64 hex digits in either case
+  std::int64_t byteSize = 0;               // "byteSize": size of the font file
+  QString license;                         // "license"
+  QString copyright;                       // "copyright"
+  QUrl licenseURL;                         // "licenseURL"
+  QString previewAsset;                    // "previewAsset": must equal `id`
+  QString previewText;                     // "previewText"
+  bool supportsVertical = false;           // "supportsVertical": the face may set vertical text
 
   // Identifiers are lower-case ASCII letters, digits and hyphens, at least one of them, so
   // they are safe as directory names.
@@ -80,8 +80,8 @@ struct DanmakuFontCatalog {
     friend bool operator==(const Manifest&, const Manifest&) = default;
   };
 
-  std::optional<QString> generatedAt;     // absent in the empty catalogue
-  std::vector<DanmakuFontEntry> fonts;    // file order
+  std::optional<QString> generatedAt;   // absent in the empty catalogue
+  std::vector<DanmakuFontEntry> fonts;  // file order
 
   // The bundle's catalogue, loaded on first use and kept for the life of the process.
   static const DanmakuFontCatalog& shared();

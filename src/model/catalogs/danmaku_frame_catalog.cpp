@@ -62,7 +62,8 @@ DanmakuFrameCatalog DanmakuFrameCatalog::decode(const QByteArray& utf8Json) {
 }
 
 const DanmakuFrameDescriptor* DanmakuFrameCatalog::entry(const QString& id) const {
-  const auto it = std::find_if(frames.begin(), frames.end(), [&](const DanmakuFrameDescriptor& d) { return d.id == id; });
+  const auto it =
+      std::find_if(frames.begin(), frames.end(), [&](const DanmakuFrameDescriptor& d) { return d.id == id; });
   return it == frames.end() ? nullptr : &*it;
 }
 

@@ -17,7 +17,8 @@ using namespace json_reading;
 
 const Json* optionalObject(const Json& object, const char* key) {
   const Json* v = member(object, key);
-  if (v != nullptr && !v->is_object()) throw DecodingError::typeMismatch(std::string("\"") + key + "\" expects an object");
+  if (v != nullptr && !v->is_object())
+    throw DecodingError::typeMismatch(std::string("\"") + key + "\" expects an object");
   return v;
 }
 
@@ -33,7 +34,8 @@ std::vector<double> numberList(const Json& object, const char* key) {
   std::vector<double> numbers;
   numbers.reserve(v->size());
   for (const Json& element : *v) {
-    if (!element.is_number()) throw DecodingError::typeMismatch(std::string("\"") + key + "\" expects an array of numbers");
+    if (!element.is_number())
+      throw DecodingError::typeMismatch(std::string("\"") + key + "\" expects an array of numbers");
     numbers.push_back(element.get<double>());
   }
   return numbers;
@@ -92,8 +94,8 @@ DanmakuFrameBand frameBandFromJson(const Json& json) {
   band.independentOffset = optionalBool(json, "independentOffset").value_or(false);
   if (auto limit = optionalInteger(json, "prefixMax")) {
     // Beyond the range of int every limit means the same: all characters, or (below 1) one.
-    band.prefixMax = static_cast<int>(std::clamp<std::int64_t>(*limit, std::numeric_limits<int>::min(),
-                                                               std::numeric_limits<int>::max()));
+    band.prefixMax = static_cast<int>(
+        std::clamp<std::int64_t>(*limit, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
   return band;
 }
@@ -118,7 +120,8 @@ DanmakuFrameDescriptor DanmakuFrameDescriptor::fromJson(const Json& json) {
   d.exportDefaultOn = optionalBool(json, "exportDefaultOn").value_or(true);
   d.is3D = optionalBool(json, "is3D").value_or(false);
   if (const Json* insets = optionalObject(json, "insetsNorm")) d.insetsNorm = DanmakuFrameEdgeInsets::fromJson(*insets);
-  if (const Json* insets = optionalObject(json, "insetPitches")) d.insetPitches = DanmakuFrameEdgeInsets::fromJson(*insets);
+  if (const Json* insets = optionalObject(json, "insetPitches"))
+    d.insetPitches = DanmakuFrameEdgeInsets::fromJson(*insets);
   if (const Json* matte = optionalObject(json, "matte")) d.matte = DanmakuFrameFill::fromJson(*matte);
   if (const Json* border = optionalObject(json, "border")) d.border = DanmakuFrameBorder::fromJson(*border);
   if (const Json* bands = member(json, "bands")) {

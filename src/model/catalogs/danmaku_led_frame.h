@@ -25,15 +25,15 @@ struct DanmakuLEDFrame {
   // ring indices of the level maths far from integer overflow.
   static constexpr int kMaxCells = 1 << 16;
 
-  QString mode = kModeNone;            // one of kModes
-  int thicknessCells = 1;              // >= 1
-  int insetCells = 0;                  // >= 0
-  std::optional<QString> glyph;        // as written; an unknown glyph draws nothing
-  int glyphCount = 8;                  // >= 1
-  double periodSeconds = 3.0;          // 2...4
-  double tintScale = 1.0;              // 0...1
-  double innerTintScale = 0.45;        // 0...1
-  double alpha = 0.85;                 // 0...1
+  QString mode = kModeNone;                  // one of kModes
+  int thicknessCells = 1;                    // >= 1
+  int insetCells = 0;                        // >= 0
+  std::optional<QString> glyph;              // as written; an unknown glyph draws nothing
+  int glyphCount = 8;                        // >= 1
+  double periodSeconds = 3.0;                // 2...4
+  double tintScale = 1.0;                    // 0...1
+  double innerTintScale = 0.45;              // 0...1
+  double alpha = 0.85;                       // 0...1
   QString direction = QStringLiteral("cw");  // as written; "ccw" and "rtl" reverse the walk
   bool useMessageTint = true;
 

@@ -1,7 +1,7 @@
 #include "model/effects/led_baked_show.h"
 
-#include "model/json/json_reading.h"
 #include "model/effects/led_stage_effect.h"
+#include "model/json/json_reading.h"
 
 #include <cmath>
 #include <stdexcept>

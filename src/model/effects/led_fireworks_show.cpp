@@ -54,27 +54,36 @@ LEDFireworksShow::Failure::Failure(Code code)
 
 double LEDFireworksShow::lifetimeSeconds(Kind kind) {
   switch (kind) {
-    case Kind::chrysanthemum: return 3.6;
-    case Kind::willow: return 4.6;
-    case Kind::fan: return 3.4;
+    case Kind::chrysanthemum:
+      return 3.6;
+    case Kind::willow:
+      return 4.6;
+    case Kind::fan:
+      return 3.4;
   }
   return 3.6;
 }
 
 float LEDFireworksShow::fade(Kind kind) {
   switch (kind) {
-    case Kind::chrysanthemum: return 0.04f;
-    case Kind::willow: return 0.025f;
-    case Kind::fan: return 0.04f;
+    case Kind::chrysanthemum:
+      return 0.04f;
+    case Kind::willow:
+      return 0.025f;
+    case Kind::fan:
+      return 0.04f;
   }
   return 0.04f;
 }
 
 std::uint32_t LEDFireworksShow::particleCount(Kind kind) {
   switch (kind) {
-    case Kind::chrysanthemum: return 32;
-    case Kind::willow: return 48;
-    case Kind::fan: return 32;
+    case Kind::chrysanthemum:
+      return 32;
+    case Kind::willow:
+      return 48;
+    case Kind::fan:
+      return 32;
   }
   return 32;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/json/decoding_error.h"
-#include "model/look/led_glyph_color.h"
 #include "model/json/raw_enum.h"
+#include "model/look/led_glyph_color.h"
 #include "platform/json.h"
 
 #include <array>
@@ -55,9 +55,9 @@ class LEDFireworksShow {
 
   // What the fireworks kernel receives per live cue (std430 layout, four 16-byte vectors).
   struct Shell {
-    Float4 apexAge{};   // x, y, age (negative while the shell rises), radius
-    Float4 color{};     // main colour, lifetime
-    Float4 inner{};     // inner colour, fade
+    Float4 apexAge{};                        // x, y, age (negative while the shell rises), radius
+    Float4 color{};                          // main colour, lifetime
+    Float4 inner{};                          // inner colour, fade
     std::array<std::uint32_t, 4> options{};  // kind, particle count, seed, 0
 
     friend bool operator==(const Shell&, const Shell&) = default;

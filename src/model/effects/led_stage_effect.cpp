@@ -31,8 +31,10 @@ LEDStageEffectShow LEDStageEffectShow::fromJson(const Json& json, int nestingDep
     throw LEDStageEffect::Failure(LEDStageEffect::Failure::Code::unsupportedVersion);
   }
   switch (decodeRawEnum<LEDStageEffectShowKind>(required(json, "kind"), "stage effect show kind")) {
-    case LEDStageEffectShowKind::fireworksCues: return {LEDFireworksShow::fromJson(json)};
-    case LEDStageEffectShowKind::baked: return {LEDBakedShow::fromJson(json, nestingDepth)};
+    case LEDStageEffectShowKind::fireworksCues:
+      return {LEDFireworksShow::fromJson(json)};
+    case LEDStageEffectShowKind::baked:
+      return {LEDBakedShow::fromJson(json, nestingDepth)};
   }
   throw DecodingError::dataCorrupted("Unknown stage effect show kind");
 }

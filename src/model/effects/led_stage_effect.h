@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/json/decoding_error.h"
 #include "model/effects/led_baked_show.h"
 #include "model/effects/led_fireworks_show.h"
+#include "model/json/decoding_error.h"
 #include "model/json/raw_enum.h"
 #include "platform/json.h"
 

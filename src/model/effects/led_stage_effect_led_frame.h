@@ -11,8 +11,9 @@ template <>
 struct RawEnumCases<LEDStageEffectLEDFrame> {
   using E = LEDStageEffectLEDFrame;
   static constexpr std::array cases = {
-      std::pair{E::none, "none"},           std::pair{E::ledBorder, "ledBorder"}, std::pair{E::ledChase, "ledChase"},
-      std::pair{E::heartOrbit, "heartOrbit"}, std::pair{E::starOrbit, "starOrbit"}, std::pair{E::ledRail, "ledRail"},
+      std::pair{E::none, "none"},           std::pair{E::ledBorder, "ledBorder"},
+      std::pair{E::ledChase, "ledChase"},   std::pair{E::heartOrbit, "heartOrbit"},
+      std::pair{E::starOrbit, "starOrbit"}, std::pair{E::ledRail, "ledRail"},
       std::pair{E::ledDouble, "ledDouble"},
   };
 };
@@ -23,10 +24,12 @@ constexpr bool isAnimated(LEDStageEffectLEDFrame frame) {
     case LEDStageEffectLEDFrame::ledChase:
     case LEDStageEffectLEDFrame::heartOrbit:
     case LEDStageEffectLEDFrame::starOrbit:
-    case LEDStageEffectLEDFrame::ledRail: return true;
+    case LEDStageEffectLEDFrame::ledRail:
+      return true;
     case LEDStageEffectLEDFrame::none:
     case LEDStageEffectLEDFrame::ledBorder:
-    case LEDStageEffectLEDFrame::ledDouble: return false;
+    case LEDStageEffectLEDFrame::ledDouble:
+      return false;
   }
   return false;
 }

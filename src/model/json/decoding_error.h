@@ -11,8 +11,7 @@ class DecodingError : public std::runtime_error {
  public:
   enum class Kind { typeMismatch, keyNotFound, valueNotFound, dataCorrupted };
 
-  DecodingError(Kind kind, std::string description)
-      : std::runtime_error(description), kind_(kind) {}
+  DecodingError(Kind kind, std::string description) : std::runtime_error(description), kind_(kind) {}
 
   static DecodingError typeMismatch(std::string d) { return {Kind::typeMismatch, std::move(d)}; }
   static DecodingError keyNotFound(const std::string& key) {

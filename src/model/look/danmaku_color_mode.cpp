@@ -19,14 +19,42 @@ struct NamedCase {
 };
 
 constexpr NamedCase kNamedCases[] = {
-    {Kind::white, "white", "WHITE", {1.0f, 0.98f, 0.95f}, QT_TRANSLATE_NOOP3("DanmakuColorMode", "White LEDs", "VoiceOver: danmaku color")},
-    {Kind::warmWhite, "warmWhite", "WARM", {1.0f, 0.82f, 0.52f}, QT_TRANSLATE_NOOP3("DanmakuColorMode", "Warm white LEDs", "VoiceOver: danmaku color")},
-    {Kind::red, "red", "RED", {1.0f, 0.3f, 0.012f}, QT_TRANSLATE_NOOP3("DanmakuColorMode", "Red LEDs", "VoiceOver: danmaku color")},
-    {Kind::pink, "pink", "PINK", {1.0f, 0.28f, 0.62f}, QT_TRANSLATE_NOOP3("DanmakuColorMode", "Pink LEDs", "VoiceOver: danmaku color")},
-    {Kind::blue, "blue", "BLUE", {0.18f, 0.48f, 1.0f}, QT_TRANSLATE_NOOP3("DanmakuColorMode", "Blue LEDs", "VoiceOver: danmaku color")},
-    {Kind::green, "green", "GREEN", {0.18f, 1.0f, 0.32f}, QT_TRANSLATE_NOOP3("DanmakuColorMode", "Green LEDs", "VoiceOver: danmaku color")},
+    {Kind::white,
+     "white",
+     "WHITE",
+     {1.0f, 0.98f, 0.95f},
+     QT_TRANSLATE_NOOP3("DanmakuColorMode", "White LEDs", "VoiceOver: danmaku color")},
+    {Kind::warmWhite,
+     "warmWhite",
+     "WARM",
+     {1.0f, 0.82f, 0.52f},
+     QT_TRANSLATE_NOOP3("DanmakuColorMode", "Warm white LEDs", "VoiceOver: danmaku color")},
+    {Kind::red,
+     "red",
+     "RED",
+     {1.0f, 0.3f, 0.012f},
+     QT_TRANSLATE_NOOP3("DanmakuColorMode", "Red LEDs", "VoiceOver: danmaku color")},
+    {Kind::pink,
+     "pink",
+     "PINK",
+     {1.0f, 0.28f, 0.62f},
+     QT_TRANSLATE_NOOP3("DanmakuColorMode", "Pink LEDs", "VoiceOver: danmaku color")},
+    {Kind::blue,
+     "blue",
+     "BLUE",
+     {0.18f, 0.48f, 1.0f},
+     QT_TRANSLATE_NOOP3("DanmakuColorMode", "Blue LEDs", "VoiceOver: danmaku color")},
+    {Kind::green,
+     "green",
+     "GREEN",
+     {0.18f, 1.0f, 0.32f},
+     QT_TRANSLATE_NOOP3("DanmakuColorMode", "Green LEDs", "VoiceOver: danmaku color")},
     // The rainbow lights per cell; its own colour is the red one.
-    {Kind::rainbow, "rainbow", "RAINBOW", {1.0f, 0.3f, 0.012f}, QT_TRANSLATE_NOOP3("DanmakuColorMode", "Rainbow LEDs", "VoiceOver: danmaku color")},
+    {Kind::rainbow,
+     "rainbow",
+     "RAINBOW",
+     {1.0f, 0.3f, 0.012f},
+     QT_TRANSLATE_NOOP3("DanmakuColorMode", "Rainbow LEDs", "VoiceOver: danmaku color")},
 };
 
 const NamedCase* namedCase(Kind kind) {
@@ -92,7 +120,8 @@ QString DanmakuColorMode::shortName() const {
 QString DanmakuColorMode::accessibilityLabel() const {
   if (kind == Kind::custom) {
     if (auto palette = customColor.paletteLabel()) return *palette;
-    constexpr LabelText kCustom = QT_TRANSLATE_NOOP3("DanmakuColorMode", "Custom LED color", "VoiceOver: custom glyph color");
+    constexpr LabelText kCustom =
+        QT_TRANSLATE_NOOP3("DanmakuColorMode", "Custom LED color", "VoiceOver: custom glyph color");
     return kCustom.translated("DanmakuColorMode");
   }
   return namedCase(kind)->spokenLabel.translated("DanmakuColorMode");

@@ -1,7 +1,7 @@
 #include "model/look/led_board_background.h"
 
-#include "model/look/danmaku_color_mode.h"
 #include "model/json/decoding_error.h"
+#include "model/look/danmaku_color_mode.h"
 #include "model/sign/label_text.h"
 
 namespace lumivane {
@@ -17,17 +17,50 @@ struct NamedBackground {
 };
 
 constexpr NamedBackground kNamed[] = {
-    {Kind::black, "black", {0, 0, 0}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "Black board", "VoiceOver: board background")},
-    {Kind::navyBlack, "navyBlack", {6, 10, 22}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "Navy-black board", "VoiceOver: board background")},
-    {Kind::charcoal, "charcoal", {18, 18, 20}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "Charcoal board", "VoiceOver: board background")},
-    {Kind::studioBlue, "studioBlue", {4, 12, 36}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "Studio blue board", "VoiceOver: board background")},
-    {Kind::burgundy, "burgundy", {32, 6, 10}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "Burgundy board", "VoiceOver: board background")},
-    {Kind::forest, "forest", {4, 18, 10}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "Forest board", "VoiceOver: board background")},
-    {Kind::indigo, "indigo", {14, 8, 36}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "Indigo board", "VoiceOver: board background")},
-    {Kind::ambientNoise, "ambientNoise", {0, 0, 0}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "Ambient board", "VoiceOver: board background")},
-    {Kind::discoWall, "discoWall", {0, 0, 0}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "Disco wall board", "VoiceOver: board background")},
-    {Kind::crossScan, "crossScan", {0, 0, 0}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "Matrix grid", "VoiceOver: board background")},
-    {Kind::graphicEQ, "graphicEQ", {0, 0, 0}, QT_TRANSLATE_NOOP3("LEDBoardBackground", "EQ", "VoiceOver: board background")},
+    {Kind::black,
+     "black",
+     {0, 0, 0},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "Black board", "VoiceOver: board background")},
+    {Kind::navyBlack,
+     "navyBlack",
+     {6, 10, 22},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "Navy-black board", "VoiceOver: board background")},
+    {Kind::charcoal,
+     "charcoal",
+     {18, 18, 20},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "Charcoal board", "VoiceOver: board background")},
+    {Kind::studioBlue,
+     "studioBlue",
+     {4, 12, 36},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "Studio blue board", "VoiceOver: board background")},
+    {Kind::burgundy,
+     "burgundy",
+     {32, 6, 10},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "Burgundy board", "VoiceOver: board background")},
+    {Kind::forest,
+     "forest",
+     {4, 18, 10},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "Forest board", "VoiceOver: board background")},
+    {Kind::indigo,
+     "indigo",
+     {14, 8, 36},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "Indigo board", "VoiceOver: board background")},
+    {Kind::ambientNoise,
+     "ambientNoise",
+     {0, 0, 0},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "Ambient board", "VoiceOver: board background")},
+    {Kind::discoWall,
+     "discoWall",
+     {0, 0, 0},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "Disco wall board", "VoiceOver: board background")},
+    {Kind::crossScan,
+     "crossScan",
+     {0, 0, 0},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "Matrix grid", "VoiceOver: board background")},
+    {Kind::graphicEQ,
+     "graphicEQ",
+     {0, 0, 0},
+     QT_TRANSLATE_NOOP3("LEDBoardBackground", "EQ", "VoiceOver: board background")},
 };
 
 const NamedBackground& namedBackground(Kind kind) {

@@ -12,7 +12,20 @@ namespace lumivane {
 
 // The colour or animated pattern behind the LED cells.
 struct LEDBoardBackground {
-  enum class Kind { custom, black, navyBlack, charcoal, studioBlue, burgundy, forest, indigo, ambientNoise, discoWall, crossScan, graphicEQ };
+  enum class Kind {
+    custom,
+    black,
+    navyBlack,
+    charcoal,
+    studioBlue,
+    burgundy,
+    forest,
+    indigo,
+    ambientNoise,
+    discoWall,
+    crossScan,
+    graphicEQ
+  };
 
   Kind kind = Kind::black;
   LEDGlyphColor customColor{};  // meaningful only for Kind::custom

@@ -67,8 +67,8 @@ std::optional<LEDGlyphColor> LEDGlyphColor::fromHex(std::string_view text) {
   }
   // An unsigned parse accepts a minus sign only in front of zero.
   if (negative && number != 0) return std::nullopt;
-  return LEDGlyphColor{static_cast<std::uint8_t>((number >> 16) & 0xFF), static_cast<std::uint8_t>((number >> 8) & 0xFF),
-                       static_cast<std::uint8_t>(number & 0xFF)};
+  return LEDGlyphColor{static_cast<std::uint8_t>((number >> 16) & 0xFF),
+                       static_cast<std::uint8_t>((number >> 8) & 0xFF), static_cast<std::uint8_t>(number & 0xFF)};
 }
 
 LEDGlyphColor LEDGlyphColor::fromJson(const Json& json) {

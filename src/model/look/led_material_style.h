@@ -7,17 +7,33 @@
 namespace lumivane {
 
 // The lamp look of every LED cell.
-enum class LEDMaterialStyle { classic, component, ws2812b, denseSquare, circle, heart, star, throughHole, louverMatrix, nixie };
+enum class LEDMaterialStyle {
+  classic,
+  component,
+  ws2812b,
+  denseSquare,
+  circle,
+  heart,
+  star,
+  throughHole,
+  louverMatrix,
+  nixie
+};
 
 template <>
 struct RawEnumCases<LEDMaterialStyle> {
   using E = LEDMaterialStyle;
   static constexpr std::array cases = {
-      std::pair{E::classic, "classic"},         std::pair{E::component, "component"},
-      std::pair{E::ws2812b, "ws2812b"},         std::pair{E::denseSquare, "denseSquare"},
-      std::pair{E::circle, "circle"},           std::pair{E::heart, "heart"},
-      std::pair{E::star, "star"},               std::pair{E::throughHole, "throughHole"},
-      std::pair{E::louverMatrix, "louverMatrix"}, std::pair{E::nixie, "nixie"},
+      std::pair{E::classic, "classic"},
+      std::pair{E::component, "component"},
+      std::pair{E::ws2812b, "ws2812b"},
+      std::pair{E::denseSquare, "denseSquare"},
+      std::pair{E::circle, "circle"},
+      std::pair{E::heart, "heart"},
+      std::pair{E::star, "star"},
+      std::pair{E::throughHole, "throughHole"},
+      std::pair{E::louverMatrix, "louverMatrix"},
+      std::pair{E::nixie, "nixie"},
   };
 };
 

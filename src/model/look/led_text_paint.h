@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/json/raw_enum.h"
 #include "model/look/danmaku_color_mode.h"
 #include "model/look/led_glyph_color.h"
-#include "model/json/raw_enum.h"
 
 #include <array>
 #include <optional>

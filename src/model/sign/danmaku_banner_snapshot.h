@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/effects/led_stage_effect.h"
 #include "model/look/danmaku_color_mode.h"
+#include "model/look/led_text_paint.h"
 #include "model/sign/danmaku_timer.h"
 #include "model/sign/dynamic_overlay_kind.h"
-#include "model/effects/led_stage_effect.h"
-#include "model/look/led_text_paint.h"
 #include "model/sign/led_work_template_origin.h"
 #include "model/sign/sign_enums.h"
 

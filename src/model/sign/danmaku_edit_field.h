@@ -5,7 +5,21 @@ namespace lumivane {
 // The kind of edit the sign model reports to its edit hook. pitch, frame, ledFrame and
 // composite exist for callers that edit those fields; no model operation reports them.
 enum class DanmakuEditField {
-  message, signOff, color, playback, axis, mirrored, speed, textScale, pitch, frame, ledFrame, font, overlay, textEffect, composite
+  message,
+  signOff,
+  color,
+  playback,
+  axis,
+  mirrored,
+  speed,
+  textScale,
+  pitch,
+  frame,
+  ledFrame,
+  font,
+  overlay,
+  textEffect,
+  composite
 };
 
 }  // namespace lumivane

@@ -24,7 +24,8 @@ DanmakuModel::DanmakuModel(Defaults& defaults, QObject* parent) : ObservableObje
   cameraModeEnabled_ = defaults_.boolean(QString::fromLatin1(kCameraModeKey)).value_or(false);
   const QString storedFont =
       defaults_.string(QString::fromLatin1(kDefaultFontKey)).value_or(QStringLiteral("system-heavy"));
-  edit(DanmakuEditField::font, [&] { change(state_.banner.fontId, resolveStoredFontId(storedFont, DanmakuFontCatalog::shared())); });
+  edit(DanmakuEditField::font,
+       [&] { change(state_.banner.fontId, resolveStoredFontId(storedFont, DanmakuFontCatalog::shared())); });
   if (auto stored = DanmakuLiveState::load(defaults_)) restore(*stored);
   persistsLiveState_ = true;
 }
@@ -245,7 +246,8 @@ void DanmakuModel::restore(const DanmakuLiveState& stored) {
   change(state_.banner.playbackMode, b.playbackMode);
   change(state_.banner.scrollAxis, b.scrollAxis);
   change(state_.banner.isMirrored, b.isMirrored);
-  change(state_.banner.scrollSpeedMultiplier, keptIn(b.scrollSpeedMultiplier, kMinScrollSpeed, kMaxScrollSpeed).value_or(3.0));
+  change(state_.banner.scrollSpeedMultiplier,
+         keptIn(b.scrollSpeedMultiplier, kMinScrollSpeed, kMaxScrollSpeed).value_or(3.0));
   change(state_.banner.textScale, keptIn(b.textScale, kMinTextScale, kMaxTextScale).value_or(2.0));
   change(state_.banner.ledPitch, keptIn(b.ledPitch, kMinLEDPitch, kMaxLEDPitch).value_or(10.0));
   change(state_.banner.frameId, b.frameId);

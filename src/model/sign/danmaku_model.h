@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/catalogs/danmaku_frame_catalog.h"
 #include "model/sign/danmaku_banner_snapshot.h"
 #include "model/sign/danmaku_edit_field.h"
-#include "model/catalogs/danmaku_frame_catalog.h"
 #include "model/sign/danmaku_live_state.h"
 #include "model/sign/danmaku_overlay_presentation.h"
 #include "platform/date.h"

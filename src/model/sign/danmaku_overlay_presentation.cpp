@@ -13,8 +13,7 @@ QString DanmakuOverlayPresentation::clockTextAt(Date date, bool showsSeconds, co
 
 DanmakuOverlayPresentation makeOverlayPresentation(DynamicOverlayKind kind, std::int64_t overlayNumber,
                                                    bool showsSeconds, const QString& normalizedMessage,
-                                                   const DanmakuTimer& timer, Date date,
-                                                   const QTimeZone& timeZone) {
+                                                   const DanmakuTimer& timer, Date date, const QTimeZone& timeZone) {
   DanmakuOverlayPresentation presentation;
   switch (kind) {
     case DynamicOverlayKind::none:

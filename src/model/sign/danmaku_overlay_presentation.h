@@ -36,7 +36,6 @@ inline constexpr std::int64_t kOverlayNumberMax = 9999;
 // The presentation for an overlay kind; `normalizedMessage` is shown only when the kind is none.
 DanmakuOverlayPresentation makeOverlayPresentation(DynamicOverlayKind kind, std::int64_t overlayNumber,
                                                    bool showsSeconds, const QString& normalizedMessage,
-                                                   const DanmakuTimer& timer, Date date,
-                                                   const QTimeZone& timeZone);
+                                                   const DanmakuTimer& timer, Date date, const QTimeZone& timeZone);
 
 }  // namespace lumivane

@@ -21,9 +21,8 @@ template <>
 struct RawEnumCases<LEDStageAspect> {
   using E = LEDStageAspect;
   static constexpr std::array cases = {
-      std::pair{E::device, "device"}, std::pair{E::nineSixteen, "nineSixteen"},
-      std::pair{E::threeFour, "threeFour"}, std::pair{E::square, "square"},
-      std::pair{E::sixteenNine, "sixteenNine"}, std::pair{E::fourThree, "fourThree"},
+      std::pair{E::device, "device"}, std::pair{E::nineSixteen, "nineSixteen"}, std::pair{E::threeFour, "threeFour"},
+      std::pair{E::square, "square"}, std::pair{E::sixteenNine, "sixteenNine"}, std::pair{E::fourThree, "fourThree"},
   };
 };
 
@@ -57,9 +56,14 @@ template <>
 struct RawEnumCases<DanmakuTextEffect> {
   using E = DanmakuTextEffect;
   static constexpr std::array cases = {
-      std::pair{E::none, "none"},   std::pair{E::blink, "blink"}, std::pair{E::fade, "fade"},
-      std::pair{E::spark, "spark"}, std::pair{E::flame, "flame"}, std::pair{E::wave, "wave"},
-      std::pair{E::matrixRain, "matrixRain"}, std::pair{E::glitch, "glitch"},
+      std::pair{E::none, "none"},
+      std::pair{E::blink, "blink"},
+      std::pair{E::fade, "fade"},
+      std::pair{E::spark, "spark"},
+      std::pair{E::flame, "flame"},
+      std::pair{E::wave, "wave"},
+      std::pair{E::matrixRain, "matrixRain"},
+      std::pair{E::glitch, "glitch"},
   };
 };
 

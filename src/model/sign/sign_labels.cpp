@@ -44,7 +44,9 @@ QString label(DanmakuScrollAxis value) { return translated("DanmakuScrollAxis", 
 QString label(DanmakuPlaybackMode value) {
   return translated("DanmakuPlaybackMode", kPlaybackModeLabels[caseIndex(value)]);
 }
-QString label(DanmakuSpeedPreset value) { return translated("DanmakuSpeedPreset", kSpeedPresetLabels[caseIndex(value)]); }
+QString label(DanmakuSpeedPreset value) {
+  return translated("DanmakuSpeedPreset", kSpeedPresetLabels[caseIndex(value)]);
+}
 QString label(DanmakuTextSizePreset value) {
   return translated("DanmakuTextSizePreset", kTextSizePresetLabels[caseIndex(value)]);
 }

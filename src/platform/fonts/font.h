@@ -15,8 +15,8 @@ struct Font {
   static constexpr double kMaxPointSize = 8192;
 
   QString postScriptName;
-  QString filePath;   // empty when no face was found: nothing can be drawn with it
-  int faceIndex = 0;  // see FontFaceInfo::faceIndex
+  QString filePath;      // empty when no face was found: nothing can be drawn with it
+  int faceIndex = 0;     // see FontFaceInfo::faceIndex
   double pointSize = 0;  // one point is one pixel of a text mask
   // Design coordinate of the 'wght' variation axis; faces without that axis ignore it, and
   // values outside the axis's range are clamped to it when the face is set.

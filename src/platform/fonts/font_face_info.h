@@ -15,10 +15,10 @@ struct FontFaceInfo {
   QString style;           // its style name within the family ("Bold", "Condensed Oblique")
   QString postScriptName;  // as FreeType reads it from the face
   QString filePath;
-  int faceIndex = 0;       // face in a collection; named instances of variable fonts in bits 16 and up
+  int faceIndex = 0;                   // face in a collection; named instances of variable fonts in bits 16 and up
   double weight = kFontWeightRegular;  // the heaviest weight the face reaches (variable faces span a range)
   bool italic = false;
-  bool variable = false;   // has variation axes and no fixed instance selected
+  bool variable = false;  // has variation axes and no fixed instance selected
 
   friend bool operator==(const FontFaceInfo&, const FontFaceInfo&) = default;
 };

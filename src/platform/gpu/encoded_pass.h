@@ -75,9 +75,9 @@ struct DispatchThreadgroups {
 };
 }  // namespace command
 
-using PassCommand = std::variant<command::SetRenderPipeline, command::SetComputePipeline, command::BindBuffer,
-                                 command::BindBytes, command::BindTexture, command::BindSampler,
-                                 command::DrawTriangles, command::DispatchThreadgroups>;
+using PassCommand =
+    std::variant<command::SetRenderPipeline, command::SetComputePipeline, command::BindBuffer, command::BindBytes,
+                 command::BindTexture, command::BindSampler, command::DrawTriangles, command::DispatchThreadgroups>;
 
 // One encoded pass: a render pass (with its descriptor) or a compute pass. Holding the
 // resources keeps them alive until the command buffer is gone.

@@ -19,9 +19,12 @@ struct Overloaded : Visitors... {
 
 GLenum blendFactor(BlendFactor factor) {
   switch (factor) {
-    case BlendFactor::zero: return GL_ZERO;
-    case BlendFactor::one: return GL_ONE;
-    case BlendFactor::oneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::zero:
+      return GL_ZERO;
+    case BlendFactor::one:
+      return GL_ONE;
+    case BlendFactor::oneMinusSourceAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
   }
   return GL_ONE;
 }
@@ -216,8 +219,7 @@ bool GLCommandBuffer::runCommand(const PassCommand& command, PassState& state, s
             glGenBuffers(1, &name);
             bytesBuffers_.push_back(GLBufferHandle(name));
             glBindBuffer(GL_COPY_WRITE_BUFFER, name);
-            glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(c.bytes.size()), c.bytes.data(),
-                         GL_STREAM_DRAW);
+            glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(c.bytes.size()), c.bytes.data(), GL_STREAM_DRAW);
             glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
             bindBufferName(glBindingPoint(c.stage, c.index), name);
             return true;
@@ -234,7 +236,8 @@ bool GLCommandBuffer::runCommand(const PassCommand& command, PassState& state, s
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
             glBindTexture(GL_TEXTURE_2D, name);
             if (c.stage == BindingStage::compute) {
-              const GLenum format = texture != nullptr ? glPixelFormat(texture->pixelFormat()).internalFormat : GL_RGBA8;
+              const GLenum format =
+                  texture != nullptr ? glPixelFormat(texture->pixelFormat()).internalFormat : GL_RGBA8;
               glBindImageTexture(static_cast<GLuint>(unit), name, 0, GL_FALSE, 0, GL_READ_WRITE, format);
             }
             return true;
@@ -250,7 +253,8 @@ bool GLCommandBuffer::runCommand(const PassCommand& command, PassState& state, s
             return true;
           },
           [&](const command::DrawTriangles& c) {
-            if (state.target == nullptr || state.renderPipeline == nullptr) return fail("A draw has no render pipeline");
+            if (state.target == nullptr || state.renderPipeline == nullptr)
+              return fail("A draw has no render pipeline");
             glDrawArraysInstanced(GL_TRIANGLES, c.vertexStart, c.vertexCount, c.instanceCount);
             return true;
           },
@@ -283,7 +287,8 @@ void GLCommandBuffer::wait() {
     return;
   }
   for (;;) {
-    const GLenum result = glClientWaitSync(static_cast<GLsync>(fence_), GL_SYNC_FLUSH_COMMANDS_BIT, kWaitSliceNanoseconds);
+    const GLenum result =
+        glClientWaitSync(static_cast<GLsync>(fence_), GL_SYNC_FLUSH_COMMANDS_BIT, kWaitSliceNanoseconds);
     if (result == GL_TIMEOUT_EXPIRED) continue;
     glDeleteSync(static_cast<GLsync>(fence_));
     fence_ = nullptr;

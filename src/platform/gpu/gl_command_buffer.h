@@ -35,8 +35,8 @@ class GLCommandBuffer final : public RecordedCommandBuffer {
   bool runCommand(const PassCommand& command, PassState& state, std::string& error);
 
   std::shared_ptr<GLDeviceCore> core_;
-  mutable void* fence_ = nullptr;               // GLsync placed at commit
-  std::vector<GLBufferHandle> bytesBuffers_;    // the blocks of setBytes, freed with this buffer
+  mutable void* fence_ = nullptr;             // GLsync placed at commit
+  std::vector<GLBufferHandle> bytesBuffers_;  // the blocks of setBytes, freed with this buffer
 };
 
 }  // namespace lumivane::gpu

@@ -14,7 +14,7 @@
 namespace lumivane::gpu {
 namespace {
 
-constexpr int kRequiredGLVersion = 43;   // compute shaders, storage buffers, glInvalidateFramebuffer
+constexpr int kRequiredGLVersion = 43;  // compute shaders, storage buffers, glInvalidateFramebuffer
 constexpr int kClipControlGLVersion = 45;
 
 // The GL binding points the passes address: two render stages of kBindingsPerStage each.
@@ -125,8 +125,8 @@ void GLDevice::makeRenderPipelineState(const RenderPipelineDescriptor& descripto
   try {
     checkStages(descriptor);
     makeCurrentOrThrow();
-    build = std::make_shared<GLProgramBuild>(core_, std::vector{&*descriptor.vertexFunction,
-                                                                &*descriptor.fragmentFunction});
+    build = std::make_shared<GLProgramBuild>(core_,
+                                             std::vector{&*descriptor.vertexFunction, &*descriptor.fragmentFunction});
   } catch (const GPUError& error) {
     // Reported like every outcome: from a later poll, never from inside this call.
     completions_->add([handler, error] {

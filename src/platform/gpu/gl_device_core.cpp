@@ -15,13 +15,27 @@ constexpr int kMaxErrorFlags = 16;
 // GL context current.
 void deleteObject(GLObjectKind kind, GLuint name) {
   switch (kind) {
-    case GLObjectKind::buffer: glDeleteBuffers(1, &name); break;
-    case GLObjectKind::texture: glDeleteTextures(1, &name); break;
-    case GLObjectKind::framebuffer: glDeleteFramebuffers(1, &name); break;
-    case GLObjectKind::sampler: glDeleteSamplers(1, &name); break;
-    case GLObjectKind::program: glDeleteProgram(name); break;
-    case GLObjectKind::shader: glDeleteShader(name); break;
-    case GLObjectKind::vertexArray: glDeleteVertexArrays(1, &name); break;
+    case GLObjectKind::buffer:
+      glDeleteBuffers(1, &name);
+      break;
+    case GLObjectKind::texture:
+      glDeleteTextures(1, &name);
+      break;
+    case GLObjectKind::framebuffer:
+      glDeleteFramebuffers(1, &name);
+      break;
+    case GLObjectKind::sampler:
+      glDeleteSamplers(1, &name);
+      break;
+    case GLObjectKind::program:
+      glDeleteProgram(name);
+      break;
+    case GLObjectKind::shader:
+      glDeleteShader(name);
+      break;
+    case GLObjectKind::vertexArray:
+      glDeleteVertexArrays(1, &name);
+      break;
   }
 }
 
@@ -78,7 +92,6 @@ void GLDeviceCore::deleteReleased() {
   for (const auto& [kind, name] : objects) deleteObject(kind, name);
   for (void* sync : syncs) glDeleteSync(static_cast<GLsync>(sync));
 }
-
 
 void clearGLErrors() {
   for (int i = 0; i < kMaxErrorFlags && glGetError() != GL_NO_ERROR; ++i) {

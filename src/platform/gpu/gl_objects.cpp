@@ -6,8 +6,10 @@ namespace lumivane::gpu {
 
 GLPixelFormat glPixelFormat(PixelFormat format) {
   switch (format) {
-    case PixelFormat::bgra8Unorm: return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
-    case PixelFormat::rgba16Float: return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
+    case PixelFormat::bgra8Unorm:
+      return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
+    case PixelFormat::rgba16Float:
+      return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
   }
   return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
 }

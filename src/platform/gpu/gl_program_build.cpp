@@ -11,9 +11,12 @@ namespace {
 
 GLenum shaderType(ShaderStage stage) {
   switch (stage) {
-    case ShaderStage::vertex: return GL_VERTEX_SHADER;
-    case ShaderStage::fragment: return GL_FRAGMENT_SHADER;
-    case ShaderStage::compute: return GL_COMPUTE_SHADER;
+    case ShaderStage::vertex:
+      return GL_VERTEX_SHADER;
+    case ShaderStage::fragment:
+      return GL_FRAGMENT_SHADER;
+    case ShaderStage::compute:
+      return GL_COMPUTE_SHADER;
   }
   return GL_VERTEX_SHADER;
 }

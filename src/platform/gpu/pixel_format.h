@@ -9,8 +9,6 @@ namespace lumivane::gpu {
 // green, blue, alpha.
 enum class PixelFormat { bgra8Unorm, rgba16Float };
 
-constexpr std::size_t bytesPerPixel(PixelFormat format) {
-  return format == PixelFormat::rgba16Float ? 8 : 4;
-}
+constexpr std::size_t bytesPerPixel(PixelFormat format) { return format == PixelFormat::rgba16Float ? 8 : 4; }
 
 }  // namespace lumivane::gpu

@@ -7,8 +7,7 @@
 namespace lumivane::gpu {
 
 RenderPipelineDescriptor makePremultipliedPipelineDescriptor(ShaderFunction vertexFunction,
-                                                             ShaderFunction fragmentFunction,
-                                                             PixelFormat pixelFormat) {
+                                                             ShaderFunction fragmentFunction, PixelFormat pixelFormat) {
   RenderPipelineDescriptor descriptor;
   descriptor.vertexFunction = std::move(vertexFunction);
   descriptor.fragmentFunction = std::move(fragmentFunction);

@@ -33,8 +33,7 @@ struct RenderPipelineDescriptor {
 // The two functions drawing into `pixelFormat` with blending for colours whose RGB is already
 // multiplied by alpha: source factors one, destination factors one minus source alpha, added.
 RenderPipelineDescriptor makePremultipliedPipelineDescriptor(ShaderFunction vertexFunction,
-                                                             ShaderFunction fragmentFunction,
-                                                             PixelFormat pixelFormat);
+                                                             ShaderFunction fragmentFunction, PixelFormat pixelFormat);
 
 // Throws GPUError unless the descriptor holds a vertex function of the vertex stage and a
 // fragment function of the fragment stage.

@@ -34,8 +34,7 @@ bool SubmissionGate::commitIfActive(const Lock& held, const QUuid& owner, Tracke
   return true;
 }
 
-SubmissionGate::TrackedCommandBuffer SubmissionGate::removeTrackedCommandBuffer(const Lock& held,
-                                                                                        const QUuid& owner) {
+SubmissionGate::TrackedCommandBuffer SubmissionGate::removeTrackedCommandBuffer(const Lock& held, const QUuid& owner) {
   checkHeld(held);
   auto it = lastCommandBuffers_.find(owner);
   if (it == lastCommandBuffers_.end()) return nullptr;

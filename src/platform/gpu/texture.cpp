@@ -5,7 +5,8 @@ namespace lumivane::gpu {
 bool Texture::replaceRegion(const PixelRegion& region, std::span<const std::uint8_t> bytes, std::size_t bytesPerRow) {
   if (region.width <= 0 || region.height <= 0 || region.x < 0 || region.y < 0) return false;
   // 64-bit sums: the sides are ints, so no sum of two can wrap.
-  if (std::int64_t{region.x} + region.width > width() || std::int64_t{region.y} + region.height > height()) return false;
+  if (std::int64_t{region.x} + region.width > width() || std::int64_t{region.y} + region.height > height())
+    return false;
   const std::size_t pixelBytes = bytesPerPixel(pixelFormat());
   const std::size_t rowBytes = static_cast<std::size_t>(region.width) * pixelBytes;
   // GL measures the source row length in whole pixels.

@@ -5,11 +5,11 @@
 //                     [--color RAW] [--pitch N]
 
 #include "model/look/danmaku_color_mode.h"
-#include "platform/gpu/submission_gate.h"
 #include "model/look/led_material_style.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/gpu_error.h"
+#include "platform/gpu/submission_gate.h"
 #include "render/danmaku_board_renderer.h"
 #include "render/danmaku_still_frame.h"
 
@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral("Writes a PNG of an LED board drawn offscreen."));
   const QCommandLineOption messageOption(QStringLiteral("message"), QStringLiteral("The text on the board."),
                                          QStringLiteral("text"));
-  const QCommandLineOption materialOption(QStringLiteral("material"), QStringLiteral("The lamp material: ") + materialNames(),
-                                          QStringLiteral("raw"));
+  const QCommandLineOption materialOption(
+      QStringLiteral("material"), QStringLiteral("The lamp material: ") + materialNames(), QStringLiteral("raw"));
   const QCommandLineOption widthOption(QStringLiteral("width"), QStringLiteral("Picture width in pixels."),
                                        QStringLiteral("pixels"));
   const QCommandLineOption heightOption(QStringLiteral("height"), QStringLiteral("Picture height in pixels."),
@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
   if (!parser.positionalArguments().isEmpty()) {
     return fail(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
   }
-  for (const QCommandLineOption* required : {&messageOption, &materialOption, &widthOption, &heightOption, &outOption}) {
+  for (const QCommandLineOption* required :
+       {&messageOption, &materialOption, &widthOption, &heightOption, &outOption}) {
     if (!parser.isSet(*required)) return fail(QStringLiteral("--%1 is required").arg(required->names().first()));
   }
 
@@ -99,7 +100,8 @@ int main(int argc, char** argv) {
   }
   const auto width = side(parser.value(widthOption));
   const auto height = side(parser.value(heightOption));
-  if (!width || !height) return fail(QStringLiteral("--width and --height take a whole number from 1 to %1").arg(kMaxSidePixels));
+  if (!width || !height)
+    return fail(QStringLiteral("--width and --height take a whole number from 1 to %1").arg(kMaxSidePixels));
   DanmakuColorMode color = DanmakuColorMode::named(DanmakuColorMode::Kind::white);
   if (parser.isSet(colorOption)) {
     const auto parsed = DanmakuColorMode::fromRawValue(parser.value(colorOption).toStdString());
@@ -111,7 +113,8 @@ int main(int argc, char** argv) {
     bool ok = false;
     pitch = parser.value(pitchOption).toDouble(&ok);
     if (!ok || !(pitch >= kMinPitchPoints && pitch <= kMaxPitchPoints)) {
-      return fail(QStringLiteral("--pitch takes a number of points from %1 to %2").arg(kMinPitchPoints).arg(kMaxPitchPoints));
+      return fail(
+          QStringLiteral("--pitch takes a number of points from %1 to %2").arg(kMinPitchPoints).arg(kMaxPitchPoints));
     }
   }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/danmaku_live_board.h"
 #include "render/danmaku_board_configuration.h"
+#include "render/danmaku_live_board.h"
 #include "ui/window/danmaku_board_widget.h"
 
 #include <memory>

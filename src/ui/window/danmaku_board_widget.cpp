@@ -52,7 +52,7 @@ bool DanmakuBoardWidget::isSupported() {
 }
 
 std::optional<QSize> DanmakuBoardWidget::drawableSizeFor(QSizeF boundsPoints, double devicePixelRatio,
-                                                             double renderingScale) {
+                                                         double renderingScale) {
   const double w = boundsPoints.width();
   const double h = boundsPoints.height();
   if (!(w > 0) || !(h > 0) || !(devicePixelRatio > 0) || !(renderingScale > 0)) return std::nullopt;
@@ -144,8 +144,7 @@ void DanmakuBoardWidget::initializeGL() {
   // A window system without OpenGL widgets (Qt's offscreen one) gives no context: the board
   // then stays dark.
   if (!context()) return;
-  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &DanmakuBoardWidget::releaseGL,
-          Qt::DirectConnection);
+  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &DanmakuBoardWidget::releaseGL, Qt::DirectConnection);
   try {
     device_ = gpu::GLDevice::create(std::make_shared<QtWidgetGLContext>(*this));
   } catch (const gpu::GPUError& error) {
@@ -332,8 +331,8 @@ void DanmakuBoardWidget::observeClipView() {
     // Scrolling moves the content after the scroll bar reports; look once it has moved.
     horizontalScroll_ = connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                                 &DanmakuBoardWidget::updateVisibilityLater);
-    verticalScroll_ = connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                              &DanmakuBoardWidget::updateVisibilityLater);
+    verticalScroll_ =
+        connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &DanmakuBoardWidget::updateVisibilityLater);
     clip->installEventFilter(this);
   }
   updateVisibility();

@@ -1,5 +1,5 @@
-#include "model/json/decoding_error.h"
 #include "model/board/led_grid_layout.h"
+#include "model/json/decoding_error.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +26,9 @@ TEST(LEDGridLayoutTest, FieldAndPitchGiveCountsAndCellsThatFillTheField) {
     double cellWidth, cellHeight;
   };
   const Case cases[] = {
-      {300, 100, 10, 10, 30, 10, 10},
-      {304, 96, 10, 10, 30, 304.0 / 30, 9.6},  // cells need not be square
-      {3, 3, 10, 1, 1, 3, 3},                  // never fewer than one cell
-      {0, 0, 10, 1, 1, 0, 0},
-      {15, 14.9, 10, 1, 2, 7.5, 14.9},         // 1.5 rounds away from zero, 1.49 down
+      {300, 100, 10, 10, 30, 10, 10}, {304, 96, 10, 10, 30, 304.0 / 30, 9.6},  // cells need not be square
+      {3, 3, 10, 1, 1, 3, 3},                                                  // never fewer than one cell
+      {0, 0, 10, 1, 1, 0, 0},         {15, 14.9, 10, 1, 2, 7.5, 14.9},         // 1.5 rounds away from zero, 1.49 down
       {140, 56, 4, 14, 35, 4, 4},
   };
   for (const auto& c : cases) {
@@ -49,15 +47,11 @@ TEST(LEDGridLayoutTest, RefusesPitchesAndFieldsItCannotLayOut) {
     double width, height, pitch;
   };
   const Case cases[] = {
-      {"zero pitch", 300, 100, 0},
-      {"negative pitch", 300, 100, -10},
-      {"NaN pitch", 300, 100, kNaN},
-      {"infinite pitch", 300, 100, kInf},
+      {"zero pitch", 300, 100, 0},           {"negative pitch", 300, 100, -10},
+      {"NaN pitch", 300, 100, kNaN},         {"infinite pitch", 300, 100, kInf},
       {"subnormal pitch", 300, 100, 1e-320},  // the quotient overflows
-      {"negative width", -1, 100, 10},
-      {"NaN height", 300, kNaN, 10},
-      {"infinite width", kInf, 100, 10},
-      {"beyond the cell limit", 100000, 100000, 1},
+      {"negative width", -1, 100, 10},       {"NaN height", 300, kNaN, 10},
+      {"infinite width", kInf, 100, 10},     {"beyond the cell limit", 100000, 100000, 1},
   };
   for (const auto& c : cases) {
     const LEDGridLayout g = LEDGridLayout::forField(QSizeF(c.width, c.height), c.pitch);

@@ -1,5 +1,5 @@
-#include "model/board/banner_scroll.h"
 #include "model/board/pausable_danmaku_clock.h"
+#include "model/board/banner_scroll.h"
 
 #include <gtest/gtest.h>
 

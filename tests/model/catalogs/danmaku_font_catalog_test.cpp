@@ -121,8 +121,8 @@ TEST(FontCatalogTest, AnyFailedFileCheckGivesTheEmptyCatalogue) {
 
 TEST(FontCatalogTest, BytesThatAreNotOneJsonValueGiveTheEmptyCatalogue) {
   const QByteArray valid = bytes(validManifest());
-  for (const QByteArray& data : {QByteArray(), QByteArray("{"), valid.left(valid.size() - 1), valid + "x",
-                                 QByteArray("\xff\xfe")}) {
+  for (const QByteArray& data :
+       {QByteArray(), QByteArray("{"), valid.left(valid.size() - 1), valid + "x", QByteArray("\xff\xfe")}) {
     SCOPED_TRACE(data.toStdString());
     EXPECT_TRUE(loadsEmpty(data));
   }
@@ -205,7 +205,10 @@ TEST(FontCatalogTest, AcceptsWhatTheRulesAllow) {
       {"upper-case digest", [](Json& e) { e["sha256"] = std::string(32, 'A') + std::string(32, 'f'); }},
       {"upper-case URL scheme", [](Json& e) { e["url"] = "HTTPS://fonts.example.org/a.ttf"; }},
       {"upper-case licence URL scheme", [](Json& e) { e["licenseURL"] = "Https://fonts.example.org/OFL"; }},
-      {"unknown key", [](Json& e) { e["weightAxis"] = {100, 900}; }},
+      {"unknown key",
+       [](Json& e) {
+         e["weightAxis"] = {100, 900};
+       }},
       {"blank variant (not trimmed)", [](Json& e) { e["recommendedVariant"] = "   "; }},
       {"size at the limit", [](Json& e) { e["byteSize"] = DanmakuFontEntry::kMaxByteSize; }},
       {"one byte", [](Json& e) { e["byteSize"] = 1; }},

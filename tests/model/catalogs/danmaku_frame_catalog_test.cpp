@@ -32,9 +32,9 @@ TEST(FrameCatalogTest, DescriptorKeysTakeTheirDefaultsWhenMissingOrNull) {
   EXPECT_EQ(decodeOne(Json{{"id", "plain"}}), expected);
 
   Json allNull = {{"id", "plain"}};
-  for (const char* key : {"displayName", "enabled", "allowsPortraitTate", "exportDefaultOn", "is3D", "insetsNorm",
-                          "insetPitches", "matte", "border", "bands", "glow", "overlay", "meshName", "ledMaterialSlot",
-                          "layer", "ledFrame"}) {
+  for (const char* key :
+       {"displayName", "enabled", "allowsPortraitTate", "exportDefaultOn", "is3D", "insetsNorm", "insetPitches",
+        "matte", "border", "bands", "glow", "overlay", "meshName", "ledMaterialSlot", "layer", "ledFrame"}) {
     allNull[key] = nullptr;
   }
   EXPECT_EQ(decodeOne(allNull), expected);
@@ -51,7 +51,8 @@ TEST(FrameCatalogTest, NestedObjectsFillInMissingMembers) {
   };
   const Case cases[] = {
       {"empty insets", {{"insetsNorm", Json::object()}, {"insetPitches", Json::object()}}, [](auto&) {}},
-      {"partial insets", {{"insetsNorm", {{"left", 0.1}, {"bottom", nullptr}}}, {"insetPitches", {{"top", 2}}}},
+      {"partial insets",
+       {{"insetsNorm", {{"left", 0.1}, {"bottom", nullptr}}}, {"insetPitches", {{"top", 2}}}},
        [](auto& d) {
          d.insetsNorm.left = 0.1;
          d.insetPitches.top = 2;
@@ -60,13 +61,26 @@ TEST(FrameCatalogTest, NestedObjectsFillInMissingMembers) {
       {"empty border", {{"border", Json::object()}}, [](auto& d) { d.border = DanmakuFrameBorder{}; }},
       {"empty glow", {{"glow", Json::object()}}, [](auto& d) { d.glow = DanmakuFrameGlow{}; }},
       {"empty LED frame", {{"ledFrame", Json::object()}}, [](auto&) {}},
-      {"full border", {{"border", {{"width", 3}, {"rgba", {0.5, 1}}, {"cornerRadius", 4.5}}}},
-       [](auto& d) { d.border = DanmakuFrameBorder{3, {0.5, 1}, 4.5}; }},
-      {"full glow", {{"glow", {{"radius", 12}, {"rgba", {1, 0, 0, 0.5, 9}}}}},
-       [](auto& d) { d.glow = DanmakuFrameGlow{12, {1, 0, 0, 0.5, 9}}; }},
+      {"full border",
+       {{"border", {{"width", 3}, {"rgba", {0.5, 1}}, {"cornerRadius", 4.5}}}},
+       [](auto& d) {
+         d.border = DanmakuFrameBorder{3, {0.5, 1}, 4.5};
+       }},
+      {"full glow",
+       {{"glow", {{"radius", 12}, {"rgba", {1, 0, 0, 0.5, 9}}}}},
+       [](auto& d) {
+         d.glow = DanmakuFrameGlow{12, {1, 0, 0, 0.5, 9}};
+       }},
       {"strings and flags",
-       {{"displayName", "Shown"}, {"enabled", false}, {"allowsPortraitTate", false}, {"exportDefaultOn", false},
-        {"is3D", true}, {"overlay", "neonTube"}, {"meshName", "m"}, {"ledMaterialSlot", "s"}, {"layer", "somethingElse"}},
+       {{"displayName", "Shown"},
+        {"enabled", false},
+        {"allowsPortraitTate", false},
+        {"exportDefaultOn", false},
+        {"is3D", true},
+        {"overlay", "neonTube"},
+        {"meshName", "m"},
+        {"ledMaterialSlot", "s"},
+        {"layer", "somethingElse"}},
        [](auto& d) {
          d.displayName = "Shown";
          d.enabled = false;
@@ -98,19 +112,35 @@ TEST(FrameCatalogTest, BandDefaultsAndRoleFallback) {
   };
   const Case cases[] = {
       {"defaults", {{"id", "b"}}, {"b", "top", 0, "scroll", 1.0, false, std::nullopt}},
-      {"nulls", {{"id", "b"}, {"edge", nullptr}, {"sizeNorm", nullptr}, {"role", nullptr}, {"textSource", nullptr},
-                 {"tintScale", nullptr}, {"independentOffset", nullptr}, {"prefixMax", nullptr}},
+      {"nulls",
+       {{"id", "b"},
+        {"edge", nullptr},
+        {"sizeNorm", nullptr},
+        {"role", nullptr},
+        {"textSource", nullptr},
+        {"tintScale", nullptr},
+        {"independentOffset", nullptr},
+        {"prefixMax", nullptr}},
        {"b", "top", 0, "scroll", 1.0, false, std::nullopt}},
       {"textSource alone", {{"id", "b"}, {"textSource", "clock"}}, {"b", "top", 0, "clock", 1.0, false, std::nullopt}},
-      {"role wins", {{"id", "b"}, {"role", "caption"}, {"textSource", "clock"}},
+      {"role wins",
+       {{"id", "b"}, {"role", "caption"}, {"textSource", "clock"}},
        {"b", "top", 0, "caption", 1.0, false, std::nullopt}},
       // "textSource" is not even looked at when "role" is there.
-      {"role with odd textSource", {{"id", "b"}, {"role", "caption"}, {"textSource", 7}},
+      {"role with odd textSource",
+       {{"id", "b"}, {"role", "caption"}, {"textSource", 7}},
        {"b", "top", 0, "caption", 1.0, false, std::nullopt}},
-      {"everything", {{"id", "b"}, {"edge", "sideways"}, {"sizeNorm", -0.2}, {"role", "mainPrefix"}, {"tintScale", 0.5},
-                      {"independentOffset", true}, {"prefixMax", 0}},
+      {"everything",
+       {{"id", "b"},
+        {"edge", "sideways"},
+        {"sizeNorm", -0.2},
+        {"role", "mainPrefix"},
+        {"tintScale", 0.5},
+        {"independentOffset", true},
+        {"prefixMax", 0}},
        {"b", "sideways", -0.2, "mainPrefix", 0.5, true, 0}},
-      {"huge prefix limit", {{"id", "b"}, {"prefixMax", 9000000000LL}},
+      {"huge prefix limit",
+       {{"id", "b"}, {"prefixMax", 9000000000LL}},
        {"b", "top", 0, "scroll", 1.0, false, 2147483647}},
       {"whole float prefix limit", {{"id", "b"}, {"prefixMax", 3.0}}, {"b", "top", 0, "scroll", 1.0, false, 3}},
   };
@@ -152,7 +182,8 @@ TEST(FrameCatalogTest, LEDFrameValuesAreNormalisedWhileDecoding) {
       {"thickness 0", {{"thicknessCells", 0}}, [](auto& f) { f.thicknessCells = 1; }},
       {"thickness -4", {{"thicknessCells", -4}}, [](auto& f) { f.thicknessCells = 1; }},
       {"thickness 3", {{"thicknessCells", 3}}, [](auto& f) { f.thicknessCells = 3; }},
-      {"thickness past any board", {{"thicknessCells", 5000000000LL}},
+      {"thickness past any board",
+       {{"thicknessCells", 5000000000LL}},
        [](auto& f) { f.thicknessCells = DanmakuLEDFrame::kMaxCells; }},
       {"inset -1", {{"insetCells", -1}}, [](auto& f) { f.insetCells = 0; }},
       {"inset 2", {{"insetCells", 2}}, [](auto& f) { f.insetCells = 2; }},
@@ -281,8 +312,8 @@ TEST(FrameCatalogTest, AnyUnreadableValueLeavesOnlyTheNoneFrame) {
     EXPECT_EQ(DanmakuFrameCatalog::decode(bytes(file)), DanmakuFrameCatalog::noneOnly());
   }
 
-  for (const char* text : {"", "{", "[]", "null", "\"frames\"", "{\"frames\": [{\"id\": \"a\"}],}", "{\"version\": 1e999}",
-                           "{\"frames\": [{\"id\": \"\xff\"}]}"}) {
+  for (const char* text : {"", "{", "[]", "null", "\"frames\"", "{\"frames\": [{\"id\": \"a\"}],}",
+                           "{\"version\": 1e999}", "{\"frames\": [{\"id\": \"\xff\"}]}"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(DanmakuFrameCatalog::decode(QByteArray(text)), DanmakuFrameCatalog::noneOnly());
   }

@@ -124,10 +124,13 @@ Decoded decode(const Json& json) {
     return {Outcome::invalidShow, ""};
   } catch (const DecodingError& error) {
     switch (error.kind()) {
-      case DecodingError::Kind::typeMismatch: return {Outcome::typeMismatch, error.description()};
+      case DecodingError::Kind::typeMismatch:
+        return {Outcome::typeMismatch, error.description()};
       case DecodingError::Kind::keyNotFound:
-      case DecodingError::Kind::valueNotFound: return {Outcome::keyNotFound, error.description()};
-      case DecodingError::Kind::dataCorrupted: return {Outcome::dataCorrupted, error.description()};
+      case DecodingError::Kind::valueNotFound:
+        return {Outcome::keyNotFound, error.description()};
+      case DecodingError::Kind::dataCorrupted:
+        return {Outcome::dataCorrupted, error.description()};
     }
   }
   return {Outcome::accepted, ""};

@@ -37,10 +37,13 @@ Outcome decode(const std::string& text) {
     return Outcome::invalidShow;
   } catch (const DecodingError& error) {
     switch (error.kind()) {
-      case DecodingError::Kind::typeMismatch: return Outcome::typeMismatch;
+      case DecodingError::Kind::typeMismatch:
+        return Outcome::typeMismatch;
       case DecodingError::Kind::keyNotFound:
-      case DecodingError::Kind::valueNotFound: return Outcome::keyNotFound;
-      case DecodingError::Kind::dataCorrupted: return Outcome::dataCorrupted;
+      case DecodingError::Kind::valueNotFound:
+        return Outcome::keyNotFound;
+      case DecodingError::Kind::dataCorrupted:
+        return Outcome::dataCorrupted;
     }
   }
   return Outcome::accepted;

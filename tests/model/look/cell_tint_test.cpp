@@ -27,12 +27,8 @@ TEST(CellTintTest, HsbToRgbAtPrimaryAndMixedHues) {
     Float3 rgb;
   };
   const Case cases[] = {
-      {0, 1, 1, {1, 0, 0}},
-      {1.0f / 3, 1, 1, {0, 1, 0}},
-      {2.0f / 3, 1, 1, {0, 0, 1}},
-      {1.0f / 6, 1, 1, {1, 1, 0}},
-      {0.5f, 0, 0.5f, {0.5f, 0.5f, 0.5f}},
-      {0.25f, 0.5f, 1, {0.75f, 1, 0.5f}},
+      {0, 1, 1, {1, 0, 0}},        {1.0f / 3, 1, 1, {0, 1, 0}},         {2.0f / 3, 1, 1, {0, 0, 1}},
+      {1.0f / 6, 1, 1, {1, 1, 0}}, {0.5f, 0, 0.5f, {0.5f, 0.5f, 0.5f}}, {0.25f, 0.5f, 1, {0.75f, 1, 0.5f}},
   };
   for (const auto& c : cases) {
     const Float3 rgb = hsbToRGB(c.h, c.s, c.b);

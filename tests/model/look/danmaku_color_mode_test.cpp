@@ -75,7 +75,10 @@ TEST(ColorModeTest, ColoursBadgesAndTints) {
       {DanmakuColorMode::named(Kind::rainbow), {1, 0.3f, 0.012f}, {-1, -1, -1, 0}, "RAINBOW"},
       {DanmakuColorMode::custom({255, 136, 0}), {1, 136 / 255.0f, 0}, {1, 136 / 255.0f, 0, 0}, "ORANGE"},
       {DanmakuColorMode::custom({0, 200, 255}), {0, 200 / 255.0f, 1}, {0, 200 / 255.0f, 1, 0}, "CYAN"},
-      {DanmakuColorMode::custom({1, 2, 3}), {1 / 255.0f, 2 / 255.0f, 3 / 255.0f}, {1 / 255.0f, 2 / 255.0f, 3 / 255.0f, 0}, "CUSTOM"},
+      {DanmakuColorMode::custom({1, 2, 3}),
+       {1 / 255.0f, 2 / 255.0f, 3 / 255.0f},
+       {1 / 255.0f, 2 / 255.0f, 3 / 255.0f, 0},
+       "CUSTOM"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode.rawValue());
@@ -101,9 +104,9 @@ TEST(ColorModeTest, EqualityComparesCustomColoursOnly) {
 TEST(GlyphColorTest, JsonNeedsAllThreeChannelsInRange) {
   EXPECT_EQ(LEDGlyphColor::fromJson(Json::parse(R"({"red":1,"green":2,"blue":3})")), (LEDGlyphColor{1, 2, 3}));
   EXPECT_EQ((LEDGlyphColor{255, 0, 7}.toJson().dump()), R"({"red":255,"green":0,"blue":7})");
-  for (const char* json : {R"({"red":1,"green":2})", R"({"red":256,"green":2,"blue":3})",
-                           R"({"red":-1,"green":2,"blue":3})", R"({"red":1.5,"green":2,"blue":3})",
-                           R"({"red":"1","green":2,"blue":3})", R"([1,2,3])"}) {
+  for (const char* json :
+       {R"({"red":1,"green":2})", R"({"red":256,"green":2,"blue":3})", R"({"red":-1,"green":2,"blue":3})",
+        R"({"red":1.5,"green":2,"blue":3})", R"({"red":"1","green":2,"blue":3})", R"([1,2,3])"}) {
     SCOPED_TRACE(json);
     EXPECT_THROW(LEDGlyphColor::fromJson(Json::parse(json)), DecodingError);
   }

@@ -17,15 +17,24 @@ TEST(TextEffectParametersTest, BrightnessFollowsBlinkAndFade) {
     float brightness;
   };
   const Case cases[] = {
-      {E::blink, 0.0, 1}, {E::blink, 0.49, 1}, {E::blink, 0.5, 0}, {E::blink, 1.2, 1},
+      {E::blink, 0.0, 1},
+      {E::blink, 0.49, 1},
+      {E::blink, 0.5, 0},
+      {E::blink, 1.2, 1},
       {E::blink, -0.3, 0},  // phase 0.7
       {E::blink, -0.6, 1},  // phase 0.4
-      {E::fade, 0.0, 1},  {E::fade, 2.2, 1},   {E::fade, 1.1, 0},
+      {E::fade, 0.0, 1},
+      {E::fade, 2.2, 1},
+      {E::fade, 1.1, 0},
       {E::fade, 0.55, std::pow(0.5f, 1.15f)},  // about 0.45
       {E::fade, -1.1, 0},                      // phase 0.5 from below zero
       {E::fade, 4.4 + 0.55, std::pow(0.5f, 1.15f)},
-      {E::none, 0.5, 1},  {E::spark, 0.5, 1},  {E::flame, 1.1, 1}, {E::wave, 0.5, 1},
-      {E::matrixRain, 0.5, 1}, {E::glitch, 0.5, 1},
+      {E::none, 0.5, 1},
+      {E::spark, 0.5, 1},
+      {E::flame, 1.1, 1},
+      {E::wave, 0.5, 1},
+      {E::matrixRain, 0.5, 1},
+      {E::glitch, 0.5, 1},
       // An unknown clock never hands the shaders a NaN.
       {E::fade, std::numeric_limits<double>::quiet_NaN(), 1},
       {E::blink, std::numeric_limits<double>::infinity(), 1},

@@ -34,7 +34,8 @@ TEST(TextPaintTest, DecodingNeedsEveryKeyOfItsCase) {
     const char* description;  // empty: any decoding error
   };
   const Case refused[] = {
-      {R"({"kind":"gradient","start":{"red":1,"green":2,"blue":3},"end":{"red":1,"green":2,"blue":3},"axis":"vertical"})", ""},
+      {R"({"kind":"gradient","start":{"red":1,"green":2,"blue":3},"end":{"red":1,"green":2,"blue":3},"axis":"vertical"})",
+       ""},
       {R"({"kind":"characterRainbow"})", ""},
       {R"({"kind":"solid"})", ""},
       {R"({"kind":"solid","color":"mauve"})", "Unknown danmaku color mode mauve"},
@@ -60,7 +61,8 @@ TEST(TextPaintTest, CompositorUniforms) {
   EXPECT_EQ(none, (std::array<Float4, 4>{}));
   EXPECT_EQ(solid, (std::array<Float4, 4>{}));
 
-  const auto gradient = compositorUniform(Paint{Paint::Gradient{{255, 128, 0}, {0, 0, 255}, Paint::Axis::horizontal, Paint::Scope::character}}, 0, 0.5f);
+  const auto gradient = compositorUniform(
+      Paint{Paint::Gradient{{255, 128, 0}, {0, 0, 255}, Paint::Axis::horizontal, Paint::Scope::character}}, 0, 0.5f);
   EXPECT_FLOAT_EQ(gradient[0][0], 0.5f);
   EXPECT_NEAR(gradient[0][1], 0.251f, 1e-3);
   EXPECT_FLOAT_EQ(gradient[0][2], 0);

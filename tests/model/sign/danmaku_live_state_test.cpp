@@ -44,11 +44,10 @@ TEST(LiveStateTest, OptionalKeysAppearInTheirPlaces) {
   const Json json = richSnapshot().toJson();
   std::vector<std::string> keys;
   for (const auto& item : json.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"message", "isPlaying", "textPaint", "colorMode", "playbackMode",
-                                            "scrollAxis", "isMirrored", "scrollSpeedMultiplier", "textScale",
-                                            "ledPitch", "frameId", "ledFrameId", "fontId", "overlayKind",
-                                            "overlayNumber", "overlayShowsSeconds", "timer", "textEffect",
-                                            "templateOrigin"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "message", "isPlaying", "textPaint", "colorMode", "playbackMode", "scrollAxis", "isMirrored",
+                      "scrollSpeedMultiplier", "textScale", "ledPitch", "frameId", "ledFrameId", "fontId",
+                      "overlayKind", "overlayNumber", "overlayShowsSeconds", "timer", "textEffect", "templateOrigin"}));
   EXPECT_EQ(json["templateOrigin"].dump(), R"({"templateId":"tpl","templateVersion":3})");
   EXPECT_EQ(DanmakuBannerSnapshot::fromJson(json), richSnapshot());
 }
@@ -58,10 +57,8 @@ TEST(LiveStateTest, TimerIsWrittenOnlyWhenNotTheDefault) {
     DanmakuTimer timer;
     bool written;
   };
-  const Case cases[] = {{{}, false},
-                        {{std::nullopt, 5, 300}, true},
-                        {{Date{0}, 0, 300}, true},
-                        {{std::nullopt, 0, 301}, true}};
+  const Case cases[] = {
+      {{}, false}, {{std::nullopt, 5, 300}, true}, {{Date{0}, 0, 300}, true}, {{std::nullopt, 0, 301}, true}};
   for (const auto& c : cases) {
     DanmakuBannerSnapshot s;
     s.timer = c.timer;

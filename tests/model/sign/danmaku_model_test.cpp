@@ -19,23 +19,39 @@ TEST_F(SignModelTest, OperationsClampPersistAndReportOnlyRealChanges) {
     std::optional<Field> report;  // none: the snapshot did not change
   };
   const Case cases[] = {
-      {"speed 20", [](auto& m) { m.setScrollSpeedMultiplier(20); }, [](auto& m) { return m.scrollSpeedMultiplier() == 8; }, Field::speed},
-      {"speed 0.1", [](auto& m) { m.setScrollSpeedMultiplier(0.1); }, [](auto& m) { return m.scrollSpeedMultiplier() == 0.25; }, Field::speed},
-      {"speed unchanged", [](auto& m) { m.setScrollSpeedMultiplier(3); }, [](auto& m) { return m.scrollSpeedMultiplier() == 3; }, std::nullopt},
-      {"speed NaN", [](auto& m) { m.setScrollSpeedMultiplier(std::nan("")); }, [](auto& m) { return m.scrollSpeedMultiplier() == 3; }, std::nullopt},
-      {"text scale 9", [](auto& m) { m.setTextScale(9); }, [](auto& m) { return m.textScale() == 4; }, Field::textScale},
-      {"text scale -inf", [](auto& m) { m.setTextScale(-std::numeric_limits<double>::infinity()); }, [](auto& m) { return m.textScale() == 0.4; }, Field::textScale},
-      {"number -5", [](auto& m) { m.setOverlayNumber(-5); }, [](auto& m) { return m.overlayNumber() == 0; }, std::nullopt},
-      {"number 10000", [](auto& m) { m.setOverlayNumber(10000); }, [](auto& m) { return m.overlayNumber() == 9999; }, Field::overlay},
-      {"seconds", [](auto& m) { m.setOverlayShowsSeconds(true); }, [](auto& m) { return m.overlayShowsSeconds(); }, Field::overlay},
-      {"playback", [](auto& m) { m.setPlaybackMode(DanmakuPlaybackMode::still); }, [](auto& m) { return m.playbackMode() == DanmakuPlaybackMode::still; }, Field::playback},
-      {"axis", [](auto& m) { m.setScrollAxis(DanmakuScrollAxis::vertical); }, [](auto& m) { return m.scrollAxis() == DanmakuScrollAxis::vertical; }, Field::axis},
+      {"speed 20", [](auto& m) { m.setScrollSpeedMultiplier(20); },
+       [](auto& m) { return m.scrollSpeedMultiplier() == 8; }, Field::speed},
+      {"speed 0.1", [](auto& m) { m.setScrollSpeedMultiplier(0.1); },
+       [](auto& m) { return m.scrollSpeedMultiplier() == 0.25; }, Field::speed},
+      {"speed unchanged", [](auto& m) { m.setScrollSpeedMultiplier(3); },
+       [](auto& m) { return m.scrollSpeedMultiplier() == 3; }, std::nullopt},
+      {"speed NaN", [](auto& m) { m.setScrollSpeedMultiplier(std::nan("")); },
+       [](auto& m) { return m.scrollSpeedMultiplier() == 3; }, std::nullopt},
+      {"text scale 9", [](auto& m) { m.setTextScale(9); }, [](auto& m) { return m.textScale() == 4; },
+       Field::textScale},
+      {"text scale -inf", [](auto& m) { m.setTextScale(-std::numeric_limits<double>::infinity()); },
+       [](auto& m) { return m.textScale() == 0.4; }, Field::textScale},
+      {"number -5", [](auto& m) { m.setOverlayNumber(-5); }, [](auto& m) { return m.overlayNumber() == 0; },
+       std::nullopt},
+      {"number 10000", [](auto& m) { m.setOverlayNumber(10000); }, [](auto& m) { return m.overlayNumber() == 9999; },
+       Field::overlay},
+      {"seconds", [](auto& m) { m.setOverlayShowsSeconds(true); }, [](auto& m) { return m.overlayShowsSeconds(); },
+       Field::overlay},
+      {"playback", [](auto& m) { m.setPlaybackMode(DanmakuPlaybackMode::still); },
+       [](auto& m) { return m.playbackMode() == DanmakuPlaybackMode::still; }, Field::playback},
+      {"axis", [](auto& m) { m.setScrollAxis(DanmakuScrollAxis::vertical); },
+       [](auto& m) { return m.scrollAxis() == DanmakuScrollAxis::vertical; }, Field::axis},
       {"mirror", [](auto& m) { m.setMirrored(true); }, [](auto& m) { return m.isMirrored(); }, Field::mirrored},
-      {"effect", [](auto& m) { m.setTextEffect(DanmakuTextEffect::flame); }, [](auto& m) { return m.textEffect() == DanmakuTextEffect::flame; }, Field::textEffect},
-      {"font", [](auto& m) { m.setFontId("device:Nowhere-Bold"); }, [](auto& m) { return m.fontId() == "device:Nowhere-Bold"; }, Field::font},
-      {"color", [](auto& m) { m.setColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::pink)); }, [](auto& m) { return m.colorMode().kind == DanmakuColorMode::Kind::pink; }, Field::color},
-      {"countdown duration 5", [](auto& m) { m.setCountdownDuration(5); }, [](auto& m) { return m.timer().countdownDuration == 10; }, std::nullopt},
-      {"countdown duration 360000", [](auto& m) { m.setCountdownDuration(360000); }, [](auto& m) { return m.timer().countdownDuration == 359999; }, std::nullopt},
+      {"effect", [](auto& m) { m.setTextEffect(DanmakuTextEffect::flame); },
+       [](auto& m) { return m.textEffect() == DanmakuTextEffect::flame; }, Field::textEffect},
+      {"font", [](auto& m) { m.setFontId("device:Nowhere-Bold"); },
+       [](auto& m) { return m.fontId() == "device:Nowhere-Bold"; }, Field::font},
+      {"color", [](auto& m) { m.setColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::pink)); },
+       [](auto& m) { return m.colorMode().kind == DanmakuColorMode::Kind::pink; }, Field::color},
+      {"countdown duration 5", [](auto& m) { m.setCountdownDuration(5); },
+       [](auto& m) { return m.timer().countdownDuration == 10; }, std::nullopt},
+      {"countdown duration 360000", [](auto& m) { m.setCountdownDuration(360000); },
+       [](auto& m) { return m.timer().countdownDuration == 359999; }, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,7 +230,8 @@ TEST_F(SignModelTest, ARestartBringsTheSignBackExactly) {
     DanmakuModel& model = makeModel();
     model.submit("Line one\nLine two");
     model.setColorMode(DanmakuColorMode::custom({255, 136, 0}));
-    model.assignTextPaint(LEDTextPaint{LEDTextPaint::Gradient{{1, 2, 3}, {4, 5, 6}, LEDTextPaint::Axis::vertical, LEDTextPaint::Scope::text}});
+    model.assignTextPaint(LEDTextPaint{
+        LEDTextPaint::Gradient{{1, 2, 3}, {4, 5, 6}, LEDTextPaint::Axis::vertical, LEDTextPaint::Scope::text}});
     model.setPlaybackMode(DanmakuPlaybackMode::still);
     model.setScrollAxis(DanmakuScrollAxis::vertical);
     model.setMirrored(true);
@@ -245,15 +262,19 @@ TEST_F(SignModelTest, RestoreClampsAndDecidesWhetherTheBoardIsOn) {
   const Case cases[] = {
       {R"({"ledPitch":40})", [](auto& m) { return m.ledPitch() == 26; }},
       {R"({"ledPitch":2})", [](auto& m) { return m.ledPitch() == 6; }},
-      {R"({"scrollSpeedMultiplier":100,"textScale":0})", [](auto& m) { return m.scrollSpeedMultiplier() == 8 && m.textScale() == 0.4; }},
+      {R"({"scrollSpeedMultiplier":100,"textScale":0})",
+       [](auto& m) { return m.scrollSpeedMultiplier() == 8 && m.textScale() == 0.4; }},
       {R"({"overlayNumber":123456})", [](auto& m) { return m.overlayNumber() == 9999; }},
       {R"({"message":"  a  b ","isPlaying":true})", [](auto& m) { return m.message() == "a b" && m.isPlaying(); }},
       {R"({"message":"","isPlaying":true})", [](auto& m) { return !m.isPlaying(); }},
       {R"({"message":"","isPlaying":true,"overlayKind":"clock"})", [](auto& m) { return m.isPlaying(); }},
-      {R"({"frameId":"no-such-frame","ledFrameId":"x"})", [](auto& m) { return m.frameId() == "no-such-frame" && m.ledFrameId() == "x"; }},
+      {R"({"frameId":"no-such-frame","ledFrameId":"x"})",
+       [](auto& m) { return m.frameId() == "no-such-frame" && m.ledFrameId() == "x"; }},
       {R"({"fontId":"device:Some-Face"})", [](auto& m) { return m.fontId() == "device:Some-Face"; }},
       {R"({"timer":{"accumulated":1e300,"countdownDuration":-4}})",
-       [](auto& m) { return m.timer().accumulated == DanmakuTimer::kMaxAccumulatedSeconds && m.timer().countdownDuration == 10; }},
+       [](auto& m) {
+         return m.timer().accumulated == DanmakuTimer::kMaxAccumulatedSeconds && m.timer().countdownDuration == 10;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.banner);
@@ -305,15 +326,16 @@ TEST_F(SignModelTest, FramesResolveThroughTheCatalogue) {
   const Case cases[] = {
       {"edgeGlow", "ledChase", "edgeGlow", "borderChase"},
       {"no-such-frame", "ledMarquee", "none", "railMarquee"},
-      {"ledOutline", "none", "none", "none"},         // an LED-cell entry is no chrome
-      {"neonTube", "ledChase", "neonTube", "none"},     // no LED frame under a neon tube
+      {"ledOutline", "none", "none", "none"},        // an LED-cell entry is no chrome
+      {"neonTube", "ledChase", "neonTube", "none"},  // no LED frame under a neon tube
       {"agedNeonTube", "ledOutline", "agedNeonTube", "none"},
-      {"none", "edgeGlow", "none", "none"},            // a chrome entry is no LED frame
+      {"none", "edgeGlow", "none", "none"},  // a chrome entry is no LED frame
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frameId);
     freshDefaults();
-    storeLiveState(std::string(R"({"banner":{"frameId":")") + c.frameId + R"(","ledFrameId":")" + c.ledFrameId + "\"}}");
+    storeLiveState(std::string(R"({"banner":{"frameId":")") + c.frameId + R"(","ledFrameId":")" + c.ledFrameId +
+                   "\"}}");
     DanmakuModel& model = makeModel();
     EXPECT_EQ(model.resolvedFrame().id, c.resolvedFrame);
     EXPECT_EQ(model.resolvedLEDFrame().mode, c.resolvedLEDMode);

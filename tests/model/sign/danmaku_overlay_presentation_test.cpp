@@ -10,9 +10,7 @@ namespace {
 const QTimeZone kBerlin("Europe/Berlin");
 
 // 2026-07-01 09:05:07 in Berlin (summer time, UTC+2).
-Date morning() {
-  return Date::fromQDateTime(QDateTime(QDate(2026, 7, 1), QTime(9, 5, 7), kBerlin));
-}
+Date morning() { return Date::fromQDateTime(QDateTime(QDate(2026, 7, 1), QTime(9, 5, 7), kBerlin)); }
 
 TEST(OverlayPresentationTest, ClockIsTwentyFourHourWhateverTheLocale) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

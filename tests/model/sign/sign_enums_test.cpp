@@ -1,5 +1,5 @@
-#include "model/look/led_material_style.h"
 #include "model/sign/sign_enums.h"
+#include "model/look/led_material_style.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,9 @@ TEST(SignEnumsTest, MaterialStylesInPickerOrderWithBadgesAndShaderIndices) {
     float shaderIndex;
   };
   const Case expected[] = {
-      {"classic", "CLASSIC", 0},   {"component", "SMD", 1}, {"ws2812b", "WS2812B", 5},
-      {"denseSquare", "TILE", 6},  {"circle", "CIRCLE", 9}, {"heart", "HEART", 7},
-      {"star", "STAR", 8},         {"throughHole", "DOME", 2}, {"louverMatrix", "MATRIX", 3},
-      {"nixie", "NIXIE", 4},
+      {"classic", "CLASSIC", 0},     {"component", "SMD", 1}, {"ws2812b", "WS2812B", 5}, {"denseSquare", "TILE", 6},
+      {"circle", "CIRCLE", 9},       {"heart", "HEART", 7},   {"star", "STAR", 8},       {"throughHole", "DOME", 2},
+      {"louverMatrix", "MATRIX", 3}, {"nixie", "NIXIE", 4},
   };
   const auto styles = allCases<LEDMaterialStyle>();
   ASSERT_EQ(styles.size(), std::size(expected));

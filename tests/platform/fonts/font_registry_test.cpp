@@ -37,9 +37,8 @@ TEST_F(FontRegistryTest, RegisteredFileIsFoundUntilUnregistered) {
   ASSERT_TRUE(face.has_value());
   EXPECT_EQ(face->filePath, copy_);
   const auto listed = FontDatabase::installedFaces();
-  EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const FontFaceInfo& f) {
-    return f.postScriptName == QLatin1String("DejaVuSerif");
-  }));
+  EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                          [](const FontFaceInfo& f) { return f.postScriptName == QLatin1String("DejaVuSerif"); }));
 
   ASSERT_TRUE(FontRegistry::instance().unregisterFile(copy_));
   EXPECT_EQ(changes.count(), 2);

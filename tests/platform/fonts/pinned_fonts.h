@@ -36,7 +36,8 @@ inline const PinnedFonts& pinTestFonts() {
     if (!root.isValid()) return result;
     result.directory = root.filePath(QStringLiteral("fonts"));
     if (!QDir().mkpath(result.directory)) return result;
-    for (const QString& file : {kDejaVuSansFile, kDejaVuSansBoldFile, kDejaVuSansMonoFile, kInterVariableFile, kColorEmojiFile}) {
+    for (const QString& file :
+         {kDejaVuSansFile, kDejaVuSansBoldFile, kDejaVuSansMonoFile, kInterVariableFile, kColorEmojiFile}) {
       if (!QFile::link(file, result.directory + QLatin1Char('/') + QFileInfo(file).fileName())) return result;
     }
     // Interface sans-serif: DejaVu Sans, which has no weight above bold, then Inter, whose

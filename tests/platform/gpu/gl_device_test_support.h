@@ -5,9 +5,9 @@
 #include "shader_bundle_test.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +78,8 @@ class GLDeviceTest : public ShaderBundleTest {
   }
 
   static Pixel pixelAt(const std::vector<std::uint8_t>& pixels, int width, int x, int y) {
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
   }
 

@@ -172,12 +172,9 @@ TEST_F(GLDeviceTest, UploadsAndReadsBackPixelsTopRowFirst) {
     std::size_t bytesPerRow;
   };
   const Rejected rejected[] = {
-      {"past the right edge", {2, 0, 2, 1}, 8, 8},
-      {"past the bottom", {0, 1, 3, 2}, 24, 12},
-      {"negative origin", {-1, 0, 1, 1}, 4, 4},
-      {"empty", {0, 0, 0, 1}, 4, 4},
-      {"too few bytes", {0, 0, 3, 2}, 23, 12},
-      {"row shorter than the region", {0, 0, 3, 1}, 12, 8},
+      {"past the right edge", {2, 0, 2, 1}, 8, 8},    {"past the bottom", {0, 1, 3, 2}, 24, 12},
+      {"negative origin", {-1, 0, 1, 1}, 4, 4},       {"empty", {0, 0, 0, 1}, 4, 4},
+      {"too few bytes", {0, 0, 3, 2}, 23, 12},        {"row shorter than the region", {0, 0, 3, 1}, 12, 8},
       {"row not whole pixels", {0, 0, 2, 2}, 20, 10},
   };
   for (const Rejected& r : rejected) {

@@ -39,12 +39,12 @@ TEST_F(GLDeviceTest, CompileErrorsAreThrownWithTheDriverLogAtTheFileLine) {
   // The background build reports the same failure from a poll, not from the call.
   int reports = 0;
   std::optional<GPUError> reported;
-  device_->makeRenderPipelineState(descriptor, [&](std::shared_ptr<RenderPipelineState> pipeline,
-                                                   std::optional<GPUError> error) {
-    ++reports;
-    EXPECT_EQ(pipeline, nullptr);
-    reported = error;
-  });
+  device_->makeRenderPipelineState(descriptor,
+                                   [&](std::shared_ptr<RenderPipelineState> pipeline, std::optional<GPUError> error) {
+                                     ++reports;
+                                     EXPECT_EQ(pipeline, nullptr);
+                                     reported = error;
+                                   });
   EXPECT_EQ(reports, 0);
   while (device_->hasWorkInFlight()) device_->pollCompletions();
   EXPECT_EQ(reports, 1);
@@ -62,8 +62,9 @@ TEST_F(GLDeviceTest, PipelinesNeedFunctionsOfTheirStage) {
   RenderPipelineDescriptor missingFragment;
   missingFragment.vertexFunction = vertex;
   EXPECT_THROW(device_->makeRenderPipelineState(missingFragment), GPUError);
-  EXPECT_THROW(device_->makeRenderPipelineState(makePremultipliedPipelineDescriptor(fragment, vertex, PixelFormat::bgra8Unorm)),
-               GPUError);
+  EXPECT_THROW(
+      device_->makeRenderPipelineState(makePremultipliedPipelineDescriptor(fragment, vertex, PixelFormat::bgra8Unorm)),
+      GPUError);
   EXPECT_THROW(device_->makeComputePipelineState(fragment), GPUError);
   EXPECT_NO_THROW(device_->makeComputePipelineState(library.makeFunction(QStringLiteral("nothing"))));
 }
@@ -86,8 +87,8 @@ void main() { fragColor = vec4(float(MATERIAL_SHADER_INDEX) / 255.0, 0, 0, 1); }
   for (int shaderIndex : {3, 7}) {
     SCOPED_TRACE(shaderIndex);
     auto built = device_->makeRenderPipelineState(makePremultipliedPipelineDescriptor(
-        library.makeFunction(QStringLiteral("quad")), makeMaterialFunction(QStringLiteral("material"), library, shaderIndex),
-        PixelFormat::bgra8Unorm));
+        library.makeFunction(QStringLiteral("quad")),
+        makeMaterialFunction(QStringLiteral("material"), library, shaderIndex), PixelFormat::bgra8Unorm));
     auto target = device_->makeTexture({1, 1, PixelFormat::bgra8Unorm});
     auto commands = device_->makeCommandBuffer();
     auto encoder = commands->makeRenderCommandEncoder(clearingPass(target, {0, 0, 0, 0}));
@@ -98,7 +99,8 @@ void main() { fragColor = vec4(float(MATERIAL_SHADER_INDEX) / 255.0, 0, 0, 1); }
     commands->commit();
     commands->waitUntilCompleted();
     ASSERT_EQ(commands->status(), CommandBufferStatus::completed) << commands->errorDescription();
-    EXPECT_EQ(target->readBGRA8Pixels(), (std::vector<std::uint8_t>{0, 0, static_cast<std::uint8_t>(shaderIndex), 255}));
+    EXPECT_EQ(target->readBGRA8Pixels(),
+              (std::vector<std::uint8_t>{0, 0, static_cast<std::uint8_t>(shaderIndex), 255}));
   }
   // Without the define the shader refuses to compile.
   EXPECT_THROW(device_->makeRenderPipelineState(makePremultipliedPipelineDescriptor(

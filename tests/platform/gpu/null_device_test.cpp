@@ -1,5 +1,5 @@
-#include "platform/gpu/gpu_error.h"
 #include "platform/gpu/null_device.h"
+#include "platform/gpu/gpu_error.h"
 #include "shader_bundle_test.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +114,8 @@ TEST_F(NullDeviceTest, MisusedEncodersFailTheCommandBuffer) {
          encoder->endEncoding();
          encoder->setTexture(target, 0);
        }},
-      {"commit with a pass still open", [&](RecordedCommandBuffer& c) {
+      {"commit with a pass still open",
+       [&](RecordedCommandBuffer& c) {
          auto encoder = c.makeRenderCommandEncoder(passInto(target));
          c.commit();
        }},
@@ -137,8 +138,9 @@ TEST_F(NullDeviceTest, PipelinesAreCheckedAndBackgroundBuildsReportAtThePoll) {
   const auto library = ShaderLibrary::makeDefault();
   const auto vertex = library.makeFunction(QStringLiteral("v"));
   const auto fragment = library.makeFunction(QStringLiteral("f"));
-  EXPECT_THROW(device.makeRenderPipelineState(makePremultipliedPipelineDescriptor(fragment, vertex, PixelFormat::bgra8Unorm)),
-               GPUError);
+  EXPECT_THROW(
+      device.makeRenderPipelineState(makePremultipliedPipelineDescriptor(fragment, vertex, PixelFormat::bgra8Unorm)),
+      GPUError);
   EXPECT_THROW(device.makeComputePipelineState(vertex), GPUError);
   EXPECT_EQ(device.makeComputePipelineState(library.makeFunction(QStringLiteral("c")))->threadgroupSize(),
             ThreadgroupSize{});

@@ -1,5 +1,5 @@
-#include "platform/gpu/gpu_error.h"
 #include "platform/gpu/shader_library.h"
+#include "platform/gpu/gpu_error.h"
 #include "shader_bundle_test.h"
 
 #include <QDir>

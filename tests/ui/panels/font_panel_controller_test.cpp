@@ -34,8 +34,8 @@ TEST_F(FontPanelControllerTest, OpensOnTheHeavyInterfaceFontUnlessADeviceFaceIsI
   };
   const Case cases[] = {
       {"system-heavy", "Inter", 800},
-      {"dejavu-serif", "Inter", 800},         // a catalogue font
-      {"device:NoSuchFace", "Inter", 800},    // no longer installed
+      {"dejavu-serif", "Inter", 800},       // a catalogue font
+      {"device:NoSuchFace", "Inter", 800},  // no longer installed
       {"device:", "Inter", 800},
       {"device:DejaVuSans-Bold", "DejaVu Sans", 700},
       {"device:DejaVuSansMono", "DejaVu Sans Mono", 400},
