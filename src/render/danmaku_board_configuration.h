@@ -71,7 +71,7 @@ struct DanmakuBoardConfiguration {
   DanmakuColorMode stageEffectColor = DanmakuColorMode::named(DanmakuColorMode::Kind::rainbow);
   // A still frame of the stage effect instead of playing it.
   bool stageEffectReduceMotion = false;
-  // Drawable size relative to the view's backing store.
+  // Drawable size relative to the widget's size in device pixels.
   double renderingScale = 1.0;
 
   // The text shown; empty shows none.

@@ -212,10 +212,10 @@ TEST_F(BoardViewTest, TheDrawableFollowsTheRenderingScale) {
   EXPECT_EQ(view->drawableSize(), QSize(qRound(300 * ratio), qRound(200 * ratio)));
 }
 
-TEST(BoardDrawableTest, SizeIsBoundsTimesBackingTimesRenderingScale) {
+TEST(BoardDrawableTest, SizeIsBoundsTimesDevicePixelRatioTimesRenderingScale) {
   struct Case {
     QSizeF bounds;
-    double backing, scale;
+    double devicePixelRatio, scale;
     std::optional<QSize> drawable;
   };
   const Case cases[] = {
@@ -226,8 +226,8 @@ TEST(BoardDrawableTest, SizeIsBoundsTimesBackingTimesRenderingScale) {
       {{300, 200}, 0, 1, std::nullopt},       {{300, 200}, 1, std::numeric_limits<double>::infinity(), std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DanmakuBoardWidget::drawableSizeFor(c.bounds, c.backing, c.scale), c.drawable)
-        << c.bounds.width() << " × " << c.bounds.height() << " at " << c.backing << " × " << c.scale;
+    EXPECT_EQ(DanmakuBoardWidget::drawableSizeFor(c.bounds, c.devicePixelRatio, c.scale), c.drawable)
+        << c.bounds.width() << " × " << c.bounds.height() << " at " << c.devicePixelRatio << " × " << c.scale;
   }
 }
 
