@@ -1,6 +1,7 @@
 #include "platform/app_paths.h"
 
-#include <QDir>
+#include "platform/private_directory.h"
+
 #include <QStandardPaths>
 
 namespace lumivane {
@@ -8,7 +9,7 @@ namespace {
 
 QString ensured(QStandardPaths::StandardLocation base) {
   const QString path = QStandardPaths::writableLocation(base) + QStringLiteral("/lumivane");
-  QDir().mkpath(path);
+  makePrivateDirectory(path);
   return path;
 }
 
