@@ -1,13 +1,15 @@
 #include "platform/defaults.h"
 
 #include "platform/app_paths.h"
+#include "platform/aside_copies.h"
+#include "platform/atomic_file.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/private_directory.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -17,6 +19,9 @@ namespace {
 
 // Bytes have no JSON type of their own; they are written as {"$bytes": base64}.
 constexpr const char* kBytesTag = "$bytes";
+
+// Damaged settings files kept aside; older ones are removed.
+constexpr int kMaxAsideCopies = 5;
 
 Json encodeValue(const Defaults::Value& value) {
   return std::visit(
@@ -74,7 +79,16 @@ std::optional<Defaults::Value> decodeValue(const Json& json) {
 
 }  // namespace
 
-Defaults::Defaults(QString filePath, QObject* parent) : QObject(parent), filePath_(std::move(filePath)) { load(); }
+Defaults::Defaults(QString filePath, QObject* parent) : QObject(parent), filePath_(std::move(filePath)) {
+  removeStaleTemporaryFiles(filePath_);
+  load();
+  // The queued write of the last turn may never run once the event loop has stopped.
+  if (auto* application = QCoreApplication::instance()) {
+    connect(application, &QCoreApplication::aboutToQuit, this, &Defaults::flush);
+  }
+}
+
+Defaults::~Defaults() { flush(); }
 
 QString Defaults::standardFilePath() { return AppPaths::configDirectory() + QStringLiteral("/defaults.json"); }
 
@@ -83,44 +97,74 @@ void Defaults::load() {
   if (!QFileInfo(filePath_).isFile()) return;
   if (!file.open(QIODevice::ReadOnly)) {
     qCWarning(lcDefaults) << "cannot read" << filePath_ << file.errorString();
-    keepDamagedFile_ = true;
+    damagedFileToMoveAside_ = true;
     return;
   }
   const QByteArray data = file.readAll();
+  // An empty file (a write that never got its contents, before writes were atomic) holds
+  // nothing worth keeping.
+  if (data.isEmpty()) return;
   const Json root = Json::parse(data.constData(), data.constData() + data.size(), nullptr, false);
   if (!root.is_object()) {
-    qCWarning(lcDefaults) << "settings file is damaged; it will be kept as .corrupt" << filePath_;
-    keepDamagedFile_ = true;
+    qCWarning(lcDefaults) << "settings file is damaged; it will be kept aside" << filePath_;
+    damagedFileToMoveAside_ = true;
     return;
   }
   for (const auto& [key, json] : root.items()) {
     if (auto value = decodeValue(json)) {
       stored_.emplace(QString::fromStdString(key), std::move(*value));
     } else {
-      qCWarning(lcDefaults) << "ignoring unreadable value for" << QString::fromStdString(key);
+      unreadable_.emplace(QString::fromStdString(key), json);
     }
   }
 }
 
-void Defaults::save() {
-  if (keepDamagedFile_) {
-    const QString aside = filePath_ + QStringLiteral(".corrupt");
-    QFile::remove(aside);
-    QFile::rename(filePath_, aside);
-    keepDamagedFile_ = false;
-  }
-  Json root = Json::object();
-  for (const auto& [key, value] : stored_) root[key.toStdString()] = encodeValue(value);
-  const std::string text = root.dump(1);
+void Defaults::scheduleWrite() {
+  hasPendingChanges_ = true;
+  if (writeScheduled_) return;
+  writeScheduled_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        writeScheduled_ = false;
+        flush();
+      },
+      Qt::QueuedConnection);
+}
 
-  QDir().mkpath(QFileInfo(filePath_).absolutePath());
-  QSaveFile file(filePath_);
-  bool ok = file.open(QIODevice::WriteOnly);
-  ok = ok && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  ok = ok && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-  ok = ok && file.commit();
-  if (!ok) qCWarning(lcDefaults) << "cannot write" << filePath_ << file.errorString();
+bool Defaults::flush() {
+  if (!hasPendingChanges_) return true;
+  hasPendingChanges_ = !write();
+  return !hasPendingChanges_;
+}
+
+bool Defaults::write() {
+  QString error;
+  bool ok = makePrivateDirectory(QFileInfo(filePath_).absolutePath());
+  if (!ok) error = QStringLiteral("cannot create its folder");
+  if (ok && damagedFileToMoveAside_) {
+    // The damaged file is never overwritten: when it cannot be moved aside, nothing is written.
+    if (QFileInfo::exists(filePath_) && moveFileAside(filePath_, kMaxAsideCopies).isEmpty()) {
+      ok = false;
+      error = QStringLiteral("cannot move the damaged file aside");
+    } else {
+      damagedFileToMoveAside_ = false;
+    }
+  }
+  if (ok) {
+    std::map<QString, Json> values(unreadable_.begin(), unreadable_.end());
+    for (const auto& [key, value] : stored_) values.insert_or_assign(key, encodeValue(value));
+    Json root = Json::object();
+    for (const auto& [key, json] : values) root[key.toStdString()] = json;
+    ok = writeFileAtomically(filePath_, QByteArray::fromStdString(root.dump(1)),
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error);
+  }
+  if (!ok && !lastWriteFailed_) {
+    qCWarning(lcDefaults) << "cannot write" << filePath_ << error
+                          << "(the settings stay in memory and are written again at the next change)";
+  }
   lastWriteFailed_ = !ok;
+  return ok;
 }
 
 void Defaults::registerDefaults(const std::map<QString, Value>& values) {
@@ -189,13 +233,14 @@ void Defaults::set(const QString& key, Value value) {
     return;
   }
   stored_.insert_or_assign(key, std::move(value));
-  save();
+  unreadable_.erase(key);
+  scheduleWrite();
   emit valueChanged(key);
 }
 
 void Defaults::remove(const QString& key) {
-  if (stored_.erase(key) == 0) return;
-  save();
+  if (stored_.erase(key) + unreadable_.erase(key) == 0) return;
+  scheduleWrite();
   emit valueChanged(key);
 }
 

@@ -1,9 +1,16 @@
 #include "platform/defaults.h"
 
+#include "child_process.h"
+#include "platform/aside_copies.h"
 #include "support/temp_dir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -12,9 +19,70 @@
 namespace lumivane {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::runInChild;
+
 class DefaultsTest : public testing::TempDirTest {
  protected:
   QString file() const { return path("config/defaults.json"); }
+
+  void writePlainly(const QByteArray& bytes) const {
+    ASSERT_TRUE(QDir().mkpath(path("config")));
+    QFile out(file());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(bytes), bytes.size());
+  }
+  static QByteArray contents(const QString& name) {
+    QFile in(name);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+  }
+  QStringList configFolder() const { return QDir(path("config")).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+};
+
+// Counts the warnings the settings store logs while it lives.
+class StoreWarnings {
+ public:
+  StoreWarnings() : previous_(qInstallMessageHandler(&StoreWarnings::handle)) { count_ = 0; }
+  StoreWarnings(const StoreWarnings&) = delete;
+  StoreWarnings& operator=(const StoreWarnings&) = delete;
+  ~StoreWarnings() { qInstallMessageHandler(previous_); }
+  int count() const { return count_; }
+
+ private:
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString&) {
+    if (type == QtWarningMsg && qstrcmp(context.category, "lumivane.defaults") == 0) ++count_;
+  }
+  static inline int count_ = 0;
+  QtMessageHandler previous_;
+};
+
+// Counts how often a file is replaced: every write renames a temporary over it.
+class ReplacementCounter {
+ public:
+  explicit ReplacementCounter(const QString& file)
+      : name_(QFile::encodeName(QFileInfo(file).fileName())), inotify_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    ::inotify_add_watch(inotify_, QFile::encodeName(QFileInfo(file).absolutePath()).constData(), IN_MOVED_TO);
+  }
+  ReplacementCounter(const ReplacementCounter&) = delete;
+  ReplacementCounter& operator=(const ReplacementCounter&) = delete;
+  ~ReplacementCounter() { ::close(inotify_); }
+
+  int count() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = ::read(inotify_, buffer, sizeof buffer)) > 0;) {
+      for (const char* at = buffer; at < buffer + size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0 && name_ == event->name) ++count_;
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return count_;
+  }
+
+ private:
+  QByteArray name_;
+  int inotify_;
+  int count_ = 0;
 };
 
 TEST_F(DefaultsTest, EveryValueTypeSurvivesAReload) {
@@ -98,42 +166,188 @@ TEST_F(DefaultsTest, NonFiniteNumbersAreRefused) {
   defaults.set("ratio", std::numeric_limits<double>::quiet_NaN());
   defaults.set("ratio", std::numeric_limits<double>::infinity());
   EXPECT_EQ(defaults.number("ratio"), 0.5);
+  defaults.flush();
   Defaults reloaded(file());
   EXPECT_EQ(reloaded.number("ratio"), 0.5);
 }
 
-TEST_F(DefaultsTest, FileIsPrivateToTheUser) {
-  Defaults defaults(file());
-  defaults.set("lanRemotePassword", QStringLiteral("secret"));
-  namespace fs = std::filesystem;
-  EXPECT_EQ(fs::status(file().toStdString()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+TEST_F(DefaultsTest, FileAndItsFolderArePrivateToTheUser) {
+  {
+    Defaults defaults(file());
+    defaults.set("lanRemotePassword", QStringLiteral("secret"));
+  }
+  const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  EXPECT_EQ(fs::status(file().toStdString()).permissions(), ownerOnly);
+  EXPECT_EQ(fs::status(path("config").toStdString()).permissions(), fs::perms::owner_all);
 }
 
 TEST_F(DefaultsTest, DamagedFileIsKeptAsideNotLost) {
-  QDir().mkpath(path("config"));
+  writePlainly("{\"half\": ");
   {
-    QFile damaged(file());
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("{\"half\": ");
+    Defaults defaults(file());
+    EXPECT_EQ(defaults.value("half"), std::nullopt);
+    defaults.set("fresh", true);
   }
-  Defaults defaults(file());
-  EXPECT_EQ(defaults.value("half"), std::nullopt);
-  defaults.set("fresh", true);
-  QFile aside(file() + ".corrupt");
-  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-  EXPECT_EQ(aside.readAll(), QByteArray("{\"half\": "));
+  const QStringList aside = asideCopies(file());
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(contents(aside.front()), QByteArray("{\"half\": "));
+  EXPECT_EQ(fs::status(aside.front().toStdString()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Defaults(file()).boolean("fresh"), true);
 }
 
-TEST_F(DefaultsTest, UnwritableFileKeepsValuesInMemory) {
+TEST_F(DefaultsTest, EachDamagedFileIsKeptAsideUpToTheNewestFive) {
+  // All within a second or two, so the copies' names must differ by more than the time.
+  for (int i = 1; i <= 7; ++i) {
+    writePlainly("damaged " + QByteArray::number(i));
+    Defaults(file()).set("fresh", std::int64_t{i});
+  }
+  QList<QByteArray> kept;
+  for (const auto& copy : asideCopies(file())) kept.push_back(contents(copy));
+  EXPECT_EQ(kept, (QList<QByteArray>{"damaged 3", "damaged 4", "damaged 5", "damaged 6", "damaged 7"}));
+  EXPECT_EQ(Defaults(file()).integer("fresh"), 7);
+}
+
+TEST_F(DefaultsTest, AnEmptyFileHoldsNoSettingsAndIsNotKeptAside) {
+  writePlainly("damaged");
+  Defaults(file()).set("fresh", true);
+  writePlainly("");
+  {
+    Defaults defaults(file());
+    EXPECT_EQ(defaults.boolean("fresh"), std::nullopt);
+    defaults.set("again", true);
+  }
+  const QStringList aside = asideCopies(file());
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(contents(aside.front()), "damaged");
+  EXPECT_EQ(Defaults(file()).boolean("again"), true);
+}
+
+TEST_F(DefaultsTest, ValuesOfUnreadTypesAreKeptVerbatimUntilAssigned) {
+  const Json unread = Json::parse(R"({
+    "object": {"b": [1, {"c": null}], "a": "x"},
+    "numbers": [1, 2.5, -3],
+    "mixed": ["a", 1],
+    "nothing": null,
+    "notBytes": {"$bytes": 5},
+    "replaced": {"x": 1},
+    "removed": [true]
+  })");
+  writePlainly(QByteArray::fromStdString(unread.dump()));
+  {
+    Defaults defaults(file());
+    EXPECT_EQ(defaults.value("object"), std::nullopt);
+    defaults.set("replaced", QStringLiteral("now a string"));
+    defaults.remove("removed");
+    defaults.set("other", true);
+  }
+  const Json written = Json::parse(contents(file()).toStdString());
+  for (const char* key : {"object", "numbers", "mixed", "nothing", "notBytes"}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(written.contains(key));
+    EXPECT_EQ(written[key], unread[key]);
+  }
+  EXPECT_EQ(written["replaced"], "now a string");
+  EXPECT_FALSE(written.contains("removed"));
+  EXPECT_EQ(written["other"], true);
+}
+
+TEST_F(DefaultsTest, AssignmentsOfOneTurnAreWrittenOnceAtItsEnd) {
+  ASSERT_TRUE(QDir().mkpath(path("config")));
+  Defaults defaults(file());
+  ReplacementCounter writes(file());
+  for (std::int64_t i = 0; i < 50; ++i) defaults.set("count", i);
+  defaults.set("name", QStringLiteral("last"));
+  defaults.remove("name");
+  EXPECT_EQ(defaults.integer("count"), 49);  // reads see assignments at once
+  EXPECT_EQ(writes.count(), 0);
+
+  QCoreApplication::processEvents();
+  EXPECT_EQ(writes.count(), 1);
+  EXPECT_EQ(Defaults(file()).integer("count"), 49);
+
+  QCoreApplication::processEvents();  // nothing new, nothing written
+  EXPECT_EQ(writes.count(), 1);
+}
+
+TEST_F(DefaultsTest, PendingAssignmentsAreWrittenBeforeTheStoreGoes) {
+  struct Case {
+    const char* name;
+    std::function<void(std::unique_ptr<Defaults>&)> end;
+  };
+  const Case cases[] = {
+      {"flush", [](auto& defaults) { EXPECT_TRUE(defaults->flush()); }},
+      {"quit", [](auto&) { QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"); }},
+      {"destruction", [](auto& defaults) { defaults.reset(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(file());
+    auto defaults = std::make_unique<Defaults>(file());
+    defaults->set("kept", QStringLiteral("value"));
+    c.end(defaults);
+    EXPECT_EQ(Defaults(file()).string("kept"), QStringLiteral("value"));
+  }
+}
+
+TEST_F(DefaultsTest, UnwritableFileKeepsValuesInMemoryAndIsLoggedOnce) {
   {
     QFile plain(path("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   }
   Defaults defaults(path("plain/defaults.json"));  // its folder is a file
-  defaults.set("kept", true);
-  EXPECT_TRUE(defaults.lastWriteFailed());
+  StoreWarnings warnings;
+  for (int i = 0; i < 3; ++i) {
+    defaults.set("kept", true);
+    EXPECT_FALSE(defaults.flush());
+    EXPECT_TRUE(defaults.lastWriteFailed());
+  }
+  EXPECT_EQ(warnings.count(), 1);
   EXPECT_EQ(defaults.boolean("kept"), true);
+
+  ASSERT_TRUE(QFile::remove(path("plain")));
+  EXPECT_TRUE(defaults.flush());  // the next attempt writes what failed before
+  EXPECT_FALSE(defaults.lastWriteFailed());
+  EXPECT_EQ(Defaults(path("plain/defaults.json")).boolean("kept"), true);
+}
+
+TEST_F(DefaultsTest, AWriteOnAFullDiskIsReportedAndKeepsTheOldFile) {
+  writePlainly(R"({"kept": 1})");
+  const auto end = runInChild([&] {
+    Defaults defaults(file());
+    StoreWarnings warnings;
+    if (!testing::limitFileSize(4, /*failWrites=*/true)) return 8;
+    defaults.set("kept", std::int64_t{2});
+    const bool flushed = defaults.flush();
+    defaults.set("kept", std::int64_t{3});
+    defaults.flush();
+    // 0 when all is as it should be; else the bits say what is not.
+    return (flushed ? 1 : 0) | (defaults.lastWriteFailed() ? 0 : 2) | (warnings.count() == 1 ? 0 : 4);
+  });
+  EXPECT_EQ(end.exitCode, 0) << "1: flush succeeded, 2: no failure reported, 4: not one warning, 8: no limit";
+  EXPECT_EQ(contents(file()), R"({"kept": 1})");
+  EXPECT_EQ(configFolder(), QStringList{"defaults.json"});
+}
+
+TEST_F(DefaultsTest, AWriteKilledMidwayLeavesNothingBehindAfterTheNextStart) {
+  {
+    Defaults defaults(file());
+    defaults.set("kept", true);
+  }
+  const QByteArray before = contents(file());
+  const auto end = runInChild([&] {
+    Defaults defaults(file());
+    defaults.set("large", QString(4096, QLatin1Char('x')));
+    if (!testing::limitFileSize(16, /*failWrites=*/false)) return 1;
+    defaults.flush();
+    return 0;
+  });
+  ASSERT_EQ(end.signal, SIGXFSZ);
+  ASSERT_EQ(configFolder().size(), 2) << "the killed write left no temporary";
+
+  Defaults restarted(file());
+  EXPECT_EQ(configFolder(), QStringList{"defaults.json"});
+  EXPECT_EQ(contents(file()), before);
+  EXPECT_EQ(restarted.boolean("kept"), true);
 }
 
 }  // namespace

@@ -247,6 +247,7 @@ TEST_F(SignModelTest, ARestartBringsTheSignBackExactly) {
   }
   const DanmakuLiveState before = model_->liveState();
   model_.reset();
+  defaults_.reset();  // a quitting store writes what it holds
   Defaults reopened(defaultsPath_);
   DanmakuModel restored(reopened);
   EXPECT_EQ(restored.liveState(), before);
