@@ -5,6 +5,7 @@
 #include "model/look/led_material_style.h"
 #include "model/sign/sign_enums.h"
 #include "platform/gpu/device.h"
+#include "platform/gpu/gpu_error.h"
 #include "platform/gpu/pixel_format.h"
 #include "platform/gpu/recorded_command_buffer.h"
 #include "platform/gpu/render_pass_descriptor.h"
@@ -28,6 +29,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace lumivane {
@@ -170,10 +172,13 @@ class DanmakuBoardRenderer {
 
   // --- Pipelines -------------------------------------------------------------------------
   // Starts building the pipeline of this key in the background unless it is built or being
-  // built; the build lands at a later Device::pollCompletions(). Failures are silent.
+  // built; the build lands at a later Device::pollCompletions(). A failure leaves the key free
+  // to be warmed again; like every pipeline failure it is logged once (lcGPU) and otherwise
+  // changes nothing.
   void warmPipeline(LEDMaterialStyle style, gpu::PixelFormat pixelFormat);
   // The pipeline of the current material for `pixelFormat`, built now when it is not cached;
-  // null when it cannot be built.
+  // null when it cannot be built. A key whose build keeps failing is tried again on every call
+  // but logged only the first time.
   std::shared_ptr<gpu::RenderPipelineState> boardPipeline(gpu::PixelFormat pixelFormat);
   bool hasBuiltPipeline(const PipelineKey& key) const;
   bool isWarmingPipeline(const PipelineKey& key) const;
@@ -203,11 +208,23 @@ class DanmakuBoardRenderer {
   void clearTextTextures();
   std::shared_ptr<gpu::RenderPipelineState> buildPipeline(const PipelineKey& key);
 
+  // Where building a board pipeline failed.
+  enum class PipelineBuildStage {
+    shaders,     // the bundle lacks a shader, or the material's fragment cannot be specialised
+    background,  // the driver's background build, started by warmPipeline()
+    immediate,   // the build the board pass waits for
+  };
+
   // Shared with background pipeline builds, which hold it weakly: a build that finishes after
   // the renderer is gone stores nothing.
   struct PipelineStore {
     std::unordered_map<PipelineKey, std::shared_ptr<gpu::RenderPipelineState>, PipelineKeyHash> pipelines;
     std::unordered_set<PipelineKey, PipelineKeyHash> warming;
+    // The failures logged so far. A failing build is retried on every frame; its line in the
+    // log is written once.
+    std::vector<std::pair<PipelineKey, PipelineBuildStage>> loggedFailures;
+
+    void logFailureOnce(const PipelineKey& key, PipelineBuildStage stage, const gpu::GPUError& error);
   };
 
   std::shared_ptr<gpu::Device> device_;

@@ -1,12 +1,15 @@
 #include "render/danmaku_board_renderer.h"
 
 #include "platform/gpu/gpu_error.h"
+#include "platform/gpu/gpu_log.h"
 #include "platform/gpu/render_pipeline.h"
 #include "platform/gpu/shader_library.h"
 
 #include <QLatin1String>
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace lumivane {
 namespace {
@@ -28,6 +31,31 @@ std::size_t DanmakuBoardRenderer::PipelineKeyHash::operator()(const PipelineKey&
   return format ^ (style + 0x9e3779b97f4a7c15ULL + (format << 6) + (format >> 2));
 }
 
+void DanmakuBoardRenderer::PipelineStore::logFailureOnce(const PipelineKey& key, PipelineBuildStage stage,
+                                                         const gpu::GPUError& error) {
+  const std::pair failure{key, stage};
+  if (std::find(loggedFailures.begin(), loggedFailures.end(), failure) != loggedFailures.end()) return;
+  loggedFailures.push_back(failure);
+  const char* where = "";
+  switch (stage) {
+    case PipelineBuildStage::shaders:
+      where = "its shaders could not be loaded";
+      break;
+    case PipelineBuildStage::background:
+      where = "its background build failed";
+      break;
+    case PipelineBuildStage::immediate:
+      where = "its build for drawing failed";
+      break;
+  }
+  const std::string_view material = rawValue(key.materialStyle);
+  qCWarning(lcGPU).nospace().noquote() << "The board pipeline of the "
+                                       << QLatin1String(material.data(), static_cast<qsizetype>(material.size()))
+                                       << " material (" << gpu::pixelFormatName(key.pixelFormat)
+                                       << ") cannot be made: " << where << ": "
+                                       << QString::fromStdString(error.description());
+}
+
 bool DanmakuBoardRenderer::hasBuiltPipeline(const PipelineKey& key) const {
   return pipelineStore_->pipelines.contains(key);
 }
@@ -42,17 +70,22 @@ void DanmakuBoardRenderer::warmPipeline(LEDMaterialStyle style, gpu::PixelFormat
   gpu::RenderPipelineDescriptor descriptor;
   try {
     descriptor = boardPipelineDescriptor(key);
-  } catch (const gpu::GPUError&) {
-    return;  // silent: the board pass tries again synchronously
+  } catch (const gpu::GPUError& error) {
+    pipelineStore_->logFailureOnce(key, PipelineBuildStage::shaders, error);
+    return;  // the board pass tries again synchronously
   }
   pipelineStore_->warming.insert(key);
   device_->makeRenderPipelineState(
       descriptor, [store = std::weak_ptr<PipelineStore>(pipelineStore_), key](
-                      std::shared_ptr<gpu::RenderPipelineState> pipeline, std::optional<gpu::GPUError>) {
+                      std::shared_ptr<gpu::RenderPipelineState> pipeline, std::optional<gpu::GPUError> error) {
         const auto alive = store.lock();
         if (!alive) return;
         alive->warming.erase(key);
-        if (pipeline) alive->pipelines[key] = std::move(pipeline);
+        if (pipeline) {
+          alive->pipelines[key] = std::move(pipeline);
+        } else if (error) {
+          alive->logFailureOnce(key, PipelineBuildStage::background, *error);
+        }
       });
 }
 
@@ -66,11 +99,19 @@ std::shared_ptr<gpu::RenderPipelineState> DanmakuBoardRenderer::boardPipeline(gp
 
 std::shared_ptr<gpu::RenderPipelineState> DanmakuBoardRenderer::buildPipeline(const PipelineKey& key) {
   if (!device_) return nullptr;
+  gpu::RenderPipelineDescriptor descriptor;
+  try {
+    descriptor = boardPipelineDescriptor(key);
+  } catch (const gpu::GPUError& error) {
+    pipelineStore_->logFailureOnce(key, PipelineBuildStage::shaders, error);
+    return nullptr;
+  }
   std::shared_ptr<gpu::RenderPipelineState> pipeline;
   try {
-    pipeline = device_->makeRenderPipelineState(boardPipelineDescriptor(key));
-  } catch (const gpu::GPUError&) {
-    return nullptr;  // silent: nothing is drawn while it fails
+    pipeline = device_->makeRenderPipelineState(descriptor);
+  } catch (const gpu::GPUError& error) {
+    pipelineStore_->logFailureOnce(key, PipelineBuildStage::immediate, error);
+    return nullptr;  // nothing is drawn while it fails
   }
   if (pipeline) pipelineStore_->pipelines[key] = pipeline;
   return pipeline;

@@ -1,7 +1,9 @@
 #include "board_test_support.h"
 #include "platform/bundle.h"
 #include "platform/gpu/encoded_pass.h"
+#include "platform/gpu/gpu_error.h"
 #include "render/danmaku_board_renderer.h"
+#include "support/captured_log.h"
 
 #include <QTemporaryDir>
 
@@ -15,7 +17,10 @@ namespace {
 
 using Layer = DanmakuBoardRenderer::CellLayer;
 using Key = DanmakuBoardRenderer::PipelineKey;
+using testing::CapturedLog;
 using testing::RationedNullDevice;
+
+constexpr const char* kGPULogCategory = "lumivane.gpu";
 
 // What one board pass bound, by stage and slot.
 struct Bindings {
@@ -191,11 +196,71 @@ TEST_F(BoardPassTest, WithoutAShaderLibraryNothingIsBuiltOrDrawn) {
   ASSERT_TRUE(emptyBundle.isValid());
   const QByteArray previous = qgetenv(Bundle::kResourceDirVariable);
   qputenv(Bundle::kResourceDirVariable, emptyBundle.path().toLocal8Bit());
+  CapturedLog log(kGPULogCategory);
   renderer_.warmPipeline(LEDMaterialStyle::classic, gpu::PixelFormat::bgra8Unorm);
   EXPECT_FALSE(renderer_.isWarmingPipeline({gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::classic}));
   EXPECT_EQ(device_->asyncPipelineBuilds, 0);
   EXPECT_FALSE(encode());
+  EXPECT_FALSE(encode());
   qputenv(Bundle::kResourceDirVariable, previous);
+  // Said once per key, however often it is tried: the warmed material, then the pass's default.
+  EXPECT_EQ(log.countContaining({"classic", "shaders could not be loaded"}), 1)
+      << log.messages.join('\n').toStdString();
+  EXPECT_EQ(log.countContaining({"component", "shaders could not be loaded"}), 1);
+  EXPECT_EQ(log.messages.size(), 2);
+}
+
+// A null device whose every pipeline build fails, as a driver that rejects a shader would.
+class FailingPipelineDevice : public RationedNullDevice {
+ public:
+  static constexpr const char* kDriverMessage = "Compiling danmakuFragment failed:\n0:42(7): error: syntax error";
+
+  int failedBuilds = 0;
+
+  using RationedNullDevice::makeRenderPipelineState;
+  // The background builds of NullDevice go through this one too.
+  std::shared_ptr<gpu::RenderPipelineState> makeRenderPipelineState(const gpu::RenderPipelineDescriptor&) override {
+    ++failedBuilds;
+    throw gpu::GPUError(kDriverMessage);
+  }
+};
+
+TEST(BoardPipelineFailureTest, AFailingBuildIsRetriedButLoggedOncePerMaterialAndStage) {
+  auto device = std::make_shared<FailingPipelineDevice>();
+  DanmakuBoardRenderer renderer(device);
+  renderer.setGrid({4, 4, QSizeF(5, 5)});
+  renderer.writeUniforms({});
+  renderer.setMaterialStyle(LEDMaterialStyle::nixie);
+  const auto passInto = [&device](gpu::PixelFormat format) {
+    gpu::RenderPassDescriptor pass;
+    pass.colorAttachment.texture = device->makeTexture({8, 8, format});
+    return pass;
+  };
+  const Key warmed{gpu::PixelFormat::rgba16Float, LEDMaterialStyle::nixie};
+
+  CapturedLog log(kGPULogCategory);
+  constexpr int kFrames = 3;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    renderer.warmPipeline(warmed.materialStyle, warmed.pixelFormat);
+    device->pollCompletions();
+    EXPECT_FALSE(renderer.isWarmingPipeline(warmed));  // free to be warmed again
+    auto commands = device->makeCommandBuffer();
+    EXPECT_FALSE(renderer.encodeBoardPass(passInto(gpu::PixelFormat::bgra8Unorm), *commands));
+  }
+  EXPECT_EQ(device->asyncPipelineBuilds, kFrames);
+  EXPECT_EQ(device->failedBuilds, 2 * kFrames);
+  const QString driverMessage = QString::fromLatin1(FailingPipelineDevice::kDriverMessage);
+  EXPECT_EQ(log.countContaining({"nixie", "rgba16Float", "background build failed", driverMessage}), 1)
+      << log.messages.join('\n').toStdString();
+  EXPECT_EQ(log.countContaining({"nixie", "bgra8Unorm", "build for drawing failed", driverMessage}), 1);
+  EXPECT_EQ(log.messages.size(), 2);
+
+  // Another material is another pipeline: its failure gets its own line.
+  renderer.setMaterialStyle(LEDMaterialStyle::heart);
+  auto commands = device->makeCommandBuffer();
+  EXPECT_FALSE(renderer.encodeBoardPass(passInto(gpu::PixelFormat::bgra8Unorm), *commands));
+  EXPECT_EQ(log.countContaining({"heart", "build for drawing failed"}), 1);
+  EXPECT_EQ(log.messages.size(), 3);
 }
 
 TEST(PipelineKeyTest, KeysDifferByFormatAndMaterial) {

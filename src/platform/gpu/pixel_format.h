@@ -11,4 +11,9 @@ enum class PixelFormat { bgra8Unorm, rgba16Float };
 
 constexpr std::size_t bytesPerPixel(PixelFormat format) { return format == PixelFormat::rgba16Float ? 8 : 4; }
 
+// The format's name in log messages.
+constexpr const char* pixelFormatName(PixelFormat format) {
+  return format == PixelFormat::rgba16Float ? "rgba16Float" : "bgra8Unorm";
+}
+
 }  // namespace lumivane::gpu
