@@ -1,4 +1,5 @@
 #include "board_test_support.h"
+#include "platform/gpu/gl_limits.h"
 #include "platform/gpu/shader_library.h"
 #include "render/danmaku_board_renderer.h"
 #include "render/danmaku_board_uniforms.h"
@@ -41,22 +42,36 @@ GLuint compile(GLenum stage, const std::string& source) {
   return shader;
 }
 
-class BoardShaderLayoutTest : public testing::GLBoardTest {};
+class BoardShaderLayoutTest : public testing::GLBoardTest {
+ protected:
+  // Links the bundle's board shaders (the first material); a link failure fails the test.
+  void SetUp() override {
+    GLBoardTest::SetUp();
+    const auto library = gpu::ShaderLibrary::makeDefault();
+    vertex_ = compile(GL_VERTEX_SHADER, library.makeFunction(QStringLiteral("danmakuVertex")).specialisedSource());
+    fragment_ = compile(GL_FRAGMENT_SHADER,
+                        gpu::makeMaterialFunction(QStringLiteral("danmakuFragment"), library, 0).specialisedSource());
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex_);
+    glAttachShader(program_, fragment_);
+    glLinkProgram(program_);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    ASSERT_EQ(linked, GL_TRUE);
+  }
+  void TearDown() override {
+    glDeleteProgram(program_);
+    glDeleteShader(vertex_);
+    glDeleteShader(fragment_);
+    GLBoardTest::TearDown();
+  }
+
+  GLuint vertex_ = 0;
+  GLuint fragment_ = 0;
+  GLuint program_ = 0;
+};
 
 TEST_F(BoardShaderLayoutTest, BothStagesReadTheBlockAtTheSameOffsetsAsTheRenderer) {
-  const auto library = gpu::ShaderLibrary::makeDefault();
-  const GLuint vertex =
-      compile(GL_VERTEX_SHADER, library.makeFunction(QStringLiteral("danmakuVertex")).specialisedSource());
-  const GLuint fragment = compile(
-      GL_FRAGMENT_SHADER, gpu::makeMaterialFunction(QStringLiteral("danmakuFragment"), library, 0).specialisedSource());
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  ASSERT_EQ(linked, GL_TRUE);
-
   struct Block {
     const char* name;
     const char* prefix;  // how the block's members are named in the program
@@ -65,26 +80,39 @@ TEST_F(BoardShaderLayoutTest, BothStagesReadTheBlockAtTheSameOffsetsAsTheRendere
   const Block blocks[] = {{"BoardUniforms", "", 1}, {"FragmentBoardUniforms", "FragmentBoardUniforms.", 8}};
   for (const Block& block : blocks) {
     SCOPED_TRACE(block.name);
-    const GLuint index = glGetProgramResourceIndex(program, GL_UNIFORM_BLOCK, block.name);
+    const GLuint index = glGetProgramResourceIndex(program_, GL_UNIFORM_BLOCK, block.name);
     ASSERT_NE(index, GL_INVALID_INDEX);
     const GLenum properties[] = {GL_BUFFER_DATA_SIZE, GL_BUFFER_BINDING};
     GLint values[2] = {};
-    glGetProgramResourceiv(program, GL_UNIFORM_BLOCK, index, 2, properties, 2, nullptr, values);
+    glGetProgramResourceiv(program_, GL_UNIFORM_BLOCK, index, 2, properties, 2, nullptr, values);
     EXPECT_EQ(values[0], static_cast<GLint>(sizeof(DanmakuBoardUniforms)));
     EXPECT_EQ(values[1], block.binding);
     for (const Lane& lane : kLanes) {
       const std::string name = std::string(block.prefix) + lane.name;
-      const GLuint member = glGetProgramResourceIndex(program, GL_UNIFORM, name.c_str());
+      const GLuint member = glGetProgramResourceIndex(program_, GL_UNIFORM, name.c_str());
       if (member == GL_INVALID_INDEX) continue;  // a lane this stage does not read
       const GLenum offsetProperty = GL_OFFSET;
       GLint offset = -1;
-      glGetProgramResourceiv(program, GL_UNIFORM, member, 1, &offsetProperty, 1, nullptr, &offset);
+      glGetProgramResourceiv(program_, GL_UNIFORM, member, 1, &offsetProperty, 1, nullptr, &offset);
       EXPECT_EQ(offset, lane.offset) << lane.name;
     }
   }
-  glDeleteProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
+}
+
+// The GL device refuses drivers that offer the vertex stage fewer storage blocks than the board
+// reads; the count it checks must be the shader's own. Counted in a program of the vertex stage
+// alone: Mesa does not say which stage references a storage block.
+TEST_F(BoardShaderLayoutTest, TheVertexStageReadsAsManyStorageBlocksAsTheDeviceRequires) {
+  const GLuint vertexOnly = glCreateProgram();
+  glAttachShader(vertexOnly, vertex_);
+  glLinkProgram(vertexOnly);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(vertexOnly, GL_LINK_STATUS, &linked);
+  EXPECT_EQ(linked, GL_TRUE);
+  GLint blocks = 0;
+  glGetProgramInterfaceiv(vertexOnly, GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &blocks);
+  EXPECT_EQ(blocks, gpu::kRequiredVertexStorageBlocks);
+  glDeleteProgram(vertexOnly);
 }
 
 TEST(BoardUniformsTest, ValuesArePackedIntoTheirLanes) {

@@ -3,6 +3,7 @@
 #include "platform/gpu/encoded_pass.h"
 #include "platform/gpu/gl_command_buffer.h"
 #include "platform/gpu/gl_device_core.h"
+#include "platform/gpu/gl_limits.h"
 #include "platform/gpu/gl_objects.h"
 #include "platform/gpu/gl_program_build.h"
 #include "platform/gpu/gpu_log.h"
@@ -37,19 +38,23 @@ GLCapabilities checkCapabilities() {
   }
   struct Limit {
     GLenum name;
-    int minimum;
-    const char* what;
+    GLLimitNeed need;
   };
   const std::array limits = {
-      Limit{GL_MAX_UNIFORM_BUFFER_BINDINGS, kRequiredBindingPoints, "uniform buffer bindings"},
-      Limit{GL_MAX_SHADER_STORAGE_BUFFER_BINDINGS, kRequiredBindingPoints, "storage buffer bindings"},
-      Limit{GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, kRequiredBindingPoints, "texture units"},
-      Limit{GL_MAX_IMAGE_UNITS, kBindingsPerStage, "image units"},
+      Limit{GL_MAX_UNIFORM_BUFFER_BINDINGS,
+            {"GL_MAX_UNIFORM_BUFFER_BINDINGS", kRequiredBindingPoints, "the buffer slots of both render stages"}},
+      Limit{
+          GL_MAX_SHADER_STORAGE_BUFFER_BINDINGS,
+          {"GL_MAX_SHADER_STORAGE_BUFFER_BINDINGS", kRequiredBindingPoints, "the buffer slots of both render stages"}},
+      Limit{GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS,
+            {"GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS", kRequiredBindingPoints, "the texture slots of both render stages"}},
+      Limit{GL_MAX_IMAGE_UNITS, {"GL_MAX_IMAGE_UNITS", kBindingsPerStage, "the texture slots of a compute pass"}},
+      Limit{GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS,
+            {"GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS", kRequiredVertexStorageBlocks,
+             "the storage buffers the board's vertex shader reads (its per-cell levels and tints)"}},
   };
   for (const Limit& limit : limits) {
-    if (integer(limit.name) < limit.minimum) {
-      throw GPUError("The OpenGL context has too few " + std::string(limit.what));
-    }
+    if (auto shortfall = limitShortfall(limit.need, integer(limit.name))) throw GPUError(*shortfall);
   }
   GLCapabilities capabilities;
   capabilities.maxTextureSide = integer(GL_MAX_TEXTURE_SIZE);
