@@ -59,9 +59,7 @@ struct BoardBench {
     viewSize = QSizeF(size.width, size.height);
     loadStillFrame(renderer, view, viewSize);
     target = device->makeTexture({size.width, size.height, gpu::PixelFormat::bgra8Unorm});
-    pass.colorAttachment.texture = target;
-    pass.colorAttachment.loadAction = gpu::LoadAction::clear;
-    pass.colorAttachment.clearColor = {0, 0, 0, 1};
+    pass = gpu::clearingRenderPass(target, {0, 0, 0, 1});
     image = device->makeTexture({size.width, size.height, gpu::PixelFormat::bgra8Unorm});
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.width) * size.height * 4, 0x80);
     image->replaceRegion({0, 0, size.width, size.height}, pixels, static_cast<std::size_t>(size.width) * 4);

@@ -79,12 +79,7 @@ std::optional<DanmakuBoardRenderer::SnapshotPixelBuffer> DanmakuBoardRenderer::r
   auto target = device_->makeTexture({w, h, gpu::PixelFormat::bgra8Unorm});
   if (!target) return std::nullopt;
 
-  gpu::RenderPassDescriptor pass;
-  pass.colorAttachment.texture = target;
-  pass.colorAttachment.loadAction = gpu::LoadAction::clear;
-  pass.colorAttachment.storeAction = gpu::StoreAction::store;
-  pass.colorAttachment.clearColor = {0, 0, 0, 1};
-  if (!encodeBoardPass(pass, *commandBuffer)) return std::nullopt;
+  if (!encodeBoardPass(gpu::clearingRenderPass(target, {0, 0, 0, 1}), *commandBuffer)) return std::nullopt;
 
   bool committed = false;
   {

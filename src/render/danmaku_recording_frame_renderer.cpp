@@ -65,12 +65,7 @@ bool DanmakuRecordingFrameRenderer::renderRecordingFrame(int width, int height, 
   auto target = takeTarget(width, height);
   if (!target) return false;
 
-  gpu::RenderPassDescriptor pass;
-  pass.colorAttachment.texture = target;
-  pass.colorAttachment.loadAction = gpu::LoadAction::clear;
-  pass.colorAttachment.storeAction = gpu::StoreAction::store;
-  pass.colorAttachment.clearColor = {0, 0, 0, 1};
-  if (!board_.encodeBoardPass(pass, *commandBuffer)) {
+  if (!board_.encodeBoardPass(gpu::clearingRenderPass(target, {0, 0, 0, 1}), *commandBuffer)) {
     spareTargets_->push_back(std::move(target));
     return false;
   }

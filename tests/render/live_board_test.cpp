@@ -25,12 +25,8 @@ class RecordingHostView : public DanmakuBoardHostView {
   bool isSuspendedForVisibility() const override { return suspended; }
   void draw() override { ++drawRequests; }
   std::optional<gpu::RenderPassDescriptor> currentRenderPassDescriptor() override {
-    gpu::RenderPassDescriptor pass;
-    pass.colorAttachment.texture =
-        device_.makeTexture({drawable.width(), drawable.height(), gpu::PixelFormat::rgba16Float});
-    pass.colorAttachment.loadAction = gpu::LoadAction::clear;
-    pass.colorAttachment.clearColor = {0, 0, 0, 0};
-    return pass;
+    return gpu::clearingRenderPass(
+        device_.makeTexture({drawable.width(), drawable.height(), gpu::PixelFormat::rgba16Float}), {0, 0, 0, 0});
   }
 
   QSizeF bounds{300, 100};

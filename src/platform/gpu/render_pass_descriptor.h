@@ -3,6 +3,7 @@
 #include "platform/gpu/texture.h"
 
 #include <memory>
+#include <utility>
 
 namespace lumivane::gpu {
 
@@ -29,5 +30,16 @@ struct RenderPassColorAttachment {
 struct RenderPassDescriptor {
   RenderPassColorAttachment colorAttachment;
 };
+
+// A pass that clears all of `texture` to `color` before it draws and keeps what it drew: the
+// start of every frame drawn from scratch. Encoded without draws, it only clears.
+inline RenderPassDescriptor clearingRenderPass(std::shared_ptr<Texture> texture, ClearColor color) {
+  RenderPassDescriptor pass;
+  pass.colorAttachment.texture = std::move(texture);
+  pass.colorAttachment.loadAction = LoadAction::clear;
+  pass.colorAttachment.storeAction = StoreAction::store;
+  pass.colorAttachment.clearColor = color;
+  return pass;
+}
 
 }  // namespace lumivane::gpu

@@ -132,12 +132,7 @@ std::optional<gpu::RenderPassDescriptor> DanmakuBoardWidget::currentRenderPassDe
     drawable_ = device_->makeTexture({drawableSize_.width(), drawableSize_.height(), gpu::PixelFormat::rgba16Float});
     if (!drawable_) return std::nullopt;
   }
-  gpu::RenderPassDescriptor pass;
-  pass.colorAttachment.texture = drawable_;
-  pass.colorAttachment.loadAction = gpu::LoadAction::clear;
-  pass.colorAttachment.storeAction = gpu::StoreAction::store;
-  pass.colorAttachment.clearColor = {0, 0, 0, 0};
-  return pass;
+  return gpu::clearingRenderPass(drawable_, {0, 0, 0, 0});
 }
 
 void DanmakuBoardWidget::initializeGL() {
@@ -230,11 +225,7 @@ void DanmakuBoardWidget::present() {
                                                targetHeight, gpu::PixelFormat::bgra8Unorm);
   auto commands = device_->makeCommandBuffer();
   if (!target || !commands) return;
-  gpu::RenderPassDescriptor pass;
-  pass.colorAttachment.texture = std::move(target);
-  pass.colorAttachment.loadAction = gpu::LoadAction::clear;
-  pass.colorAttachment.clearColor = {0, 0, 0, 0};
-  auto encoder = commands->makeRenderCommandEncoder(pass);
+  auto encoder = commands->makeRenderCommandEncoder(gpu::clearingRenderPass(std::move(target), {0, 0, 0, 0}));
   if (!encoder) return;
   const auto pipeline = drawable_ ? presentPipeline() : nullptr;
   if (pipeline) {

@@ -14,7 +14,7 @@ TEST_F(GLDeviceTest, CompletionHandlersRunWhenTheWorkIsWaitedForOrPolled) {
   auto target = device_->makeTexture({2, 2, PixelFormat::bgra8Unorm});
   const auto clearFrame = [&] {
     auto commands = device_->makeCommandBuffer();
-    commands->makeRenderCommandEncoder(clearingPass(target, {1, 0, 0, 1}))->endEncoding();
+    commands->makeRenderCommandEncoder(gpu::clearingRenderPass(target, {1, 0, 0, 1}))->endEncoding();
     return commands;
   };
 
@@ -91,7 +91,7 @@ TEST_F(GLDeviceTest, BrokenPassesFailTheirCommandBufferWithoutCrashing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     auto commands = device_->makeCommandBuffer();
-    auto encoder = commands->makeRenderCommandEncoder(clearingPass(target, {0, 0, 0, 1}));
+    auto encoder = commands->makeRenderCommandEncoder(gpu::clearingRenderPass(target, {0, 0, 0, 1}));
     c.encode(*encoder);
     encoder->endEncoding();
     int handled = 0;
@@ -105,7 +105,7 @@ TEST_F(GLDeviceTest, BrokenPassesFailTheirCommandBufferWithoutCrashing) {
   }
   // The device keeps working after a failed buffer.
   auto commands = device_->makeCommandBuffer();
-  commands->makeRenderCommandEncoder(clearingPass(target, {0, 0, 0, 1}))->endEncoding();
+  commands->makeRenderCommandEncoder(gpu::clearingRenderPass(target, {0, 0, 0, 1}))->endEncoding();
   commands->commit();
   commands->waitUntilCompleted();
   EXPECT_EQ(commands->status(), CommandBufferStatus::completed) << commands->errorDescription();

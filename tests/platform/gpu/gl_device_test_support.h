@@ -69,14 +69,6 @@ class GLDeviceTest : public ShaderBundleTest {
         gpu::makePremultipliedPipelineDescriptor(library.makeFunction(vertex), library.makeFunction(fragment), format));
   }
 
-  static gpu::RenderPassDescriptor clearingPass(std::shared_ptr<gpu::Texture> target, gpu::ClearColor clear) {
-    gpu::RenderPassDescriptor pass;
-    pass.colorAttachment.texture = std::move(target);
-    pass.colorAttachment.loadAction = gpu::LoadAction::clear;
-    pass.colorAttachment.clearColor = clear;
-    return pass;
-  }
-
   static Pixel pixelAt(const std::vector<std::uint8_t>& pixels, int width, int x, int y) {
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;

@@ -26,7 +26,7 @@ TEST_F(GLDeviceTest, PremultipliedQuadBlendsOverTheClearColourTopRowFirst) {
     ASSERT_NE(target, nullptr);
 
     auto commands = device_->makeCommandBuffer();
-    auto encoder = commands->makeRenderCommandEncoder(clearingPass(target, {0, 0, 1, 1}));
+    auto encoder = commands->makeRenderCommandEncoder(gpu::clearingRenderPass(target, {0, 0, 1, 1}));
     ASSERT_NE(encoder, nullptr);
     encoder->setRenderPipelineState(pipeline(QStringLiteral("quad"), QStringLiteral("paint"), format));
     encoder->setVertexBuffer(floatBuffer(kTopHalf), 0);
@@ -77,7 +77,7 @@ void main() { fragColor = vec4(level, level, level, 1); }
   ASSERT_TRUE(levels->uploadRange(sizeof(float), sizeof(float)));
 
   auto commands = device_->makeCommandBuffer();
-  auto encoder = commands->makeRenderCommandEncoder(clearingPass(target, {0, 0, 0, 0}));
+  auto encoder = commands->makeRenderCommandEncoder(gpu::clearingRenderPass(target, {0, 0, 0, 0}));
   encoder->setRenderPipelineState(pipeline(QStringLiteral("cells"), QStringLiteral("grey")));
   encoder->setVertexBuffer(levels, 1);
   encoder->drawTriangles(0, 6, 2);
@@ -132,7 +132,7 @@ void main() { fragColor = sampled; }
     ASSERT_NE(sampler, nullptr);
     auto target = device_->makeTexture({8, 1, PixelFormat::bgra8Unorm});
     auto commands = device_->makeCommandBuffer();
-    auto encoder = commands->makeRenderCommandEncoder(clearingPass(target, {0, 0, 0, 0}));
+    auto encoder = commands->makeRenderCommandEncoder(gpu::clearingRenderPass(target, {0, 0, 0, 0}));
     encoder->setRenderPipelineState(pipeline(QStringLiteral("probe"), QStringLiteral("sampled")));
     encoder->setVertexTexture(image, 0);
     encoder->setVertexSamplerState(sampler, 0);
@@ -228,7 +228,7 @@ TEST_F(GLDeviceTest, AViewsFramebufferIsDrawnUprightForTheScreen) {
   ASSERT_NE(target, nullptr);
   EXPECT_TRUE(target->readBGRA8Pixels().empty());
   auto commands = device_->makeCommandBuffer();
-  auto encoder = commands->makeRenderCommandEncoder(clearingPass(target, {0, 0, 1, 1}));
+  auto encoder = commands->makeRenderCommandEncoder(gpu::clearingRenderPass(target, {0, 0, 1, 1}));
   encoder->setRenderPipelineState(pipeline(QStringLiteral("quad"), QStringLiteral("paint")));
   encoder->setVertexBuffer(floatBuffer(kTopHalf), 0);
   encoder->setFragmentBuffer(floatBuffer({1, 0, 0, 1}), 0);

@@ -91,7 +91,7 @@ void main() { fragColor = vec4(float(MATERIAL_SHADER_INDEX) / 255.0, 0, 0, 1); }
         makeMaterialFunction(QStringLiteral("material"), library, shaderIndex), PixelFormat::bgra8Unorm));
     auto target = device_->makeTexture({1, 1, PixelFormat::bgra8Unorm});
     auto commands = device_->makeCommandBuffer();
-    auto encoder = commands->makeRenderCommandEncoder(clearingPass(target, {0, 0, 0, 0}));
+    auto encoder = commands->makeRenderCommandEncoder(gpu::clearingRenderPass(target, {0, 0, 0, 0}));
     encoder->setRenderPipelineState(built);
     encoder->setVertexBuffer(quad, 0);
     encoder->drawTriangles(0, 6);
