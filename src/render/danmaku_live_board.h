@@ -13,6 +13,8 @@
 #include "render/danmaku_secondary_level_state.h"
 
 #include <QObject>
+#include <QPointF>
+#include <QSizeF>
 #include <QUuid>
 
 #include <cstdint>
@@ -127,13 +129,58 @@ class DanmakuLiveBoard {
     }
   };
 
+  // The clocks of one apply.
+  struct ApplyTimes {
+    double frame = 0;           // seconds: media time with a scene or the live clock, else the configuration's
+    double scroll = 0;          // the configuration's scroll time, else the frame time
+    bool scenePresent = false;  // an object or recipe scene: its snapshot follows media time
+  };
+
+  // The steps of apply, in their order.
   void trackStageEffect(const DanmakuBoardConfiguration& configuration);
+  // Pauses the view of an inactive display (false: apply stops); otherwise lends the recording
+  // handle this board's frame tap.
+  bool updateDisplayActivity(DanmakuBoardHostView& view, const DanmakuBoardConfiguration& configuration);
+  // The frame and scroll times, with the live shader clock started or stopped for them.
+  ApplyTimes startFrameClock(const DanmakuBoardConfiguration& configuration);
+  // The board field vector, its z lane the shader clock when a scene animates the field.
+  static Float4 boardFieldVector(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times);
   void takeOverStageEffect(const DanmakuBoardConfiguration& configuration, double scrollTime);
+  // Grid, text, per-cell layers, spike, scroll mode and appearance: what changed.
+  Changes updateBoardContent(const DanmakuBoardConfiguration& configuration, QSizeF bounds, const ApplyTimes& times,
+                             const Float4& boardField);
   bool rebuildTextIfNeeded(const DanmakuBoardConfiguration& configuration, QSizeF viewport, bool gridUnchanged,
                            bool scrollModeChanged, double scrollTime);
-  void uploadLevels(const DanmakuBoardConfiguration& configuration, bool gridUnchanged,
-                    const std::optional<DanmakuBakedOverlays>& baked, Changes& changes);
+  // What a baked recording of the active stage effect lights now on the current grid.
+  std::optional<DanmakuBakedOverlays> bakedOverlays() const;
+  // Uploads each per-cell layer whose values changed (every layer after a grid change), with
+  // the baked recording's overlays merged in.
+  void uploadCellLayers(const DanmakuBoardConfiguration& configuration, bool gridUnchanged, Changes& changes);
+  // The primary levels, raised to the LED frame's cells; true when they changed.
+  bool uploadPrimaryLevels(const DanmakuBoardConfiguration& configuration, bool gridUnchanged,
+                           const std::optional<std::vector<double>>& bakedLevels);
+  // The secondary levels: the spectrum in the graphic-equaliser mode, else the given ones.
+  bool uploadSecondaryLevels(const DanmakuBoardConfiguration& configuration, bool gridUnchanged,
+                             const std::optional<std::vector<double>>& bakedLevels);
+  // One tint layer: `state` recomputed from the given tints, its ring fed when they changed.
+  bool uploadTints(DanmakuCellTintState& state, DanmakuBoardRenderer::CellLayer layer,
+                   const std::optional<std::vector<CellTint>>& givenTints,
+                   const std::optional<LEDGridLayout>& givenGrid, bool gridUnchanged,
+                   const std::optional<std::vector<CellTint>>& bakedTints);
+  // Starts the ripple of a spike not seen before; true when it did.
+  bool startSpikeIfNew(const DanmakuBoardConfiguration& configuration, double frameTime);
+  // Remembers a new playback mode or axis and scrolls from the start again.
+  void restartScrollForNewMode(const DanmakuBoardConfiguration& configuration, bool textRebuilt, double scrollTime);
   bool updateAppearance(const DanmakuBoardConfiguration& configuration, const Float4& boardField);
+  // 0...1 through the ripple; 1 when there is none.
+  double spikeProgressAt(double frameTime) const;
+  DanmakuClockNeeds clockNeeds(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times,
+                               double spikeProgress) const;
+  void updateViewPacing(DanmakuBoardHostView& view, const DanmakuBoardConfiguration& configuration, bool needsClock);
+  // Moves the scroll on to the scroll time; the text's origin in the view.
+  QPointF advanceTextPosition(const DanmakuBoardConfiguration& configuration, QSizeF bounds, const ApplyTimes& times);
+  void writeFrameUniforms(const DanmakuBoardConfiguration& configuration, QSizeF bounds, QPointF textOrigin,
+                          const ApplyTimes& times, const Float4& boardField, double spikeProgress);
   void captureRecordingFrame(const DanmakuBoardConfiguration& configuration);
   double now() const { return mediaClock_(); }
 

@@ -11,24 +11,6 @@
 namespace lumivane {
 namespace {
 
-constexpr double kLitLevel = 0.001;
-constexpr float kGraphicEQMode = kGraphicEQBoardFieldMode;
-
-bool anyLevelLit(const std::vector<double>& levels) {
-  return std::any_of(levels.begin(), levels.end(), [](double level) { return level > kLitLevel; });
-}
-
-// Per cell the larger of the level and the LED frame's occupancy; a missing value counts as 0.
-std::vector<double> mergedWithOccupancy(const std::vector<double>& levels, const std::vector<double>& occupancy) {
-  std::vector<double> merged(std::max(levels.size(), occupancy.size()), 0.0);
-  for (std::size_t i = 0; i < merged.size(); ++i) {
-    const double level = i < levels.size() ? levels[i] : 0.0;
-    const double occupied = i < occupancy.size() ? occupancy[i] : 0.0;
-    merged[i] = std::max(level, occupied);
-  }
-  return merged;
-}
-
 Float3 scaledTint(const Float3& tint, double scale) {
   const auto s = static_cast<float>(scale);
   return {tint[0] * s, tint[1] * s, tint[2] * s};
@@ -96,58 +78,6 @@ bool DanmakuLiveBoard::rebuildTextIfNeeded(const DanmakuBoardConfiguration& conf
   return true;
 }
 
-void DanmakuLiveBoard::uploadLevels(const DanmakuBoardConfiguration& configuration, bool gridUnchanged,
-                                    const std::optional<DanmakuBakedOverlays>& baked, Changes& changes) {
-  using Layer = DanmakuBoardRenderer::CellLayer;
-  const LEDGridLayout& grid = renderer_->grid();
-  const std::int64_t cellCount = grid.cellCount();
-
-  // Primary levels, raised to the LED frame's cells.
-  std::vector<double> levels =
-      primaryLevelCache_.levels(configuration.legacyLevels, configuration.directLevels, configuration.directLayout,
-                                grid, baked ? baked->primaryLevels : std::nullopt);
-  std::vector<double> occupancy;
-  if (static_cast<std::int64_t>(configuration.ledFrameLevels.size()) == cellCount) {
-    occupancy = configuration.ledFrameLevels;
-  } else if (!configuration.ledFrameLevels.empty() || !lastOccupancy_.empty()) {
-    // Zeros rather than nothing, so the cells of a frame that went are cleared.
-    occupancy.assign(static_cast<std::size_t>(std::max<std::int64_t>(cellCount, 0)), 0.0);
-  }
-  const bool occupancyUnchanged = occupancy == lastOccupancy_;
-  lastOccupancy_ = occupancy;
-  if (!gridUnchanged || levels != lastDisplayLevels_ || !occupancyUnchanged) {
-    renderer_->advanceLevels(Layer::primaryLevels, mergedWithOccupancy(levels, occupancy));
-    ++cellUploadCount_;
-    hasLitDisplayLevels_ = anyLevelLit(levels);
-    lastDisplayLevels_ = std::move(levels);
-    changes.primaryLevels = true;
-  }
-
-  // Secondary levels: the spectrum only in the graphic-equaliser mode.
-  const std::optional<GraphicEQFrame> spectrum =
-      configuration.boardFieldUniform[0] == kGraphicEQMode ? configuration.graphicEQFrame : std::nullopt;
-  changes.secondaryLevels = secondaryLevelState_.update(configuration.directSecondaryLevels, configuration.directLayout,
-                                                        grid, spectrum, baked ? baked->secondaryLevels : std::nullopt);
-  if (!gridUnchanged || changes.secondaryLevels) {
-    renderer_->advanceLevels(Layer::secondaryLevels, secondaryLevelState_.levels);
-    ++cellUploadCount_;
-  }
-
-  changes.primaryTints = primaryTintState_.update(configuration.directCellTints, configuration.directLayout, grid,
-                                                  baked ? baked->primaryTints : std::nullopt);
-  changes.secondaryTints =
-      secondaryTintState_.update(configuration.directSecondaryCellTints, configuration.directLayout, grid,
-                                 baked ? baked->secondaryTints : std::nullopt);
-  if (!gridUnchanged || changes.primaryTints) {
-    renderer_->advanceTints(Layer::tints, primaryTintState_.tints);
-    ++cellUploadCount_;
-  }
-  if (!gridUnchanged || changes.secondaryTints) {
-    renderer_->advanceTints(Layer::secondaryTints, secondaryTintState_.tints);
-    ++cellUploadCount_;
-  }
-}
-
 bool DanmakuLiveBoard::updateAppearance(const DanmakuBoardConfiguration& configuration, const Float4& boardField) {
   const gpu::Texture* camera = configuration.cameraTexture.get();
   const bool cameraChanged =
@@ -176,47 +106,62 @@ bool DanmakuLiveBoard::updateAppearance(const DanmakuBoardConfiguration& configu
   return changed;
 }
 
-void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
-  if (!renderer_->hostedConfiguration()) return;
-  // A copy: a handler called below may hand over a new configuration.
-  const DanmakuBoardConfiguration configuration = *renderer_->hostedConfiguration();
-
-  trackStageEffect(configuration);
-
+bool DanmakuLiveBoard::updateDisplayActivity(DanmakuBoardHostView& view,
+                                             const DanmakuBoardConfiguration& configuration) {
   if (!configuration.isDisplayActive) {
     view.setPaused(true);
     lastDisplayActive_ = false;
     presentedStaticFrame_ = false;
-    return;
+    return false;
   }
   if (!lastDisplayActive_) presentedStaticFrame_ = false;
   lastDisplayActive_ = true;
   if (configuration.recordingFrameHandle) configuration.recordingFrameHandle->renderer = recordingFrames_;
+  return true;
+}
 
-  // Frame time and live shader clock.
-  const bool scenePresent = configuration.objectScene || configuration.recipeScene;
+DanmakuLiveBoard::ApplyTimes DanmakuLiveBoard::startFrameClock(const DanmakuBoardConfiguration& configuration) {
+  ApplyTimes times;
+  times.scenePresent = configuration.objectScene || configuration.recipeScene;
   const bool liveClock = configuration.liveShaderClock && !configuration.usesCapturedClock;
   const double mediaNow = now();
-  const double t = scenePresent || liveClock ? mediaNow : configuration.timestamp;
-  const double scrollTime = configuration.scrollTimestamp.value_or(t);
+  times.frame = times.scenePresent || liveClock ? mediaNow : configuration.timestamp;
+  times.scroll = configuration.scrollTimestamp.value_or(times.frame);
   clock_.liveShaderClockOffsetSeconds = liveClock ? configuration.timestamp - mediaNow : 0;
   lastLiveShaderClock_ = liveClock;
   clock_.liveTextEffect = liveClock ? configuration.liveTextEffect : DanmakuTextEffect::none;
+  return times;
+}
 
+Float4 DanmakuLiveBoard::boardFieldVector(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times) {
   Float4 boardField = configuration.boardFieldUniform;
-  if (scenePresent && configuration.boardFieldNeedsClock) {
-    boardField[2] = DanmakuBoardClock::wrappedShaderTime(t);
+  if (times.scenePresent && configuration.boardFieldNeedsClock) {
+    boardField[2] = DanmakuBoardClock::wrappedShaderTime(times.frame);
   }
+  return boardField;
+}
 
-  const QSizeF bounds = view.boundsSize();
-  if (!(bounds.width() > 0) || !(bounds.height() > 0)) {
-    captureRecordingFrame(configuration);
-    return;
-  }
-  clock_.captureViewportSize = bounds;
-  takeOverStageEffect(configuration, scrollTime);
-  renderer_->setCameraTexture(configuration.cameraTexture);
+bool DanmakuLiveBoard::startSpikeIfNew(const DanmakuBoardConfiguration& configuration, double frameTime) {
+  if (!configuration.spike || configuration.spike->id == lastSpikeID_) return false;
+  lastSpikeID_ = configuration.spike->id;
+  clock_.spikeOrigin = configuration.spike->location;
+  clock_.spikeStartedAt = frameTime;
+  return true;
+}
 
+void DanmakuLiveBoard::restartScrollForNewMode(const DanmakuBoardConfiguration& configuration, bool textRebuilt,
+                                               double scrollTime) {
+  lastPlaybackMode_ = configuration.playbackMode;
+  clock_.lastScrollAxis = configuration.scrollAxis;
+  // A rebuilt text has restarted the scroll already.
+  if (textRebuilt) return;
+  clock_.scrollDistancePoints = 0;
+  clock_.lastScrollTimestamp = scrollTime;
+}
+
+DanmakuLiveBoard::Changes DanmakuLiveBoard::updateBoardContent(const DanmakuBoardConfiguration& configuration,
+                                                               QSizeF bounds, const ApplyTimes& times,
+                                                               const Float4& boardField) {
   Changes changes;
   changes.grid = renderer_->setGrid(LEDGridLayout::forField(bounds, configuration.ledPitch));
   const bool gridUnchanged = !changes.grid;
@@ -226,39 +171,23 @@ void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
 
   // Scene, stage-effect and banner layers are composed by services that do not exist yet;
   // without them no layers are pending and the message is drawn from the text textures.
-  changes.text = rebuildTextIfNeeded(configuration, bounds, gridUnchanged, changes.scrollMode, scrollTime);
+  changes.text = rebuildTextIfNeeded(configuration, bounds, gridUnchanged, changes.scrollMode, times.scroll);
   clock_.textSize = renderer_->textSize();
 
-  std::optional<DanmakuBakedOverlays> baked;
-  if (activeStageEffect_ && activeStageEffect_->bakedShow() && bakedShowLevels_) {
-    double showTime = activeStageEffectTime_;
-    if (activeStageEffectReduceMotion_) showTime = activeStageEffect_->bakedShow()->posterTime.value_or(0);
-    baked = bakedShowLevels_(*activeStageEffect_, activeStageEffectDimFlashing_, renderer_->grid(), showTime);
-  }
-  uploadLevels(configuration, gridUnchanged, baked, changes);
-
-  if (configuration.spike && configuration.spike->id != lastSpikeID_) {
-    lastSpikeID_ = configuration.spike->id;
-    clock_.spikeOrigin = configuration.spike->location;
-    clock_.spikeStartedAt = t;
-    changes.spike = true;
-  }
-
-  if (changes.scrollMode) {
-    lastPlaybackMode_ = configuration.playbackMode;
-    clock_.lastScrollAxis = configuration.scrollAxis;
-    if (!changes.text) {
-      clock_.scrollDistancePoints = 0;
-      clock_.lastScrollTimestamp = scrollTime;
-    }
-  }
-
+  uploadCellLayers(configuration, gridUnchanged, changes);
+  changes.spike = startSpikeIfNew(configuration, times.frame);
+  if (changes.scrollMode) restartScrollForNewMode(configuration, changes.text, times.scroll);
   changes.appearance = updateAppearance(configuration, boardField);
+  return changes;
+}
 
-  const double spikeProgress =
-      clock_.spikeStartedAt ? std::min(1.0, std::max(0.0, t - *clock_.spikeStartedAt) / kSpikeRippleSeconds) : 1.0;
+double DanmakuLiveBoard::spikeProgressAt(double frameTime) const {
+  if (!clock_.spikeStartedAt) return 1.0;
+  return std::min(1.0, std::max(0.0, frameTime - *clock_.spikeStartedAt) / kSpikeRippleSeconds);
+}
 
-  // Pacing.
+DanmakuClockNeeds DanmakuLiveBoard::clockNeeds(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times,
+                                               double spikeProgress) const {
   DanmakuClockNeeds needs;
   needs.stageEffectAnimates = activeStageEffect_ && activeStageEffect_->isActive() && !activeStageEffectReduceMotion_ &&
                               !configuration.recipeScene;  // a recipe's timeline is its service's to tell
@@ -266,7 +195,7 @@ void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
   needs.isCameraSafe = configuration.isCameraSafe;
   needs.scrolls = configuration.playbackMode == DanmakuPlaybackMode::scrolling;
   needs.textEffectNeedsClock = configuration.textEffectNeedsClock;
-  needs.scenePresent = scenePresent;
+  needs.scenePresent = times.scenePresent;
   needs.spikeProgress = spikeProgress;
   needs.hasLitDisplayLevels = hasLitDisplayLevels_;
   needs.secondaryTintW = configuration.secondaryTint[3];
@@ -280,60 +209,60 @@ void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
   needs.ledFrameNeedsClock = configuration.ledFrameNeedsClock;
   needs.cameraMosaicEnabled = configuration.cameraMosaicEnabled;
   needs.boardFieldNeedsClock = configuration.boardFieldNeedsClock;
-  const bool needsClock = boardNeedsClock(needs);
+  return needs;
+}
 
-  DanmakuPacingInputs pacingInputs;
-  pacingInputs.usesCapturedClock = configuration.usesCapturedClock;
-  pacingInputs.needsClock = needsClock;
-  pacingInputs.liveShaderClock = lastLiveShaderClock_;
-  pacingInputs.objectScenePresent = configuration.objectScene != nullptr;
-  pacingInputs.recipeScenePresent = configuration.recipeScene != nullptr;
-  pacingInputs.ambientFrameIntervalSeconds = configuration.ambientFrameInterval;
-  pacingInputs.objectFrameIntervalSeconds = configuration.objectFrameInterval;
-  pacingInputs.viewRunsContinuousClock = viewRunsContinuousClock_;
-  const DanmakuPacingDecision pacing = decideFramePacing(pacingInputs);
+void DanmakuLiveBoard::updateViewPacing(DanmakuBoardHostView& view, const DanmakuBoardConfiguration& configuration,
+                                        bool needsClock) {
+  DanmakuPacingInputs inputs;
+  inputs.usesCapturedClock = configuration.usesCapturedClock;
+  inputs.needsClock = needsClock;
+  inputs.liveShaderClock = lastLiveShaderClock_;
+  inputs.objectScenePresent = configuration.objectScene != nullptr;
+  inputs.recipeScenePresent = configuration.recipeScene != nullptr;
+  inputs.ambientFrameIntervalSeconds = configuration.ambientFrameInterval;
+  inputs.objectFrameIntervalSeconds = configuration.objectFrameInterval;
+  inputs.viewRunsContinuousClock = viewRunsContinuousClock_;
+  const DanmakuPacingDecision pacing = decideFramePacing(inputs);
   if (pacing.preferredFramesPerSecond) view.setPreferredFramesPerSecond(*pacing.preferredFramesPerSecond);
   if (pacing.pacing) setViewPacing(view, pacing.pacing->paused, pacing.pacing->drawsOnRequest);
   viewRunsContinuousClock_ = pacing.viewRunsContinuousClock;
+}
 
-  if (canSkipUnchangedApply(changes.any(), needsClock, presentedStaticFrame_)) {
-    clock_.lastScrollTimestamp = scrollTime;
-    captureRecordingFrame(configuration);
-    return;
-  }
-
-  // Text position.
+QPointF DanmakuLiveBoard::advanceTextPosition(const DanmakuBoardConfiguration& configuration, QSizeF bounds,
+                                              const ApplyTimes& times) {
   const bool still = configuration.playbackMode == DanmakuPlaybackMode::still;
   const bool vertical = configuration.scrollAxis == DanmakuScrollAxis::vertical;
   clock_.scrollDrivesTextRect = !still;
   if (!still) {
     // Unlike the per-frame clock, an apply does not cap the elapsed time: configurations of a
     // board without a live clock arrive seconds apart and must still move the text that far.
-    const double elapsed = scrollTime - clock_.lastScrollTimestamp.value_or(scrollTime);
+    const double elapsed = times.scroll - clock_.lastScrollTimestamp.value_or(times.scroll);
     clock_.scrollDistancePoints +=
         std::max(0.0, elapsed) * kBannerScrollPointsPerSecond * configuration.scrollSpeedMultiplier;
   }
-  clock_.lastScrollTimestamp = scrollTime;
-  const QPointF textOrigin =
-      bannerScrollOrigin(still, vertical, bounds, clock_.textSize, still ? 0 : clock_.scrollDistancePoints);
+  clock_.lastScrollTimestamp = times.scroll;
   clock_.lastScrollSpeedMultiplier = configuration.scrollSpeedMultiplier;
   if (configuration.scrollExportClock) {
     configuration.scrollExportClock->traveled = clock_.scrollDistancePoints;
-    configuration.scrollExportClock->textPaintTime = t;
+    configuration.scrollExportClock->textPaintTime = times.frame;
   }
+  return bannerScrollOrigin(still, vertical, bounds, clock_.textSize, still ? 0 : clock_.scrollDistancePoints);
+}
 
-  clock_.hueClockDriven = hueFollowsClock(needs);
-
+void DanmakuLiveBoard::writeFrameUniforms(const DanmakuBoardConfiguration& configuration, QSizeF bounds,
+                                          QPointF textOrigin, const ApplyTimes& times, const Float4& boardField,
+                                          double spikeProgress) {
   DanmakuBoardUniformValues values;
   values.viewSize = bounds;
   values.columns = renderer_->grid().columns;
   values.rows = renderer_->grid().rows;
   values.textOrigin = textOrigin;
   values.textSize = clock_.textSize;
-  values.huePhase = DanmakuBoardClock::huePhase(t, clock_.hueClockDriven);
+  values.huePhase = DanmakuBoardClock::huePhase(times.frame, clock_.hueClockDriven);
   values.isRainbow = configuration.isRainbow;
   values.materialStyle = configuration.materialStyle;
-  values.shaderTimeSeconds = t;
+  values.shaderTimeSeconds = times.frame;
   values.spikeOrigin = clock_.spikeOrigin;
   values.spikeProgress = spikeProgress;
   values.boardTint = configuration.boardTint;
@@ -347,11 +276,46 @@ void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
   values.bannerTint = configuration.bannerTint;
   renderer_->writeUniforms(composeBoardUniforms(values));
   ++uniformWriteCount_;
+}
+
+void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
+  if (!renderer_->hostedConfiguration()) return;
+  // A copy: a handler called below may hand over a new configuration.
+  const DanmakuBoardConfiguration configuration = *renderer_->hostedConfiguration();
+
+  trackStageEffect(configuration);
+  if (!updateDisplayActivity(view, configuration)) return;
+  const ApplyTimes times = startFrameClock(configuration);
+  const Float4 boardField = boardFieldVector(configuration, times);
+
+  const QSizeF bounds = view.boundsSize();
+  if (!(bounds.width() > 0) || !(bounds.height() > 0)) {
+    captureRecordingFrame(configuration);
+    return;
+  }
+  clock_.captureViewportSize = bounds;
+  takeOverStageEffect(configuration, times.scroll);
+  renderer_->setCameraTexture(configuration.cameraTexture);
+
+  const Changes changes = updateBoardContent(configuration, bounds, times, boardField);
+
+  const double spikeProgress = spikeProgressAt(times.frame);
+  const DanmakuClockNeeds needs = clockNeeds(configuration, times, spikeProgress);
+  const bool needsClock = boardNeedsClock(needs);
+  updateViewPacing(view, configuration, needsClock);
+  if (canSkipUnchangedApply(changes.any(), needsClock, presentedStaticFrame_)) {
+    clock_.lastScrollTimestamp = times.scroll;
+    captureRecordingFrame(configuration);
+    return;
+  }
+
+  const QPointF textOrigin = advanceTextPosition(configuration, bounds, times);
+  clock_.hueClockDriven = hueFollowsClock(needs);
+  writeFrameUniforms(configuration, bounds, textOrigin, times, boardField, spikeProgress);
 
   presentedStaticFrame_ = presentsStaticFrame(needsClock, view.isInWindow(), view.drawableSize());
-  if (scenePresent) pendingObjectPresentation_ = true;
-
-  if (requestsDraw(forDraw, scenePresent, view.isPaused())) scheduleDraw(view);
+  if (times.scenePresent) pendingObjectPresentation_ = true;
+  if (requestsDraw(forDraw, times.scenePresent, view.isPaused())) scheduleDraw(view);
   captureRecordingFrame(configuration);
 }
 
