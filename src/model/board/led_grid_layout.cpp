@@ -37,16 +37,73 @@ AxisSamples sampleAxis(std::int64_t sourceCount, std::int64_t targetCount) {
   return samples;
 }
 
-// What every resampling does before it samples: nothing to read, or nothing to change.
-enum class Shortcut { none, zeros, copy };
-
+// The four source cells around a target cell's centre and where the centre falls between
+// them: `fx` of the way from the left pair to the right, `fy` from the top pair to the bottom.
 template <class T>
-Shortcut shortcut(const std::vector<T>& values, const LEDGridLayout& from, const LEDGridLayout& to) {
+struct BilinearNeighbours {
+  T topLeft;
+  T topRight;
+  T bottomLeft;
+  T bottomRight;
+  double fx = 0;
+  double fy = 0;
+};
+
+// `values` of the grid `from` on the grid `to`: each target cell is `combine` of its bilinear
+// neighbours. A copy when the grids are equal; `empty` everywhere when the source is shorter
+// than its grid or that grid has no cells.
+template <class T, class Combine>
+std::vector<T> resampleGrid(const std::vector<T>& values, const LEDGridLayout& from, const LEDGridLayout& to, T empty,
+                            Combine combine) {
+  const auto targetCount = static_cast<std::size_t>(to.cellCount());
   const std::int64_t sourceCount = from.cellCount();
-  if (sourceCount == 0 || static_cast<std::int64_t>(values.size()) < sourceCount) return Shortcut::zeros;
-  if (from == to) return Shortcut::copy;
-  return Shortcut::none;
+  if (sourceCount == 0 || static_cast<std::int64_t>(values.size()) < sourceCount) {
+    return std::vector<T>(targetCount, empty);
+  }
+  if (from == to) return {values.begin(), values.begin() + static_cast<std::ptrdiff_t>(targetCount)};
+  std::vector<T> result(targetCount);
+  if (targetCount == 0) return result;
+  const AxisSamples xs = sampleAxis(from.columns, to.columns);
+  const AxisSamples ys = sampleAxis(from.rows, to.rows);
+  const auto sourceColumns = static_cast<std::size_t>(from.columns);
+  const auto targetColumns = static_cast<std::size_t>(to.columns);
+  T* out = result.data();
+  for (std::size_t i = 0; i < ys.lower.size(); ++i) {
+    const T* row0 = values.data() + ys.lower[i] * sourceColumns;
+    const T* row1 = values.data() + ys.upper[i] * sourceColumns;
+    for (std::size_t j = 0; j < targetColumns; ++j) {
+      const std::size_t x0 = xs.lower[j];
+      const std::size_t x1 = xs.upper[j];
+      *out++ = combine(BilinearNeighbours<T>{row0[x0], row0[x1], row1[x0], row1[x1], xs.fraction[j], ys.fraction[i]});
+    }
+  }
+  return result;
 }
+
+// The combine rules are lambdas rather than functions, so that each resampling inlines its own.
+
+// Levels blend: the weighted mean of the four, clamped to 0...1.
+constexpr auto blendedLevel = [](const BilinearNeighbours<double>& n) {
+  const double top = (1 - n.fx) * n.topLeft + n.fx * n.topRight;
+  const double bottom = (1 - n.fx) * n.bottomLeft + n.fx * n.bottomRight;
+  return std::clamp((1 - n.fy) * top + n.fy * bottom, 0.0, 1.0);
+};
+
+// Tints cannot blend: the heaviest lit sample wins. The strict comparison keeps the earlier of
+// equal weights and skips samples of weight 0, as a stable sort by weight would.
+constexpr auto heaviestLitTint = [](const BilinearNeighbours<CellTint>& n) {
+  const double weights[4] = {(1 - n.fx) * (1 - n.fy), n.fx * (1 - n.fy), (1 - n.fx) * n.fy, n.fx * n.fy};
+  const CellTint words[4] = {n.topLeft, n.topRight, n.bottomLeft, n.bottomRight};
+  CellTint chosen = kCellTintNone;
+  double chosenWeight = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (words[k] != kCellTintNone && weights[k] > chosenWeight) {
+      chosen = words[k];
+      chosenWeight = weights[k];
+    }
+  }
+  return chosen;
+};
 
 }  // namespace
 
@@ -73,80 +130,12 @@ std::int64_t LEDGridLayout::cellCount() const {
 
 std::vector<double> LEDGridLayout::resampleLevels(const std::vector<double>& levels, const LEDGridLayout& from,
                                                   const LEDGridLayout& to) {
-  const auto targetCount = static_cast<std::size_t>(to.cellCount());
-  switch (shortcut(levels, from, to)) {
-    case Shortcut::zeros:
-      return std::vector<double>(targetCount, 0.0);
-    case Shortcut::copy:
-      return {levels.begin(), levels.begin() + static_cast<std::ptrdiff_t>(targetCount)};
-    case Shortcut::none:
-      break;
-  }
-  std::vector<double> result(targetCount);
-  if (targetCount == 0) return result;
-  const AxisSamples xs = sampleAxis(from.columns, to.columns);
-  const AxisSamples ys = sampleAxis(from.rows, to.rows);
-  const auto sourceColumns = static_cast<std::size_t>(from.columns);
-  const auto targetColumns = static_cast<std::size_t>(to.columns);
-  double* out = result.data();
-  for (std::size_t i = 0; i < ys.lower.size(); ++i) {
-    const double* row0 = levels.data() + ys.lower[i] * sourceColumns;
-    const double* row1 = levels.data() + ys.upper[i] * sourceColumns;
-    const double fy = ys.fraction[i];
-    for (std::size_t j = 0; j < targetColumns; ++j) {
-      const std::size_t x0 = xs.lower[j];
-      const std::size_t x1 = xs.upper[j];
-      const double fx = xs.fraction[j];
-      const double top = (1 - fx) * row0[x0] + fx * row0[x1];
-      const double bottom = (1 - fx) * row1[x0] + fx * row1[x1];
-      *out++ = std::clamp((1 - fy) * top + fy * bottom, 0.0, 1.0);
-    }
-  }
-  return result;
+  return resampleGrid(levels, from, to, 0.0, blendedLevel);
 }
 
 std::vector<CellTint> LEDGridLayout::resampleTints(const std::vector<CellTint>& tints, const LEDGridLayout& from,
                                                    const LEDGridLayout& to) {
-  const auto targetCount = static_cast<std::size_t>(to.cellCount());
-  switch (shortcut(tints, from, to)) {
-    case Shortcut::zeros:
-      return std::vector<CellTint>(targetCount, kCellTintNone);
-    case Shortcut::copy:
-      return {tints.begin(), tints.begin() + static_cast<std::ptrdiff_t>(targetCount)};
-    case Shortcut::none:
-      break;
-  }
-  std::vector<CellTint> result(targetCount);
-  if (targetCount == 0) return result;
-  const AxisSamples xs = sampleAxis(from.columns, to.columns);
-  const AxisSamples ys = sampleAxis(from.rows, to.rows);
-  const auto sourceColumns = static_cast<std::size_t>(from.columns);
-  const auto targetColumns = static_cast<std::size_t>(to.columns);
-  CellTint* out = result.data();
-  for (std::size_t i = 0; i < ys.lower.size(); ++i) {
-    const CellTint* row0 = tints.data() + ys.lower[i] * sourceColumns;
-    const CellTint* row1 = tints.data() + ys.upper[i] * sourceColumns;
-    const double fy = ys.fraction[i];
-    for (std::size_t j = 0; j < targetColumns; ++j) {
-      const std::size_t x0 = xs.lower[j];
-      const std::size_t x1 = xs.upper[j];
-      const double fx = xs.fraction[j];
-      const double weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-      const CellTint words[4] = {row0[x0], row0[x1], row1[x0], row1[x1]};
-      // The heaviest lit sample wins; the strict comparison keeps the earlier of equal weights
-      // and skips samples of weight 0, as a stable sort by weight would.
-      CellTint chosen = kCellTintNone;
-      double chosenWeight = 0;
-      for (int k = 0; k < 4; ++k) {
-        if (words[k] != kCellTintNone && weights[k] > chosenWeight) {
-          chosen = words[k];
-          chosenWeight = weights[k];
-        }
-      }
-      *out++ = chosen;
-    }
-  }
-  return result;
+  return resampleGrid(tints, from, to, kCellTintNone, heaviestLitTint);
 }
 
 Json LEDGridLayout::toJson() const {
