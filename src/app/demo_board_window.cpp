@@ -1,7 +1,7 @@
 #include "app/demo_board_window.h"
 
-#include "model/look/danmaku_text_effect_parameters.h"
 #include "model/sign/danmaku_model.h"
+#include "ui/window/danmaku_board_configuration_from_model.h"
 #include "ui/window/danmaku_board_view.h"
 
 #include <QLabel>
@@ -9,8 +9,15 @@
 namespace lumivane {
 namespace {
 
-// The board field's frame rate while something on the board moves.
-constexpr double kBoardFrameIntervalSeconds = 1.0 / 60;
+// The window's board: the classic look at the sign's own pitch and text size, at 60 frames
+// per second while something on it moves.
+const DanmakuBoardSurfaceInputs kSurface{
+    .materialStyle = LEDMaterialStyle::classic,
+    .ledPitch = std::nullopt,
+    .textScale = std::nullopt,
+    .liveShaderClock = true,
+    .ambientFrameInterval = 1.0 / 60,
+};
 
 }  // namespace
 
@@ -30,31 +37,10 @@ DemoBoardWindow::DemoBoardWindow(DanmakuModel& model, QWidget* parent) : QMainWi
   rebuildConfiguration();
 }
 
-DanmakuBoardConfiguration DemoBoardWindow::boardConfiguration(const DanmakuModel& model) {
-  DanmakuBoardConfiguration configuration;
-  configuration.liveShaderClock = true;
-  configuration.ambientFrameInterval = kBoardFrameIntervalSeconds;
-  configuration.message = model.message();
-  const DanmakuColorMode& color = model.colorMode();
-  configuration.isRainbow = color.kind == DanmakuColorMode::Kind::rainbow;
-  const Float4 tint = color.tintVector();
-  configuration.boardTint = {tint[0], tint[1], tint[2]};
-  configuration.scrollSpeedMultiplier = model.scrollSpeedMultiplier();
-  configuration.playbackMode = model.playbackMode();
-  configuration.scrollAxis = model.scrollAxis();
-  configuration.textScale = model.textScale();
-  configuration.ledPitch = model.ledPitch();
-  configuration.timestamp = currentBoardTimestampSeconds();
-  configuration.isDisplayActive = model.isPlaying();
-  const DanmakuTextEffect effect = model.textEffect();
-  configuration.liveTextEffect = effect;
-  configuration.textEffectNeedsClock = effect != DanmakuTextEffect::none;
-  configuration.textEffectUniform = textEffectShaderParameters(false, effect, configuration.timestamp, color.rgb());
-  return configuration;
-}
-
 void DemoBoardWindow::rebuildConfiguration() {
-  if (board_) board_->setConfiguration(boardConfiguration(model_));
+  if (board_) {
+    board_->setConfiguration(danmakuBoardConfigurationFromModel(model_, kSurface, currentBoardTimestampSeconds()));
+  }
   if (textFallback_) textFallback_->setText(model_.message());
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "render/danmaku_board_configuration.h"
-
 #include <QMainWindow>
 
 class QLabel;
@@ -18,9 +16,6 @@ class DemoBoardWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit DemoBoardWindow(DanmakuModel& model, QWidget* parent = nullptr);
-
-  // The board configuration of the sign as it is now.
-  static DanmakuBoardConfiguration boardConfiguration(const DanmakuModel& model);
 
   // Null where the window system has no OpenGL widgets.
   DanmakuBoardView* board() { return board_; }
