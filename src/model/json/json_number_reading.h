@@ -12,17 +12,9 @@
 
 namespace lumivane::json_reading {
 
-// Fixed-width numbers of authored records. A number outside the type's range is corrupt
-// data rather than a type mismatch: the key holds a number, just not one that fits.
-
+// Seeds and packed colours.
 inline std::optional<std::uint32_t> optionalUInt32(const Json& object, const char* key) {
-  const auto value = optionalInteger(object, key);
-  if (!value) return std::nullopt;
-  if (*value < 0 || *value > std::numeric_limits<std::uint32_t>::max()) {
-    throw DecodingError::dataCorrupted("Number " + std::to_string(*value) + " for \"" + key +
-                                       "\" does not fit in an unsigned 32-bit integer");
-  }
-  return static_cast<std::uint32_t>(*value);
+  return optionalIntegerOf<std::uint32_t>(object, key);
 }
 
 // One JSON number as a 32-bit float. Finite doubles beyond the float range are refused

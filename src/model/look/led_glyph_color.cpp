@@ -39,11 +39,7 @@ int hexDigit(QChar c) {
 }
 
 std::uint8_t channel(const Json& object, const char* key) {
-  const auto value = json_reading::requiredValue(json_reading::optionalInteger(object, key), key);
-  if (value < 0 || value > 255) {
-    throw DecodingError::dataCorrupted(std::string("\"") + key + "\" must be 0-255");
-  }
-  return static_cast<std::uint8_t>(value);
+  return json_reading::requiredValue(json_reading::optionalIntegerOf<std::uint8_t>(object, key), key);
 }
 
 }  // namespace

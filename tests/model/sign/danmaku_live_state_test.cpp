@@ -90,6 +90,18 @@ TEST(LiveStateTest, LenientPerKeyStrictPerValue) {
       {R"({"banner":{"textPaint":{"kind":"gradient"}}})", false},
       {R"({"banner":{"timer":{"accumulated":"1"}}})", false},
       {R"({"banner":{"stageEffect":{"version":2}}})", false},
+      {R"({"banner":{"overlayNumber":9223372036854775807}})", true},
+      {R"({"banner":{"overlayNumber":10000000000000000000}})", false},
+      {R"({"banner":{"overlayNumber":-9223372036854775809}})", false},
+      {R"({"banner":{"overlayNumber":1e300}})", false},
+      {R"({"banner":{"overlayNumber":9.3e18}})", false},
+      {R"({"banner":{"templateOrigin":{"templateId":"t","templateVersion":18446744073709551615}}})", false},
+      {R"({"banner":{"textPaint":{"kind":"gradient","start":{"red":255,"green":0,"blue":0},)"
+       R"("end":{"red":0,"green":0,"blue":0},"axis":"horizontal","scope":"text"}}})",
+       true},
+      {R"({"banner":{"textPaint":{"kind":"gradient","start":{"red":4294967551,"green":0,"blue":0},)"
+       R"("end":{"red":0,"green":0,"blue":0},"axis":"horizontal","scope":"text"}}})",
+       false},
       {R"({"draft":7})", false},
       {R"([])", false},
       {R"(not json)", false},
