@@ -89,11 +89,15 @@ std::optional<DanmakuColorMode> DanmakuColorMode::fromRawValue(std::string_view 
   return std::nullopt;
 }
 
-DanmakuColorMode DanmakuColorMode::fromJson(const Json& json) {
-  if (!json.is_string()) throw DecodingError::typeMismatch("danmaku color mode expects a string");
+DanmakuColorMode decodeColorModeRawValue(const Json& json, std::string_view typeName) {
+  if (!json.is_string()) throw DecodingError::typeMismatch(std::string(typeName) + " expects a string");
   const auto& raw = json.get_ref<const std::string&>();
-  if (auto mode = fromRawValue(raw)) return *mode;
-  throw DecodingError::dataCorrupted("Unknown danmaku color mode " + raw);
+  if (auto mode = DanmakuColorMode::fromRawValue(raw)) return *mode;
+  throw DecodingError::dataCorrupted("Unknown " + std::string(typeName) + " " + raw);
+}
+
+DanmakuColorMode DanmakuColorMode::fromJson(const Json& json) {
+  return decodeColorModeRawValue(json, "danmaku color mode");
 }
 
 std::string DanmakuColorMode::rawValue() const {

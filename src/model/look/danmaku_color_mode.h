@@ -44,4 +44,8 @@ struct DanmakuColorMode {
 // "custom:#" followed by six upper-case hexadecimal digits.
 std::string customRawValue(const LEDGlyphColor& color);
 
+// Reads a raw string from JSON; an unreadable string throws the data-corrupted error
+// "Unknown <typeName> <string>". Shared by the colour-mode types that use these raw strings.
+DanmakuColorMode decodeColorModeRawValue(const Json& json, std::string_view typeName);
+
 }  // namespace lumivane
