@@ -17,6 +17,19 @@ E enumValue(const Json& object, const char* key, E fallback, std::string_view ty
   return value ? decodeRawEnum<E>(*value, typeName) : fallback;
 }
 
+// A stage effect this build cannot read (a newer version, a value beyond its rules) is
+// dropped alone: losing the whole sign over it would also let the defaults overwrite the
+// message and look at the next change.
+std::optional<LEDStageEffect> stageEffectOrNone(const Json& json) {
+  try {
+    return LEDStageEffect::fromJson(json);
+  } catch (const DecodingError&) {
+    return std::nullopt;
+  } catch (const Json::exception&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 bool canonicallyEqual(const QString& a, const QString& b) {
@@ -81,7 +94,7 @@ DanmakuBannerSnapshot DanmakuBannerSnapshot::fromJson(const Json& json) {
   s.overlayShowsSeconds = optionalBool(json, "overlayShowsSeconds").value_or(false);
   if (const Json* timer = member(json, "timer")) s.timer = DanmakuTimer::fromJson(*timer);
   s.textEffect = enumValue(json, "textEffect", s.textEffect, "text effect");
-  if (const Json* effect = member(json, "stageEffect")) s.stageEffect = LEDStageEffect::fromJson(*effect);
+  if (const Json* effect = member(json, "stageEffect")) s.stageEffect = stageEffectOrNone(*effect);
   if (const Json* origin = member(json, "templateOrigin")) s.templateOrigin = LEDWorkTemplateOrigin::fromJson(*origin);
   return s;
 }

@@ -43,7 +43,8 @@ struct DanmakuBannerSnapshot {
   // are left out.
   Json toJson() const;
   // Lenient per key (missing or null takes the default) but strict per value: a wrong
-  // type or an unknown raw value throws DecodingError. Nothing is clamped here.
+  // type or an unknown raw value throws DecodingError. The one exception is the stage
+  // effect: one that fails to decode is left out and the rest is kept. Nothing is clamped here.
   static DanmakuBannerSnapshot fromJson(const Json& json);
 
   // Texts compare as canonically equivalent Unicode; floats numerically (NaN equals nothing).

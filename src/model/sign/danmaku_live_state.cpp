@@ -1,5 +1,6 @@
 #include "model/sign/danmaku_live_state.h"
 
+#include "model/json/json_finite_numbers.h"
 #include "model/json/json_reading.h"
 #include "platform/defaults.h"
 
@@ -15,10 +16,13 @@ DanmakuLiveState DanmakuLiveState::fromJson(const Json& json) {
 }
 
 std::optional<QByteArray> DanmakuLiveState::encoded() const {
+  // A value JSON cannot hold (a number that is not finite, invalid text) gives no bytes, so
+  // the previous record stays in place.
   try {
-    return QByteArray::fromStdString(toJson().dump());
+    const Json json = toJson();
+    if (!json_writing::holdsOnlyFiniteNumbers(json)) return std::nullopt;
+    return QByteArray::fromStdString(json.dump());
   } catch (const std::exception&) {
-    // A value JSON cannot hold (or invalid text) leaves the previous record in place.
     return std::nullopt;
   }
 }

@@ -26,7 +26,8 @@ struct DanmakuLiveState {
   static std::optional<DanmakuLiveState> decode(const QByteArray& bytes);
 
   // The stored state; no value when nothing is stored, the value is not bytes, or any part
-  // of it fails to decode (there is no partial restore). Never writes.
+  // of it fails to decode (there is no partial restore, except that an unreadable stage
+  // effect is left out). Never writes.
   static std::optional<DanmakuLiveState> load(const Defaults& defaults);
 
   friend bool operator==(const DanmakuLiveState& a, const DanmakuLiveState& b) {

@@ -18,6 +18,8 @@ std::optional<double> keptIn(double value, double lo, double hi) {
   return std::min(std::max(value, lo), hi);
 }
 
+bool isFinite(Date date) { return std::isfinite(date.secondsSinceReferenceDate); }
+
 }  // namespace
 
 DanmakuModel::DanmakuModel(Defaults& defaults, QObject* parent) : ObservableObject(parent), defaults_(defaults) {
@@ -75,7 +77,7 @@ void DanmakuModel::assignFontId(const QString& value) { change(state_.banner.fon
 void DanmakuModel::assignOverlayKind(DynamicOverlayKind value) { change(state_.banner.overlayKind, value); }
 void DanmakuModel::assignOverlayNumber(std::int64_t value) { change(state_.banner.overlayNumber, value); }
 void DanmakuModel::assignOverlayShowsSeconds(bool value) { change(state_.banner.overlayShowsSeconds, value); }
-void DanmakuModel::assignTimer(const DanmakuTimer& value) { change(state_.banner.timer, value.sanitized()); }
+void DanmakuModel::assignTimer(const DanmakuTimer& value) { change(state_.banner.timer, value.withFiniteValues()); }
 void DanmakuModel::assignTextEffect(DanmakuTextEffect value) { change(state_.banner.textEffect, value); }
 
 // --- Message ----------------------------------------------------------------------------------
@@ -194,21 +196,21 @@ void DanmakuModel::setOverlayNumber(std::int64_t value) {
 // --- Timer ------------------------------------------------------------------------------------
 
 void DanmakuModel::startTimer(Date date) {
-  if (!usesTimer(overlayKind())) return;
+  if (!usesTimer(overlayKind()) || !isFinite(date)) return;
   DanmakuTimer next = timer();
   next.start(date, overlayKind());
   change(state_.banner.timer, next);
 }
 
 void DanmakuModel::pauseTimer(Date date) {
-  if (!usesTimer(overlayKind())) return;
+  if (!usesTimer(overlayKind()) || !isFinite(date)) return;
   DanmakuTimer next = timer();
   if (next.startedAt) {
     // Not clamped: a date before the start lowers the accumulated time.
     next.accumulated += date.secondsSince(*next.startedAt);
     next.startedAt.reset();
   }
-  change(state_.banner.timer, next.sanitized());
+  change(state_.banner.timer, next.withFiniteValues());
 }
 
 void DanmakuModel::resetTimer() {
@@ -220,7 +222,7 @@ void DanmakuModel::resetTimer() {
 }
 
 void DanmakuModel::restartTimer(Date date) {
-  if (!usesTimer(overlayKind())) return;
+  if (!usesTimer(overlayKind()) || !isFinite(date)) return;
   DanmakuTimer next = timer();
   next.accumulated = 0;
   next.startedAt = date;

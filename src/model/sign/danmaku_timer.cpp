@@ -51,12 +51,18 @@ QString DanmakuTimer::formatted(double seconds) {
 }
 
 DanmakuTimer DanmakuTimer::sanitized() const {
+  DanmakuTimer result = withFiniteValues();
+  result.accumulated = std::clamp(result.accumulated, -kMaxAccumulatedSeconds, kMaxAccumulatedSeconds);
+  result.countdownDuration = std::clamp(result.countdownDuration, kMinCountdownSeconds, kMaxCountdownSeconds);
+  return result;
+}
+
+DanmakuTimer DanmakuTimer::withFiniteValues() const {
+  const DanmakuTimer defaults;
   DanmakuTimer result = *this;
   if (result.startedAt && !std::isfinite(result.startedAt->secondsSinceReferenceDate)) result.startedAt.reset();
-  result.accumulated = std::isfinite(accumulated) ? std::clamp(accumulated, 0.0, kMaxAccumulatedSeconds) : 0.0;
-  result.countdownDuration = std::isfinite(countdownDuration)
-                                 ? std::clamp(countdownDuration, kMinCountdownSeconds, kMaxCountdownSeconds)
-                                 : 300.0;
+  if (!std::isfinite(result.accumulated)) result.accumulated = defaults.accumulated;
+  if (!std::isfinite(result.countdownDuration)) result.countdownDuration = defaults.countdownDuration;
   return result;
 }
 

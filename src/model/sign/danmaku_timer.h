@@ -16,7 +16,9 @@ struct DanmakuTimer {
   // Longest countdown the sign model allows (99:59:59) and its shortest.
   static constexpr double kMinCountdownSeconds = 10;
   static constexpr double kMaxCountdownSeconds = 359999;
-  // Bound on stored accumulated time (about 317 years): damaged records beyond it are clamped.
+  // Bound on the size of stored accumulated time (about 317 years either way): damaged
+  // records beyond it are clamped. Negative time is legitimate: pausing at a date before
+  // the start lowers the accumulated time.
   static constexpr double kMaxAccumulatedSeconds = 1e10;
 
   std::optional<Date> startedAt;  // present exactly while running
@@ -34,9 +36,12 @@ struct DanmakuTimer {
   // seconds; negative and NaN give 0:00, and huge values saturate instead of overflowing.
   static QString formatted(double seconds);
 
-  // The timer with every value finite and in range: what a stored timer must be before it
+  // The timer with every value finite and in range: what a restored timer must be before it
   // is used (a damaged record can hold any number).
   DanmakuTimer sanitized() const;
+  // The timer with each value that is not finite replaced (a start date dropped, accumulated
+  // 0, duration 300) and every finite one kept unchanged, so the timer can be stored.
+  DanmakuTimer withFiniteValues() const;
 
   // JSON: "startedAt" (seconds since 2001, only while running), "accumulated", "countdownDuration".
   Json toJson() const;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <string>
+
 namespace lumivane {
 namespace {
 
@@ -89,7 +93,7 @@ TEST(LiveStateTest, LenientPerKeyStrictPerValue) {
       {R"({"banner":{"ledPitch":"10"}})", false},
       {R"({"banner":{"textPaint":{"kind":"gradient"}}})", false},
       {R"({"banner":{"timer":{"accumulated":"1"}}})", false},
-      {R"({"banner":{"stageEffect":{"version":2}}})", false},
+      {R"({"banner":{"stageEffect":{"version":2}}})", true},  // the stage effect alone is dropped
       {R"({"banner":{"overlayNumber":9223372036854775807}})", true},
       {R"({"banner":{"overlayNumber":10000000000000000000}})", false},
       {R"({"banner":{"overlayNumber":-9223372036854775809}})", false},
@@ -117,6 +121,80 @@ TEST(LiveStateTest, LenientPerKeyStrictPerValue) {
   EXPECT_EQ(DanmakuLiveState::decode(R"({"banner":{"ledPitch":100}})")->banner.ledPitch, 100);
   EXPECT_EQ(DanmakuLiveState::decode(R"({"banner":{"overlayKind":"weather"}})")->banner.overlayKind,
             DynamicOverlayKind::none);
+}
+
+TEST(LiveStateTest, AStageEffectThatFailsToDecodeIsDroppedAlone) {
+  const std::string effect = R"({"version":1,"surround":"christmas","presentation":"single","seed":7)";
+  const std::string show = R"(,"show":{"kind":"fireworks-cues","version":1,"duration":10,"waterline":0.76,)"
+                           R"("setting":"river","cues":[)";
+  const std::string cue =
+      R"({"time":2,"x":0.5,"y":0.4,"radius":0.2,"color":[1,0.5,0],"inner":[0.2,0.3,0.4],"kind":"willow","seed":7})";
+  std::string tooManyCues;
+  for (int i = 0; i < 49; ++i) tooManyCues += (i ? "," : "") + cue;
+  struct Case {
+    const char* name;
+    std::string stageEffect;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"readable", effect + "}", true},
+      {"a newer version", R"({"version":2,"surround":"christmas","presentation":"single","seed":7})", false},
+      {"an accent beyond 24 bits", effect + R"(,"accentRGB":16777216})", false},
+      {"an accent as text", effect + R"(,"accentRGB":"#FF0000"})", false},
+      {"a seed beyond 32 bits", R"({"version":1,"surround":"none","presentation":"single","seed":1e19})", false},
+      {"too many cues", effect + show + tooManyCues + "]}}", false},
+      {"an unknown surround", R"({"version":1,"surround":"snow","presentation":"single","seed":7})", false},
+      {"not an object", "5", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = R"({"banner":{"message":"kept","colorMode":"pink","fontId":"device:Face","stageEffect":)" +
+                             c.stageEffect + R"(},"draft":"typed"})";
+    const auto state = DanmakuLiveState::decode(QByteArray::fromStdString(text));
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(state->banner.message, "kept");
+    EXPECT_EQ(state->banner.colorMode, DanmakuColorMode::named(DanmakuColorMode::Kind::pink));
+    EXPECT_EQ(state->banner.fontId, "device:Face");
+    EXPECT_EQ(state->draft, "typed");
+    EXPECT_EQ(state->banner.stageEffect.has_value(), c.kept);
+  }
+}
+
+TEST(LiveStateTest, EncodingRefusesNumbersThatAreNotFinite) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(DanmakuLiveState&)> change;
+  };
+  const Case cases[] = {
+      {"speed NaN", [&](auto& s) { s.banner.scrollSpeedMultiplier = nan; }},
+      {"text scale infinite", [&](auto& s) { s.banner.textScale = inf; }},
+      {"pitch minus infinity", [&](auto& s) { s.banner.ledPitch = -inf; }},
+      {"start date NaN", [&](auto& s) { s.banner.timer.startedAt = Date{nan}; }},
+      {"accumulated infinite", [&](auto& s) { s.banner.timer.accumulated = inf; }},
+      {"duration NaN", [&](auto& s) { s.banner.timer.countdownDuration = nan; }},
+      {"baked show duration NaN",
+       [&](auto& s) {
+         LEDStageEffect effect;
+         effect.show = LEDStageEffectShow{LEDBakedShow{{"a", "b", 1}, nan, std::nullopt, nullptr}};
+         s.banner.stageEffect = effect;
+       }},
+  };
+  DanmakuLiveState state;
+  state.banner = richSnapshot();
+  ASSERT_TRUE(state.encoded().has_value());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DanmakuLiveState changed = state;
+    c.change(changed);
+    EXPECT_EQ(changed.encoded(), std::nullopt);
+  }
+  // Large finite numbers are stored and read back exactly.
+  state.banner.timer = {Date{-1e308}, 1e300, 300};
+  const auto bytes = state.encoded();
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(DanmakuLiveState::decode(*bytes), state);
 }
 
 TEST(LiveStateTest, EqualityIgnoresDraftForSnapshotsAndNormalisationForms) {

@@ -167,9 +167,66 @@ TEST_F(SignModelTest, TimerOperationsActOnlyForTimerKinds) {
   model.restartTimer(Date{3});
   EXPECT_EQ(model.timer(), (DanmakuTimer{Date{3}, 0, 300}));
   model.pauseTimer(Date{1});  // a date before the start lowers the time
-  EXPECT_EQ(model.timer(), (DanmakuTimer{std::nullopt, 0, 300}));
+  EXPECT_EQ(model.timer(), (DanmakuTimer{std::nullopt, -2, 300}));
   model.resetTimer();
   EXPECT_EQ(model.timer(), DanmakuTimer{});
+}
+
+TEST_F(SignModelTest, TimeLoweredBelowZeroIsStoredAndRestored) {
+  {
+    DanmakuModel& model = makeModel();
+    model.assignOverlayKind(DynamicOverlayKind::stopwatch);
+    model.restartTimer(Date{100});
+    model.pauseTimer(Date{90});
+    EXPECT_EQ(model.timer(), (DanmakuTimer{std::nullopt, -10, 300}));
+    EXPECT_EQ(model.overlayPresentation(Date{200}).main, "0:00");
+    model.startTimer(Date{200});
+    model.pauseTimer(Date{195});  // lowered again
+    EXPECT_EQ(model.timer().accumulated, -15);
+    EXPECT_EQ(stored()->banner.timer, model.timer());
+  }
+  model_.reset();
+  EXPECT_EQ(makeModel().timer(), (DanmakuTimer{std::nullopt, -15, 300}));
+}
+
+TEST_F(SignModelTest, TimerOperationsIgnoreDatesThatAreNotFinite) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    DanmakuTimer before;
+    std::function<void(DanmakuModel&)> operation;
+  };
+  const Case cases[] = {
+      {"start at NaN", {std::nullopt, 5, 300}, [&](auto& m) { m.startTimer(Date{nan}); }},
+      {"start at infinity", {}, [&](auto& m) { m.startTimer(Date{inf}); }},
+      {"restart at minus infinity", {Date{10}, 5, 300}, [&](auto& m) { m.restartTimer(Date{-inf}); }},
+      {"restart at NaN", {}, [&](auto& m) { m.restartTimer(Date{nan}); }},
+      {"pause at infinity", {Date{10}, 5, 300}, [&](auto& m) { m.pauseTimer(Date{inf}); }},
+      {"pause at NaN", {Date{10}, 5, 300}, [&](auto& m) { m.pauseTimer(Date{nan}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshDefaults();
+    DanmakuModel& model = makeModel();
+    model.assignOverlayKind(DynamicOverlayKind::stopwatch);
+    model.assignTimer(c.before);
+    const auto bytes = defaults_->bytes(DanmakuLiveState::kDefaultsKey);
+    QSignalSpy writes(defaults_.get(), &Defaults::valueChanged);
+    c.operation(model);
+    EXPECT_EQ(writes.count(), 0);
+    EXPECT_EQ(model.timer(), c.before);
+    EXPECT_EQ(defaults_->bytes(DanmakuLiveState::kDefaultsKey), bytes);
+  }
+}
+
+TEST_F(SignModelTest, APauseThatOverflowsStillLeavesAStorableTimer) {
+  DanmakuModel& model = makeModel();
+  model.assignOverlayKind(DynamicOverlayKind::stopwatch);
+  model.restartTimer(Date{-1e308});
+  model.pauseTimer(Date{1e308});  // the run is longer than a double holds
+  EXPECT_EQ(model.timer(), (DanmakuTimer{std::nullopt, 0, 300}));
+  EXPECT_EQ(stored()->banner.timer, model.timer());
 }
 
 TEST_F(SignModelTest, SuppressedReportsStillSetAndWrite) {
@@ -290,6 +347,24 @@ TEST_F(SignModelTest, StoredDefaultFontCountsOnlyWithoutALiveState) {
   EXPECT_EQ(makeModel().fontId(), "device:Default-Face");
   storeLiveState(R"({"banner":{"fontId":"device:Live-Face"}})");
   EXPECT_EQ(makeModel().fontId(), "device:Live-Face");
+}
+
+TEST_F(SignModelTest, AnUnreadableStageEffectLosesOnlyItself) {
+  storeLiveState(R"({"banner":{"message":"kept","isPlaying":true,"colorMode":"blue","textScale":1.5,)"
+                 R"("stageEffect":{"version":2,"surround":"christmas","presentation":"single","seed":1}},)"
+                 R"("draft":"kept"})");
+  DanmakuModel& model = makeModel();
+  EXPECT_EQ(model.message(), "kept");
+  EXPECT_TRUE(model.isPlaying());
+  EXPECT_EQ(model.colorMode(), DanmakuColorMode::named(DanmakuColorMode::Kind::blue));
+  EXPECT_EQ(model.textScale(), 1.5);
+  EXPECT_FALSE(model.stageEffect().has_value());
+  // The next write keeps the sign rather than the defaults.
+  model.setMirrored(true);
+  ASSERT_TRUE(stored());
+  EXPECT_EQ(stored()->banner.message, "kept");
+  EXPECT_EQ(stored()->banner.colorMode, DanmakuColorMode::named(DanmakuColorMode::Kind::blue));
+  EXPECT_TRUE(stored()->banner.isMirrored);
 }
 
 TEST_F(SignModelTest, UndecodableStoredStateStartsFreshAndStaysUntilTheNextChange) {

@@ -86,6 +86,34 @@ TEST(TimerTest, JsonDecodingDefaultsAndTypeErrors) {
   }
 }
 
+TEST(TimerTest, NegativeAccumulatedTimeCountsBelowZero) {
+  const Date t{1000};
+  const DanmakuTimer paused{std::nullopt, -2, 300};
+  EXPECT_EQ(paused.displayText(DynamicOverlayKind::stopwatch, t), "0:00");
+  EXPECT_EQ(paused.displayText(DynamicOverlayKind::countdown, t), "5:02");
+  const DanmakuTimer running{t, -2, 300};
+  EXPECT_EQ(running.displayText(DynamicOverlayKind::stopwatch, t.addingSeconds(1)), "0:00");
+  EXPECT_EQ(running.displayText(DynamicOverlayKind::stopwatch, t.addingSeconds(3)), "0:01");
+}
+
+TEST(TimerTest, WithFiniteValuesReplacesOnlyWhatIsNotFinite) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    DanmakuTimer timer;
+    DanmakuTimer finite;
+  };
+  const Case cases[] = {
+      {{Date{inf}, std::nan(""), -inf}, {std::nullopt, 0, 300}},
+      {{Date{std::nan("")}, inf, 60}, {std::nullopt, 0, 60}},
+      // Finite values stay, in range or not.
+      {{Date{5}, -20, 1}, {Date{5}, -20, 1}},
+      {{Date{-1e308}, 1e300, 1e9}, {Date{-1e308}, 1e300, 1e9}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.timer.withFiniteValues(), c.finite);
+  }
+}
+
 TEST(TimerTest, SanitizedBoundsDamagedValues) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
@@ -94,7 +122,8 @@ TEST(TimerTest, SanitizedBoundsDamagedValues) {
   };
   const Case cases[] = {
       {{Date{inf}, 1e300, 1e300}, {std::nullopt, DanmakuTimer::kMaxAccumulatedSeconds, 359999}},
-      {{Date{5}, -20, 1}, {Date{5}, 0, 10}},
+      {{Date{5}, -20, 1}, {Date{5}, -20, 10}},  // pausing before the start lowers the time
+      {{std::nullopt, -1e300, 300}, {std::nullopt, -DanmakuTimer::kMaxAccumulatedSeconds, 300}},
       {{std::nullopt, std::nan(""), std::nan("")}, {std::nullopt, 0, 300}},
       {{Date{5}, 42, 300}, {Date{5}, 42, 300}},
   };
