@@ -84,10 +84,12 @@ TEST_F(BoardConfigurationFromModelTest, TheSignAndTheSurfaceFillTheirFields) {
          model.setColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::rainbow));
        },
        {},
-       [](ExpectedFields& e) {
+       [&red](ExpectedFields& e) {
          e.message = QStringLiteral("RAINBOW");
          e.isRainbow = true;
-         e.boardTint = {-1, -1, -1};
+         // The rainbow flag carries the rainbow; the tint stays a real colour (the red one),
+         // never the object scenes' -1 marker, which the lamp shaders would light negative.
+         e.boardTint = red;
        }},
       {"a still blinking message takes its effect lane at the surface's time",
        [](DanmakuModel& model) {
