@@ -1,5 +1,7 @@
 #include "platform/aside_copies.h"
 
+#include "platform/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,26 +42,46 @@ std::vector<AsideCopy> listAsideCopies(const QFileInfo& file) {
 
 }  // namespace
 
-QString moveFileAside(const QString& path, int maxCopies, const QDateTime& now) {
-  const QFileInfo file(QFileInfo(path).absoluteFilePath());
-  const QString stamp = now.toUTC().toString(QLatin1String(kStampFormat));
-  std::vector<AsideCopy> older = listAsideCopies(file);
+namespace {
 
-  // A second copy within the same second counts on from the highest counter of that second,
-  // not from the first free one, so it still sorts as the newest after older ones are pruned.
+// The next aside name of `file` at `now`: a second copy within the same second counts on from
+// the highest counter of that second, not from the first free one, so it still sorts as the
+// newest after older ones are pruned.
+QString nextAsideName(const QFileInfo& file, const std::vector<AsideCopy>& older, const QDateTime& now) {
+  const QString stamp = now.toUTC().toString(QLatin1String(kStampFormat));
   QString name = file.fileName() + QLatin1String(kAsideInfix) + stamp;
   int highestCounter = -1;
   for (const auto& copy : older) {
     if (copy.stamp == stamp) highestCounter = std::max(highestCounter, copy.counter);
   }
   if (highestCounter >= 0) name += QLatin1Char('-') + QString::number(highestCounter + 1);
+  return name;
+}
 
-  const QString aside = file.dir().filePath(name);
-  if (!QFile::rename(file.filePath(), aside)) return {};
-  QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-
+// Removes the oldest of `older` so that, with the copy just made, at most `maxCopies` remain.
+void pruneAsideCopies(const QFileInfo& file, const std::vector<AsideCopy>& older, int maxCopies) {
   const auto excess = static_cast<std::ptrdiff_t>(older.size()) - std::max(maxCopies - 1, 0);
   for (std::ptrdiff_t i = 0; i < excess; ++i) file.dir().remove(older[static_cast<size_t>(i)].name);
+}
+
+}  // namespace
+
+QString moveFileAside(const QString& path, int maxCopies, const QDateTime& now) {
+  const QFileInfo file(QFileInfo(path).absoluteFilePath());
+  const std::vector<AsideCopy> older = listAsideCopies(file);
+  const QString aside = file.dir().filePath(nextAsideName(file, older, now));
+  if (!QFile::rename(file.filePath(), aside)) return {};
+  QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  pruneAsideCopies(file, older, maxCopies);
+  return aside;
+}
+
+QString keepBytesAside(const QString& path, const QByteArray& bytes, int maxCopies, const QDateTime& now) {
+  const QFileInfo file(QFileInfo(path).absoluteFilePath());
+  const std::vector<AsideCopy> older = listAsideCopies(file);
+  const QString aside = file.dir().filePath(nextAsideName(file, older, now));
+  if (!writeFileAtomically(aside, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return {};
+  pruneAsideCopies(file, older, maxCopies);
   return aside;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,12 @@ namespace lumivane {
 // aside copies of `path` beyond `maxCopies` (never the one just made). Returns the copy's
 // path, or an empty string when the file could not be moved (it is then left as it was).
 QString moveFileAside(const QString& path, int maxCopies, const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+// Writes `bytes` as a new aside copy of `path` (which need not exist), for damaged data that
+// lives inside another file; prunes as moveFileAside does. Returns the copy's path, or an
+// empty string when it could not be written.
+QString keepBytesAside(const QString& path, const QByteArray& bytes, int maxCopies,
+                       const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 // The aside copies of `path`, oldest first, as full paths.
 QStringList asideCopies(const QString& path);

@@ -2,8 +2,12 @@
 
 #include "model/catalogs/danmaku_font_catalog.h"
 #include "model/sign/font_id.h"
+#include "platform/aside_copies.h"
 #include "platform/defaults.h"
+#include "platform/log.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -28,8 +32,23 @@ DanmakuModel::DanmakuModel(Defaults& defaults, QObject* parent) : ObservableObje
       defaults_.string(QString::fromLatin1(kDefaultFontKey)).value_or(QStringLiteral("system-heavy"));
   edit(DanmakuEditField::font,
        [&] { change(state_.banner.fontId, resolveStoredFontId(storedFont, DanmakuFontCatalog::shared())); });
-  if (auto stored = DanmakuLiveState::load(defaults_)) restore(*stored);
+  restoreStoredLiveState();
   persistsLiveState_ = true;
+}
+
+void DanmakuModel::restoreStoredLiveState() {
+  const auto bytes = defaults_.bytes(QString::fromLatin1(DanmakuLiveState::kDefaultsKey));
+  if (!bytes) return;
+  if (auto stored = DanmakuLiveState::decode(*bytes)) {
+    restore(*stored);
+    return;
+  }
+  // The first change after launch replaces the record with the first-launch sign; a copy beside
+  // the settings file keeps the user's sign for a later build (or a person) to recover.
+  const QString asidePath = QFileInfo(defaults_.filePath()).dir().filePath(QString::fromLatin1(kLiveStateAsideName));
+  if (keepBytesAside(asidePath, *bytes, kMaxLiveStateAsideCopies).isEmpty()) {
+    qCWarning(lcModel) << "could not keep the unreadable stored sign aside at" << asidePath;
+  }
 }
 
 template <class T, class V>

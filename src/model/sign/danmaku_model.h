@@ -150,6 +150,12 @@ class DanmakuModel : public ObservableObject {
   template <class Mutate>
   void edit(DanmakuEditField field, Mutate&& mutate);
   void restore(const DanmakuLiveState& stored);
+  // Restores the stored live state; an unreadable record is first copied aside, as
+  // "danmaku-live-v1.json.corrupt-<UTC time>" beside the settings file.
+  void restoreStoredLiveState();
+
+  static constexpr const char* kLiveStateAsideName = "danmaku-live-v1.json";
+  static constexpr int kMaxLiveStateAsideCopies = 5;
 
   Defaults& defaults_;
   DanmakuLiveState state_;

@@ -1,5 +1,10 @@
 #include "sign_model_fixture.h"
 
+#include "platform/aside_copies.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <functional>
@@ -375,6 +380,24 @@ TEST_F(SignModelTest, UndecodableStoredStateStartsFreshAndStaysUntilTheNextChang
             QByteArray(R"({"banner":{"playbackMode":"sideways","message":"lost"}})"));
   model.submit("new");
   EXPECT_EQ(stored()->banner.message, "new");
+}
+
+TEST_F(SignModelTest, UndecodableStoredStateIsKeptAsideBeforeItIsReplaced) {
+  const QByteArray damaged(R"({"banner":{"playbackMode":"sideways","message":"my sign"}})");
+  const QString asidePath = QFileInfo(defaultsPath_).dir().filePath(QStringLiteral("danmaku-live-v1.json"));
+  // Each launch over a damaged record keeps its own copy; a readable record leaves none.
+  for (int launch = 1; launch <= 2; ++launch) {
+    storeLiveState(damaged.toStdString());
+    makeModel().submit("new");
+    const QStringList copies = asideCopies(asidePath);
+    ASSERT_EQ(copies.size(), launch);
+    QFile copy(copies.back());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), damaged);
+    EXPECT_EQ(copy.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+  }
+  makeModel();
+  EXPECT_EQ(asideCopies(asidePath).size(), 2);
 }
 
 TEST_F(SignModelTest, PresentationUsesTheNormalisedMessage) {
