@@ -273,6 +273,44 @@
     </message>
 </context>
 <context>
+    <name>LEDColorMode</name>
+    <message>
+        <source>White LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Weiße LEDs</translation>
+    </message>
+    <message>
+        <source>Warm white LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Warmweiße LEDs</translation>
+    </message>
+    <message>
+        <source>Red LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Rote LEDs</translation>
+    </message>
+    <message>
+        <source>Pink LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Rosa LEDs</translation>
+    </message>
+    <message>
+        <source>Blue LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Blaue LEDs</translation>
+    </message>
+    <message>
+        <source>Green LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Grüne LEDs</translation>
+    </message>
+    <message>
+        <source>Rainbow LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Regenbogen-LEDs</translation>
+    </message>
+</context>
+<context>
     <name>LEDGlyphColor</name>
     <message>
         <source>Orange LEDs</source>
