@@ -102,8 +102,10 @@ void main() {
   float phase = appearance.x >= 0.0 && int(appearance.z + 0.5) != kNixieShaderIndex ? appearance.x : 0.0;
   vec3 rainbow = hueColor(phase + gridFraction.x * 0.75 + gridFraction.y * 0.12);
 
-  // A rainbow board has no tint of its own (its tint lanes are negative).
-  vec3 boardColor = appearance.y > 0.5 ? rainbow : max(tint.rgb, vec3(0.0));
+  // A rainbow board has no tint of its own: its tint lanes carry minus the tint scale, which
+  // dims the rainbow as it dims a plain colour.
+  float rainbowScale = tint.r > 0.0 ? 1.0 : -tint.r;
+  vec3 boardColor = appearance.y > 0.5 ? rainbow * rainbowScale : max(tint.rgb, vec3(0.0));
   vec3 textColor = boardColor;
   if (bannerTint.w > 1.5) textColor = rainbow;
   else if (bannerTint.w > 0.5) textColor = bannerTint.rgb;
@@ -132,9 +134,16 @@ void main() {
   if (effect == kEffectSpark) {
     textColor = mix(textColor, vec3(1.0), step(0.93, timeNoise) * effectWeight);
   } else if (effect == kEffectFlame) {
-    float height = 1.0 - gridFraction.y;
-    textColor = mix(textColor, mix(vec3(1.0, 0.18, 0.02), vec3(1.0, 0.85, 0.2), height + timeNoise * 0.3), 0.7);
-    text *= 0.7 + 0.3 * timeNoise;
+    // Fire from the foot of the text (red) to its top (yellow). The text rectangle is the
+    // ink's own extent, so the gradient spans the letters whatever the board's height. Each
+    // cell flickers in steps a tenth of a second long, and the flicker pattern climbs a cell
+    // per step, so tongues of flame rise through the strokes; the tips flicker most.
+    float height = clamp(1.0 - (centre.y - textRect.y) / max(textRect.w, 1.0), 0.0, 1.0);
+    int flickerStep = int(floor(t * 10.0));
+    float flicker = hash(uvec2(uint(column), uint(row + flickerStep)));
+    float heat = clamp(height * 0.85 + (flicker - 0.5) * 0.35, 0.0, 1.0);
+    textColor = mix(vec3(1.0, 0.12, 0.0), vec3(1.0, 0.86, 0.12), heat);
+    text *= mix(0.9 + 0.1 * flicker, 0.45 + 0.55 * flicker, height);
   } else if (effect == kEffectMatrixRain) {
     float head = fract(t * (6.0 + 10.0 * columnNoise) / float(rows) + fract(columnNoise * 31.0));
     float trail = fract(head - gridFraction.y);

@@ -1,5 +1,6 @@
 #include "board_test_support.h"
 #include "model/board/banner_scroll.h"
+#include "model/look/danmaku_text_effect_parameters.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "render/danmaku_board_renderer.h"
 #include "render/danmaku_still_frame.h"
@@ -42,6 +43,15 @@ std::shared_ptr<const DanmakuTextMask> cellBlockMask(const QRect& cells) {
   const int cell = static_cast<int>(kPitch);
   return std::make_shared<DanmakuTextMask>(testing::blockTextMask(
       QSize(kWidth, kHeight), QRect(cells.x() * cell, cells.y() * cell, cells.width() * cell, cells.height() * cell)));
+}
+
+// A mask that is all ink, 120 × 80 points: centred on the board it is the text rectangle and
+// covers exactly the cells of columns 5...10 and rows 2...5, as a rasterised still text's mask,
+// trimmed to its ink, would.
+const QRect kInkCells(5, 2, 6, 4);
+std::shared_ptr<const DanmakuTextMask> inkOnlyMask() {
+  const QSize size(kInkCells.width() * static_cast<int>(kPitch), kInkCells.height() * static_cast<int>(kPitch));
+  return std::make_shared<DanmakuTextMask>(testing::blockTextMask(size, QRect(QPoint(0, 0), size)));
 }
 
 class BoardSnapshotTest : public testing::GLBoardTest {
@@ -202,6 +212,96 @@ TEST_F(BoardSnapshotTest, ARainbowBoardColoursItsTextAcrossTheBoard) {
   const Pixel middle = centre(*picture, kColumns / 2, 3);
   EXPECT_LE(middle[2], 100);
   EXPECT_GE(brightest(middle), 200);
+}
+
+TEST_F(BoardSnapshotTest, TintScaleDimsTheRainbowAsItDimsAPlainColour) {
+  struct Case {
+    const char* what;
+    bool rainbow;
+    Float3 tint;
+  };
+  for (const Case& c : {Case{"rainbow", true, {-1, -1, -1}}, Case{"red", false, {1, 0, 0}}}) {
+    SCOPED_TRACE(c.what);
+    DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::denseSquare);
+    view.isRainbow = c.rainbow;
+    view.boardTint = c.tint;
+    view.message = QStringLiteral("(mask)");
+    view.textMaskOverride = cellBlockMask(QRect(0, 3, kColumns, 2));
+    const auto full = snapshot(view);
+    view.tintScale = 0.5;
+    const auto half = snapshot(view);
+    view.tintScale = 0;
+    const auto none = snapshot(view);
+    ASSERT_TRUE(full && half && none);
+    for (std::int64_t column = 0; column < kColumns; ++column) {
+      const int lit = brightest(centre(*full, column, 3));
+      ASSERT_GE(lit, 200) << "column " << column;
+      EXPECT_NEAR(brightest(centre(*half, column, 3)), lit / 2, 14) << "column " << column;
+      EXPECT_LE(brightest(centre(*none, column, 3)), 20) << "column " << column;
+    }
+  }
+}
+
+TEST_F(BoardSnapshotTest, FlameBurnsRedAtTheFootOfTheTextAndYellowAtItsTop) {
+  // Green over red of the text's cells in a row, averaged: 0 pure red, about 0.9 yellow.
+  const auto yellowness = [&](const Picture& picture, int row) {
+    double sum = 0;
+    for (int column = kInkCells.left(); column <= kInkCells.right(); ++column) {
+      const Pixel pixel = centre(picture, column, row);
+      EXPECT_GE(pixel[2], 80) << "unlit cell " << column << ", " << row;
+      EXPECT_LE(pixel[0], pixel[2] / 3) << "a flame is not white, cell " << column << ", " << row;
+      sum += double{pixel[1]} / std::max(1.0, double{pixel[2]});
+    }
+    return sum / kInkCells.width();
+  };
+  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::denseSquare);
+  view.isCameraSafe = false;  // a calm board runs no effect
+  view.message = QStringLiteral("(mask)");
+  view.textMaskOverride = inkOnlyMask();
+  for (const double time : {0.0, 0.35, 7.25, 119.95, kPhaseZeroTime}) {
+    SCOPED_TRACE(time);
+    view.timestamp = time;
+    view.textEffectUniform = textEffectShaderParameters(false, DanmakuTextEffect::flame, time, {0, 0, 0});
+    const auto picture = snapshot(view);
+    ASSERT_TRUE(picture);
+    const double foot = yellowness(*picture, kInkCells.bottom());
+    const double top = yellowness(*picture, kInkCells.top());
+    EXPECT_LE(foot, 0.35);
+    EXPECT_GE(top, 0.5);
+    for (int row = kInkCells.top() + 1; row <= kInkCells.bottom(); ++row) {
+      EXPECT_LT(yellowness(*picture, row), yellowness(*picture, row - 1)) << "row " << row;
+    }
+    // Nothing outside the text burns.
+    EXPECT_LE(brightest(centre(*picture, 2, 6)), 30);
+  }
+}
+
+TEST_F(BoardSnapshotTest, FlameFlickersWithTheShaderClockAndRepeatsAtTheSameTime) {
+  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::denseSquare);
+  view.isCameraSafe = false;
+  view.message = QStringLiteral("(mask)");
+  view.textMaskOverride = inkOnlyMask();
+  const auto at = [&](double time) {
+    view.timestamp = time;
+    view.textEffectUniform = textEffectShaderParameters(false, DanmakuTextEffect::flame, time, {0, 0, 0});
+    return snapshot(view);
+  };
+  const auto first = at(3.0);
+  const auto again = at(3.0);
+  const auto later = at(3.2);
+  ASSERT_TRUE(first && again && later);
+  EXPECT_EQ(first->bgraBytes, again->bgraBytes);
+  int changedCells = 0;
+  for (int row = kInkCells.top(); row <= kInkCells.bottom(); ++row) {
+    for (int column = kInkCells.left(); column <= kInkCells.right(); ++column) {
+      const Pixel a = centre(*first, column, row);
+      const Pixel b = centre(*later, column, row);
+      int difference = 0;
+      for (std::size_t channel = 0; channel < 3; ++channel) difference += std::abs(int{a[channel]} - int{b[channel]});
+      if (difference >= 20) ++changedCells;
+    }
+  }
+  EXPECT_GE(changedCells, kInkCells.width() * kInkCells.height() / 3);
 }
 
 TEST_F(BoardSnapshotTest, MirroringFlipsThePictureLeftToRight) {
