@@ -8,6 +8,8 @@
 #include "render/danmaku_primary_level_cache.h"
 #include "render/danmaku_secondary_level_state.h"
 
+#include <algorithm>
+
 namespace lumivane {
 
 void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfiguration& view, QSizeF viewSize) {
@@ -53,7 +55,11 @@ void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfigurat
   values.columns = grid.columns;
   values.rows = grid.rows;
   values.textSize = renderer.textSize();
-  values.textOrigin = bannerScrollOrigin(still, vertical, viewSize, values.textSize, 0);
+  // Scrolling text has run from where it enters for the scroll time, at its speed.
+  const double scrolledPoints = still ? 0
+                                      : std::max(0.0, view.scrollTimestamp.value_or(0)) * kBannerScrollPointsPerSecond *
+                                            view.scrollSpeedMultiplier;
+  values.textOrigin = bannerScrollOrigin(still, vertical, viewSize, values.textSize, scrolledPoints);
   values.huePhase = showsRainbow ? rainbowPhase(view.timestamp) : -1;
   values.isRainbow = view.isRainbow;
   values.materialStyle = view.materialStyle;

@@ -10,7 +10,8 @@ namespace lumivane {
 // Loads the picture a configuration shows at its own timestamp into a renderer, from
 // scratch: stores the configuration, lays out the grid of `viewSize` (points) at its pitch,
 // fills the four per-cell layers, makes its text (a still text centred, a scrolling one where
-// it enters), picks its material and writes the uniform block. No change tracking, clocks,
+// it has scrolled to after `scrollTimestamp` seconds from its entry, absent counting as 0),
+// picks its material and writes the uniform block. No change tracking, clocks,
 // ripples or pacing: it serves one-off offscreen pictures (the snapshot tool, benchmarks),
 // which then call DanmakuBoardRenderer::renderSnapshotPixelBuffer.
 //

@@ -2,16 +2,22 @@
 // a PNG. A developer tool for looking at the lamp materials without any display.
 //
 //   lumivane-snapshot --message TEXT --material RAW --width W --height H --out FILE.png
-//                     [--color RAW] [--pitch N]
+//                     [--color RAW] [--pitch N] [--text-scale X] [--playback still|scrolling]
+//                     [--time SECONDS] [--font ID] [--effect NAME] [--tint-scale X] [--mirrored]
+//
+// Everything that moves follows --time (default 0), so the same options give the same picture.
 
 #include "model/look/danmaku_color_mode.h"
 #include "model/look/led_material_style.h"
+#include "model/sign/danmaku_model.h"
+#include "model/sign/font_id.h"
+#include "model/sign/sign_enums.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/gpu_error.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/danmaku_board_snapshot_request.h"
+#include "text/danmaku_font_download_manager.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,6 +27,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -29,8 +36,6 @@ using namespace lumivane;
 
 // Larger pictures gain nothing as a preview and cost seconds on a software renderer.
 constexpr int kMaxSidePixels = 8192;
-// The sign's own text size factor and pitch limits.
-constexpr double kSignTextScale = 2.0;
 constexpr double kMinPitchPoints = 2;
 constexpr double kMaxPitchPoints = 200;
 
@@ -46,10 +51,30 @@ std::optional<int> side(const QString& text) {
   return value;
 }
 
-QString materialNames() {
+// A number from `low` to `high`, or nothing when the text is not one.
+std::optional<double> numberIn(const QString& text, double low, double high) {
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  if (!ok || !(value >= low && value <= high)) return std::nullopt;
+  return value;
+}
+
+template <typename E>
+QString rawNames() {
   QStringList names;
-  for (LEDMaterialStyle style : allCases<LEDMaterialStyle>()) names << QString::fromLatin1(rawValue(style));
+  for (E value : allCases<E>()) names << QString::fromLatin1(rawValue(value));
   return names.join(QStringLiteral(", "));
+}
+
+// The font as the application resolves a sign's font identifier; nothing when it would fall
+// back to the system font although another was named (unknown face, catalogue font missing or
+// not installed), since a picture in the wrong font looks like a rendering fault.
+std::optional<DanmakuFontSelection> resolveFont(const QString& fontId) {
+  if (classifyFontId(fontId).kind == DanmakuFontIdKind::Case::system) return DanmakuFontSelection::systemHeavy();
+  DanmakuFontDownloadManager fonts;
+  DanmakuFontSelection selection = fonts.selection(fontId);
+  if (selection.fontId != fontId) return std::nullopt;
+  return selection;
 }
 
 }  // namespace
@@ -64,8 +89,9 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral("Writes a PNG of an LED board drawn offscreen."));
   const QCommandLineOption messageOption(QStringLiteral("message"), QStringLiteral("The text on the board."),
                                          QStringLiteral("text"));
-  const QCommandLineOption materialOption(
-      QStringLiteral("material"), QStringLiteral("The lamp material: ") + materialNames(), QStringLiteral("raw"));
+  const QCommandLineOption materialOption(QStringLiteral("material"),
+                                          QStringLiteral("The lamp material: ") + rawNames<LEDMaterialStyle>(),
+                                          QStringLiteral("raw"));
   const QCommandLineOption widthOption(QStringLiteral("width"), QStringLiteral("Picture width in pixels."),
                                        QStringLiteral("pixels"));
   const QCommandLineOption heightOption(QStringLiteral("height"), QStringLiteral("Picture height in pixels."),
@@ -78,7 +104,32 @@ int main(int argc, char** argv) {
                                        QStringLiteral("raw"));
   const QCommandLineOption pitchOption(QStringLiteral("pitch"), QStringLiteral("Points per LED cell (default 10)."),
                                        QStringLiteral("points"));
-  parser.addOptions({messageOption, materialOption, widthOption, heightOption, outOption, colorOption, pitchOption});
+  const QCommandLineOption textScaleOption(QStringLiteral("text-scale"),
+                                           QStringLiteral("Text size factor, %1 to %2 (default 2).")
+                                               .arg(DanmakuModel::kMinTextScale)
+                                               .arg(DanmakuModel::kMaxTextScale),
+                                           QStringLiteral("factor"));
+  const QCommandLineOption playbackOption(
+      QStringLiteral("playback"), QStringLiteral("still or scrolling (default still)."), QStringLiteral("mode"));
+  const QCommandLineOption timeOption(QStringLiteral("time"),
+                                      QStringLiteral("Board time in seconds: the shader clock, the rainbow's hue and "
+                                                     "how long a scrolling text has run (default 0)."),
+                                      QStringLiteral("seconds"));
+  const QCommandLineOption fontOption(
+      QStringLiteral("font"),
+      QStringLiteral("Font identifier: system-heavy, device:<PostScript name> or an installed catalogue font."),
+      QStringLiteral("id"));
+  const QCommandLineOption effectOption(
+      QStringLiteral("effect"), QStringLiteral("Text effect: ") + rawNames<DanmakuTextEffect>() + QStringLiteral("."),
+      QStringLiteral("name"));
+  const QCommandLineOption tintScaleOption(QStringLiteral("tint-scale"),
+                                           QStringLiteral("Multiplies the text colour, 0 to 1 (default 1)."),
+                                           QStringLiteral("factor"));
+  const QCommandLineOption mirroredOption(QStringLiteral("mirrored"),
+                                          QStringLiteral("Mirror the board left to right."));
+  parser.addOptions({messageOption, materialOption, widthOption, heightOption, outOption, colorOption, pitchOption,
+                     textScaleOption, playbackOption, timeOption, fontOption, effectOption, tintScaleOption,
+                     mirroredOption});
   parser.addHelpOption();
   if (!parser.parse(QCoreApplication::arguments())) return fail(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
@@ -96,26 +147,71 @@ int main(int argc, char** argv) {
   const QString materialRaw = parser.value(materialOption);
   const auto material = fromRawValue<LEDMaterialStyle>(materialRaw.toStdString());
   if (!material) {
-    return fail(QStringLiteral("unknown material \"%1\" (one of %2)").arg(materialRaw, materialNames()));
+    return fail(QStringLiteral("unknown material \"%1\" (one of %2)").arg(materialRaw, rawNames<LEDMaterialStyle>()));
   }
   const auto width = side(parser.value(widthOption));
   const auto height = side(parser.value(heightOption));
   if (!width || !height)
     return fail(QStringLiteral("--width and --height take a whole number from 1 to %1").arg(kMaxSidePixels));
-  DanmakuColorMode color = DanmakuColorMode::named(DanmakuColorMode::Kind::white);
+  DanmakuBoardSnapshotRequest request;
+  request.pixelSize = QSize(*width, *height);  // one picture pixel per board point
+  request.message = parser.value(messageOption);
+  request.materialStyle = *material;
   if (parser.isSet(colorOption)) {
     const auto parsed = DanmakuColorMode::fromRawValue(parser.value(colorOption).toStdString());
     if (!parsed) return fail(QStringLiteral("unknown colour mode \"%1\"").arg(parser.value(colorOption)));
-    color = *parsed;
+    request.color = *parsed;
   }
-  double pitch = 10;
   if (parser.isSet(pitchOption)) {
-    bool ok = false;
-    pitch = parser.value(pitchOption).toDouble(&ok);
-    if (!ok || !(pitch >= kMinPitchPoints && pitch <= kMaxPitchPoints)) {
+    const auto pitch = numberIn(parser.value(pitchOption), kMinPitchPoints, kMaxPitchPoints);
+    if (!pitch) {
       return fail(
           QStringLiteral("--pitch takes a number of points from %1 to %2").arg(kMinPitchPoints).arg(kMaxPitchPoints));
     }
+    request.ledPitch = *pitch;
+  }
+  if (parser.isSet(textScaleOption)) {
+    const auto scale =
+        numberIn(parser.value(textScaleOption), DanmakuModel::kMinTextScale, DanmakuModel::kMaxTextScale);
+    if (!scale) {
+      return fail(QStringLiteral("--text-scale takes a number from %1 to %2")
+                      .arg(DanmakuModel::kMinTextScale)
+                      .arg(DanmakuModel::kMaxTextScale));
+    }
+    request.textScale = *scale;
+  }
+  if (parser.isSet(playbackOption)) {
+    const auto playback = fromRawValue<DanmakuPlaybackMode>(parser.value(playbackOption).toStdString());
+    if (!playback) return fail(QStringLiteral("--playback takes still or scrolling"));
+    request.playbackMode = *playback;
+  }
+  if (parser.isSet(timeOption)) {
+    const auto time = numberIn(parser.value(timeOption), 0, std::numeric_limits<double>::max());
+    if (!time) return fail(QStringLiteral("--time takes a number of seconds, 0 or more"));
+    request.timeSeconds = *time;
+  }
+  if (parser.isSet(effectOption)) {
+    const auto effect = fromRawValue<DanmakuTextEffect>(parser.value(effectOption).toStdString());
+    if (!effect) {
+      return fail(QStringLiteral("unknown text effect \"%1\" (one of %2)")
+                      .arg(parser.value(effectOption), rawNames<DanmakuTextEffect>()));
+    }
+    request.textEffect = *effect;
+  }
+  if (parser.isSet(tintScaleOption)) {
+    const auto scale = numberIn(parser.value(tintScaleOption), 0, 1);
+    if (!scale) return fail(QStringLiteral("--tint-scale takes a number from 0 to 1"));
+    request.tintScale = *scale;
+  }
+  request.mirrored = parser.isSet(mirroredOption);
+  if (parser.isSet(fontOption)) {
+    const QString fontId = parser.value(fontOption);
+    const auto font = resolveFont(fontId);
+    if (!font) {
+      return fail(
+          QStringLiteral("font \"%1\" is not available (no installed face or catalogue font of that id)").arg(fontId));
+    }
+    request.fontSelection = *font;
   }
 
   std::shared_ptr<gpu::GLDevice> device;
@@ -128,20 +224,7 @@ int main(int argc, char** argv) {
   }
   gpu::SubmissionGate::shared().markLaunched();
 
-  DanmakuBoardConfiguration view;
-  view.message = parser.value(messageOption);
-  view.materialStyle = *material;
-  view.isRainbow = color.kind == DanmakuColorMode::Kind::rainbow;
-  const Float4 tint = color.tintVector();
-  view.boardTint = {tint[0], tint[1], tint[2]};
-  view.playbackMode = DanmakuPlaybackMode::still;
-  view.textScale = kSignTextScale;
-  view.ledPitch = pitch;
-
-  // One picture pixel per board point.
-  DanmakuBoardRenderer renderer(device);
-  loadStillFrame(renderer, view, QSizeF(*width, *height));
-  const auto pixels = renderer.renderSnapshotPixelBuffer(*width, *height);
+  const auto pixels = renderBoardSnapshot(device, request);
   if (!pixels) return fail(QStringLiteral("the board could not be drawn (is the shader library in the bundle?)"));
 
   QImage image(pixels->width, pixels->height, QImage::Format_ARGB32);

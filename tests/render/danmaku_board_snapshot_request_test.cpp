@@ -1,0 +1,118 @@
+#include "render/danmaku_board_snapshot_request.h"
+#include "board_test_support.h"
+#include "platform/fonts/pinned_fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace lumivane {
+namespace {
+
+const bool kFontsPinned = testing::pinTestFonts().ok;
+
+// A 40 × 16 board of 10-point cells.
+constexpr int kColumns = 40;
+constexpr int kRows = 16;
+
+DanmakuBoardSnapshotRequest scrollingRequest() {
+  DanmakuBoardSnapshotRequest request;
+  request.pixelSize = QSize(kColumns * 10, kRows * 10);
+  request.message = QStringLiteral("HI HI");
+  request.materialStyle = LEDMaterialStyle::denseSquare;
+  request.ledPitch = 10;
+  request.playbackMode = DanmakuPlaybackMode::scrolling;
+  request.timeSeconds = 3;
+  return request;
+}
+
+class BoardSnapshotRequestTest : public testing::GLBoardTest {
+ protected:
+  // Brightest channel of every cell's centre, row by row.
+  std::vector<int> cellLevels(const DanmakuBoardSnapshotRequest& request) {
+    const auto picture = renderBoardSnapshot(device_, request);
+    EXPECT_TRUE(picture);
+    std::vector<int> levels;
+    if (!picture) return levels;
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        levels.push_back(brightest(cellCentre(*picture, kColumns, kRows, column, row)));
+      }
+    }
+    return levels;
+  }
+};
+
+TEST_F(BoardSnapshotRequestTest, TheSameTimeGivesTheSamePictureAndAnotherTimeAnother) {
+  ASSERT_TRUE(kFontsPinned);
+  struct Case {
+    const char* what;
+    DanmakuColorMode color;
+    DanmakuTextEffect effect;
+  };
+  const DanmakuColorMode rainbow = DanmakuColorMode::named(DanmakuColorMode::Kind::rainbow);
+  for (const Case& c :
+       {Case{"rainbow", rainbow, DanmakuTextEffect::none}, Case{"rainbow flame", rainbow, DanmakuTextEffect::flame},
+        Case{"red sparks", DanmakuColorMode::named(DanmakuColorMode::Kind::red), DanmakuTextEffect::spark}}) {
+    SCOPED_TRACE(c.what);
+    DanmakuBoardSnapshotRequest request = scrollingRequest();
+    request.color = c.color;
+    request.textEffect = c.effect;
+    request.timeSeconds = 2.5;
+    const auto first = renderBoardSnapshot(device_, request);
+    const auto second = renderBoardSnapshot(device_, request);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->bgraBytes, second->bgraBytes);
+    // The picture is not simply black or still: the time reaches it.
+    request.timeSeconds = 2.7;
+    const auto later = renderBoardSnapshot(device_, request);
+    ASSERT_TRUE(later);
+    EXPECT_NE(first->bgraBytes, later->bgraBytes);
+  }
+}
+
+TEST_F(BoardSnapshotRequestTest, ScrollingTextStandsWhereTheTimeHasCarriedIt) {
+  ASSERT_TRUE(kFontsPinned);
+  DanmakuBoardSnapshotRequest request = scrollingRequest();
+  const std::vector<int> before = cellLevels(request);
+  // 96 points a second: five cells (50 points) further left.
+  request.timeSeconds += 50.0 / 96;
+  const std::vector<int> after = cellLevels(request);
+  ASSERT_EQ(before.size(), after.size());
+  int litCells = 0;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column + 5 < kColumns; ++column) {
+      const int was = before[static_cast<std::size_t>(row * kColumns + column + 5)];
+      const int is = after[static_cast<std::size_t>(row * kColumns + column)];
+      EXPECT_NEAR(is, was, 40) << "cell " << column << ", " << row;
+      if (is >= 150) ++litCells;
+    }
+  }
+  EXPECT_GE(litCells, 20);
+}
+
+TEST_F(BoardSnapshotRequestTest, TheTextEffectFollowsTheTime) {
+  ASSERT_TRUE(kFontsPinned);
+  DanmakuBoardSnapshotRequest request = scrollingRequest();
+  request.playbackMode = DanmakuPlaybackMode::still;
+  request.textEffect = DanmakuTextEffect::blink;
+  struct Case {
+    double time;
+    bool lit;
+  };
+  for (const Case& c : {Case{4.2, true}, Case{4.7, false}}) {
+    SCOPED_TRACE(c.time);
+    request.timeSeconds = c.time;
+    const std::vector<int> levels = cellLevels(request);
+    ASSERT_FALSE(levels.empty());
+    const int brightestCell = *std::max_element(levels.begin(), levels.end());
+    if (c.lit) {
+      EXPECT_GE(brightestCell, 200);
+    } else {
+      EXPECT_LE(brightestCell, 30);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumivane
