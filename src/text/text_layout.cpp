@@ -2,6 +2,7 @@
 
 #include "platform/fonts/font_fallback.h"
 #include "platform/fonts/font_shaping.h"
+#include "text/bidi_runs.h"
 #include "text/text_characters.h"
 
 #include <QHash>
@@ -25,6 +26,13 @@ struct Character {
   hb_script_t script = HB_SCRIPT_COMMON;
   bool emoji = false;
   bool newline = false;
+};
+
+// Characters [start, end) of a line, shaped together.
+struct Item {
+  std::size_t start = 0;
+  std::size_t end = 0;
+  std::uint8_t level = 0;  // embedding level: odd runs right to left
 };
 
 hb_script_t scriptOf(const std::u32string& codePoints) {
@@ -166,29 +174,30 @@ class LayoutBuilder {
     layout_.usedRect = QRectF(0, 0, widest, top);
   }
 
-  // Shapes the line's characters in items of one face and one script, then places its
-  // baseline under the tallest face it uses.
+  // Shapes the line's items from left to right in the visual order of the bidirectional
+  // algorithm, each in its own direction, then places its baseline under the tallest face it
+  // uses. Glyph clusters keep pointing at the characters in text order.
   void layOutLine(std::size_t first, std::size_t last, TextLayout::Line& line) {
     resolveCommonScripts(first, last);
+    const std::vector<Item> items = itemsOfLine(first, last, line);
+    std::vector<std::uint8_t> itemLevels;
+    itemLevels.reserve(items.size());
+    for (const Item& item : items) itemLevels.push_back(item.level);
     const std::size_t firstGlyph = layout_.glyphs.size();
     std::vector<double> yOffsets;
     // Every face is known by now: fallback faces are chosen before any line is set.
     std::vector<bool> facesUsed(layout_.faces.size(), false);
     facesUsed[0] = true;
     double pen = 0;
-    for (std::size_t itemStart = first; itemStart < last;) {
-      std::size_t itemEnd = itemStart + 1;
-      while (itemEnd < last && characters_[itemEnd].face == characters_[itemStart].face &&
-             characters_[itemEnd].script == characters_[itemStart].script) {
-        ++itemEnd;
-      }
-      int face = characters_[itemStart].face;
-      if (!shapeItem(line, itemStart, itemEnd, face, pen, yOffsets) && face != 0) {
+    for (const std::size_t index : visualRunOrder(itemLevels)) {
+      const Item& item = items[index];
+      const hb_direction_t direction = isRightToLeftLevel(item.level) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR;
+      int face = characters_[item.start].face;
+      if (!shapeItem(line, item.start, item.end, face, direction, pen, yOffsets) && face != 0) {
         face = 0;
-        shapeItem(line, itemStart, itemEnd, face, pen, yOffsets);
+        shapeItem(line, item.start, item.end, face, direction, pen, yOffsets);
       }
       facesUsed[static_cast<std::size_t>(face)] = true;
-      itemStart = itemEnd;
     }
     double ascent = 0;
     double descent = 0;
@@ -205,6 +214,27 @@ class LayoutBuilder {
     for (std::size_t g = firstGlyph; g < layout_.glyphs.size(); ++g) {
       layout_.glyphs[g].origin.setY(line.baseline - yOffsets[g - firstGlyph]);
     }
+  }
+
+  // The line's characters in text order, split into items of one face, one script and one
+  // embedding level.
+  std::vector<Item> itemsOfLine(std::size_t first, std::size_t last, const TextLayout::Line& line) const {
+    const std::vector<std::uint8_t> levels =
+        bidiLevels(QStringView(layout_.text).sliced(line.start, line.end - line.start));
+    const auto levelOf = [&](std::size_t character) {
+      return levels[static_cast<std::size_t>(characters_[character].start - line.start)];
+    };
+    std::vector<Item> items;
+    for (std::size_t itemStart = first; itemStart < last;) {
+      std::size_t itemEnd = itemStart + 1;
+      while (itemEnd < last && characters_[itemEnd].face == characters_[itemStart].face &&
+             characters_[itemEnd].script == characters_[itemStart].script && levelOf(itemEnd) == levelOf(itemStart)) {
+        ++itemEnd;
+      }
+      items.push_back({itemStart, itemEnd, levelOf(itemStart)});
+      itemStart = itemEnd;
+    }
+    return items;
   }
 
   // Neutral characters (spaces, digits, punctuation) take the script of the text around them.
@@ -225,8 +255,8 @@ class LayoutBuilder {
     }
   }
 
-  bool shapeItem(const TextLayout::Line& line, std::size_t itemStart, std::size_t itemEnd, int face, double& pen,
-                 std::vector<double>& yOffsets) {
+  bool shapeItem(const TextLayout::Line& line, std::size_t itemStart, std::size_t itemEnd, int face,
+                 hb_direction_t direction, double& pen, std::vector<double>& yOffsets) {
     TextLayout::Face& layoutFace = layout_.faces[static_cast<std::size_t>(face)];
     const qsizetype start = characters_[itemStart].start;
     const qsizetype end = characters_[itemEnd - 1].end;
@@ -239,8 +269,7 @@ class LayoutBuilder {
       hb_buffer_add_utf16(buffer, lineText, static_cast<int>(line.end - line.start),
                           static_cast<unsigned>(start - line.start), static_cast<int>(end - start));
       hb_buffer_set_script(buffer, script);
-      hb_buffer_set_direction(
-          buffer, hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+      hb_buffer_set_direction(buffer, direction);
       hb_buffer_guess_segment_properties(buffer);
       const std::vector<hb_feature_t> features = shapingFeatures(layoutFace.font);
       hb_shape(hbFont, buffer, features.data(), static_cast<unsigned>(features.size()));

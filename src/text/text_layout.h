@@ -13,9 +13,11 @@
 namespace lumivane {
 
 // A text set in a font, ready to be measured and drawn: lines break only at newlines, each
-// line is set from x = 0, lines stack downwards from y = 0. Characters the font has no glyph
-// for are set in a fallback face, emoji characters in a colour face when one is installed.
-// An immutable value.
+// line is set from x = 0, lines stack downwards from y = 0. Each line is a paragraph of the
+// Unicode bidirectional algorithm, its direction that of its first strong character: its runs
+// stand in visual order, each shaped in its own direction, while glyph clusters keep their
+// characters' offsets in the text. Characters the font has no glyph for are set in a fallback
+// face, emoji characters in a colour face when one is installed. An immutable value.
 struct TextLayout {
   struct Face {
     Font font;

@@ -85,6 +85,36 @@ TEST_F(TextPaintLayoutTest, MixedScriptsGetOneClusterPerCharacter) {
   EXPECT_EQ(identifiersInMap(prepared->identifiers).size(), 11u);
 }
 
+TEST_F(TextPaintLayoutTest, RightToLeftClustersKeepTheirCharacters) {
+  // "שלום 123": drawn as "123 םולש", but clusters and identifiers still follow the text.
+  const auto prepared = prepare({run(u"\u05E9\u05DC\u05D5\u05DD 123")});
+  ASSERT_TRUE(prepared);
+  ASSERT_EQ(prepared->clusters.size(), 7u);
+  EXPECT_EQ(prepared->sources, (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6}));
+  // Clusters of the digits, then of the Hebrew letters from last to first, left to right.
+  const std::size_t leftToRight[] = {4, 5, 6, 3, 2, 1, 0};
+  for (std::size_t i = 1; i < std::size(leftToRight); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(prepared->clusters[leftToRight[i]].bounds[0], prepared->clusters[leftToRight[i - 1]].bounds[0]);
+  }
+  // Each identifier marks the pixels of its own character's glyph.
+  for (std::size_t i = 0; i < prepared->clusters.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Float4& bounds = prepared->clusters[i].bounds;
+    const int identifier = static_cast<int>(i) + 1;
+    int marked = 0;
+    for (int y = 0; y < kCanvas.height(); ++y) {
+      for (int x = 0; x < kCanvas.width(); ++x) {
+        if (identifierAt(prepared->identifiers, kCanvas, x, y) != identifier) continue;
+        ++marked;
+        EXPECT_GE(x + 1, bounds[0] * kCanvasWidth);
+        EXPECT_LE(x, bounds[2] * kCanvasWidth);
+      }
+    }
+    EXPECT_GT(marked, 0);
+  }
+}
+
 TEST_F(TextPaintLayoutTest, SpacesOnlyGiveNoClustersAndABlankMap) {
   const auto prepared = prepare({run(u"   \n  ")});
   ASSERT_TRUE(prepared);

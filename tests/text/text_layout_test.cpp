@@ -82,6 +82,71 @@ TEST_F(TextLayoutTest, LigaturesJoinTheirCharactersIntoOneCluster) {
   EXPECT_EQ(layout->clusterEnds[0], 2);
 }
 
+TEST_F(TextLayoutTest, BidirectionalLinesStandInVisualOrder) {
+  struct Case {
+    const char* name;
+    const char16_t* text;
+    const char* font;
+    // UTF-16 offsets of characters of one line, in the order they must stand from left to right.
+    std::vector<qsizetype> leftToRight;
+  };
+  const Case cases[] = {
+      // A right-to-left line: the number keeps its digits' order and stands at the left.
+      {"Hebrew with digits",
+       u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD 123",
+       "DejaVuSans",
+       {10, 11, 12, 8, 7, 6, 5, 3, 2, 1, 0}},
+      {"Arabic with a Latin word",
+       u"\u0645\u0631\u062D\u0628\u0627 abc \u0639\u0627\u0644\u0645",
+       "DejaVuSans",
+       {13, 12, 11, 10, 6, 7, 8, 4, 3, 2, 1, 0}},
+      // A left-to-right line: only the Arabic word turns round.
+      {"Latin with an Arabic word",
+       u"one \u0645\u0631\u062D\u0628\u0627 two",
+       "DejaVuSans",
+       {0, 1, 2, 8, 7, 6, 5, 4, 10, 11, 12}},
+      // Latin in Inter, the rest from a fallback face. The digits after Arabic are Arabic
+      // numbers: they join the right-to-left run and stand at its left, still in order.
+      {"Latin, Hebrew, Arabic and digits",
+       u"Hi \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 42",
+       "Inter",
+       {0, 1, 14, 15, 12, 11, 10, 9, 8, 6, 5, 4, 3}},
+      // Two left-to-right items (Latin, Greek) inside a right-to-left line keep their order.
+      {"Hebrew with a Latin and a Greek word",
+       u"\u05E9\u05DC\u05D5\u05DD abc \u03B1\u03B2\u03B3",
+       "DejaVuSans",
+       {5, 6, 7, 9, 10, 11, 3, 2, 1, 0}},
+      // Each line takes its direction from its own first strong character.
+      {"a left-to-right line after a right-to-left one",
+       u"\u05E9\u05DC\u05D5\u05DD\nab \u05E9\u05DC\u05D5\u05DD",
+       "DejaVuSans",
+       {5, 6, 11, 10, 9, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto layout = layOutText(QString::fromUtf16(c.text), namedSelection(c.font).font(24));
+    ASSERT_TRUE(layout->valid);
+    double previous = -1;
+    for (qsizetype offset : c.leftToRight) {
+      SCOPED_TRACE(offset);
+      const std::vector<int> glyphs = layout->glyphsOfCharacters(offset, offset + 1);
+      ASSERT_EQ(glyphs.size(), 1u);
+      const TextLayout::Glyph& glyph = layout->glyphs[static_cast<std::size_t>(glyphs.front())];
+      EXPECT_EQ(glyph.cluster, offset);
+      EXPECT_GT(glyph.origin.x(), previous);
+      previous = glyph.origin.x();
+    }
+    // The glyphs are listed as they stand, and every line still starts at x = 0.
+    for (std::size_t i = 1; i < layout->glyphs.size(); ++i) {
+      if (layout->glyphs[i].origin.y() == layout->glyphs[i - 1].origin.y()) {
+        EXPECT_GE(layout->glyphs[i].origin.x(), layout->glyphs[i - 1].origin.x()) << i;
+      } else {
+        EXPECT_EQ(layout->glyphs[i].origin.x(), 0) << i;
+      }
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, AFontThatCannotBeLoadedLaysOutNothing) {
   Font missing;
   missing.filePath = QStringLiteral("/nonexistent/font.ttf");

@@ -79,6 +79,17 @@ TEST_F(VerticalRasterizerTest, ColumnsRunRightToLeftAndTheLastColumnFillsFromThe
   EXPECT_EQ(mask->size.height(), 292);
 }
 
+TEST_F(VerticalRasterizerTest, RightToLeftTextStacksInTextOrder) {
+  // "שלום 12": one column, the first character on top, the digits below the letters.
+  const auto mask = explicitSize(QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD 12"), 30, 10, true);
+  ASSERT_TRUE(mask);
+  ASSERT_EQ(mask->paintClusters.size(), 6u);
+  for (std::size_t i = 1; i < mask->paintClusters.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(clusterCentre(*mask, i).y(), clusterCentre(*mask, i - 1).y());
+  }
+}
+
 TEST_F(VerticalRasterizerTest, ExplicitSizesSetCellsOfPointSizeOver086) {
   // 4 characters at 43 points, 2 per column: cells of 50, pitch 46.
   const auto mask = explicitSize(QStringLiteral("ABCD"), 43, 2);
