@@ -50,26 +50,6 @@
         <comment>A previously selected device font is no longer available</comment>
         <translation>Nicht verfügbar – </translation>
     </message>
-    <message>
-        <source>The font could not be downloaded.</source>
-        <comment>Font list: a download failed</comment>
-        <translation>Die Schrift konnte nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>The downloaded file is not the font that was offered.</source>
-        <comment>Font list: a downloaded file failed its size, content or font check</comment>
-        <translation>Die geladene Datei ist nicht die angebotene Schrift.</translation>
-    </message>
-    <message>
-        <source>There is no room for more downloaded fonts.</source>
-        <comment>Font list: the downloaded fonts reached their storage limit</comment>
-        <translation>Für weitere geladene Schriften ist kein Platz.</translation>
-    </message>
-    <message>
-        <source>The font could not be saved.</source>
-        <comment>Font list: writing a downloaded font to disk failed</comment>
-        <translation>Die Schrift konnte nicht gespeichert werden.</translation>
-    </message>
 </context>
 <context>
     <name>DanmakuPlaybackMode</name>

@@ -6,16 +6,12 @@
 #include "platform/app_paths.h"
 #include "platform/fonts/font_database.h"
 #include "platform/fonts/font_registry.h"
-#include "platform/sha256.h"
 #include "text/danmaku_font_registration_owner.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QSaveFile>
-
-#include <algorithm>
 
 namespace lumivane {
 namespace {
@@ -27,16 +23,6 @@ constexpr QLatin1String kSystemHeavyLabel("System Heavy");
 
 constexpr LabelText kUnavailableLabel = QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager", "Unavailable — ",
                                                            "A previously selected device font is no longer available");
-constexpr LabelText kDownloadFailed = QT_TRANSLATE_NOOP3(
-    "DanmakuFontDownloadManager", "The font could not be downloaded.", "Font list: a download failed");
-constexpr LabelText kNotTheCatalogFont =
-    QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager", "The downloaded file is not the font that was offered.",
-                       "Font list: a downloaded file failed its size, content or font check");
-constexpr LabelText kNoRoom =
-    QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager", "There is no room for more downloaded fonts.",
-                       "Font list: the downloaded fonts reached their storage limit");
-constexpr LabelText kNotSaved = QT_TRANSLATE_NOOP3("DanmakuFontDownloadManager", "The font could not be saved.",
-                                                   "Font list: writing a downloaded font to disk failed");
 
 }  // namespace
 
@@ -47,8 +33,7 @@ DanmakuFontDownloadManager::DanmakuFontDownloadManager(Options options, QObject*
       perFontLimit_(options.perFontLimit),
       totalStorageLimit_(options.totalStorageLimit),
       registrationOwner_(options.registrationOwner != nullptr ? options.registrationOwner
-                                                              : &DanmakuFontRegistrationOwner::shared()),
-      loader_(std::move(options.loader)) {
+                                                              : &DanmakuFontRegistrationOwner::shared()) {
   QDir().mkpath(rootDirectory_);
   loadInstallations();
   // Registrations may happen on any thread; the revision changes on this one.
@@ -200,83 +185,9 @@ QString DanmakuFontDownloadManager::displayName(const QString& fontId) const {
   return kSystemHeavyLabel;
 }
 
-void DanmakuFontDownloadManager::download(const QString& id) {
-  const DanmakuFontEntry* entry = catalog_.entry(id);
-  if (entry == nullptr || downloadingIDs_.contains(id)) return;
-  if (!loader_) {
-    setError(id, kDownloadFailed.translated(kContext));
-    return;
-  }
-  emit willChange();
-  downloadingIDs_.insert(id);
-  errors_.erase(id);
-  emit didChange();
-  loader_->load(entry->fileURL, std::min(perFontLimit_, entry->byteSize),
-                [self = QPointer<DanmakuFontDownloadManager>(this), id](std::optional<QByteArray> data) {
-                  if (!self) return;
-                  emit self->willChange();
-                  self->downloadingIDs_.remove(id);
-                  emit self->didChange();
-                  if (!data) {
-                    self->setError(id, kDownloadFailed.translated(kContext));
-                    return;
-                  }
-                  self->installFontData(id, *data);
-                });
-}
-
-bool DanmakuFontDownloadManager::installFontData(const QString& id, const QByteArray& data) {
-  const DanmakuFontEntry* entry = catalog_.entry(id);
-  if (entry == nullptr || !DanmakuFontEntry::isValidId(id)) return false;
-  if (data.size() > perFontLimit_ || sha256HexDigest(data) != entry->sha256.toLower()) {
-    setError(id, kNotTheCatalogFont.translated(kContext));
-    return false;
-  }
-  const QString postScriptName = FontDatabase::postScriptNameOfFontData(data);
-  if (postScriptName.isEmpty()) {
-    setError(id, kNotTheCatalogFont.translated(kContext));
-    return false;
-  }
-  std::int64_t othersBytes = 0;
-  for (const auto& [otherId, record] : installations_) {
-    if (otherId != id) othersBytes += record.byteSize;
-  }
-  if (othersBytes + data.size() > totalStorageLimit_) {
-    setError(id, kNoRoom.translated(kContext));
-    return false;
-  }
-
-  DanmakuInstalledFont record{id, entry->sha256.toLower() + QLatin1String(".ttf"), postScriptName, data.size(),
-                              Date::now()};
-  QDir().mkpath(rootDirectory_ + QLatin1Char('/') + id);
-  QSaveFile file(fontFilePath(record));
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-    setError(id, kNotSaved.translated(kContext));
-    return false;
-  }
-  // A replaced version's file goes, unless this process already draws with it.
-  if (const auto old = installations_.find(id); old != installations_.end() &&
-                                                old->second.fileName != record.fileName &&
-                                                !registeredIDs_.contains(id) && isSoundRecord(id, old->second)) {
-    QFile::remove(fontFilePath(old->second));
-  }
-  emit willChange();
-  installations_[id] = record;
-  errors_.erase(id);
-  emit didChange();
-  saveInstallations();
-  return true;
-}
-
 void DanmakuFontDownloadManager::noteFontsChanged() {
   emit willChange();
   ++resolvedFontRevision_;
-  emit didChange();
-}
-
-void DanmakuFontDownloadManager::setError(const QString& id, const QString& message) {
-  emit willChange();
-  errors_[id] = message;
   emit didChange();
 }
 

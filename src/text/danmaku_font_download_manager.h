@@ -2,7 +2,6 @@
 
 #include "model/catalogs/danmaku_font_catalog.h"
 #include "platform/observable_object.h"
-#include "text/danmaku_font_data_loading.h"
 #include "text/danmaku_font_selection.h"
 #include "text/danmaku_installed_font.h"
 
@@ -11,7 +10,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace lumivane {
@@ -20,8 +18,9 @@ class DanmakuFontRegistrationOwner;
 
 // The application's font manager: resolves font identifiers into selections, labels them,
 // and keeps the records of installed catalogue fonts in
-// <root>/installed_fonts_v1.json, each font's file at <root>/<id>/<sha256>.ttf. One for the
-// process, created at start-up. Main thread only.
+// <root>/installed_fonts_v1.json, each font's file at <root>/<id>/<sha256>.ttf. It only reads
+// the records and files it finds there. One for the process, created at start-up. Main
+// thread only.
 class DanmakuFontDownloadManager : public ObservableObject {
   Q_OBJECT
  public:
@@ -36,7 +35,6 @@ class DanmakuFontDownloadManager : public ObservableObject {
     std::int64_t perFontLimit = kDefaultPerFontLimit;
     std::int64_t totalStorageLimit = kDefaultTotalStorageLimit;
     DanmakuFontRegistrationOwner* registrationOwner = nullptr;  // the shared owner when null
-    std::unique_ptr<DanmakuFontDataLoading> loader;             // none: downloads fail
   };
 
   // Reads the records, drops those that can't be used and writes the rest back; with an
@@ -51,6 +49,7 @@ class DanmakuFontDownloadManager : public ObservableObject {
 
   // Published: willChange and didChange surround every change.
   const std::map<QString, DanmakuInstalledFont>& installations() const { return installations_; }
+  // The application puts no fonts in place itself: these two stay empty for the font list.
   const QSet<QString>& downloadingIDs() const { return downloadingIDs_; }
   const std::map<QString, QString>& errors() const { return errors_; }
   // Raised by one each time the registered fonts change; device selections carry it.
@@ -80,15 +79,6 @@ class DanmakuFontDownloadManager : public ObservableObject {
   // The label of an identifier in the inspector and on the LAN remote. Never registers.
   QString displayName(const QString& fontId) const;
 
-  // Fetches a catalogue font through the loader and installs it; progress shows in
-  // `downloadingIDs`, failure in `errors`.
-  void download(const QString& id);
-
-  // Installs the bytes of catalogue font `id`: they must be no larger than the limits allow,
-  // match the catalogue's digest and hold a face. Writes the file and its record; false, with
-  // the reason in `errors`, when refused.
-  bool installFontData(const QString& id, const QByteArray& data);
-
   // Follows a change of the registered fonts.
   void noteFontsChanged();
 
@@ -99,7 +89,6 @@ class DanmakuFontDownloadManager : public ObservableObject {
   bool matchesCatalogDigest(const DanmakuInstalledFont& record) const;
   bool liesInsideRoot(const QString& path) const;
   void loadInstallations();
-  void setError(const QString& id, const QString& message);
 
   std::map<QString, DanmakuInstalledFont> installations_;
   QSet<QString> downloadingIDs_;
@@ -110,7 +99,6 @@ class DanmakuFontDownloadManager : public ObservableObject {
   std::int64_t perFontLimit_;
   std::int64_t totalStorageLimit_;
   DanmakuFontRegistrationOwner* registrationOwner_;
-  std::unique_ptr<DanmakuFontDataLoading> loader_;
   QSet<QString> registeredIDs_;  // fonts this manager registered in this process
 };
 

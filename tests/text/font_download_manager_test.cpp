@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace lumivane {
 namespace {
 
@@ -40,13 +42,11 @@ class FontDownloadManagerTest : public testing::TempDirTest {
                       testing::catalogEntry(QString::fromLatin1(kListedOnlyId), QString(64, QLatin1Char('b')))};
   }
 
-  std::unique_ptr<DanmakuFontDownloadManager> makeManager(std::optional<DanmakuFontCatalog> catalog = std::nullopt,
-                                                          std::unique_ptr<DanmakuFontDataLoading> loader = nullptr) {
+  std::unique_ptr<DanmakuFontDownloadManager> makeManager(std::optional<DanmakuFontCatalog> catalog = std::nullopt) {
     DanmakuFontDownloadManager::Options options;
     options.catalog = catalog ? std::move(*catalog) : catalog_;
     options.rootDirectory = root_;
     options.registrationOwner = &owner_;
-    options.loader = std::move(loader);
     return std::make_unique<DanmakuFontDownloadManager>(std::move(options));
   }
 
@@ -271,93 +271,6 @@ TEST_F(FontDownloadManagerTest, DefaultRootIsInTheApplicationData) {
   } else {
     qputenv("XDG_DATA_HOME", saved);
   }
-}
-
-// Answers each load with the bytes it was given.
-class FakeLoader : public DanmakuFontDataLoading {
- public:
-  explicit FakeLoader(std::optional<QByteArray> answer) : answer_(std::move(answer)) {}
-  void load(const QUrl& url, std::int64_t maxByteCount, Completion completion) override {
-    requested.push_back(url);
-    maxBytes = maxByteCount;
-    pending = std::move(completion);
-  }
-  void finish() { pending(answer_); }
-
-  std::vector<QUrl> requested;
-  std::int64_t maxBytes = 0;
-  Completion pending;
-
- private:
-  std::optional<QByteArray> answer_;
-};
-
-TEST_F(FontDownloadManagerTest, DownloadInstallsTheFileAndItsRecord) {
-  auto loader = std::make_unique<FakeLoader>(serif_);
-  FakeLoader* fake = loader.get();
-  const auto manager = makeManager(std::nullopt, std::move(loader));
-  const QString id = QString::fromLatin1(kSerifId);
-
-  manager->download(id);
-  EXPECT_TRUE(manager->downloadingIDs().contains(id));
-  manager->download(id);  // already under way
-  ASSERT_EQ(fake->requested.size(), 1u);
-  EXPECT_EQ(fake->maxBytes, serif_.size());
-  fake->finish();
-
-  EXPECT_TRUE(manager->downloadingIDs().isEmpty());
-  EXPECT_TRUE(manager->errors().empty());
-  EXPECT_TRUE(manager->isInstalled(id));
-  EXPECT_EQ(testing::fileBytes(root_ + QLatin1Char('/') + id + QLatin1Char('/') + serifFileName_), serif_);
-  const Json stored = storedRecords();
-  ASSERT_TRUE(stored.contains(kSerifId));
-  EXPECT_EQ(stored[kSerifId]["fileName"], serifFileName_.toStdString());
-  EXPECT_EQ(stored[kSerifId]["postScriptName"], "DejaVuSerif");
-  EXPECT_EQ(stored[kSerifId]["byteSize"], serif_.size());
-  EXPECT_EQ(manager->selection(id).postScriptName, QStringLiteral("DejaVuSerif"));
-
-  // A later start finds it.
-  EXPECT_EQ(makeManager()->installations().size(), 1u);
-}
-
-TEST_F(FontDownloadManagerTest, DownloadsThatDoNotMatchAreRefused) {
-  struct Case {
-    const char* what;
-    std::optional<QByteArray> answer;
-  };
-  const Case cases[] = {
-      {"fetch failed", std::nullopt},
-      {"other bytes", serif_ + QByteArray(1, '\0')},
-      {"empty", QByteArray()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto loader = std::make_unique<FakeLoader>(c.answer);
-    FakeLoader* fake = loader.get();
-    const auto manager = makeManager(std::nullopt, std::move(loader));
-    manager->download(QString::fromLatin1(kSerifId));
-    fake->finish();
-    EXPECT_TRUE(manager->downloadingIDs().isEmpty());
-    EXPECT_EQ(manager->errors().count(QString::fromLatin1(kSerifId)), 1u);
-    EXPECT_FALSE(manager->isInstalled(QString::fromLatin1(kSerifId)));
-    EXPECT_FALSE(QFileInfo::exists(root_ + QLatin1Char('/') + QLatin1String(kSerifId)));
-  }
-  // Without a loader nothing can be fetched.
-  const auto manager = makeManager();
-  manager->download(QString::fromLatin1(kSerifId));
-  EXPECT_EQ(manager->errors().count(QString::fromLatin1(kSerifId)), 1u);
-}
-
-TEST_F(FontDownloadManagerTest, InstallingKeepsWithinTheStorageLimit) {
-  DanmakuFontDownloadManager::Options options;
-  options.catalog = catalog_;
-  options.rootDirectory = root_;
-  options.registrationOwner = &owner_;
-  options.totalStorageLimit = serif_.size() - 1;
-  DanmakuFontDownloadManager manager(std::move(options));
-  EXPECT_FALSE(manager.installFontData(QString::fromLatin1(kSerifId), serif_));
-  EXPECT_EQ(manager.errors().count(QString::fromLatin1(kSerifId)), 1u);
-  EXPECT_FALSE(manager.isInstalled(QString::fromLatin1(kSerifId)));
 }
 
 }  // namespace
