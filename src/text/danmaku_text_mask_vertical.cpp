@@ -1,5 +1,6 @@
 #include "text/danmaku_text_mask.h"
 
+#include "text/field_text_sizing.h"
 #include "text/text_bitmap.h"
 #include "text/text_characters.h"
 #include "text/text_layout.h"
@@ -14,6 +15,7 @@ namespace {
 
 using text_mask_detail::kBitmapPaddingPixels;
 using text_mask_detail::kMinBitmapSide;
+using text_mask_detail::kTextInsetPixels;
 using text_mask_detail::pixelCount;
 
 // A cell is the row pitch; the glyph is set at 0.86 of it and columns stand 0.92 of it apart.
@@ -25,13 +27,6 @@ constexpr double kMinColumnHeightFraction = 0.28;
 constexpr double kMaxColumnHeightFraction = 0.92;
 // Still text wraps into more columns rather than set cells smaller than this (× pixel scale).
 constexpr double kMinStillCell = 18;
-// Scrolling text: margins and cell width, as the horizontal sizing.
-constexpr double kMarginFraction = 0.04;
-constexpr double kMinMargin = 8;
-constexpr double kMaxMargin = 18;
-constexpr double kCellPerTextScale = 0.25;
-constexpr double kMinCellFactor = 0.1;
-constexpr double kMaxCellFactor = 1;
 // A scrolling column is never taller than a horizontal text is wide.
 constexpr double kMaxScrollingExtent = DanmakuTextMask::kMaxHorizontalBitmapWidth;
 // Faces whose lines are taller than this many ems stack their cells badly; still text uses
@@ -44,6 +39,17 @@ struct Geometry {
   double cell = 0;
 };
 
+// The message's visible characters, each a whole character; whitespace and line breaks go.
+std::vector<QString> visibleCharacters(const QString& message) {
+  std::vector<QString> characters;
+  forEachCharacter(message, [&](qsizetype start, qsizetype end) {
+    const QStringView character = QStringView(message).sliced(start, end - start);
+    if (containsVisibleCharacter(character)) characters.push_back(character.toString());
+  });
+  return characters;
+}
+
+// Cells from an explicit point size.
 std::optional<Geometry> explicitGeometry(std::int64_t count, double pointSize,
                                          std::optional<std::int64_t> verticalRows) {
   if (!std::isfinite(pointSize) || pointSize <= 0) return std::nullopt;
@@ -76,15 +82,25 @@ Geometry stillGeometry(std::int64_t count, double fieldHeight, double textScale,
 }
 
 Geometry scrollingGeometry(std::int64_t count, double fieldWidth, double textScale, double pixelScale) {
-  const double margin =
-      std::min(std::max(kMarginFraction * fieldWidth, kMinMargin * pixelScale), kMaxMargin * pixelScale);
-  double cell = std::max(fieldWidth - 2 * margin, 1.0) *
-                std::clamp(kCellPerTextScale * textScale, kMinCellFactor, kMaxCellFactor);
+  const double margin = text_mask_detail::fieldMargin(fieldWidth, pixelScale);
+  double cell = std::max(fieldWidth - 2 * margin, 1.0) * text_mask_detail::textSizeFactor(textScale);
   const double n = static_cast<double>(count);
   if (cell * n + kBitmapPaddingPixels > kMaxScrollingExtent) {
     cell = std::max((kMaxScrollingExtent - kBitmapPaddingPixels) / n, 1.0);
   }
   return Geometry{count, 1, cell};
+}
+
+// Cells from the field: still text fitted to its height, scrolling text to its width.
+std::optional<Geometry> fieldGeometry(std::int64_t count, bool fitsField, QSizeF fieldSize, double textScale,
+                                      double pixelScale) {
+  const double w = fieldSize.width();
+  const double h = fieldSize.height();
+  if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(textScale) || !std::isfinite(pixelScale)) {
+    return std::nullopt;
+  }
+  return fitsField ? stillGeometry(count, h, textScale, pixelScale)
+                   : scrollingGeometry(count, w, textScale, pixelScale);
 }
 
 // The selection still text is set in: a named face only when it may be set vertically and its
@@ -110,93 +126,90 @@ double ceilOfLength(double value) {
   return std::abs(value - nearest) < 1e-9 * std::max(1.0, std::abs(value)) ? nearest : std::ceil(value);
 }
 
+struct VerticalBitmapSize {
+  int width = 0;
+  int height = 0;
+};
+
+// All columns at the pitch and all rows of a column, plus the padding.
+std::optional<VerticalBitmapSize> verticalBitmapSize(const Geometry& geometry, double pitch) {
+  const auto width = pixelCount(
+      std::max(ceilOfLength(static_cast<double>(geometry.columns) * pitch + kBitmapPaddingPixels), kMinBitmapSide));
+  const auto height = pixelCount(std::max(
+      ceilOfLength(static_cast<double>(geometry.rows) * geometry.cell + kBitmapPaddingPixels), kMinBitmapSide));
+  if (!width || !height || *width > TextBitmap::kMaxPixelCount || *height > TextBitmap::kMaxPixelCount) {
+    return std::nullopt;
+  }
+  return VerticalBitmapSize{static_cast<int>(*width), static_cast<int>(*height)};
+}
+
+// One white run per character, centred in its slot of pitch × cell; column 0 is the rightmost.
+std::vector<PlacedTextRun> placeCharacters(const std::vector<QString>& characters, const Geometry& geometry,
+                                           double pitch, const Font& font) {
+  std::vector<PlacedTextRun> runs;
+  runs.reserve(characters.size());
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const auto column = static_cast<std::int64_t>(i) / geometry.rows;
+    const auto row = static_cast<std::int64_t>(i) % geometry.rows;
+    StyledText string{characters[i], font, TextForeground::white};
+    const QRectF used = LEDTextPaintLayout::measure(string);
+    const double x =
+        kTextInsetPixels + static_cast<double>(geometry.columns - 1 - column) * pitch + (pitch - used.width()) / 2;
+    const double y = kTextInsetPixels + static_cast<double>(row) * geometry.cell + (geometry.cell - used.height()) / 2;
+    runs.push_back({std::move(string), QPointF(x, y)});
+  }
+  return runs;
+}
+
+// The same runs with the clear foreground: only their emoji draw. No value when the bitmap
+// cannot be made.
+std::optional<QByteArray> emojiLayer(const std::vector<PlacedTextRun>& runs, VerticalBitmapSize size) {
+  std::vector<PlacedTextRun> emojiRuns = runs;
+  for (PlacedTextRun& run : emojiRuns) run.string.foreground = TextForeground::clear;
+  auto emoji = drawPlacedRuns(emojiRuns, size.width, size.height);
+  if (!emoji) return std::nullopt;
+  return emoji->pixels;
+}
+
 }  // namespace
 
 std::optional<DanmakuTextMask> DanmakuTextMask::rasterizeVertical(
     const QString& message, bool fitsField, const DanmakuFontSelection& fontSelection, std::optional<double> pointSize,
     QSizeF fieldSize, double textScale, double pixelScale, std::optional<std::int64_t> verticalRows,
     bool includesRevealLayout, bool includesPaintIdentifiers, const CancellationCheck& isCancelled) {
-  // 1. Visible characters.
-  std::vector<QString> characters;
-  forEachCharacter(message, [&](qsizetype start, qsizetype end) {
-    const QStringView character = QStringView(message).sliced(start, end - start);
-    if (containsVisibleCharacter(character)) characters.push_back(character.toString());
-  });
+  const std::vector<QString> characters = visibleCharacters(message);
   const auto count = static_cast<std::int64_t>(characters.size());
   if (count == 0) return std::nullopt;
-
-  // 2. Cell, rows per column and columns.
-  std::optional<Geometry> geometry;
-  if (pointSize) {
-    geometry = explicitGeometry(count, *pointSize, verticalRows);
-  } else {
-    const double w = fieldSize.width();
-    const double h = fieldSize.height();
-    if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(textScale) || !std::isfinite(pixelScale)) {
-      return std::nullopt;
-    }
-    geometry =
-        fitsField ? stillGeometry(count, h, textScale, pixelScale) : scrollingGeometry(count, w, textScale, pixelScale);
-  }
+  const std::optional<Geometry> geometry = pointSize
+                                               ? explicitGeometry(count, *pointSize, verticalRows)
+                                               : fieldGeometry(count, fitsField, fieldSize, textScale, pixelScale);
   if (!geometry || !std::isfinite(geometry->cell) || geometry->cell <= 0) return std::nullopt;
-  const double cell = geometry->cell;
 
-  // 3-4. Font, column pitch.
-  const double fontSize = kFontSizePerCell * cell;
-  const double pitch = kColumnPitchPerCell * cell;
+  const double fontSize = kFontSizePerCell * geometry->cell;
+  const double pitch = kColumnPitchPerCell * geometry->cell;
   const DanmakuFontSelection selection = fitsField ? verticalFontSelection(fontSelection, fontSize) : fontSelection;
-  const Font font = selection.font(fontSize);
+  const auto size = verticalBitmapSize(*geometry, pitch);
+  if (!size) return std::nullopt;
+  const std::vector<PlacedTextRun> runs = placeCharacters(characters, *geometry, pitch, selection.font(fontSize));
 
-  // 5. Bitmap size.
-  const auto width = pixelCount(
-      std::max(ceilOfLength(static_cast<double>(geometry->columns) * pitch + kBitmapPaddingPixels), kMinBitmapSide));
-  const auto height = pixelCount(
-      std::max(ceilOfLength(static_cast<double>(geometry->rows) * cell + kBitmapPaddingPixels), kMinBitmapSide));
-  if (!width || !height || *width > TextBitmap::kMaxPixelCount || *height > TextBitmap::kMaxPixelCount)
-    return std::nullopt;
-
-  // 6. One run per character, centred in its slot; column 0 is the rightmost.
-  std::vector<PlacedTextRun> runs;
-  runs.reserve(characters.size());
-  for (std::int64_t i = 0; i < count; ++i) {
-    const std::int64_t column = i / geometry->rows;
-    const std::int64_t row = i % geometry->rows;
-    StyledText string{characters[static_cast<std::size_t>(i)], font, TextForeground::white};
-    const QRectF used = LEDTextPaintLayout::measure(string);
-    const double x = 2 + static_cast<double>(geometry->columns - 1 - column) * pitch + (pitch - used.width()) / 2;
-    const double y = 2 + static_cast<double>(row) * cell + (cell - used.height()) / 2;
-    runs.push_back({std::move(string), QPointF(x, y)});
-  }
-
-  // 7. Text pass.
   if (isCancelledBy(isCancelled)) return std::nullopt;
-  auto mask = drawPlacedRuns(runs, static_cast<int>(*width), static_cast<int>(*height));
+  auto mask = drawPlacedRuns(runs, size->width, size->height);
   if (!mask) return std::nullopt;
   if (isCancelledBy(isCancelled)) return std::nullopt;
 
-  // 8. Clusters.
-  const auto prepared = LEDTextPaintLayout::prepare(runs, false, includesPaintIdentifiers, isCancelled,
-                                                    static_cast<double>(*width), static_cast<double>(*height), 0, 0);
+  const auto prepared =
+      LEDTextPaintLayout::prepare(runs, false, includesPaintIdentifiers, isCancelled, size->width, size->height, 0, 0);
   if (!prepared) return std::nullopt;
-
-  // 9. Emoji layer.
   if (containsEmoji(message)) {
-    std::vector<PlacedTextRun> emojiRuns = runs;
-    for (PlacedTextRun& run : emojiRuns) run.string.foreground = TextForeground::clear;
-    if (auto emoji = drawPlacedRuns(emojiRuns, static_cast<int>(*width), static_cast<int>(*height))) {
-      mask->emojiPixels = emoji->pixels;
-    }
+    if (auto emoji = emojiLayer(runs, *size)) mask->emojiPixels = std::move(*emoji);
   }
-
-  // 10. Reveal layout.
   if (includesRevealLayout) {
-    auto reveal = LEDTextPaintLayout::prepare(runs, true, true, isCancelled, static_cast<double>(*width),
-                                              static_cast<double>(*height), 0, 0);
+    auto reveal = LEDTextPaintLayout::prepare(runs, true, true, isCancelled, size->width, size->height, 0, 0);
     if (!reveal) return std::nullopt;
     mask->revealLayout = std::move(reveal);
   }
 
-  // 11. Untrimmed: the border and the empty end of the last column stay.
+  // Untrimmed: the border and the empty end of the last column stay.
   mask->paintClusters = prepared->clusters;
   mask->paintClusterSources = prepared->sources;
   mask->paintIdentifiers = prepared->identifiers;

@@ -1,0 +1,64 @@
+#pragma once
+
+// The horizontal rasterisers' shared work once their sizing formulas have chosen a point size:
+// measuring the text as the size changes, and drawing it into a trimmed mask with its emoji
+// layer and clusters. Used only by the fitted and the natural-size rasteriser.
+
+#include "text/cancellation_check.h"
+#include "text/danmaku_font_selection.h"
+#include "text/danmaku_text_mask.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+namespace lumivane::text_mask_detail {
+
+// A message set in a selection while its point size is settled. It is measured by its
+// measuring text: the message itself, or for a monospaced-digit selection the message with
+// every digit made "0", so that a clock keeps its size whichever digits it shows.
+class HorizontalText {
+ public:
+  HorizontalText(const QString& message, const DanmakuFontSelection& selection);
+
+  // Sets the text at `pointSize` and measures it, rounded outward to whole points. False when
+  // the font cannot be set.
+  [[nodiscard]] bool measureAt(double pointSize);
+  // Sets text measuring wider than DanmakuTextMask::kMaxHorizontalTextWidth smaller, to no
+  // less than kMinCappedPointSize, and measures it again; false when that fails.
+  [[nodiscard]] bool capWidth();
+
+  const QString& message() const { return message_; }
+  const DanmakuFontSelection& selection() const { return selection_; }
+  const QString& measuringText() const { return measuringText_; }
+  double pointSize() const { return pointSize_; }
+  // The used rectangle at pointSize(), once measureAt has succeeded.
+  const QRectF& measured() const { return measured_; }
+
+ private:
+  QString message_;
+  DanmakuFontSelection selection_;
+  QString measuringText_;
+  double pointSize_ = 0;
+  QRectF measured_;
+};
+
+struct HorizontalTextPassOptions {
+  // Blank lines above and below the text keep their height in the trimmed mask; otherwise
+  // the mask ends kTrimBorderPixels beyond the ink. Ignored with monospaced digits, whose
+  // crop follows the measuring text's ink.
+  bool keepsBlankLines = false;
+  bool includesPaintIdentifiers = false;
+  bool includesRevealLayout = false;
+};
+
+// Draws a measured text at its point size as one run at kHorizontalDrawPoint into a bitmap of
+// its measured size plus the padding (at most 8192 pixels wide), adds the emoji layer, trims
+// both to the ink and prepares the clusters of the trimmed mask. `isCancelled` is asked before
+// and after drawing and inside the preparations. No mask when cancelled, when the text bitmap
+// or a monospaced-digit trim cannot be made, or when a preparation fails.
+std::optional<DanmakuTextMask> drawHorizontalText(const HorizontalText& text, const HorizontalTextPassOptions& options,
+                                                  const CancellationCheck& isCancelled);
+
+}  // namespace lumivane::text_mask_detail
