@@ -30,7 +30,8 @@ struct NaturalSizeTextMask;
 // returning no mask.
 struct DanmakuTextMask {
   // Text bitmaps are never wider than this; text wider than kMaxHorizontalTextWidth is set
-  // smaller, down to kMinCappedPointSize.
+  // smaller, down to kMinCappedPointSize. No text is set larger than Font::kMaxPointSize,
+  // the largest size the fonts layer sets.
   static constexpr int kMaxHorizontalBitmapWidth = 8192;
   static constexpr double kMaxHorizontalTextWidth = 8188;
   static constexpr double kMinCappedPointSize = 18;
@@ -72,8 +73,9 @@ struct DanmakuTextMask {
 
   // Vertical (tate) columns: each visible character upright in its own cell, cells top to
   // bottom, columns right to left; whitespace and line breaks are dropped. With `pointSize`
-  // the cell is pointSize / 0.86 and `verticalRows` (1 to 4096) characters go in a column;
-  // else the cell follows from the field (`fitsField`: still text fitted to the field's height).
+  // (at most Font::kMaxPointSize) the cell is pointSize / 0.86 and `verticalRows` (1 to 4096)
+  // characters go in a column; else the cell follows from the field (`fitsField`: still text
+  // fitted to the field's height).
   static std::optional<DanmakuTextMask> rasterizeVertical(const QString& message, bool fitsField,
                                                           const DanmakuFontSelection& fontSelection,
                                                           std::optional<double> pointSize, QSizeF fieldSize,
@@ -82,8 +84,9 @@ struct DanmakuTextMask {
                                                           bool includesRevealLayout, bool includesPaintIdentifiers,
                                                           const CancellationCheck& isCancelled);
 
-  // The message at a given point size (set smaller only when wider than 8188 points), trimmed
-  // to its ink plus 2 pixels; a layout with `rows` goes to the vertical rasteriser.
+  // The message at a given point size (set smaller only when wider than 8188 points or larger
+  // than Font::kMaxPointSize), trimmed to its ink plus 2 pixels; a layout with `rows` goes to
+  // the vertical rasteriser.
   static std::optional<NaturalSizeTextMask> rasterizeAtPointSize(
       const QString& message, const DanmakuFontSelection& fontSelection, const std::optional<LEDTextLayout>& layout,
       double pointSize, bool includesRevealLayout, bool includesPaintIdentifiers, const CancellationCheck& isCancelled);

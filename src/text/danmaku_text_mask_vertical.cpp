@@ -21,6 +21,8 @@ using text_mask_detail::pixelCount;
 // A cell is the row pitch; the glyph is set at 0.86 of it and columns stand 0.92 of it apart.
 constexpr double kFontSizePerCell = 0.86;
 constexpr double kColumnPitchPerCell = 0.92;
+// The largest cell whose glyphs the fonts layer can set.
+constexpr double kMaxCell = Font::kMaxPointSize / kFontSizePerCell;
 // Still text: the column takes this share of the field's height per unit of text scale.
 constexpr double kColumnHeightPerTextScale = 0.72;
 constexpr double kMinColumnHeightFraction = 0.28;
@@ -49,10 +51,11 @@ std::vector<QString> visibleCharacters(const QString& message) {
   return characters;
 }
 
-// Cells from an explicit point size.
+// Cells from an explicit point size. A size the fonts layer cannot set is refused like a
+// layout beyond kMaxVerticalExplicitExtent: drawn, it would come out blank.
 std::optional<Geometry> explicitGeometry(std::int64_t count, double pointSize,
                                          std::optional<std::int64_t> verticalRows) {
-  if (!std::isfinite(pointSize) || pointSize <= 0) return std::nullopt;
+  if (!std::isfinite(pointSize) || pointSize <= 0 || pointSize > Font::kMaxPointSize) return std::nullopt;
   std::int64_t rows = count;
   if (verticalRows) {
     if (*verticalRows < LEDTextLayout::kMinRows || *verticalRows > LEDTextLayout::kMaxRows) return std::nullopt;
@@ -91,7 +94,8 @@ Geometry scrollingGeometry(std::int64_t count, double fieldWidth, double textSca
   return Geometry{count, 1, cell};
 }
 
-// Cells from the field: still text fitted to its height, scrolling text to its width.
+// Cells from the field: still text fitted to its height, scrolling text to its width. A cell
+// too large for the fonts layer to set its glyphs is made that largest size.
 std::optional<Geometry> fieldGeometry(std::int64_t count, bool fitsField, QSizeF fieldSize, double textScale,
                                       double pixelScale) {
   const double w = fieldSize.width();
@@ -99,8 +103,10 @@ std::optional<Geometry> fieldGeometry(std::int64_t count, bool fitsField, QSizeF
   if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(textScale) || !std::isfinite(pixelScale)) {
     return std::nullopt;
   }
-  return fitsField ? stillGeometry(count, h, textScale, pixelScale)
-                   : scrollingGeometry(count, w, textScale, pixelScale);
+  Geometry geometry =
+      fitsField ? stillGeometry(count, h, textScale, pixelScale) : scrollingGeometry(count, w, textScale, pixelScale);
+  geometry.cell = std::min(geometry.cell, kMaxCell);
+  return geometry;
 }
 
 // The selection still text is set in: a named face only when it may be set vertically and its
@@ -185,7 +191,7 @@ std::optional<DanmakuTextMask> DanmakuTextMask::rasterizeVertical(
                                                : fieldGeometry(count, fitsField, fieldSize, textScale, pixelScale);
   if (!geometry || !std::isfinite(geometry->cell) || geometry->cell <= 0) return std::nullopt;
 
-  const double fontSize = kFontSizePerCell * geometry->cell;
+  const double fontSize = std::min(kFontSizePerCell * geometry->cell, Font::kMaxPointSize);
   const double pitch = kColumnPitchPerCell * geometry->cell;
   const DanmakuFontSelection selection = fitsField ? verticalFontSelection(fontSelection, fontSize) : fontSelection;
   const auto size = verticalBitmapSize(*geometry, pitch);

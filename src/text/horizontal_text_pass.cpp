@@ -124,7 +124,7 @@ HorizontalText::HorizontalText(const QString& message, const DanmakuFontSelectio
       measuringText_(selection.usesMonospacedDigits ? monospacedMeasureText(message) : message) {}
 
 bool HorizontalText::measureAt(double pointSize) {
-  pointSize_ = pointSize;
+  pointSize_ = std::min(pointSize, Font::kMaxPointSize);
   const auto measured = measureIntegral({measuringText_, selection_.font(pointSize_)});
   if (!measured) return false;
   measured_ = *measured;

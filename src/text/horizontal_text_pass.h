@@ -22,8 +22,9 @@ class HorizontalText {
  public:
   HorizontalText(const QString& message, const DanmakuFontSelection& selection);
 
-  // Sets the text at `pointSize` and measures it, rounded outward to whole points. False when
-  // the font cannot be set.
+  // Sets the text at `pointSize` and measures it, rounded outward to whole points. A size
+  // beyond what the fonts layer can set (Font::kMaxPointSize) is set at that largest size
+  // instead. False when the font cannot be set.
   [[nodiscard]] bool measureAt(double pointSize);
   // Sets text measuring wider than DanmakuTextMask::kMaxHorizontalTextWidth smaller, to no
   // less than kMinCappedPointSize, and measures it again; false when that fails.

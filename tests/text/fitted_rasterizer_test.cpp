@@ -144,6 +144,35 @@ TEST_F(FittedRasterizerTest, WideTextIsCappedAt8192Pixels) {
   EXPECT_LT(shrunk->size.height(), shortComment->size.height());
 }
 
+TEST_F(FittedRasterizerTest, StartsBeyondTheLargestFontSizeShrinkAsFromBelowIt) {
+  // Each field starts its text above the largest size the fonts layer sets (8192 points). The
+  // text is measured at that size and shrinks as usual, ending as it does from a start below.
+  const QString wide = QString(200, u'M');
+  struct Case {
+    const char* name;
+    std::optional<DanmakuTextMask> beyond;
+    std::optional<DanmakuTextMask> below;
+  };
+  const Case cases[] = {
+      // Portrait: 100 × 108 = 10800 points against 70 × 108 = 7560, both fitted to 276 wide.
+      {"still text in a portrait field", fitted(QStringLiteral("Lights"), QSizeF(300, 600), 100, true),
+       fitted(QStringLiteral("Lights"), QSizeF(300, 600), 70, true)},
+      // The same starts, both capped to 8188 wide.
+      {"scrolling text in a portrait field", fitted(wide, QSizeF(300, 600), 100), fitted(wide, QSizeF(300, 600), 70)},
+      // A line height of 19964 points, fitted to the height above the largest size, then capped.
+      {"a landscape field 20000 high", fitted(wide, QSizeF(40000, 20000), 4), fitted(wide, QSizeF(4096, 96), 3.6)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.beyond && c.below);
+    EXPECT_GT(testing::inkPixelCount(c.beyond->pixels), 0);
+    EXPECT_LE(c.beyond->size.width(), 8192);
+    // Give or take the rounding of the measured sizes.
+    EXPECT_NEAR(c.beyond->size.width(), c.below->size.width(), 2);
+    EXPECT_NEAR(c.beyond->size.height(), c.below->size.height(), 2);
+  }
+}
+
 TEST_F(FittedRasterizerTest, BlankLinesAboveAndBelowAreKept) {
   const auto plain = fitted(QStringLiteral("AB"), QSizeF(4096, 96), 3.6);
   const auto leading = fitted(QStringLiteral("\nAB"), QSizeF(4096, 96), 3.6);

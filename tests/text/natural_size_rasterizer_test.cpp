@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace lumivane {
 namespace {
@@ -49,6 +50,37 @@ TEST_F(NaturalSizeRasterizerTest, TextWiderThan8188PointsIsSetSmaller) {
   EXPECT_EQ(floored->pointSize, 18);
   EXPECT_GE(floored->mask.size.width(), 8188);
   EXPECT_LE(floored->mask.size.width(), 8192);
+}
+
+TEST_F(NaturalSizeRasterizerTest, SizesBeyondTheLargestFontSizeAreSetAtMostAtIt) {
+  // The fonts layer sets nothing above 8192 points: text measures there and shrinks as usual,
+  // and columns at such a size are refused as the vertical rasteriser refuses them.
+  const QString wide = QString(200, u'M');
+  const auto at100 = atSize(wide, 100);
+  ASSERT_TRUE(at100);
+  struct Case {
+    const char* name;
+    QString message;
+    double pointSize;
+    std::optional<LEDTextLayout> layout;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"wide text at 9000 points", wide, 9000, std::nullopt, true},
+      {"wide text at the largest double", wide, std::numeric_limits<double>::max(), std::nullopt, true},
+      {"columns at 9000 points", QStringLiteral("A"), 9000, LEDTextLayout{1, false}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = atSize(c.message, c.pointSize, c.layout);
+    ASSERT_EQ(result.has_value(), c.drawn);
+    if (!result) continue;
+    EXPECT_GT(testing::inkPixelCount(result->mask.pixels), 0);
+    // Capped to 8188 wide as from 100 points, give or take the rounding of the measured widths.
+    EXPECT_NEAR(result->pointSize, at100->pointSize, 0.001 * at100->pointSize);
+    EXPECT_NEAR(result->mask.size.width(), at100->mask.size.width(), 2);
+    EXPECT_NEAR(result->mask.size.height(), at100->mask.size.height(), 2);
+  }
 }
 
 TEST_F(NaturalSizeRasterizerTest, UnusableSizesGiveNoResult) {

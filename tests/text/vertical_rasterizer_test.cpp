@@ -118,6 +118,7 @@ TEST_F(VerticalRasterizerTest, ExplicitLayoutsOutsideTheLimitsGiveNoMask) {
     const char* name;
     double pointSize;
     std::optional<std::int64_t> rows;
+    const char* message = "ABCD";
   };
   const Case cases[] = {
       {"zero rows", 20, 0},
@@ -126,10 +127,13 @@ TEST_F(VerticalRasterizerTest, ExplicitLayoutsOutsideTheLimitsGiveNoMask) {
       {"negative point size", -5, 2},
       {"infinite point size", qInf(), 2},
       {"taller than 16384 pixels", 4000, 4},  // 4 × 4651 + 4
+      // One cell of 10465 fits, but the fonts layer sets nothing above 8192 points: drawn,
+      // the glyph would be missing from a 9632 × 10470 mask.
+      {"beyond the largest font size", 9000, 1, "A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(explicitSize(QStringLiteral("ABCD"), c.pointSize, c.rows));
+    EXPECT_FALSE(explicitSize(QString::fromUtf8(c.message), c.pointSize, c.rows));
   }
   EXPECT_TRUE(explicitSize(QStringLiteral("ABCD"), 20, 4096));
 }
