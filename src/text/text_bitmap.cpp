@@ -45,13 +45,49 @@ bool mayReach(const TextLayout& layout, const TextLayout::Glyph& glyph, QPointF 
   return std::isfinite(x) && std::isfinite(y) && x > -reach && x < width + reach && y > -reach && y < height + reach;
 }
 
-// Scratch memory kept per thread and slot, up to this size: a full-HD text's bitmap fits.
-constexpr qsizetype kMaxScratchBytes = 16 << 20;
+// The scratch memory of one thread: a kept buffer per slot, and what bitmaps made from it hold
+// while they live. Both together stay within kMaxScratchBytesPerThread.
+class ThreadScratch {
+ public:
+  static ThreadScratch& current() {
+    thread_local ThreadScratch scratch;
+    return scratch;
+  }
 
-std::array<QByteArray, 3>& scratchBuffers() {
-  thread_local std::array<QByteArray, 3> buffers;
-  return buffers;
-}
+  // A buffer of `byteCount` bytes for `slot`, reusing the slot's; no value when it would take
+  // the thread beyond its budget. Throws std::bad_alloc.
+  std::optional<QByteArray> take(TextBitmap::ScratchSlot slot, qsizetype byteCount) {
+    QByteArray& kept = kept_[static_cast<std::size_t>(slot)];
+    if (kept.capacity() < byteCount) {
+      const std::int64_t room = TextBitmap::kMaxScratchBytesPerThread - (keptBytes() - kept.capacity()) - inUseBytes_;
+      if (byteCount > room) return std::nullopt;
+      // Some room to grow, so that a text set a little larger next time fits as well.
+      kept = QByteArray();
+      kept.reserve(static_cast<qsizetype>(std::min<std::int64_t>(byteCount + byteCount / 8, room)));
+    }
+    QByteArray bytes = std::move(kept);
+    bytes.resize(byteCount);
+    inUseBytes_ += bytes.capacity();
+    return bytes;
+  }
+
+  // Takes back what take() gave, unless someone still shares it or the slot was refilled.
+  void giveBack(TextBitmap::ScratchSlot slot, QByteArray bytes) {
+    inUseBytes_ -= bytes.capacity();
+    QByteArray& kept = kept_[static_cast<std::size_t>(slot)];
+    if (bytes.isDetached() && kept.capacity() == 0) kept = std::move(bytes);
+  }
+
+  std::int64_t keptBytes() const {
+    std::int64_t bytes = 0;
+    for (const QByteArray& buffer : kept_) bytes += buffer.capacity();
+    return bytes;
+  }
+
+ private:
+  std::array<QByteArray, 3> kept_;
+  std::int64_t inUseBytes_ = 0;
+};
 
 bool isValidSize(std::int64_t width, std::int64_t height) {
   return width > 0 && height > 0 && width <= TextBitmap::kMaxPixelCount && height <= TextBitmap::kMaxPixelCount &&
@@ -77,16 +113,19 @@ std::optional<TextBitmap> TextBitmap::make(std::int64_t width, std::int64_t heig
 std::optional<TextBitmap> TextBitmap::makeScratch(std::int64_t width, std::int64_t height, ScratchSlot slot) {
   if (!isValidSize(width, height)) return std::nullopt;
   const auto byteCount = static_cast<qsizetype>(width * height * 4);
-  if (byteCount > kMaxScratchBytes) return make(width, height);
-  QByteArray bytes = std::move(scratchBuffers()[static_cast<std::size_t>(slot)]);
+  std::optional<QByteArray> bytes;
   try {
-    bytes.resize(byteCount);
+    bytes = ThreadScratch::current().take(slot, byteCount);
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
-  std::memset(bytes.data(), 0, static_cast<std::size_t>(byteCount));
-  return TextBitmap(static_cast<int>(width), static_cast<int>(height), std::move(bytes), slot);
+  // Beyond what the thread may keep: memory of its own, freed with the bitmap.
+  if (!bytes) return make(width, height);
+  std::memset(bytes->data(), 0, static_cast<std::size_t>(byteCount));
+  return TextBitmap(static_cast<int>(width), static_cast<int>(height), std::move(*bytes), slot);
 }
+
+std::int64_t TextBitmap::retainedScratchBytes() { return ThreadScratch::current().keptBytes(); }
 
 TextBitmap::TextBitmap(TextBitmap&& other) noexcept
     : width_(other.width_), height_(other.height_), bytes_(std::move(other.bytes_)), scratch_(other.scratch_) {
@@ -95,6 +134,7 @@ TextBitmap::TextBitmap(TextBitmap&& other) noexcept
 
 TextBitmap& TextBitmap::operator=(TextBitmap&& other) noexcept {
   if (this != &other) {
+    releaseScratch();
     width_ = other.width_;
     height_ = other.height_;
     bytes_ = std::move(other.bytes_);
@@ -104,9 +144,12 @@ TextBitmap& TextBitmap::operator=(TextBitmap&& other) noexcept {
   return *this;
 }
 
-TextBitmap::~TextBitmap() {
+TextBitmap::~TextBitmap() { releaseScratch(); }
+
+void TextBitmap::releaseScratch() {
   // Memory someone still shares is theirs now; the slot makes new memory next time.
-  if (scratch_ && bytes_.isDetached()) scratchBuffers()[static_cast<std::size_t>(*scratch_)] = std::move(bytes_);
+  if (scratch_) ThreadScratch::current().giveBack(*scratch_, std::move(bytes_));
+  scratch_.reset();
 }
 
 void TextBitmap::drawLayout(const TextLayout& layout, QPointF point, TextForeground foreground) {

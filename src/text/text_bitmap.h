@@ -23,12 +23,19 @@ class TextBitmap {
   // kept per thread, one slot per pass: fresh memory costs a page fault per 4 KiB touched,
   // which dominates drawing a large text.
   enum class ScratchSlot { textPass, emojiPass, measuringPass };
+  // The scratch memory a thread holds at most, kept or in use, over all its slots: room for
+  // the text and emoji bitmaps of a full-HD board text (about 3.3 MiB each) or of a comment.
+  // Bitmaps beyond it are made afresh and freed after use, so that a thread that once
+  // rasterised a huge text does not keep its memory.
+  static constexpr std::int64_t kMaxScratchBytesPerThread = std::int64_t{8} << 20;
 
   // No value when a side is not above 0, the bitmap is too large, or memory runs out.
   static std::optional<TextBitmap> make(std::int64_t width, std::int64_t height);
-  // The same, in this thread's memory for `slot`; its bytes() must not be kept beyond the
-  // bitmap's life (a copy taken stays valid, but costs the reuse).
+  // The same, in this thread's memory for `slot`. The bitmap must be destroyed on this thread,
+  // and its bytes() not kept beyond its life (a copy taken stays valid, but costs the reuse).
   static std::optional<TextBitmap> makeScratch(std::int64_t width, std::int64_t height, ScratchSlot slot);
+  // The scratch memory the calling thread keeps between bitmaps, in bytes.
+  static std::int64_t retainedScratchBytes();
 
   TextBitmap(TextBitmap&& other) noexcept;
   TextBitmap& operator=(TextBitmap&& other) noexcept;
@@ -54,6 +61,7 @@ class TextBitmap {
  private:
   TextBitmap(int width, int height, QByteArray bytes, std::optional<ScratchSlot> scratch)
       : width_(width), height_(height), bytes_(std::move(bytes)), scratch_(scratch) {}
+  void releaseScratch();
 
   int width_ = 0;
   int height_ = 0;
