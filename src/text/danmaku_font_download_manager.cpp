@@ -4,14 +4,16 @@
 #include "model/sign/font_id.h"
 #include "model/sign/label_text.h"
 #include "platform/app_paths.h"
+#include "platform/atomic_file.h"
 #include "platform/fonts/font_database.h"
 #include "platform/fonts/font_registry.h"
+#include "platform/log.h"
+#include "platform/private_directory.h"
 #include "text/danmaku_font_registration_owner.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace lumivane {
 namespace {
@@ -34,7 +36,8 @@ DanmakuFontDownloadManager::DanmakuFontDownloadManager(Options options, QObject*
       totalStorageLimit_(options.totalStorageLimit),
       registrationOwner_(options.registrationOwner != nullptr ? options.registrationOwner
                                                               : &DanmakuFontRegistrationOwner::shared()) {
-  QDir().mkpath(rootDirectory_);
+  makePrivateDirectory(rootDirectory_);
+  removeStaleTemporaryFiles(metadataPath());
   loadInstallations();
   // Registrations may happen on any thread; the revision changes on this one.
   connect(&FontRegistry::instance(), &FontRegistry::registeredFontsChanged, this,
@@ -95,6 +98,8 @@ void DanmakuFontDownloadManager::loadInstallations() {
     }
   } catch (const DecodingError&) {
     return;  // the file stays as it is
+  } catch (const Json::exception&) {
+    return;
   }
 
   // An empty catalogue means it failed to load: it can't vouch for any font, but it is no
@@ -114,11 +119,13 @@ void DanmakuFontDownloadManager::loadInstallations() {
 void DanmakuFontDownloadManager::saveInstallations() const {
   Json root = Json::object();
   for (const auto& [id, record] : installations_) root[id.toStdString()] = record.toJson();
-  const std::string text = root.dump();
-  QSaveFile file(metadataPath());
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(text.data(), static_cast<qint64>(text.size()));
-  file.commit();
+  QString error;
+  if (!writeFileAtomically(metadataPath(), QByteArray::fromStdString(root.dump()),
+                           QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error)) {
+    // The previous records stay on disk and the installations stay in memory; the next change
+    // tries again.
+    qCWarning(lcResources) << "could not save the installed font records:" << error;
+  }
 }
 
 bool DanmakuFontDownloadManager::isInstalled(const QString& id) const {

@@ -1,5 +1,6 @@
 #include "text/danmaku_font_download_manager.h"
 
+#include "platform/child_process.h"
 #include "platform/fonts/font_database.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "support/temp_dir.h"
@@ -91,6 +92,24 @@ TEST_F(FontDownloadManagerTest, KeepsOnlyUsableRecordsAndRewritesTheFile) {
   EXPECT_FALSE(testing::fileBytes(metadataPath()).contains('\n'));
 }
 
+TEST_F(FontDownloadManagerTest, ARewriteThatFailsLeavesTheRecordsOnDisk) {
+  installSerifFile();
+  const QByteArray original = QByteArray::fromStdString(
+      Json{{kSerifId, recordJson(QString::fromLatin1(kSerifId), serifFileName_)},
+           {kListedOnlyId, recordJson(QString::fromLatin1(kListedOnlyId), QString(64, 'b') + ".ttf")}}
+          .dump());
+  writeRecords(original);
+  // The rewrite (dropping the record without a file) meets a full disk.
+  const testing::ChildEnd end = testing::runInChild([&] {
+    if (!testing::limitFileSize(16, true)) return 2;
+    const auto manager = makeManager();
+    return manager->installations().size() == 1 ? 0 : 3;
+  });
+  EXPECT_EQ(end.exitCode, 0);
+  EXPECT_EQ(testing::fileBytes(metadataPath()), original);
+  EXPECT_EQ(QDir(root_).entryList(QDir::Files), QStringList{QStringLiteral("installed_fonts_v1.json")});
+}
+
 TEST_F(FontDownloadManagerTest, RecordsWithoutFileOrEntryLeaveAnEmptyObject) {
   installSerifFile(QStringLiteral("not-listed"));
   writeRecords(Json{{kListedOnlyId, recordJson(QString::fromLatin1(kListedOnlyId), QString(64, 'b') + ".ttf")},
@@ -149,6 +168,8 @@ TEST_F(FontDownloadManagerTest, UnreadableRecordFilesAreLeftAlone) {
   const QByteArray cases[] = {
       "{not json",
       "[]",
+      R"({"dejavu-serif":{"id":1e400}})",
+      R"({"dejavu-serif":{"id":"dejavu-serif","fileName":[],"postScriptName":{},"byteSize":"x"}})",
       // One record missing a key makes the whole file unreadable.
       QByteArray::fromStdString(Json{
           {kSerifId, recordJson(QString::fromLatin1(kSerifId), serifFileName_)},
