@@ -186,15 +186,19 @@ void TextBitmap::drawLayout(const TextLayout& layout, QPointF point, TextForegro
     const int toX = std::min(image->width, width_ - originX);
     const int fromY = std::max(0, -originY);
     const int toY = std::min(image->height, height_ - originY);
+    if (fromX >= toX) continue;
     for (int y = fromY; y < toY; ++y) {
-      std::uint8_t* row =
-          data + (static_cast<std::size_t>(originY + y) * static_cast<std::size_t>(width_) + originX) * 4;
+      // The row pointer is formed at the first pixel drawn: a glyph reaching left of x = 0 on
+      // the top row would otherwise point before the bitmap.
+      std::uint8_t* firstPixel = data + (static_cast<std::size_t>(originY + y) * static_cast<std::size_t>(width_) +
+                                         static_cast<std::size_t>(originX + fromX)) *
+                                            4;
       if (image->color) {
         const std::uint8_t* source = image->pixels.data() + static_cast<std::size_t>(y) * image->width * 4;
         for (int x = fromX; x < toX; ++x) {
           const std::uint8_t* s = source + x * 4;
           if (s[3] == 0) continue;
-          std::uint8_t* d = row + x * 4;
+          std::uint8_t* d = firstPixel + (x - fromX) * 4;
           for (int c = 0; c < 4; ++c) d[c] = blend(s[c], d[c], s[3]);
         }
       } else {
@@ -202,7 +206,7 @@ void TextBitmap::drawLayout(const TextLayout& layout, QPointF point, TextForegro
         for (int x = fromX; x < toX; ++x) {
           const std::uint8_t alpha = coverage[x];
           if (alpha == 0) continue;
-          std::uint8_t* d = row + x * 4;
+          std::uint8_t* d = firstPixel + (x - fromX) * 4;
           std::uint32_t destination;
           std::memcpy(&destination, d, 4);
           if (alpha == 255 || destination == 0) {

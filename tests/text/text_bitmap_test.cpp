@@ -1,10 +1,12 @@
 #include "text/text_bitmap.h"
 
 #include "text/danmaku_text_mask.h"
+#include "text/text_layout.h"
 #include "text_mask_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace lumivane {
@@ -41,6 +43,26 @@ TEST_F(TextBitmapScratchTest, ThreadsKeepScratchForCommentsButNotForHugeTexts) {
   // The huge text's go, and the comment's memory is not given up for them.
   EXPECT_EQ(afterHugeText, afterComment);
   EXPECT_EQ(afterNextComment, afterComment);
+}
+
+TEST_F(TextBitmapScratchTest, GlyphsCutByTheTopLeftCornerDrawOnlyTheirVisiblePart) {
+  // Lines set above the top edge and left of x = 0: each glyph is cut on two sides, and
+  // its first drawn row is the bitmap's first row.
+  const auto layout = layOutText(QStringLiteral("WM"), testing::namedSelection("DejaVuSans").font(40));
+  ASSERT_TRUE(layout->valid);
+  for (const QPointF point : {QPointF(-7, -12), QPointF(-20.5, -20), QPointF(-1, -30)}) {
+    auto cut = TextBitmap::make(16, 16);
+    // The same drawing, whole, in a larger bitmap: the cut one must be its corner exactly.
+    auto whole = TextBitmap::make(64, 64);
+    ASSERT_TRUE(cut && whole);
+    cut->drawLayout(*layout, point, TextForeground::white);
+    whole->drawLayout(*layout, point + QPointF(32, 48), TextForeground::white);
+    QByteArray corner;
+    for (int y = 48; y < 64; ++y) corner += whole->bytes().mid((y * 64 + 32) * 4, 16 * 4);
+    EXPECT_EQ(cut->bytes(), corner) << "at " << point.x() << ", " << point.y();
+    EXPECT_TRUE(std::any_of(corner.begin(), corner.end(), [](char b) { return b != 0; }))
+        << "no ink at " << point.x() << ", " << point.y();
+  }
 }
 
 }  // namespace
