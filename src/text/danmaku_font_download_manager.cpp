@@ -1,6 +1,5 @@
 #include "text/danmaku_font_download_manager.h"
 
-#include "model/json/decoding_error.h"
 #include "model/sign/font_id.h"
 #include "model/sign/label_text.h"
 #include "platform/app_paths.h"
@@ -88,19 +87,9 @@ bool DanmakuFontDownloadManager::liesInsideRoot(const QString& path) const {
 void DanmakuFontDownloadManager::loadInstallations() {
   QFile file(metadataPath());
   if (!file.open(QIODevice::ReadOnly)) return;
-  const QByteArray data = file.readAll();
-  const Json root = Json::parse(data.constBegin(), data.constEnd(), nullptr, false);
-  if (!root.is_object()) return;
-  std::map<QString, DanmakuInstalledFont> stored;
-  try {
-    for (const auto& [name, value] : root.items()) {
-      stored.emplace(QString::fromStdString(name), DanmakuInstalledFont::fromJson(value));
-    }
-  } catch (const DecodingError&) {
-    return;  // the file stays as it is
-  } catch (const Json::exception&) {
-    return;
-  }
+  std::optional<std::map<QString, DanmakuInstalledFont>> decoded = decodeInstalledFontRecords(file.readAll());
+  if (!decoded) return;  // the file stays as it is
+  std::map<QString, DanmakuInstalledFont>& stored = *decoded;
 
   // An empty catalogue means it failed to load: it can't vouch for any font, but it is no
   // reason to forget what the user installed either, so nothing is dropped or written.

@@ -1,5 +1,6 @@
 #include "text/danmaku_installed_font.h"
 
+#include "model/json/decoding_error.h"
 #include "model/json/json_reading.h"
 
 #include <algorithm>
@@ -46,6 +47,22 @@ bool DanmakuInstalledFont::isValidFileName(const QString& fileName) {
 
 QString DanmakuInstalledFont::digestOfFileName(const QString& fileName) {
   return fileName.left(kDigestHexDigits).toLower();
+}
+
+std::optional<std::map<QString, DanmakuInstalledFont>> decodeInstalledFontRecords(const QByteArray& bytes) {
+  const Json root = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+  if (!root.is_object()) return std::nullopt;
+  std::map<QString, DanmakuInstalledFont> records;
+  try {
+    for (const auto& [name, value] : root.items()) {
+      records.emplace(QString::fromStdString(name), DanmakuInstalledFont::fromJson(value));
+    }
+  } catch (const DecodingError&) {
+    return std::nullopt;
+  } catch (const Json::exception&) {
+    return std::nullopt;
+  }
+  return records;
 }
 
 }  // namespace lumivane

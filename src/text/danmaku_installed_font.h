@@ -3,9 +3,12 @@
 #include "platform/date.h"
 #include "platform/json.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <map>
+#include <optional>
 
 namespace lumivane {
 
@@ -30,5 +33,10 @@ struct DanmakuInstalledFont {
 
   friend bool operator==(const DanmakuInstalledFont&, const DanmakuInstalledFont&) = default;
 };
+
+// The records of an "installed_fonts_v1.json" file, by the name each is stored under; no value
+// when the bytes are not a JSON object or any record fails to decode (the file is then left
+// as it is). The names and paths in the records are not checked here.
+std::optional<std::map<QString, DanmakuInstalledFont>> decodeInstalledFontRecords(const QByteArray& bytes);
 
 }  // namespace lumivane
