@@ -6,20 +6,58 @@
 namespace lumivane {
 namespace {
 
+// Unicode's stream-safe text format allows this many non-starters (combining class not 0) in
+// a row. Without a bound one character could carry any number of marks past the message's
+// character limit, and the rasterisers would stack every one of them.
+constexpr int kMaxNonStartersInARow = 30;
+
 // The platform's newline set; each code point ends a line on its own, so "\r\n" leaves an
 // empty line between its two halves (blank lines are dropped anyway).
 bool isLineBreak(char32_t c) {
   return c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
+void appendScalar(QString& text, char32_t c) {
+  if (QChar::requiresSurrogates(c)) {
+    text.append(QChar(QChar::highSurrogate(c)));
+    text.append(QChar(QChar::lowSurrogate(c)));
+  } else {
+    text.append(QChar(static_cast<char16_t>(c)));
+  }
+}
+
+// The text as well-formed scalars: an unpaired surrogate becomes U+FFFD (so a high surrogate
+// never pairs with the line break after it), and marks beyond the stream-safe bound are dropped.
+QString wellFormedScalars(const QString& text) {
+  QString result;
+  result.reserve(text.size());
+  int nonStarters = 0;
+  for (qsizetype i = 0; i < text.size();) {
+    char32_t c = text.at(i).unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+      i += 2;
+    } else {
+      if (QChar::isSurrogate(c)) c = QChar::ReplacementCharacter;
+      i += 1;
+    }
+    if (QChar::combiningClass(c) == 0) {
+      nonStarters = 0;
+    } else if (++nonStarters > kMaxNonStartersInARow) {
+      continue;
+    }
+    appendScalar(result, c);
+  }
+  return result;
+}
+
+// Splits well-formed text (every high surrogate has its low one).
 QStringList splitLines(const QString& text) {
   QStringList lines;
   QString current;
   for (qsizetype i = 0; i < text.size();) {
-    const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size()
-                           ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                           : text.at(i).unicode();
-    const qsizetype width = c > 0xFFFF ? 2 : 1;
+    const qsizetype width = text.at(i).isHighSurrogate() ? 2 : 1;
+    const char32_t c = width == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
     if (isLineBreak(c)) {
       lines.push_back(current);
       current.clear();
@@ -33,7 +71,12 @@ QStringList splitLines(const QString& text) {
 }
 
 // Words of a line: grapheme clusters whose first scalar is Unicode whitespace separate them.
-QString collapseWhitespace(const QString& line) {
+// Marks after a space join its cluster and vanish with it, but a tab ends its cluster, so the
+// marks after a tab would begin the next word and, behind the space that replaces the tab,
+// vanish only on the next normalisation. Read as spaces, tabs drop their marks at once.
+QString collapseWhitespace(const QString& original) {
+  QString line = original;
+  line.replace(QLatin1Char('\t'), QLatin1Char(' '));
   QString result;
   QString word;
   QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
@@ -62,19 +105,29 @@ QString collapseWhitespace(const QString& line) {
   return result;
 }
 
+// The first `count` characters. A cut just after a separating space or line break drops the
+// separator, which the next normalisation would drop anyway: a normal message stays as it is.
 QString firstGraphemes(const QString& text, int count) {
   QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
   int taken = 0;
-  while (taken < count && graphemes.toNextBoundary() != -1) ++taken;
-  if (taken < count) return text;
-  return text.left(graphemes.position());
+  qsizetype lastStart = 0;
+  while (taken < count) {
+    const qsizetype start = graphemes.position();
+    if (graphemes.toNextBoundary() == -1) return text;
+    lastStart = start;
+    ++taken;
+  }
+  const qsizetype end = graphemes.position();
+  const QStringView last = QStringView(text).mid(lastStart, end - lastStart);
+  const bool endsInSeparator = last == u" " || last == u"\n";
+  return text.left(endsInSeparator ? lastStart : end);
 }
 
 }  // namespace
 
 QString DanmakuModel::normalizeMessage(const QString& text) {
   QStringList kept;
-  for (const QString& line : splitLines(text)) {
+  for (const QString& line : splitLines(wellFormedScalars(text))) {
     const QString collapsed = collapseWhitespace(line);
     if (collapsed.isEmpty()) continue;
     kept.push_back(collapsed);

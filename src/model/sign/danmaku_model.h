@@ -97,7 +97,8 @@ class DanmakuModel : public ObservableObject {
 
   // --- Message ----------------------------------------------------------------------------
   // Lines split at every line-break code point, whitespace runs collapsed to one space,
-  // blank lines dropped, at most 6 lines and 320 characters.
+  // blank lines dropped, at most 6 lines and 320 characters; unpaired surrogates become
+  // U+FFFD and at most 30 marks follow one another. Normalising a normalised text keeps it.
   static QString normalizeMessage(const QString& text);
   static bool hasDisplayableContent(const QString& text, DynamicOverlayKind kind);
   bool canSubmit(const QString& text) const;
