@@ -137,13 +137,12 @@ DanmakuFontCatalog DanmakuFontCatalog::loadBundled() {
 }
 
 DanmakuFontCatalog::Manifest DanmakuFontCatalog::decodeManifest(const QByteArray& data) {
-  Json json;
   try {
-    json = Json::parse(data.constBegin(), data.constEnd());
-  } catch (const Json::parse_error& error) {
+    return Manifest::fromJson(Json::parse(data.constBegin(), data.constEnd()));
+  } catch (const Json::exception& error) {
+    // Not only syntax: a number beyond the double range fails the parse with out_of_range.
     throw DecodingError::dataCorrupted(std::string("font catalogue is not valid JSON: ") + error.what());
   }
-  return Manifest::fromJson(json);
 }
 
 DanmakuFontCatalog DanmakuFontCatalog::decode(const QByteArray& data) {

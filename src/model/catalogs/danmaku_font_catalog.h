@@ -89,7 +89,8 @@ struct DanmakuFontCatalog {
   static DanmakuFontCatalog loadBundled();
   // The catalogue held by a file's bytes; the empty catalogue when they fail any check.
   static DanmakuFontCatalog decode(const QByteArray& data);
-  // Parses without checking the rules; throws DecodingError (malformed JSON included).
+  // Parses without checking the rules; throws DecodingError, for any failure of the JSON
+  // library too (malformed text, a number out of range).
   static Manifest decodeManifest(const QByteArray& data);
   // The catalogue-wide rules: at least one entry, unique identifiers, every entry valid.
   static bool validateFonts(const std::vector<DanmakuFontEntry>& fonts);

@@ -129,6 +129,28 @@ TEST(FontCatalogTest, BytesThatAreNotOneJsonValueGiveTheEmptyCatalogue) {
   EXPECT_THROW(DanmakuFontCatalog::decodeManifest("{"), DecodingError);
 }
 
+// The JSON library rejects a number beyond the double range while parsing, with an error
+// other than a syntax error; the file still gives the empty catalogue.
+TEST(FontCatalogTest, NumbersBeyondTheDoubleRangeGiveTheEmptyCatalogue) {
+  struct Case {
+    const char* pointer;
+    const char* number;
+  };
+  const Case cases[] = {
+      {"/schemaVersion", "1e400"},    {"/schemaVersion", "-1e400"},     {"/generatedAt", "1e999999999"},
+      {"/fonts/0/byteSize", "1e400"}, {"/fonts/1/scripts/0", "-1e400"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pointer) + " = " + c.number);
+    Json manifest = validManifest();
+    manifest[Json::json_pointer(c.pointer)] = "@number@";
+    const QByteArray data = bytes(manifest).replace("\"@number@\"", c.number);
+    EXPECT_TRUE(loadsEmpty(data));
+    EXPECT_THROW(DanmakuFontCatalog::decodeManifest(data), DecodingError);
+  }
+  EXPECT_TRUE(loadsEmpty(R"({"schemaVersion":1e400})"));
+}
+
 TEST(FontCatalogTest, EveryEntryKeyIsRequired) {
   const Json entry = validEntry("test-sans");
   for (auto it = entry.begin(); it != entry.end(); ++it) {

@@ -319,6 +319,29 @@ TEST(FrameCatalogTest, AnyUnreadableValueLeavesOnlyTheNoneFrame) {
   }
 }
 
+// The JSON library rejects a number beyond the double range while parsing, wherever it is.
+TEST(FrameCatalogTest, NumbersBeyondTheDoubleRangeLeaveOnlyTheNoneFrame) {
+  struct Case {
+    const char* pointer;
+    const char* number;
+  };
+  const Case cases[] = {
+      {"/version", "-1e400"},
+      {"/frames/0/insetsNorm/top", "1e400"},
+      {"/frames/0/matte/rgba/3", "-1e400"},
+      {"/frames/0/bands/0/prefixMax", "1e400"},
+      {"/frames/0/ledFrame/glyphCount", "1e999999999"},
+      {"/frames/1/displayName", "1e400"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pointer) + " = " + c.number);
+    Json file = validFile();
+    file[Json::json_pointer(c.pointer)] = "@number@";
+    const QByteArray data = bytes(file).replace("\"@number@\"", c.number);
+    EXPECT_EQ(DanmakuFrameCatalog::decode(data), DanmakuFrameCatalog::noneOnly());
+  }
+}
+
 TEST(FrameCatalogTest, NoneEntryIsAddedInFrontUnlessTheFileHasOne) {
   struct Case {
     const char* name;

@@ -210,6 +210,32 @@ TEST(LiveStateTest, EqualityIgnoresDraftForSnapshotsAndNormalisationForms) {
   EXPECT_NE(a.banner, a.banner);
 }
 
+// A number beyond the double range fails the parse itself: the stored state is no state.
+TEST(LiveStateTest, NumbersBeyondTheDoubleRangeDecodeToNothing) {
+  struct Case {
+    const char* pointer;
+    const char* number;
+  };
+  const Case cases[] = {
+      {"/banner/ledPitch", "1e400"},
+      {"/banner/scrollSpeedMultiplier", "-1e400"},
+      {"/banner/overlayNumber", "1e999999999"},
+      {"/banner/timer/accumulated", "1e400"},
+      {"/banner/colorMode", "-1e400"},
+      {"/banner/stageEffect/version", "1e400"},
+      {"/draft", "1e400"},
+  };
+  DanmakuLiveState state;
+  state.banner = richSnapshot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pointer) + " = " + c.number);
+    Json json = state.toJson();
+    json[Json::json_pointer(c.pointer)] = "@number@";
+    const QByteArray data = QByteArray::fromStdString(json.dump()).replace("\"@number@\"", c.number);
+    EXPECT_FALSE(DanmakuLiveState::decode(data).has_value());
+  }
+}
+
 class LiveStateLoadTest : public testing::TempDirTest {};
 
 TEST_F(LiveStateLoadTest, LoadsOnlyBytesThatDecode) {
