@@ -70,6 +70,18 @@ QStringList splitLines(const QString& text) {
   return lines;
 }
 
+// The next grapheme boundary of well-formed text, or -1 at its end. Qt's finder reports a
+// boundary between the halves of a surrogate pair after some letters (Devanagari, Thai),
+// where no character can end.
+qsizetype nextGraphemeBoundary(QTextBoundaryFinder& graphemes, const QString& text) {
+  while (graphemes.toNextBoundary() != -1) {
+    const qsizetype position = graphemes.position();
+    if (position < text.size() && text.at(position).isLowSurrogate()) continue;
+    return position;
+  }
+  return -1;
+}
+
 // Words of a line: grapheme clusters whose first scalar is Unicode whitespace separate them.
 // Marks after a space join its cluster and vanish with it, but a tab ends its cluster, so the
 // marks after a tab would begin the next word and, behind the space that replaces the tab,
@@ -87,8 +99,8 @@ QString collapseWhitespace(const QString& original) {
     result.append(word);
     word.clear();
   };
-  while (graphemes.toNextBoundary() != -1) {
-    const qsizetype end = graphemes.position();
+  qsizetype end = 0;
+  while ((end = nextGraphemeBoundary(graphemes, line)) != -1) {
     const QString cluster = line.mid(start, end - start);
     if (cluster.isEmpty()) break;
     const char32_t first = cluster.at(0).isHighSurrogate() && cluster.size() > 1
@@ -109,15 +121,13 @@ QString collapseWhitespace(const QString& original) {
 // separator, which the next normalisation would drop anyway: a normal message stays as it is.
 QString firstGraphemes(const QString& text, int count) {
   QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-  int taken = 0;
   qsizetype lastStart = 0;
-  while (taken < count) {
-    const qsizetype start = graphemes.position();
-    if (graphemes.toNextBoundary() == -1) return text;
-    lastStart = start;
-    ++taken;
+  qsizetype end = 0;
+  for (int taken = 0; taken < count; ++taken) {
+    lastStart = end;
+    end = nextGraphemeBoundary(graphemes, text);
+    if (end == -1) return text;
   }
-  const qsizetype end = graphemes.position();
   const QStringView last = QStringView(text).mid(lastStart, end - lastStart);
   const bool endsInSeparator = last == u" " || last == u"\n";
   return text.left(endsInSeparator ? lastStart : end);

@@ -22,10 +22,14 @@ QString repeated(const QString& piece, int count) {
   return text;
 }
 
+// Characters of well-formed text. Qt's finder also reports a boundary inside a surrogate pair
+// after some letters (Devanagari, Thai); no character ends there.
 int graphemeCount(const QString& text) {
   QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
   int count = 0;
-  while (graphemes.toNextBoundary() != -1) ++count;
+  while (graphemes.toNextBoundary() != -1) {
+    if (graphemes.position() == text.size() || !text.at(graphemes.position()).isLowSurrogate()) ++count;
+  }
   return count;
 }
 
@@ -99,6 +103,9 @@ TEST(MessageNormalizationTest, HostileText) {
       {"lone low surrogate", "A" + lowSurrogate + "B", "A" + replacement + "B"},
       {"low before high surrogate", lowSurrogate + highSurrogate, replacement + replacement},
       {"paired surrogates", "A" + grin + "B", "A" + grin + "B"},
+      // Qt's grapheme finder splits the pair after a Devanagari letter; the cut must not.
+      {"cut after a Devanagari letter and an emoji", QString(318, QLatin1Char('a')) + scalars({0x0915}) + grin + "b",
+       QString(318, QLatin1Char('a')) + scalars({0x0915}) + grin},
       {"100000 marks on one letter", "a" + repeated(acute, 100000) + "b", "a" + repeated(acute, 30) + "b"},
       {"30 marks stay", "a" + repeated(acute, 30), "a" + repeated(acute, 30)},
       // A starter ends the run: each letter keeps its own 30 marks.
@@ -151,6 +158,7 @@ class HostileTextGenerator {
     // a spacing mark, the grapheme joiner, an Arabic prepended mark.
     static const std::vector<char32_t> marks = {0x0301, 0x0308, 0x0323, 0x05B0, 0x093F, 0x094D,
                                                 0x200D, 0xFE0F, 0x034F, 0x0600, 0x1F3FB};
+    // Devanagari and Thai letters: Qt's finder splits a surrogate pair that follows them.
     static const std::vector<QString> clusters = {QString::fromUtf8("👨‍👩‍👧‍👦"),
                                                   QString::fromUtf8("👩🏽‍💻"),
                                                   QString::fromUtf8("🇯🇵"),
@@ -159,7 +167,9 @@ class HostileTextGenerator {
                                                   QString::fromUtf8("東京"),
                                                   scalars({0x1100, 0x1161, 0x11A8}),
                                                   scalars({0x1D400}),
-                                                  scalars({0x1F1EF})};
+                                                  scalars({0x1F1EF}),
+                                                  scalars({0x0915}),
+                                                  scalars({0x0E01})};
     switch (pick(9)) {
       case 0:
         return QString(QChar(static_cast<char16_t>(between(0x21, 0x7E))));
