@@ -1,0 +1,29 @@
+// Stage effects and their shows on any JSON: each decoder gives a value or throws
+// DecodingError; any other exception escapes and counts as a crash.
+#include "fuzz_support.h"
+#include "model/effects/led_baked_show.h"
+#include "model/effects/led_fireworks_show.h"
+#include "model/effects/led_stage_effect.h"
+#include "model/json/decoding_error.h"
+
+namespace {
+
+template <class Decode>
+void decodeOrRefuse(Decode decode) {
+  try {
+    (void)decode();
+  } catch (const lumivane::DecodingError&) {
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace lumivane;
+  const auto json = fuzz::jsonOf(data, size);
+  if (!json) return 0;
+  decodeOrRefuse([&] { return LEDStageEffect::fromJson(*json); });
+  decodeOrRefuse([&] { return LEDFireworksShow::fromJson(*json); });
+  decodeOrRefuse([&] { return LEDBakedShow::fromJson(*json); });
+  return 0;
+}
