@@ -182,17 +182,23 @@ TEST_F(DefaultsTest, FileAndItsFolderArePrivateToTheUser) {
 }
 
 TEST_F(DefaultsTest, DamagedFileIsKeptAsideNotLost) {
-  writePlainly("{\"half\": ");
-  {
-    Defaults defaults(file());
-    EXPECT_EQ(defaults.value("half"), std::nullopt);
-    defaults.set("fresh", true);
+  const QByteArray deeplyNested = "{\"deep\": " + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}";
+  const QByteArray damagedFiles[] = {"{\"half\": ", deeplyNested};
+  for (const QByteArray& damaged : damagedFiles) {
+    SCOPED_TRACE(damaged.left(20).toStdString());
+    for (const QString& copy : asideCopies(file())) QFile::remove(copy);
+    writePlainly(damaged);
+    {
+      Defaults defaults(file());
+      EXPECT_EQ(defaults.value("half"), std::nullopt);
+      defaults.set("fresh", true);
+    }
+    const QStringList aside = asideCopies(file());
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(contents(aside.front()), damaged);
+    EXPECT_EQ(fs::status(aside.front().toStdString()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Defaults(file()).boolean("fresh"), true);
   }
-  const QStringList aside = asideCopies(file());
-  ASSERT_EQ(aside.size(), 1);
-  EXPECT_EQ(contents(aside.front()), QByteArray("{\"half\": "));
-  EXPECT_EQ(fs::status(aside.front().toStdString()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(Defaults(file()).boolean("fresh"), true);
 }
 
 TEST_F(DefaultsTest, EachDamagedFileIsKeptAsideUpToTheNewestFive) {
