@@ -18,7 +18,8 @@ DanmakuBoardConfiguration danmakuBoardConfigurationFromModel(const DanmakuModel&
   configuration.message = model.message();
   const DanmakuColorMode& color = model.colorMode();
   configuration.isRainbow = color.kind == DanmakuColorMode::Kind::rainbow;
-  configuration.boardTint = color.rgb();
+  const Float4 tint = color.tintVector();
+  configuration.boardTint = {tint[0], tint[1], tint[2]};
   configuration.scrollSpeedMultiplier = model.scrollSpeedMultiplier();
   configuration.playbackMode = model.playbackMode();
   configuration.scrollAxis = model.scrollAxis();

@@ -84,12 +84,12 @@ TEST_F(BoardConfigurationFromModelTest, TheSignAndTheSurfaceFillTheirFields) {
          model.setColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::rainbow));
        },
        {},
-       [&red](ExpectedFields& e) {
+       [](ExpectedFields& e) {
          e.message = QStringLiteral("RAINBOW");
          e.isRainbow = true;
-         // The rainbow flag carries the rainbow; the tint stays a real colour (the red one),
-         // never the object scenes' -1 marker, which the lamp shaders would light negative.
-         e.boardTint = red;
+         // The colour's tint vector: for a rainbow its lanes, scaled by the tint scale, are
+         // what dims the rainbow in the shaders.
+         e.boardTint = {-1, -1, -1};
        }},
       {"a still blinking message takes its effect lane at the surface's time",
        [](DanmakuModel& model) {
