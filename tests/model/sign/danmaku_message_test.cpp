@@ -1,6 +1,5 @@
+#include "message_properties.h"
 #include "model/sign/danmaku_model.h"
-
-#include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,9 @@
 
 namespace lumivane {
 namespace {
+
+using testing::graphemeCount;
+using testing::longestNonStarterRun;
 
 QString scalars(std::initializer_list<char32_t> codePoints) {
   QString text;
@@ -20,27 +22,6 @@ QString repeated(const QString& piece, int count) {
   QString text;
   for (int i = 0; i < count; ++i) text += piece;
   return text;
-}
-
-// Characters of well-formed text. Qt's finder also reports a boundary inside a surrogate pair
-// after some letters (Devanagari, Thai); no character ends there.
-int graphemeCount(const QString& text) {
-  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-  int count = 0;
-  while (graphemes.toNextBoundary() != -1) {
-    if (graphemes.position() == text.size() || !text.at(graphemes.position()).isLowSurrogate()) ++count;
-  }
-  return count;
-}
-
-int longestNonStarterRun(const QString& text) {
-  int longest = 0;
-  int run = 0;
-  for (char32_t c : text.toUcs4()) {
-    run = QChar::combiningClass(c) == 0 ? 0 : run + 1;
-    longest = std::max(longest, run);
-  }
-  return longest;
 }
 
 bool hasUnpairedSurrogate(const QString& text) {

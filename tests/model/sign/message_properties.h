@@ -1,0 +1,34 @@
+// What a normalised message promises, measured independently of the normaliser; shared by its
+// tests and its fuzzer.
+#pragma once
+
+#include <QString>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace lumivane::testing {
+
+// Characters of well-formed text. Qt's finder also reports a boundary inside a surrogate pair
+// after some letters (Devanagari, Thai); no character ends there.
+inline int graphemeCount(const QString& text) {
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  int count = 0;
+  while (graphemes.toNextBoundary() != -1) {
+    if (graphemes.position() == text.size() || !text.at(graphemes.position()).isLowSurrogate()) ++count;
+  }
+  return count;
+}
+
+// The longest run of characters with a non-zero canonical combining class.
+inline int longestNonStarterRun(const QString& text) {
+  int longest = 0;
+  int run = 0;
+  for (char32_t c : text.toUcs4()) {
+    run = QChar::combiningClass(c) == 0 ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+}  // namespace lumivane::testing
