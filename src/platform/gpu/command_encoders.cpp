@@ -105,6 +105,10 @@ void ComputeCommandEncoder::setTexture(std::shared_ptr<Texture> texture, int ind
   bind(command::BindTexture{BindingStage::compute, index, std::move(texture)}, index);
 }
 
+void ComputeCommandEncoder::setSamplerState(std::shared_ptr<SamplerState> sampler, int index) {
+  bind(command::BindSampler{BindingStage::compute, index, std::move(sampler)}, index);
+}
+
 void ComputeCommandEncoder::setBuffer(std::shared_ptr<Buffer> buffer, int index) {
   bind(command::BindBuffer{BindingStage::compute, index, std::move(buffer)}, index);
 }

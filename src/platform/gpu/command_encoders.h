@@ -54,7 +54,9 @@ class ComputeCommandEncoder {
   ComputeCommandEncoder& operator=(const ComputeCommandEncoder&) = delete;
 
   void setComputePipelineState(std::shared_ptr<ComputePipelineState> pipeline);
+  // A texture is bound both for sampling and as an image of its own format at `index`.
   void setTexture(std::shared_ptr<Texture> texture, int index);
+  void setSamplerState(std::shared_ptr<SamplerState> sampler, int index);
   void setBuffer(std::shared_ptr<Buffer> buffer, int index);
   // Copies `bytes` now. An empty block is bound as 16 zero bytes (GL cannot bind an empty
   // buffer), so shaders take element counts from their parameters, not from the block's length.

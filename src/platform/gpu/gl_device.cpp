@@ -49,9 +49,9 @@ GLCapabilities checkCapabilities() {
       Limit{GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS,
             {"GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS", kRequiredBindingPoints, "the texture slots of both render stages"}},
       Limit{GL_MAX_IMAGE_UNITS, {"GL_MAX_IMAGE_UNITS", kBindingsPerStage, "the texture slots of a compute pass"}},
-      Limit{GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS,
-            {"GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS", kRequiredVertexStorageBlocks,
-             "the storage buffers the board's vertex shader reads (its per-cell levels and tints)"}},
+      Limit{GL_MAX_COMPUTE_SHADER_STORAGE_BLOCKS,
+            {"GL_MAX_COMPUTE_SHADER_STORAGE_BLOCKS", kRequiredComputeStorageBlocks,
+             "the storage buffers the board's cell pass reads (its per-cell levels and tints)"}},
   };
   for (const Limit& limit : limits) {
     if (auto shortfall = limitShortfall(limit.need, integer(limit.name))) throw GPUError(*shortfall);

@@ -5,14 +5,13 @@
 
 namespace lumivane::gpu {
 
-// Storage blocks a vertex shader of ours reads at most: the board's reads its four per-cell
-// layers (primary and secondary levels and their tints) as storage buffers. OpenGL 4.3 lets a
-// driver offer none at the vertex stage, so GLDevice::create checks it.
-inline constexpr int kRequiredVertexStorageBlocks = 4;
+// Storage blocks a compute shader of ours reads at most: the board's cell pass reads its four
+// per-cell layers (primary and secondary levels and their tints) as storage buffers.
+inline constexpr int kRequiredComputeStorageBlocks = 4;
 
 // A driver limit the device relies on, and what relies on it.
 struct GLLimitNeed {
-  const char* limitName;  // the GL name of the limit, e.g. "GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS"
+  const char* limitName;  // the GL name of the limit, e.g. "GL_MAX_COMPUTE_SHADER_STORAGE_BLOCKS"
   int needed;             // the least value that serves
   const char* neededFor;  // what needs it, as the end of a sentence
 };

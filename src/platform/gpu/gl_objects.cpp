@@ -10,6 +10,10 @@ GLPixelFormat glPixelFormat(PixelFormat format) {
       return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
     case PixelFormat::rgba16Float:
       return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
+    case PixelFormat::r32Uint:
+      return {GL_R32UI, GL_RED_INTEGER, GL_UNSIGNED_INT};
+    case PixelFormat::rgba32Uint:
+      return {GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT};
   }
   return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
 }
@@ -111,7 +115,7 @@ bool GLTexture::replaceCheckedRegion(const PixelRegion& region, const std::uint8
 }
 
 std::vector<std::uint8_t> GLTexture::readPixels() const {
-  if (isFramebufferTarget_ || !core_->makeCurrent()) return {};
+  if (isFramebufferTarget_ || isIntegerFormat(pixelFormat()) || !core_->makeCurrent()) return {};
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 4);
   clearGLErrors();
   glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);

@@ -35,6 +35,7 @@ class NullTexture final : public Texture {
 
   std::vector<std::uint8_t> readPixels() const override {
     if (pixelFormat() == PixelFormat::bgra8Unorm) return pixels_;
+    if (isIntegerFormat(pixelFormat())) return {};
     return std::vector<std::uint8_t>(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 4);
   }
 

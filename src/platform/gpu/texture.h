@@ -47,7 +47,7 @@ class Texture {
 
   // The whole texture as blue, green, red, alpha bytes, top row first, width × 4 bytes per row
   // (half floats are clamped to 0...1 and rounded). Waits for the work that draws into it.
-  // Empty when the texture cannot be read (a view's framebuffer).
+  // Empty when the texture cannot be read (a view's framebuffer, an integer format).
   std::vector<std::uint8_t> readBGRA8Pixels() const;
 
  protected:

@@ -10,22 +10,21 @@ namespace lumivane::gpu {
 namespace {
 
 TEST(GLLimitsTest, ALimitBelowTheNeedNamesTheLimitItsValueAndTheNeed) {
-  const GLLimitNeed need{"GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS", kRequiredVertexStorageBlocks, "the board's layers"};
+  const GLLimitNeed need{"GL_MAX_COMPUTE_SHADER_STORAGE_BLOCKS", kRequiredComputeStorageBlocks, "the board's layers"};
   struct Case {
     int offered;
     bool serves;
   };
-  // OpenGL 4.3 requires no storage blocks at all at the vertex stage: 0 is a real driver's answer.
   const Case cases[] = {
-      {0, false}, {kRequiredVertexStorageBlocks - 1, false}, {kRequiredVertexStorageBlocks, true}, {16, true}};
+      {0, false}, {kRequiredComputeStorageBlocks - 1, false}, {kRequiredComputeStorageBlocks, true}, {16, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offered);
     const auto shortfall = limitShortfall(need, c.offered);
     ASSERT_EQ(!shortfall.has_value(), c.serves);
     if (!shortfall) continue;
-    EXPECT_NE(shortfall->find("GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS"), std::string::npos) << *shortfall;
+    EXPECT_NE(shortfall->find("GL_MAX_COMPUTE_SHADER_STORAGE_BLOCKS"), std::string::npos) << *shortfall;
     EXPECT_NE(shortfall->find("offers " + std::to_string(c.offered)), std::string::npos) << *shortfall;
-    EXPECT_NE(shortfall->find(std::to_string(kRequiredVertexStorageBlocks) + " are needed for the board's layers"),
+    EXPECT_NE(shortfall->find(std::to_string(kRequiredComputeStorageBlocks) + " are needed for the board's layers"),
               std::string::npos)
         << *shortfall;
   }
@@ -36,8 +35,8 @@ TEST(GLLimitsTest, TheHeadlessDeviceOffersWhatTheBoardNeeds) {
   std::shared_ptr<GLDevice> device;
   ASSERT_NO_THROW(device = GLDevice::create(context));
   GLint blocks = 0;
-  glGetIntegerv(GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS, &blocks);
-  EXPECT_GE(blocks, kRequiredVertexStorageBlocks);
+  glGetIntegerv(GL_MAX_COMPUTE_SHADER_STORAGE_BLOCKS, &blocks);
+  EXPECT_GE(blocks, kRequiredComputeStorageBlocks);
 }
 
 }  // namespace
