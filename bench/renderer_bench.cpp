@@ -111,17 +111,8 @@ struct BoardBench {
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// Mean seconds of `frames` frames drawn by `draw`, after one to warm up.
-template <class Draw>
-double meanFrameSeconds(int frames, Draw draw) {
-  draw();
-  const auto start = Clock::now();
-  for (int i = 0; i < frames; ++i) draw();
-  return secondsSince(start) / frames;
-}
-
-constexpr int kTrivialFrames = 10;
-
+// Each round draws one board frame and one trivial frame into the same target, so both see the
+// same machine load; the ratio of their means is the figure that carries across machines.
 void BM_BoardFrame(benchmark::State& state) {
   const BoardSize& size = kBoards[static_cast<std::size_t>(state.range(0))];
   BoardBench bench(size);
@@ -129,20 +120,25 @@ void BM_BoardFrame(benchmark::State& state) {
     state.SkipWithError("the board could not be drawn");
     return;
   }
-  const double trivial = meanFrameSeconds(kTrivialFrames, [&] { bench.drawTrivialFrame(); });
   double boardTotal = 0;
+  double trivialTotal = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     bench.drawBoardFrame();
     const double seconds = secondsSince(start);
     boardTotal += seconds;
     state.SetIterationTime(seconds);
+    state.PauseTiming();
+    const auto trivialStart = Clock::now();
+    bench.drawTrivialFrame();
+    trivialTotal += secondsSince(trivialStart);
+    state.ResumeTiming();
   }
-  const double board = boardTotal / static_cast<double>(state.iterations());
+  const auto rounds = static_cast<double>(state.iterations());
   state.counters["cells"] = static_cast<double>(bench.renderer.grid().cellCount());
-  state.counters["board_ms"] = board * 1e3;
-  state.counters["trivial_ms"] = trivial * 1e3;
-  state.counters["board_per_trivial"] = board / trivial;
+  state.counters["board_ms"] = boardTotal / rounds * 1e3;
+  state.counters["trivial_ms"] = trivialTotal / rounds * 1e3;
+  state.counters["board_per_trivial"] = boardTotal / trivialTotal;
 }
 BENCHMARK(BM_BoardFrame)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,8 +1,8 @@
 #version 430 core
-// The lamp of one LED cell, drawn around the light the vertex stage decided. Each material is
-// a signed-distance shape with its housing, an unlit look that stays faintly visible, an
-// emitting surface and a glow that falls off inside the cell. Output is premultiplied; the
-// glow adds light without covering what lies below.
+// The lamp of every LED cell, drawn around the light the cell pass decided. Each pixel finds its
+// cell and its place in it; each material is a signed-distance shape with its housing, an
+// unlit look that stays faintly visible, an emitting surface and a glow that falls off inside
+// the cell. Output is premultiplied; the glow adds light without covering what lies below.
 
 #ifndef MATERIAL_SHADER_INDEX
 #define MATERIAL_SHADER_INDEX 0
@@ -18,16 +18,28 @@ layout(std140, binding = 8) uniform FragmentBoardUniforms {
   vec4 tint;        // board tint rgb, camera-safe
   vec4 ledReserve;
   vec4 secondaryTint;
-  vec4 camera;
+  vec4 camera;      // mosaic on, mirrored
   vec4 textEffect;
   vec4 boardField;
   vec4 bannerTint;
 } board;
 
-in vec2 vLocal;
-flat in vec4 vLight;
-flat in vec3 vLampTint;
-flat in float vSeed;
+layout(binding = 8) uniform sampler2D cellLightTexture;     // rgb: colour; a: level
+layout(binding = 9) uniform sampler2D cellLampTintTexture;  // the lamp's own colour
+
+in vec2 vPoint;  // points on the view, y down
+
+// The cell this pixel belongs to.
+vec2 cellLocal;   // position in the cell: the shorter side spans -1 ... 1, y down
+vec4 cellLight;   // rgb: the colour the cell lights in; a: its level 0 ... 1
+vec3 lampTint;    // the colour of the cell's lamp, lit or not (tinted domes)
+float cellSeed;   // 0 ... 1, fixed per cell
+
+float hash(uvec2 v) {
+  uint h = v.x * 1664525u + v.y * 22695477u + 1013904223u;
+  h ^= h >> 16; h *= 2246822519u; h ^= h >> 13; h *= 3266489917u; h ^= h >> 16;
+  return float(h & 0xFFFFFFu) / 16777215.0;
+}
 
 layout(location = 0) out vec4 fragColor;
 
@@ -98,7 +110,7 @@ float hexMesh(vec2 p, float width) {
 vec4 lamp(vec4 housing, float shape, vec3 offColor, vec3 litColor, float level, vec3 glow) {
   vec3 surface = offColor * (1.0 - level) + litColor;
   vec4 c = vec4(surface * shape, shape) + housing * (1.0 - shape);
-  c.rgb += glow * (1.0 - smoothstep(0.7, 1.0, max(abs(vLocal.x), abs(vLocal.y))));
+  c.rgb += glow * (1.0 - smoothstep(0.7, 1.0, max(abs(cellLocal.x), abs(cellLocal.y))));
   return c;
 }
 
@@ -106,10 +118,25 @@ vec4 lamp(vec4 housing, float shape, vec3 offColor, vec3 litColor, float level, 
 vec3 hotCore(vec3 color, float level, float core) { return mix(color, vec3(1.0), 0.38 * core * level * level); }
 
 void main() {
-  vec2 p = vLocal;
-  float aa = max(fwidth(p.x), fwidth(p.y)) * 0.8 + 1e-4;
-  vec3 color = vLight.rgb;
-  float level = clamp(vLight.a, 0.0, 1.0);
+  ivec2 grid = max(ivec2(board.viewportAndGrid.zw), ivec2(1));
+  vec2 view = max(board.viewportAndGrid.xy, vec2(1.0));
+  vec2 cellSize = view / vec2(grid);
+  float shorterSide = min(cellSize.x, cellSize.y);
+  // Mirrored, the whole picture flips, the lamps' insides too.
+  vec2 point = vec2(board.camera.y > 0.5 ? view.x - vPoint.x : vPoint.x, vPoint.y);
+  vec2 place = point / cellSize;
+  ivec2 cell = clamp(ivec2(floor(place)), ivec2(0), grid - 1);
+  cellLocal = ((place - vec2(cell)) * 2.0 - 1.0) * cellSize / shorterSide;
+  cellLight = texelFetch(cellLightTexture, cell, 0);
+  lampTint = texelFetch(cellLampTintTexture, cell, 0).rgb;
+  cellSeed = hash(uvec2(cell));
+
+  vec2 p = cellLocal;
+  // A pixel's width in cell units, from the continuous view position: the cell position jumps
+  // at cell edges, where its own derivative would be meaningless.
+  float aa = max(fwidth(vPoint.x), fwidth(vPoint.y)) * 2.0 / shorterSide * 0.8 + 1e-4;
+  vec3 color = cellLight.rgb;
+  float level = clamp(cellLight.a, 0.0, 1.0);
   vec4 result;
 
 #if MATERIAL_SHADER_INDEX == CLASSIC
@@ -205,11 +232,11 @@ void main() {
   float d = sdCircle(p, 0.76);
   float shape = coverage(d, aa);
   float radial = clamp(length(p) / 0.76, 0.0, 1.0);
-  vec3 epoxy = vLampTint * 0.2 + vec3(0.035);
+  vec3 epoxy = lampTint * 0.2 + vec3(0.035);
   vec3 off = epoxy * (1.1 - 0.6 * radial * radial);
   float core = 1.0 - radial * radial;
   vec3 lit = hotCore(color, level, core) * level * (0.7 + 0.5 * core);
-  vec4 housing = vec4(vLampTint * 0.12 + vec3(0.05) + color * 0.25 * level, 1.0) * flange;
+  vec4 housing = vec4(lampTint * 0.12 + vec3(0.05) + color * 0.25 * level, 1.0) * flange;
   float halo = level * 0.35 * exp(-max(d, 0.0) * 9.0) * (1.0 - shape);
   result = lamp(housing, shape, off, lit, level, color * halo);
   vec2 h = (p - vec2(-0.26, -0.3)) * vec2(1.0, 1.6);
@@ -239,7 +266,7 @@ void main() {
 #elif MATERIAL_SHADER_INDEX == NIXIE
   // Neon glow: a wire cathode glowing warm behind a honeycomb anode mesh in dark glass.
   vec3 neon = mix(color, vec3(1.0, 0.42, 0.1), 0.5);
-  float flicker = board.tint.w > 0.5 ? 1.0 : 1.0 + 0.04 * sin(board.appearance.w * 47.0 + vSeed * 60.0);
+  float flicker = board.tint.w > 0.5 ? 1.0 : 1.0 + 0.04 * sin(board.appearance.w * 47.0 + cellSeed * 60.0);
   float wire = abs(length(p * vec2(1.0, 0.8)) - 0.52) - 0.07;
   float shape = coverage(wire, aa);
   vec3 off = vec3(0.12, 0.1, 0.085);

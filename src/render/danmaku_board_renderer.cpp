@@ -4,12 +4,21 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace lumivane {
 namespace {
 
 // The lane of the uniform block that tells the shaders to mirror the board.
 constexpr std::size_t kMirroredCameraLane = 1;
+
+// A 1 × 1 texture of `format` holding zeros, or null.
+std::shared_ptr<gpu::Texture> makeZeroTexture(gpu::Device& device, gpu::PixelFormat format) {
+  auto texture = device.makeTexture({1, 1, format});
+  const std::vector<std::uint8_t> zeros(gpu::bytesPerPixel(format), 0);
+  if (!texture || !texture->replaceRegion({0, 0, 1, 1}, zeros, zeros.size())) return nullptr;
+  return texture;
+}
 
 }  // namespace
 
@@ -30,6 +39,8 @@ DanmakuBoardRenderer::DanmakuBoardRenderer(std::shared_ptr<gpu::Device> device)
       transparentTexture_.reset();
     }
   }
+  noInkSums_ = makeZeroTexture(*device_, gpu::PixelFormat::r32Uint);
+  noColourSums_ = makeZeroTexture(*device_, gpu::PixelFormat::rgba32Uint);
 }
 
 DanmakuBoardRenderer::~DanmakuBoardRenderer() {

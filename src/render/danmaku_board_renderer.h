@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -34,9 +35,12 @@
 
 namespace lumivane {
 
-// Draws one LED board: every cell of the grid as one instanced quad, its lamp look chosen by
-// the material's pipeline, its light from four per-cell layers (primary and secondary levels
-// and their tints), the message from a text and an emoji texture sampled per cell.
+// Draws one LED board in three steps. Two compute passes work once per cell: the first averages
+// the message's text and emoji textures over each cell's footprint, the second decides each
+// cell's light from that ink and four per-cell layers (primary and secondary levels and their
+// tints) into a small cell texture. One full-screen pass then draws every pixel's lamp, its look
+// chosen by the material's pipeline, around its cell's light. Per-cell work thus costs once
+// per cell, not once per vertex of an instanced quad, and the pixel work is one texture read.
 //
 // It owns every GPU resource of its board. Without a device it is inert: it keeps its state,
 // but no pass is ever encoded. It uses no Qt Gui type, so a view's GL context and a bare
@@ -88,20 +92,31 @@ class DanmakuBoardRenderer {
   // Function names in the bundle's shader library.
   static constexpr const char* kVertexFunctionName = "danmakuVertex";
   static constexpr const char* kFragmentFunctionName = "danmakuFragment";
-  // One quad per cell: two triangles.
-  static constexpr int kVerticesPerCell = 6;
-  // Binding slots of the board pass.
-  static constexpr int kPrimaryLevelsSlot = 0;     // vertex buffer
-  static constexpr int kUniformsVertexSlot = 1;    // vertex buffer
-  static constexpr int kSecondaryLevelsSlot = 2;   // vertex buffer
-  static constexpr int kTintsSlot = 3;             // vertex buffer
-  static constexpr int kSecondaryTintsSlot = 4;    // vertex buffer
-  static constexpr int kUniformsFragmentSlot = 0;  // fragment buffer
-  static constexpr int kTextTextureSlot = 0;       // vertex texture
-  static constexpr int kEmojiTextureSlot = 1;      // vertex texture
-  static constexpr int kCameraTextureSlot = 2;     // vertex texture
-  static constexpr int kOwnershipTextureSlot = 3;  // vertex texture
-  static constexpr int kBoardTextureCount = 4;
+  static constexpr const char* kCellCoverageFunctionName = "danmakuCellCoverage";
+  static constexpr const char* kCellLightFunctionName = "danmakuCellLight";
+  // The lamp pass draws one triangle that covers the target.
+  static constexpr int kLampPassVertexCount = 3;
+  // Cells per work group side of the two cell passes.
+  static constexpr int kCellGroupSide = 8;
+  // Binding slots of the cell passes (compute stage).
+  static constexpr int kPrimaryLevelsSlot = 0;     // buffer
+  static constexpr int kUniformsSlot = 1;          // buffer
+  static constexpr int kSecondaryLevelsSlot = 2;   // buffer
+  static constexpr int kTintsSlot = 3;             // buffer
+  static constexpr int kSecondaryTintsSlot = 4;    // buffer
+  static constexpr int kInkSumsSlot = 0;           // integer texture
+  static constexpr int kEmojiSumsSlot = 1;         // integer texture
+  static constexpr int kCameraTextureSlot = 2;     // sampled texture
+  static constexpr int kOwnershipTextureSlot = 3;  // sampled texture
+  static constexpr int kInkCoverageSlot = 4;       // image
+  static constexpr int kEmojiCoverageSlot = 5;     // image
+  static constexpr int kCellLightSlot = 6;         // image
+  static constexpr int kCellLampTintSlot = 7;      // image
+  // Binding slots of the lamp pass.
+  static constexpr int kUniformsVertexSlot = 1;        // vertex buffer
+  static constexpr int kUniformsFragmentSlot = 0;      // fragment buffer
+  static constexpr int kCellLightFragmentSlot = 0;     // fragment texture
+  static constexpr int kCellLampTintFragmentSlot = 1;  // fragment texture
 
   // `device` may be null: the renderer is then inert.
   explicit DanmakuBoardRenderer(std::shared_ptr<gpu::Device> device);
@@ -153,6 +168,9 @@ class DanmakuBoardRenderer {
   QSizeF textSize() const { return textSize_; }
   const std::shared_ptr<gpu::Texture>& textTexture() const { return textTexture_; }
   const std::shared_ptr<gpu::Texture>& emojiTexture() const { return emojiTexture_; }
+  // What the cell passes last decided, one texel per cell (columns × rows, row 0 the top row):
+  // rgb the colour a cell lights in, alpha its level. Null before the first pass of a grid.
+  const std::shared_ptr<gpu::Texture>& cellLightTexture() const { return cellTextures_.light; }
   // Banner masks of painted messages, reused between applies.
   LEDBannerMaskCache& bannerMasks() { return bannerMasks_; }
 
@@ -184,10 +202,11 @@ class DanmakuBoardRenderer {
   bool isWarmingPipeline(const PipelineKey& key) const;
 
   // --- Drawing ---------------------------------------------------------------------------
-  // Encodes the board pass into `commandBuffer`: one draw of rows × columns instances. The
-  // descriptor decides loading and clearing. Neither commits nor presents. False, having
-  // encoded nothing of the board, when there is no pipeline, uniform block, primary level
-  // buffer of the grid's size, attachment or encoder, or the grid is empty.
+  // Encodes the board into `commandBuffer`: the two cell passes, then the lamp pass into the
+  // descriptor's attachment, which decides loading and clearing. Neither commits nor presents.
+  // False, having encoded nothing of the board, when there is no pipeline, uniform block,
+  // primary level buffer of the grid's size, cell texture, attachment or encoder, or the grid
+  // is empty.
   bool encodeBoardPass(const gpu::RenderPassDescriptor& descriptor, gpu::RecordedCommandBuffer& commandBuffer);
   // Draws the current state once into a new width × height BGRA picture cleared to opaque
   // black, commits it through the GPU gate and waits for it. Nothing when no display-active
@@ -207,6 +226,14 @@ class DanmakuBoardRenderer {
   DanmakuCellBufferRing& ring(CellLayer layer);
   void clearTextTextures();
   std::shared_ptr<gpu::RenderPipelineState> buildPipeline(const PipelineKey& key);
+  // The compute pipeline of a cell pass, built on first use; null when it cannot be built (the
+  // failure is logged once).
+  std::shared_ptr<gpu::ComputePipelineState> cellPipeline(const char* functionName);
+  // Makes the cell textures anew when the grid's size changed; false when they cannot be made.
+  bool prepareCellTextures();
+  // Encodes the two cell passes; false, having encoded nothing, when a pipeline is missing.
+  bool encodeCellPasses(gpu::RecordedCommandBuffer& commandBuffer, const std::shared_ptr<gpu::Texture>& camera,
+                        const std::shared_ptr<gpu::Texture>& ownership);
 
   // Where building a board pipeline failed.
   enum class PipelineBuildStage {
@@ -223,6 +250,9 @@ class DanmakuBoardRenderer {
     // The failures logged so far. A failing build is retried on every frame; its line in the
     // log is written once.
     std::vector<std::pair<PipelineKey, PipelineBuildStage>> loggedFailures;
+    // The cell passes' pipelines by function name, and those whose build failed (logged once).
+    std::unordered_map<std::string, std::shared_ptr<gpu::ComputePipelineState>> cellPipelines;
+    std::unordered_set<std::string> failedCellPipelines;
 
     void logFailureOnce(const PipelineKey& key, PipelineBuildStage stage, const gpu::GPUError& error);
   };
@@ -233,6 +263,8 @@ class DanmakuBoardRenderer {
   std::shared_ptr<gpu::SamplerState> sampler_;  // linear, clamp-to-zero
   std::shared_ptr<gpu::Buffer> uniformBuffer_;
   std::shared_ptr<gpu::Texture> transparentTexture_;  // 1 × 1, stands in for every empty texture slot
+  std::shared_ptr<gpu::Texture> noInkSums_;           // 1 × 1 zero sums: a board without text
+  std::shared_ptr<gpu::Texture> noColourSums_;        // 1 × 1 zero sums: a message without emoji
 
   DanmakuCellBufferRing primaryLevels_;
   DanmakuCellBufferRing secondaryLevels_;
@@ -242,7 +274,19 @@ class DanmakuBoardRenderer {
   std::shared_ptr<gpu::Texture> textTexture_;
   std::shared_ptr<gpu::Texture> emojiTexture_;
   std::shared_ptr<gpu::Texture> ownershipTexture_;  // written by object composition
+  // Summed-area tables of the text's ink and the emoji colours (see ink_sums.h), from which the
+  // cell passes find each cell's ink; null while the texture they sum is.
+  std::shared_ptr<gpu::Texture> inkSums_;
+  std::shared_ptr<gpu::Texture> emojiSums_;
   std::shared_ptr<gpu::Texture> cameraTexture_;
+  // One texel per cell, remade when the grid's size changes.
+  struct CellTextures {
+    std::shared_ptr<gpu::Texture> inkCoverage;    // x: the share of the cell the text covers
+    std::shared_ptr<gpu::Texture> emojiCoverage;  // premultiplied mean emoji colour
+    std::shared_ptr<gpu::Texture> light;          // rgb colour, alpha level
+    std::shared_ptr<gpu::Texture> lampTint;       // the lamp's own colour
+  };
+  CellTextures cellTextures_;
   LEDBannerMaskCache bannerMasks_;
   // The layers and canvas the next pass composes; none means no composition.
   std::optional<LEDObjectRenderSnapshot> pendingObjectSnapshot_;

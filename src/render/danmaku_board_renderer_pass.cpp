@@ -14,6 +14,80 @@ DanmakuBoardRenderer::Composition DanmakuBoardRenderer::composePendingLayers(gpu
   return Composition::none;
 }
 
+bool DanmakuBoardRenderer::prepareCellTextures() {
+  if (!device_) return false;
+  const int columns = static_cast<int>(grid_.columns);
+  const int rows = static_cast<int>(grid_.rows);
+  const auto fits = [&](const std::shared_ptr<gpu::Texture>& texture) {
+    return texture && texture->width() == columns && texture->height() == rows;
+  };
+  if (fits(cellTextures_.inkCoverage) && fits(cellTextures_.emojiCoverage) && fits(cellTextures_.light) &&
+      fits(cellTextures_.lampTint)) {
+    return true;
+  }
+  CellTextures made;
+  made.inkCoverage = device_->makeTexture({columns, rows, gpu::PixelFormat::rgba16Float});
+  made.emojiCoverage = device_->makeTexture({columns, rows, gpu::PixelFormat::rgba16Float});
+  made.light = device_->makeTexture({columns, rows, gpu::PixelFormat::rgba16Float});
+  made.lampTint = device_->makeTexture({columns, rows, gpu::PixelFormat::bgra8Unorm});
+  if (!made.inkCoverage || !made.emojiCoverage || !made.light || !made.lampTint) {
+    cellTextures_ = {};
+    return false;
+  }
+  cellTextures_ = std::move(made);
+  return true;
+}
+
+bool DanmakuBoardRenderer::encodeCellPasses(gpu::RecordedCommandBuffer& commandBuffer,
+                                            const std::shared_ptr<gpu::Texture>& camera,
+                                            const std::shared_ptr<gpu::Texture>& ownership) {
+  auto coverage = cellPipeline(kCellCoverageFunctionName);
+  auto light = cellPipeline(kCellLightFunctionName);
+  if (!coverage || !light) return false;
+  const std::int64_t cells = grid_.cellCount();
+  const std::shared_ptr<gpu::Buffer>& primary = primaryLevels_.current;
+  // A layer whose buffer is missing, or too small for the grid, reads the primary levels.
+  const auto orPrimary = [&](const DanmakuCellBufferRing& ring) {
+    return ring.current && holdsCells(*ring.current, cells) ? ring.current : primary;
+  };
+  const int groupsX = static_cast<int>((grid_.columns + kCellGroupSide - 1) / kCellGroupSide);
+  const int groupsY = static_cast<int>((grid_.rows + kCellGroupSide - 1) / kCellGroupSide);
+
+  auto inkPass = commandBuffer.makeComputeCommandEncoder();
+  if (!inkPass) return false;
+  inkPass->setComputePipelineState(std::move(coverage));
+  inkPass->setBuffer(uniformBuffer_, kUniformsSlot);
+  inkPass->setTexture(inkSums_ ? inkSums_ : noInkSums_, kInkSumsSlot);
+  inkPass->setTexture(emojiSums_ ? emojiSums_ : noColourSums_, kEmojiSumsSlot);
+  // Integer textures read nothing through a filtering sampler.
+  inkPass->setSamplerState(nullptr, kInkSumsSlot);
+  inkPass->setSamplerState(nullptr, kEmojiSumsSlot);
+  inkPass->setTexture(cellTextures_.inkCoverage, kInkCoverageSlot);
+  inkPass->setTexture(cellTextures_.emojiCoverage, kEmojiCoverageSlot);
+  inkPass->dispatchThreadgroups(groupsX, groupsY, 1);
+  inkPass->endEncoding();
+
+  auto lightPass = commandBuffer.makeComputeCommandEncoder();
+  if (!lightPass) return false;
+  lightPass->setComputePipelineState(std::move(light));
+  lightPass->setBuffer(primary, kPrimaryLevelsSlot);
+  lightPass->setBuffer(uniformBuffer_, kUniformsSlot);
+  lightPass->setBuffer(orPrimary(secondaryLevels_), kSecondaryLevelsSlot);
+  lightPass->setBuffer(orPrimary(tints_), kTintsSlot);
+  lightPass->setBuffer(orPrimary(secondaryTints_), kSecondaryTintsSlot);
+  lightPass->setTexture(camera, kCameraTextureSlot);
+  lightPass->setTexture(ownership, kOwnershipTextureSlot);
+  lightPass->setSamplerState(sampler_, kCameraTextureSlot);
+  lightPass->setSamplerState(sampler_, kOwnershipTextureSlot);
+  lightPass->setTexture(cellTextures_.inkCoverage, kInkCoverageSlot);
+  lightPass->setTexture(cellTextures_.emojiCoverage, kEmojiCoverageSlot);
+  lightPass->setTexture(cellTextures_.light, kCellLightSlot);
+  lightPass->setTexture(cellTextures_.lampTint, kCellLampTintSlot);
+  lightPass->dispatchThreadgroups(groupsX, groupsY, 1);
+  lightPass->endEncoding();
+  return true;
+}
+
 bool DanmakuBoardRenderer::encodeBoardPass(const gpu::RenderPassDescriptor& descriptor,
                                            gpu::RecordedCommandBuffer& commandBuffer) {
   const Composition composition = composePendingLayers(commandBuffer);
@@ -27,7 +101,7 @@ bool DanmakuBoardRenderer::encodeBoardPass(const gpu::RenderPassDescriptor& desc
   const auto camera = orTransparent(cameraTexture_);
   const auto ownership = orTransparent(composition == Composition::composed ? ownershipTexture_ : textTexture_);
   // An unbound texture unit reads opaque black, which the shaders would take for lit text.
-  if (!text || !emoji || !camera || !ownership) return false;
+  if (!text || !emoji || !camera || !ownership || !noInkSums_ || !noColourSums_) return false;
 
   const std::shared_ptr<gpu::Texture>& target = descriptor.colorAttachment.texture;
   if (!target) return false;
@@ -38,27 +112,19 @@ bool DanmakuBoardRenderer::encodeBoardPass(const gpu::RenderPassDescriptor& desc
   if (!uniformBuffer_ || !primary) return false;
   const std::int64_t cells = grid_.cellCount();
   if (cells <= 0 || cells > std::numeric_limits<int>::max() || !holdsCells(*primary, cells)) return false;
-  // A layer whose buffer is missing, or too small for the grid, reads the primary levels.
-  const auto orPrimary = [&](const DanmakuCellBufferRing& ring) {
-    return ring.current && holdsCells(*ring.current, cells) ? ring.current : primary;
-  };
+  if (!prepareCellTextures()) return false;
+  // Nothing is recorded until every pipeline is at hand, so a failure leaves no pass behind.
+  if (!cellPipeline(kCellCoverageFunctionName) || !cellPipeline(kCellLightFunctionName)) return false;
+  if (!encodeCellPasses(commandBuffer, camera, ownership)) return false;
 
   auto encoder = commandBuffer.makeRenderCommandEncoder(descriptor);
   if (!encoder) return false;
   encoder->setRenderPipelineState(std::move(pipeline));
-  encoder->setVertexBuffer(primary, kPrimaryLevelsSlot);
   encoder->setVertexBuffer(uniformBuffer_, kUniformsVertexSlot);
-  encoder->setVertexBuffer(orPrimary(secondaryLevels_), kSecondaryLevelsSlot);
-  encoder->setVertexBuffer(orPrimary(tints_), kTintsSlot);
-  encoder->setVertexBuffer(orPrimary(secondaryTints_), kSecondaryTintsSlot);
   encoder->setFragmentBuffer(uniformBuffer_, kUniformsFragmentSlot);
-  encoder->setVertexTexture(text, kTextTextureSlot);
-  encoder->setVertexTexture(emoji, kEmojiTextureSlot);
-  encoder->setVertexTexture(camera, kCameraTextureSlot);
-  encoder->setVertexTexture(ownership, kOwnershipTextureSlot);
-  // GL pairs a sampler with one texture unit, so the one sampler goes to every texture slot.
-  for (int slot = 0; slot < kBoardTextureCount; ++slot) encoder->setVertexSamplerState(sampler_, slot);
-  encoder->drawTriangles(0, kVerticesPerCell, static_cast<int>(cells));
+  encoder->setFragmentTexture(cellTextures_.light, kCellLightFragmentSlot);
+  encoder->setFragmentTexture(cellTextures_.lampTint, kCellLampTintFragmentSlot);
+  encoder->drawTriangles(0, kLampPassVertexCount);
   encoder->endEncoding();
   return true;
 }

@@ -117,4 +117,24 @@ std::shared_ptr<gpu::RenderPipelineState> DanmakuBoardRenderer::buildPipeline(co
   return pipeline;
 }
 
+std::shared_ptr<gpu::ComputePipelineState> DanmakuBoardRenderer::cellPipeline(const char* functionName) {
+  PipelineStore& store = *pipelineStore_;
+  const std::string name(functionName);
+  if (const auto found = store.cellPipelines.find(name); found != store.cellPipelines.end()) return found->second;
+  if (!device_) return nullptr;
+  try {
+    const gpu::ShaderLibrary library = gpu::ShaderLibrary::makeDefault();
+    auto pipeline = device_->makeComputePipelineState(library.makeFunction(QLatin1String(functionName)));
+    if (pipeline) store.cellPipelines[name] = pipeline;
+    return pipeline;
+  } catch (const gpu::GPUError& error) {
+    // Tried again on every frame, logged the first time only.
+    if (store.failedCellPipelines.insert(name).second) {
+      qCWarning(lcGPU).nospace().noquote() << "The board's cell pass " << QLatin1String(functionName)
+                                           << " cannot be made: " << QString::fromStdString(error.description());
+    }
+    return nullptr;
+  }
+}
+
 }  // namespace lumivane

@@ -1,5 +1,7 @@
 #include "render/danmaku_board_renderer.h"
 
+#include "render/ink_sums.h"
+
 #include <QSizeF>
 
 #include <span>
@@ -10,11 +12,28 @@ namespace {
 // The board's text is rasterised at one pixel per view point.
 constexpr double kTextPixelScale = 1;
 
+// A texture of `size` holding `sums` (one or four per pixel, as `format` holds); null when the
+// sums are missing or the texture cannot be made.
+std::shared_ptr<gpu::Texture> makeSumsTexture(const std::vector<std::uint32_t>& sums, gpu::Device& device, QSize size,
+                                              gpu::PixelFormat format) {
+  const std::size_t rowBytes = gpu::bytesPerPixel(format) * static_cast<std::size_t>(size.width());
+  if (sums.empty() || sums.size() * sizeof(std::uint32_t) != rowBytes * static_cast<std::size_t>(size.height())) {
+    return nullptr;
+  }
+  auto texture = device.makeTexture({size.width(), size.height(), format});
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(sums.data()),
+                                            sums.size() * sizeof(std::uint32_t));
+  if (!texture || !texture->replaceRegion({0, 0, size.width(), size.height()}, bytes, rowBytes)) return nullptr;
+  return texture;
+}
+
 }  // namespace
 
 void DanmakuBoardRenderer::clearTextTextures() {
   textTexture_.reset();
   emojiTexture_.reset();
+  inkSums_.reset();
+  emojiSums_.reset();
   textSize_ = QSizeF(1, 1);
 }
 
@@ -66,12 +85,20 @@ void DanmakuBoardRenderer::applyTextMaskOverride(const DanmakuTextMask& mask) {
   const bool hasEmojiBytes = !mask.emojiPixels.isEmpty();
   auto emoji =
       text && hasEmojiBytes ? makeMaskTexture(mask.emojiPixels, mask.bytesPerRow, *device_, mask.size) : nullptr;
-  if (!text || (hasEmojiBytes && !emoji)) {
+  auto inkSums = text ? makeSumsTexture(summedInk(mask.pixels, mask.size, mask.bytesPerRow), *device_, mask.size,
+                                        gpu::PixelFormat::r32Uint)
+                      : nullptr;
+  auto emojiSums = emoji ? makeSumsTexture(summedColours(mask.emojiPixels, mask.size, mask.bytesPerRow), *device_,
+                                           mask.size, gpu::PixelFormat::rgba32Uint)
+                         : nullptr;
+  if (!text || !inkSums || (hasEmojiBytes && (!emoji || !emojiSums))) {
     clearTextTextures();
     return;
   }
   textTexture_ = std::move(text);
   emojiTexture_ = std::move(emoji);
+  inkSums_ = std::move(inkSums);
+  emojiSums_ = std::move(emojiSums);
   textSize_ = QSizeF(mask.size);
 }
 

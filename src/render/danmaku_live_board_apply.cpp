@@ -247,7 +247,9 @@ QPointF DanmakuLiveBoard::advanceTextPosition(const DanmakuBoardConfiguration& c
     configuration.scrollExportClock->traveled = clock_.scrollDistancePoints;
     configuration.scrollExportClock->textPaintTime = times.frame;
   }
-  return bannerScrollOrigin(still, vertical, bounds, clock_.textSize, still ? 0 : clock_.scrollDistancePoints);
+  const QPointF origin =
+      bannerScrollOrigin(still, vertical, bounds, clock_.textSize, still ? 0 : clock_.scrollDistancePoints);
+  return still ? placedOnWholeCells(origin, renderer_->grid().cellSize) : origin;
 }
 
 void DanmakuLiveBoard::writeFrameUniforms(const DanmakuBoardConfiguration& configuration, QSizeF bounds,

@@ -60,6 +60,7 @@ void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfigurat
                                       : std::max(0.0, view.scrollTimestamp.value_or(0)) * kBannerScrollPointsPerSecond *
                                             view.scrollSpeedMultiplier;
   values.textOrigin = bannerScrollOrigin(still, vertical, viewSize, values.textSize, scrolledPoints);
+  if (still) values.textOrigin = placedOnWholeCells(values.textOrigin, grid.cellSize);
   values.huePhase = showsRainbow ? rainbowPhase(view.timestamp) : -1;
   values.isRainbow = view.isRainbow;
   values.materialStyle = view.materialStyle;

@@ -22,34 +22,48 @@ using testing::RationedNullDevice;
 
 constexpr const char* kGPULogCategory = "lumivane.gpu";
 
-// What one board pass bound, by stage and slot.
+// What one pass bound, by stage and slot.
 struct Bindings {
-  std::map<int, std::shared_ptr<gpu::Buffer>> vertexBuffers;
+  bool isCompute = false;
+  std::map<int, std::shared_ptr<gpu::Buffer>> buffers;  // compute and vertex stages
   std::map<int, std::shared_ptr<gpu::Buffer>> fragmentBuffers;
-  std::map<int, std::shared_ptr<gpu::Texture>> vertexTextures;
-  std::map<int, std::shared_ptr<gpu::SamplerState>> vertexSamplers;
+  std::map<int, std::shared_ptr<gpu::Texture>> textures;  // compute stage
+  std::map<int, std::shared_ptr<gpu::Texture>> fragmentTextures;
+  std::map<int, std::shared_ptr<gpu::SamplerState>> samplers;  // compute stage
   std::vector<gpu::command::DrawTriangles> draws;
+  std::vector<gpu::command::DispatchThreadgroups> dispatches;
   int pipelines = 0;
 };
 
 Bindings bindingsOf(const gpu::EncodedPass& pass) {
   Bindings b;
+  b.isCompute = !pass.renderPass.has_value();
   for (const gpu::PassCommand& command : pass.commands) {
     if (const auto* buffer = std::get_if<gpu::command::BindBuffer>(&command)) {
-      (buffer->stage == gpu::BindingStage::vertex ? b.vertexBuffers : b.fragmentBuffers)[buffer->index] =
-          buffer->buffer;
+      (buffer->stage == gpu::BindingStage::fragment ? b.fragmentBuffers : b.buffers)[buffer->index] = buffer->buffer;
     } else if (const auto* texture = std::get_if<gpu::command::BindTexture>(&command)) {
-      if (texture->stage == gpu::BindingStage::vertex) b.vertexTextures[texture->index] = texture->texture;
+      (texture->stage == gpu::BindingStage::fragment ? b.fragmentTextures : b.textures)[texture->index] =
+          texture->texture;
     } else if (const auto* sampler = std::get_if<gpu::command::BindSampler>(&command)) {
-      if (sampler->stage == gpu::BindingStage::vertex) b.vertexSamplers[sampler->index] = sampler->sampler;
+      if (sampler->stage == gpu::BindingStage::compute) b.samplers[sampler->index] = sampler->sampler;
     } else if (const auto* draw = std::get_if<gpu::command::DrawTriangles>(&command)) {
       b.draws.push_back(*draw);
-    } else if (std::holds_alternative<gpu::command::SetRenderPipeline>(command)) {
+    } else if (const auto* dispatch = std::get_if<gpu::command::DispatchThreadgroups>(&command)) {
+      b.dispatches.push_back(*dispatch);
+    } else if (std::holds_alternative<gpu::command::SetRenderPipeline>(command) ||
+               std::holds_alternative<gpu::command::SetComputePipeline>(command)) {
       ++b.pipelines;
     }
   }
   return b;
 }
+
+// The three passes of one board: ink coverage, cell light, lamps.
+struct BoardPasses {
+  Bindings coverage;
+  Bindings light;
+  Bindings lamps;
+};
 
 class BoardPassTest : public ::testing::Test {
  protected:
@@ -58,8 +72,8 @@ class BoardPassTest : public ::testing::Test {
     renderer_.writeUniforms({});
   }
 
-  // Encodes one pass into a fresh command buffer; its bindings, or none when nothing was encoded.
-  std::optional<Bindings> encode(gpu::PixelFormat format = gpu::PixelFormat::bgra8Unorm) {
+  // Encodes one board into a fresh command buffer; its passes, or none when nothing was encoded.
+  std::optional<BoardPasses> encode(gpu::PixelFormat format = gpu::PixelFormat::bgra8Unorm) {
     auto commands = device_->makeCommandBuffer();
     gpu::RenderPassDescriptor pass;
     pass.colorAttachment.texture = device_->makeTexture({16, 16, format});
@@ -67,54 +81,115 @@ class BoardPassTest : public ::testing::Test {
       EXPECT_TRUE(commands->passes().empty());
       return std::nullopt;
     }
-    EXPECT_EQ(commands->passes().size(), 1u);
-    return bindingsOf(commands->passes().front());
+    EXPECT_EQ(commands->passes().size(), 3u);
+    if (commands->passes().size() != 3) return std::nullopt;
+    return BoardPasses{bindingsOf(commands->passes()[0]), bindingsOf(commands->passes()[1]),
+                       bindingsOf(commands->passes()[2])};
   }
 
   std::shared_ptr<RationedNullDevice> device_ = std::make_shared<RationedNullDevice>();
   DanmakuBoardRenderer renderer_{device_};
 };
 
-TEST_F(BoardPassTest, OneInstancedDrawCoversTheGridWithEveryBinding) {
-  const auto bound = encode();
-  ASSERT_TRUE(bound);
-  ASSERT_EQ(bound->draws.size(), 1u);
-  EXPECT_EQ(bound->draws[0].vertexStart, 0);
-  EXPECT_EQ(bound->draws[0].vertexCount, 6);
-  EXPECT_EQ(bound->draws[0].instanceCount, 400);
-  EXPECT_EQ(bound->pipelines, 1);
+TEST_F(BoardPassTest, TwoCellPassesOverTheGridThenOneTriangleOfLamps) {
+  const auto passes = encode();
+  ASSERT_TRUE(passes);
+  const auto& [coverage, light, lamps] = *passes;
+  // 40 × 10 cells in groups of 8 × 8.
+  for (const Bindings* cellPass : {&coverage, &light}) {
+    EXPECT_TRUE(cellPass->isCompute);
+    EXPECT_EQ(cellPass->pipelines, 1);
+    ASSERT_EQ(cellPass->dispatches.size(), 1u);
+    EXPECT_EQ(cellPass->dispatches[0].x, 5);
+    EXPECT_EQ(cellPass->dispatches[0].y, 2);
+    EXPECT_EQ(cellPass->dispatches[0].z, 1);
+  }
+  EXPECT_FALSE(lamps.isCompute);
+  EXPECT_EQ(lamps.pipelines, 1);
+  ASSERT_EQ(lamps.draws.size(), 1u);
+  EXPECT_EQ(lamps.draws[0].vertexStart, 0);
+  EXPECT_EQ(lamps.draws[0].vertexCount, 3);
+  EXPECT_EQ(lamps.draws[0].instanceCount, 1);
 
-  EXPECT_EQ(bound->vertexBuffers.at(0), renderer_.cellRing(Layer::primaryLevels).current);
-  EXPECT_EQ(bound->vertexBuffers.at(2), renderer_.cellRing(Layer::secondaryLevels).current);
-  EXPECT_EQ(bound->vertexBuffers.at(3), renderer_.cellRing(Layer::tints).current);
-  EXPECT_EQ(bound->vertexBuffers.at(4), renderer_.cellRing(Layer::secondaryTints).current);
-  const auto& uniforms = bound->vertexBuffers.at(1);
+  // The light pass reads every per-cell layer; all three passes read the one uniform block.
+  EXPECT_EQ(light.buffers.at(0), renderer_.cellRing(Layer::primaryLevels).current);
+  EXPECT_EQ(light.buffers.at(2), renderer_.cellRing(Layer::secondaryLevels).current);
+  EXPECT_EQ(light.buffers.at(3), renderer_.cellRing(Layer::tints).current);
+  EXPECT_EQ(light.buffers.at(4), renderer_.cellRing(Layer::secondaryTints).current);
+  const auto& uniforms = light.buffers.at(1);
   ASSERT_NE(uniforms, nullptr);
   EXPECT_EQ(uniforms->lengthBytes(), 176u);
-  EXPECT_EQ(bound->fragmentBuffers.at(0), uniforms);
-  for (int slot = 0; slot < 4; ++slot) EXPECT_NE(bound->vertexSamplers.at(slot), nullptr) << slot;
+  EXPECT_EQ(coverage.buffers.at(1), uniforms);
+  EXPECT_EQ(lamps.buffers.at(1), uniforms);
+  EXPECT_EQ(lamps.fragmentBuffers.at(0), uniforms);
+
+  // Cell textures, one texel per cell, handed from pass to pass.
+  const auto& ink = coverage.textures.at(4);
+  const auto& emoji = coverage.textures.at(5);
+  for (const auto& cellTexture : {ink, emoji, light.textures.at(6), light.textures.at(7)}) {
+    ASSERT_NE(cellTexture, nullptr);
+    EXPECT_EQ(cellTexture->width(), 40);
+    EXPECT_EQ(cellTexture->height(), 10);
+  }
+  EXPECT_EQ(light.textures.at(4), ink);
+  EXPECT_EQ(light.textures.at(5), emoji);
+  EXPECT_EQ(light.textures.at(6), renderer_.cellLightTexture());
+  EXPECT_EQ(lamps.fragmentTextures.at(0), renderer_.cellLightTexture());
+  EXPECT_EQ(lamps.fragmentTextures.at(1), light.textures.at(7));
+
+  // The same grid keeps its cell textures; another size makes new ones.
+  const auto again = encode();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->light.textures.at(6), renderer_.cellLightTexture());
+  renderer_.setGrid({12, 40, QSizeF(5, 5)});
+  const auto resized = encode();
+  ASSERT_TRUE(resized);
+  EXPECT_EQ(resized->light.textures.at(6)->height(), 12);
 }
 
-TEST_F(BoardPassTest, ABoardWithoutTextBindsTheTransparentTexture) {
-  const auto bound = encode();
-  ASSERT_TRUE(bound);
+TEST_F(BoardPassTest, ABoardWithoutTextReadsZeroSumsAndTransparentTextures) {
+  const auto passes = encode();
+  ASSERT_TRUE(passes);
   EXPECT_EQ(renderer_.textSize(), QSizeF(1, 1));
-  const auto& transparent = bound->vertexTextures.at(0);
+  const auto& inkSums = passes->coverage.textures.at(0);
+  const auto& emojiSums = passes->coverage.textures.at(1);
+  ASSERT_NE(inkSums, nullptr);
+  ASSERT_NE(emojiSums, nullptr);
+  EXPECT_EQ(inkSums->pixelFormat(), gpu::PixelFormat::r32Uint);
+  EXPECT_EQ(emojiSums->pixelFormat(), gpu::PixelFormat::rgba32Uint);
+  EXPECT_EQ(inkSums->width(), 1);
+  EXPECT_EQ(emojiSums->height(), 1);
+  // A filtering sampler would make the integer sums read as zero.
+  EXPECT_EQ(passes->coverage.samplers.at(0), nullptr);
+  EXPECT_EQ(passes->coverage.samplers.at(1), nullptr);
+
+  const auto& transparent = passes->light.textures.at(2);
   ASSERT_NE(transparent, nullptr);
   EXPECT_EQ(transparent->width(), 1);
-  EXPECT_EQ(transparent->height(), 1);
   EXPECT_EQ(transparent->readBGRA8Pixels(), (std::vector<std::uint8_t>{0, 0, 0, 0}));
-  for (int slot : {1, 2, 3}) EXPECT_EQ(bound->vertexTextures.at(slot), transparent) << slot;
+  EXPECT_EQ(passes->light.textures.at(3), transparent);
+  EXPECT_NE(passes->light.samplers.at(2), nullptr);
 }
 
-TEST_F(BoardPassTest, WithoutComposedLayersTheTextTextureIsAlsoTheOwnership) {
+TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSumsAndIsAlsoTheOwnership) {
   renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5)));
   ASSERT_NE(renderer_.textTexture(), nullptr);
-  const auto bound = encode();
-  ASSERT_TRUE(bound);
-  EXPECT_EQ(bound->vertexTextures.at(0), renderer_.textTexture());
-  EXPECT_EQ(bound->vertexTextures.at(1), renderer_.emojiTexture());
-  EXPECT_EQ(bound->vertexTextures.at(3), renderer_.textTexture());
+  const auto passes = encode();
+  ASSERT_TRUE(passes);
+  for (int slot : {0, 1}) {
+    const auto& sums = passes->coverage.textures.at(slot);
+    ASSERT_NE(sums, nullptr);
+    EXPECT_EQ(sums->width(), 20);
+    EXPECT_EQ(sums->height(), 10);
+  }
+  EXPECT_EQ(passes->light.textures.at(3), renderer_.textTexture());
+
+  // Without a mask the sums go with the text.
+  renderer_.applyTextMaskOverride(DanmakuTextMask{});
+  EXPECT_EQ(renderer_.textTexture(), nullptr);
+  const auto cleared = encode();
+  ASSERT_TRUE(cleared);
+  EXPECT_EQ(cleared->coverage.textures.at(0)->width(), 1);
 }
 
 TEST_F(BoardPassTest, NothingIsEncodedWithoutWhatThePassNeeds) {

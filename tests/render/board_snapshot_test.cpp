@@ -108,7 +108,9 @@ TEST_F(BoardSnapshotTest, RasterisedTextLightsTheCellsItCovers) {
   const auto mask = DanmakuTextMask::rasterizeFitted(view.message, true, view.fontSelection, false, {},
                                                      QSizeF(kWidth, kHeight), view.textScale, 1);
   ASSERT_TRUE(mask);
-  const QPointF origin = bannerScrollOrigin(true, false, QSizeF(kWidth, kHeight), QSizeF(mask->size), 0);
+  // Still text stands on whole cells.
+  const QPointF origin = placedOnWholeCells(
+      bannerScrollOrigin(true, false, QSizeF(kWidth, kHeight), QSizeF(mask->size), 0), QSizeF(10, 10));
   // The share of a cell's pixels that the mask's ink covers.
   const auto coverage = [&](int column, int row) {
     int inked = 0;

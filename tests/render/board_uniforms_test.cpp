@@ -42,6 +42,33 @@ GLuint compile(GLenum stage, const std::string& source) {
   return shader;
 }
 
+struct Block {
+  const char* name;
+  const char* prefix;  // how the block's members are named in the program
+  GLint binding;
+};
+
+// The block of `program` has the renderer's size, binding and lane offsets.
+void expectBlockLayout(GLuint program, const Block& block) {
+  SCOPED_TRACE(block.name);
+  const GLuint index = glGetProgramResourceIndex(program, GL_UNIFORM_BLOCK, block.name);
+  ASSERT_NE(index, GL_INVALID_INDEX);
+  const GLenum properties[] = {GL_BUFFER_DATA_SIZE, GL_BUFFER_BINDING};
+  GLint values[2] = {};
+  glGetProgramResourceiv(program, GL_UNIFORM_BLOCK, index, 2, properties, 2, nullptr, values);
+  EXPECT_EQ(values[0], static_cast<GLint>(sizeof(DanmakuBoardUniforms)));
+  EXPECT_EQ(values[1], block.binding);
+  for (const Lane& lane : kLanes) {
+    const std::string name = std::string(block.prefix) + lane.name;
+    const GLuint member = glGetProgramResourceIndex(program, GL_UNIFORM, name.c_str());
+    if (member == GL_INVALID_INDEX) continue;  // a lane this stage does not read
+    const GLenum offsetProperty = GL_OFFSET;
+    GLint offset = -1;
+    glGetProgramResourceiv(program, GL_UNIFORM, member, 1, &offsetProperty, 1, nullptr, &offset);
+    EXPECT_EQ(offset, lane.offset) << lane.name;
+  }
+}
+
 class BoardShaderLayoutTest : public testing::GLBoardTest {
  protected:
   // Links the bundle's board shaders (the first material); a link failure fails the test.
@@ -72,47 +99,35 @@ class BoardShaderLayoutTest : public testing::GLBoardTest {
 };
 
 TEST_F(BoardShaderLayoutTest, BothStagesReadTheBlockAtTheSameOffsetsAsTheRenderer) {
-  struct Block {
-    const char* name;
-    const char* prefix;  // how the block's members are named in the program
-    GLint binding;
-  };
-  const Block blocks[] = {{"BoardUniforms", "", 1}, {"FragmentBoardUniforms", "FragmentBoardUniforms.", 8}};
-  for (const Block& block : blocks) {
-    SCOPED_TRACE(block.name);
-    const GLuint index = glGetProgramResourceIndex(program_, GL_UNIFORM_BLOCK, block.name);
-    ASSERT_NE(index, GL_INVALID_INDEX);
-    const GLenum properties[] = {GL_BUFFER_DATA_SIZE, GL_BUFFER_BINDING};
-    GLint values[2] = {};
-    glGetProgramResourceiv(program_, GL_UNIFORM_BLOCK, index, 2, properties, 2, nullptr, values);
-    EXPECT_EQ(values[0], static_cast<GLint>(sizeof(DanmakuBoardUniforms)));
-    EXPECT_EQ(values[1], block.binding);
-    for (const Lane& lane : kLanes) {
-      const std::string name = std::string(block.prefix) + lane.name;
-      const GLuint member = glGetProgramResourceIndex(program_, GL_UNIFORM, name.c_str());
-      if (member == GL_INVALID_INDEX) continue;  // a lane this stage does not read
-      const GLenum offsetProperty = GL_OFFSET;
-      GLint offset = -1;
-      glGetProgramResourceiv(program_, GL_UNIFORM, member, 1, &offsetProperty, 1, nullptr, &offset);
-      EXPECT_EQ(offset, lane.offset) << lane.name;
-    }
-  }
+  expectBlockLayout(program_, {"BoardUniforms", "", 1});
+  expectBlockLayout(program_, {"FragmentBoardUniforms", "FragmentBoardUniforms.", 8});
 }
 
-// The GL device refuses drivers that offer the vertex stage fewer storage blocks than the board
-// reads; the count it checks must be the shader's own. Counted in a program of the vertex stage
-// alone: Mesa does not say which stage references a storage block.
-TEST_F(BoardShaderLayoutTest, TheVertexStageReadsAsManyStorageBlocksAsTheDeviceRequires) {
-  const GLuint vertexOnly = glCreateProgram();
-  glAttachShader(vertexOnly, vertex_);
-  glLinkProgram(vertexOnly);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(vertexOnly, GL_LINK_STATUS, &linked);
-  EXPECT_EQ(linked, GL_TRUE);
-  GLint blocks = 0;
-  glGetProgramInterfaceiv(vertexOnly, GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &blocks);
-  EXPECT_EQ(blocks, gpu::kRequiredVertexStorageBlocks);
-  glDeleteProgram(vertexOnly);
+// Each cell pass reads the block as the renderer writes it; the light pass reads as many
+// storage blocks as the GL device makes sure the driver offers.
+TEST_F(BoardShaderLayoutTest, TheCellPassesReadTheBlockAtTheRenderersOffsets) {
+  const auto library = gpu::ShaderLibrary::makeDefault();
+  for (const char* function :
+       {DanmakuBoardRenderer::kCellCoverageFunctionName, DanmakuBoardRenderer::kCellLightFunctionName}) {
+    SCOPED_TRACE(function);
+    const GLuint shader =
+        compile(GL_COMPUTE_SHADER, library.makeFunction(QString::fromLatin1(function)).specialisedSource());
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, shader);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    EXPECT_EQ(linked, GL_TRUE);
+    expectBlockLayout(program, {"BoardUniforms", "", DanmakuBoardRenderer::kUniformsSlot});
+    GLint blocks = 0;
+    glGetProgramInterfaceiv(program, GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &blocks);
+    EXPECT_LE(blocks, gpu::kRequiredComputeStorageBlocks);
+    if (std::string(function) == DanmakuBoardRenderer::kCellLightFunctionName) {
+      EXPECT_EQ(blocks, gpu::kRequiredComputeStorageBlocks);
+    }
+    glDeleteProgram(program);
+    glDeleteShader(shader);
+  }
 }
 
 TEST(BoardUniformsTest, ValuesArePackedIntoTheirLanes) {

@@ -25,6 +25,14 @@ QPointF bannerScrollOrigin(bool still, bool vertical, QSizeF field, QSizeF text,
   return {field.width() - wrapped(traveledPoints, text.width(), field.width()), centredY};
 }
 
+QPointF placedOnWholeCells(QPointF origin, QSizeF cellSize) {
+  const auto snapped = [](double value, double step) {
+    if (!(step > 0) || !std::isfinite(step) || !std::isfinite(value)) return value;
+    return std::round(value / step) * step;
+  };
+  return {snapped(origin.x(), cellSize.width()), snapped(origin.y(), cellSize.height())};
+}
+
 double bannerScrollStep(double elapsedSeconds, double speedMultiplier) {
   if (!(elapsedSeconds >= 0)) return 0;
   const double step =

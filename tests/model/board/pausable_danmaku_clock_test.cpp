@@ -80,5 +80,25 @@ TEST(BannerScrollTest, StepIsCappedAtATenthOfASecond) {
   }
 }
 
+TEST(BannerScrollTest, StillTextStandsOnTheNearestCellCorner) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    QPointF origin;
+    QSizeF cell;
+    QPointF expected;
+  };
+  const Case cases[] = {
+      {"rounded to the nearer corner", QPointF(14.9, 25.1), QSizeF(10, 10), QPointF(10, 30)},
+      {"non-square cells", QPointF(7, 7), QSizeF(4, 6), QPointF(8, 6)},
+      {"negative origins (text wider than the field)", QPointF(-13, -2), QSizeF(5, 5), QPointF(-15, 0)},
+      {"no usable cell: unchanged", QPointF(3.3, 4.4), QSizeF(0, kNaN), QPointF(3.3, 4.4)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(placedOnWholeCells(c.origin, c.cell), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace lumivane
