@@ -1,5 +1,7 @@
 #include "render/danmaku_board_configuration.h"
 
+#include "model/look/danmaku_text_effect_parameters.h"
+
 #include <chrono>
 
 namespace lumivane {
@@ -7,6 +9,16 @@ namespace lumivane {
 double currentBoardTimestampSeconds() {
   using Seconds = std::chrono::duration<double>;
   return std::chrono::duration_cast<Seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void applySignColorAndEffect(DanmakuBoardConfiguration& configuration, const DanmakuColorMode& color,
+                             DanmakuTextEffect effect, double timestampSeconds) {
+  configuration.isRainbow = color.kind == DanmakuColorMode::Kind::rainbow;
+  const Float4 tint = color.tintVector();
+  configuration.boardTint = {tint[0], tint[1], tint[2]};
+  configuration.liveTextEffect = effect;
+  configuration.textEffectNeedsClock = effect != DanmakuTextEffect::none;
+  configuration.textEffectUniform = textEffectShaderParameters(false, effect, timestampSeconds, {0, 0, 0});
 }
 
 }  // namespace lumivane

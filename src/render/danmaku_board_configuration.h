@@ -159,4 +159,11 @@ struct DanmakuBoardConfiguration {
   ObjectRenderErrorHandler onObjectRenderError;
 };
 
+// Fills the fields every board surface derives from the sign's colour and text effect:
+// `isRainbow`, `boardTint` (the colour's tint vector), `liveTextEffect`, `textEffectNeedsClock`
+// and `textEffectUniform`, the effect's vector at `timestampSeconds`. The vector is computed
+// for a zero colour, so that an effect weighs fully whatever the text's colour.
+void applySignColorAndEffect(DanmakuBoardConfiguration& configuration, const DanmakuColorMode& color,
+                             DanmakuTextEffect effect, double timestampSeconds);
+
 }  // namespace lumivane

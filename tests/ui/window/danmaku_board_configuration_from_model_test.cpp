@@ -104,7 +104,9 @@ TEST_F(BoardConfigurationFromModelTest, TheSignAndTheSurfaceFillTheirFields) {
          e.boardTint = red;
          e.playbackMode = DanmakuPlaybackMode::still;
          e.liveTextEffect = DanmakuTextEffect::blink;
-         e.textEffectUniform = {0, 1, 0.35f, 0};  // dark half of the blink, effect 1, default contrast
+         // Dark half of the blink, effect 1, the full weight of an effect computed for a zero colour
+         // (whatever the text's own colour).
+         e.textEffectUniform = {0, 1, 1, 0};
        }},
   };
   int defaultsFile = 0;
