@@ -309,4 +309,27 @@
         <translation>Gelbe LEDs</translation>
     </message>
 </context>
+<context>
+    <name>QRBoard</name>
+    <message>
+        <source>Link Required</source>
+        <translation>Link erforderlich</translation>
+    </message>
+    <message>
+        <source>This link is too long to encode.</source>
+        <translation>Dieser Link ist zu lang für einen QR-Code.</translation>
+    </message>
+    <message>
+        <source>QR Code Too Large</source>
+        <translation>QR-Code zu groß</translation>
+    </message>
+    <message>
+        <source>Ready to Show</source>
+        <translation>Bereit zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>Showing QR Code</source>
+        <translation>QR-Code wird angezeigt</translation>
+    </message>
+</context>
 </TS>
