@@ -332,4 +332,53 @@
         <translation>QR-Code wird angezeigt</translation>
     </message>
 </context>
+<context>
+    <name>SavedSign</name>
+    <message>
+        <source>Mirror</source>
+        <comment>Saved sign summary: mirrored text</comment>
+        <translation>Gespiegelt</translation>
+    </message>
+</context>
+<context>
+    <name>SavedSigns</name>
+    <message>
+        <source>Delete</source>
+        <comment>Undo action: delete a saved sign</comment>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateMessages</name>
+    <message>
+        <source>Welcome!</source>
+        <comment>Sign preset</comment>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>Now open</source>
+        <comment>Sign preset</comment>
+        <translation>Geöffnet</translation>
+    </message>
+    <message>
+        <source>Now closed</source>
+        <comment>Sign preset</comment>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <comment>Sign preset</comment>
+        <translation>Danke!</translation>
+    </message>
+    <message>
+        <source>Happy birthday!</source>
+        <comment>Sign preset</comment>
+        <translation>Alles Gute zum Geburtstag!</translation>
+    </message>
+    <message>
+        <source>Be right back</source>
+        <comment>Sign preset</comment>
+        <translation>Bin gleich zurück</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,94 @@
+#include "content/recent_messages.h"
+
+#include "content/stored_list_aside.h"
+#include "model/sign/danmaku_banner_snapshot.h"
+#include "model/sign/danmaku_model.h"
+#include "platform/defaults.h"
+#include "platform/json.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace lumivane {
+namespace {
+
+bool containsEquivalent(const QStringList& messages, const QString& text) {
+  return std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return canonicallyEqual(m, text); });
+}
+
+void removeEquivalent(QStringList& messages, const QString& text) {
+  messages.removeIf([&](const QString& m) { return canonicallyEqual(m, text); });
+}
+
+// A JSON array of strings; no value for anything else.
+std::optional<QStringList> decodeMessages(const QByteArray& bytes) {
+  const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  if (json.is_discarded() || !json.is_array()) return std::nullopt;
+  QStringList messages;
+  for (const Json& item : json) {
+    if (!item.is_string()) return std::nullopt;
+    messages << QString::fromStdString(item.get_ref<const std::string&>());
+  }
+  return messages;
+}
+
+QByteArray encodeMessages(const QStringList& messages) {
+  Json json = Json::array();
+  // Normalised text is well-formed (unpaired surrogates become U+FFFD), so it always encodes.
+  for (const QString& message : messages) json.push_back(message.toStdString());
+  return QByteArray::fromStdString(json.dump());
+}
+
+}  // namespace
+
+QStringList sanitizedRecentMessages(const QStringList& messages) {
+  QStringList result;
+  for (const QString& message : messages) {
+    if (result.size() >= RecentMessages::kMaxCount) break;
+    const QString normalized = DanmakuModel::normalizeMessage(message);
+    if (normalized.isEmpty() || containsEquivalent(result, normalized)) continue;
+    result << normalized;
+  }
+  return result;
+}
+
+void recordRecentMessage(const QString& text, QStringList& messages) {
+  const QString normalized = DanmakuModel::normalizeMessage(text);
+  if (normalized.isEmpty()) return;
+  removeEquivalent(messages, normalized);
+  messages.prepend(normalized);
+  while (messages.size() > RecentMessages::kMaxCount) messages.removeLast();
+}
+
+RecentMessages::RecentMessages(Defaults& defaults, QObject* parent) : ObservableObject(parent), defaults_(defaults) {
+  const auto bytes = defaults_.bytes(QString::fromLatin1(kDefaultsKey));
+  if (!bytes) return;
+  if (auto stored = decodeMessages(*bytes)) {
+    messages_ = sanitizedRecentMessages(*stored);
+  } else {
+    keepUnreadableListAside(defaults_, kAsideName, *bytes);
+  }
+}
+
+void RecentMessages::record(const QString& text) {
+  QStringList messages = sanitizedRecentMessages(messages_);
+  recordRecentMessage(text, messages);
+  publishAndStore(std::move(messages));
+}
+
+void RecentMessages::remove(const QString& text) {
+  QStringList messages = sanitizedRecentMessages(messages_);
+  removeEquivalent(messages, text);
+  publishAndStore(std::move(messages));
+}
+
+void RecentMessages::clear() { publishAndStore({}); }
+
+void RecentMessages::publishAndStore(QStringList messages) {
+  emit willChange();
+  messages_ = std::move(messages);
+  emit didChange();
+  defaults_.set(QString::fromLatin1(kDefaultsKey), encodeMessages(messages_));
+}
+
+}  // namespace lumivane

@@ -1,0 +1,173 @@
+#include "content/saved_sign.h"
+
+#include "model/json/json_finite_numbers.h"
+#include "model/json/json_reading.h"
+#include "model/look/sign_look.h"
+#include "model/sign/danmaku_banner_snapshot.h"
+#include "model/sign/danmaku_model.h"
+#include "model/sign/label_text.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace lumivane {
+namespace {
+
+using namespace json_reading;
+
+constexpr LabelText kMirrorLabel = QT_TRANSLATE_NOOP3("SavedSign", "Mirror", "Saved sign summary: mirrored text");
+
+// The 36-character form, hexadecimal digits in either case; braces and other forms that
+// QUuid would also accept are not a stored identifier.
+QUuid decodeIdentifier(const Json& json) {
+  if (!json.is_string()) throw DecodingError::typeMismatch("\"id\" expects a string");
+  const auto& text = json.get_ref<const std::string&>();
+  bool wellFormed = text.size() == 36;
+  for (std::size_t i = 0; wellFormed && i < text.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    wellFormed = dash ? text[i] == '-' : std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
+  }
+  if (!wellFormed) throw DecodingError::dataCorrupted("Invalid UUID string " + text);
+  return QUuid::fromString(QString::fromStdString(text));
+}
+
+QString requiredString(const Json& object, const char* key) {
+  return QString::fromStdString(requiredValue(optionalString(object, key), key));
+}
+
+// A number JSON text can spell but not hold (1e400 reads as infinity) is no stored value.
+double requiredFiniteNumber(const Json& object, const char* key) {
+  const double value = requiredValue(optionalNumber(object, key), key);
+  if (!std::isfinite(value)) throw DecodingError::dataCorrupted(std::string("\"") + key + "\" is not finite");
+  return value;
+}
+
+template <class E>
+E requiredEnum(const Json& object, const char* key, std::string_view typeName) {
+  return decodeRawEnum<E>(required(object, key), typeName);
+}
+
+}  // namespace
+
+SavedSign SavedSign::fromBoard(const DanmakuModel& model, const SignLook& look,
+                               const std::optional<QString>& boardMessage) {
+  SavedSign sign;
+  sign.message = boardMessage.value_or(model.message());
+  sign.materialStyle = look.materialStyle();
+  sign.colorMode = model.colorMode();
+  sign.textEffect = model.textEffect();
+  sign.playbackMode = model.playbackMode();
+  sign.scrollAxis = model.scrollAxis();
+  sign.scrollSpeedMultiplier = model.scrollSpeedMultiplier();
+  sign.textScale = model.textScale();
+  sign.isMirrored = model.isMirrored();
+  sign.fontId = model.fontId();
+  sign.overlayKind = model.overlayKind();
+  sign.overlayShowsSeconds = model.overlayShowsSeconds();
+  sign.overlayNumber = model.overlayNumber();
+  sign.countdownDuration = model.timer().countdownDuration;
+  return sign;
+}
+
+bool SavedSign::matches(const DanmakuModel& model, const SignLook& look,
+                        const std::optional<QString>& boardMessage) const {
+  return canonicallyEqual(message, boardMessage.value_or(model.message())) && materialStyle == look.materialStyle() &&
+         colorMode == model.colorMode() && textEffect == model.textEffect() && playbackMode == model.playbackMode() &&
+         scrollAxis == model.scrollAxis() && scrollSpeedMultiplier == model.scrollSpeedMultiplier() &&
+         textScale == model.textScale() && isMirrored == model.isMirrored() &&
+         canonicallyEqual(fontId, model.fontId()) && overlayKind == model.overlayKind() &&
+         overlayShowsSeconds == model.overlayShowsSeconds() && overlayNumber == model.overlayNumber() &&
+         countdownDuration == model.timer().countdownDuration;
+}
+
+QString SavedSign::displayTitle() const {
+  const QString trimmed = message.trimmed();
+  return trimmed.isEmpty() ? label(overlayKind) : trimmed;
+}
+
+QString SavedSign::summary() const {
+  QStringList parts{label(playbackMode)};
+  if (colorMode != DanmakuColorMode::named(DanmakuColorMode::Kind::white)) parts << colorMode.shortName();
+  if (textEffect != DanmakuTextEffect::none) parts << label(textEffect);
+  if (overlayKind != DynamicOverlayKind::none) parts << label(overlayKind);
+  if (isMirrored) parts << kMirrorLabel.translated("SavedSign");
+  return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+Json SavedSign::toJson() const {
+  Json json = Json::object();
+  json["id"] = id.toString(QUuid::WithoutBraces).toUpper().toStdString();
+  json["message"] = message.toStdString();
+  json["materialStyle"] = rawValueJson(materialStyle);
+  json["colorMode"] = colorMode.toJson();
+  json["textEffect"] = rawValueJson(textEffect);
+  json["playbackMode"] = rawValueJson(playbackMode);
+  json["scrollAxis"] = rawValueJson(scrollAxis);
+  json["scrollSpeedMultiplier"] = scrollSpeedMultiplier;
+  json["textScale"] = textScale;
+  json["isMirrored"] = isMirrored;
+  json["fontId"] = fontId.toStdString();
+  json["overlayKind"] = rawValueJson(overlayKind);
+  json["overlayShowsSeconds"] = overlayShowsSeconds;
+  json["overlayNumber"] = overlayNumber;
+  json["countdownDuration"] = countdownDuration;
+  return json;
+}
+
+SavedSign SavedSign::fromJson(const Json& json) {
+  if (!json.is_object()) throw DecodingError::typeMismatch("saved sign expects an object");
+  SavedSign sign;
+  sign.id = decodeIdentifier(required(json, "id"));
+  sign.message = requiredString(json, "message");
+  sign.materialStyle = requiredEnum<LEDMaterialStyle>(json, "materialStyle", "LED material style");
+  sign.colorMode = DanmakuColorMode::fromJson(required(json, "colorMode"));
+  sign.textEffect = requiredEnum<DanmakuTextEffect>(json, "textEffect", "text effect");
+  sign.playbackMode = requiredEnum<DanmakuPlaybackMode>(json, "playbackMode", "playback mode");
+  sign.scrollAxis = requiredEnum<DanmakuScrollAxis>(json, "scrollAxis", "scroll axis");
+  sign.scrollSpeedMultiplier = requiredFiniteNumber(json, "scrollSpeedMultiplier");
+  sign.textScale = requiredFiniteNumber(json, "textScale");
+  sign.isMirrored = requiredValue(optionalBool(json, "isMirrored"), "isMirrored");
+  sign.fontId = requiredString(json, "fontId");
+  sign.overlayKind = requiredEnum<DynamicOverlayKind>(json, "overlayKind", "overlay kind");
+  sign.overlayShowsSeconds = requiredValue(optionalBool(json, "overlayShowsSeconds"), "overlayShowsSeconds");
+  sign.overlayNumber = requiredValue(optionalInteger(json, "overlayNumber"), "overlayNumber");
+  sign.countdownDuration = requiredFiniteNumber(json, "countdownDuration");
+  return sign;
+}
+
+bool operator==(const SavedSign& a, const SavedSign& b) {
+  return a.id == b.id && canonicallyEqual(a.message, b.message) && a.materialStyle == b.materialStyle &&
+         a.colorMode == b.colorMode && a.textEffect == b.textEffect && a.playbackMode == b.playbackMode &&
+         a.scrollAxis == b.scrollAxis && a.scrollSpeedMultiplier == b.scrollSpeedMultiplier &&
+         a.textScale == b.textScale && a.isMirrored == b.isMirrored && canonicallyEqual(a.fontId, b.fontId) &&
+         a.overlayKind == b.overlayKind && a.overlayShowsSeconds == b.overlayShowsSeconds &&
+         a.overlayNumber == b.overlayNumber && a.countdownDuration == b.countdownDuration;
+}
+
+std::optional<QByteArray> encodeSavedSigns(const std::vector<SavedSign>& signs) {
+  try {
+    Json array = Json::array();
+    for (const SavedSign& sign : signs) array.push_back(sign.toJson());
+    if (!json_writing::holdsOnlyFiniteNumbers(array)) return std::nullopt;
+    return QByteArray::fromStdString(array.dump());
+  } catch (const Json::exception&) {
+    return std::nullopt;  // text that is not valid UTF-8
+  }
+}
+
+std::optional<std::vector<SavedSign>> decodeSavedSigns(const QByteArray& bytes) {
+  const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  if (json.is_discarded() || !json.is_array()) return std::nullopt;
+  try {
+    std::vector<SavedSign> signs;
+    signs.reserve(json.size());
+    for (const Json& element : json) signs.push_back(SavedSign::fromJson(element));
+    return signs;
+  } catch (const DecodingError&) {
+    return std::nullopt;
+  } catch (const Json::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace lumivane
