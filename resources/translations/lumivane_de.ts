@@ -1,6 +1,29 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de">
 <context>
+    <name>AudienceCommentMode</name>
+    <message>
+        <source>Lanes</source>
+        <comment>Audience comment mode: crossing lanes</comment>
+        <translation>Bahnen</translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <comment>Audience comment mode: bottom strip</comment>
+        <translation>Laufband</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <comment>Audience comment mode: rise and fade</comment>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <comment>Audience comment mode: letterbox bar</comment>
+        <translation>Banner</translation>
+    </message>
+</context>
+<context>
     <name>DanmakuColorMode</name>
     <message>
         <source>White LEDs</source>

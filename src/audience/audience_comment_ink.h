@@ -12,10 +12,6 @@ namespace lumivane {
 
 class AudienceCommentFeed;
 
-// Tag of the cells the comment ink writes in a banded layout: banner text (0x03RRGGBB) and
-// the letterbox band under it (0x03000000); the board decides how it draws them.
-inline constexpr CellTint kCellTintCommentBandTag = 0x03000000;
-
 // How a surface wants its comment ink laid out.
 enum class AudienceInkStyle {
   plain,   // comments only, tag 1 (overlay windows outside banner mode)
