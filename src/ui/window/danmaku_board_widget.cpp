@@ -2,7 +2,8 @@
 
 #include "platform/gpu/gpu_error.h"
 #include "platform/gpu/shader_library.h"
-#include "ui/window/qt_widget_gl_context.h"
+#include "ui/window/danmaku_board_view_window.h"
+#include "ui/window/qt_window_gl_context.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -65,7 +66,12 @@ std::optional<QSize> DanmakuBoardWidget::drawableSizeFor(QSizeF boundsPoints, do
   return QSize(std::max(1, static_cast<int>(pixelsWide)), std::max(1, static_cast<int>(pixelsHigh)));
 }
 
-DanmakuBoardWidget::DanmakuBoardWidget(QWidget* parent) : QOpenGLWidget(parent) {
+DanmakuBoardWidget::DanmakuBoardWidget(QWidget* parent) : QWidget(parent) {
+  window_ = new DanmakuBoardViewWindow;
+  window_->onExpose = [this] { render(); };
+  window_->onSurfaceAboutToBeDestroyed = [this] { releaseWindowSurface(); };
+  container_ = QWidget::createWindowContainer(window_, this);
+  container_->setGeometry(rect());
   connect(&frameTimer_, &DanmakuFrameTimer::tick, this, &DanmakuBoardWidget::requestFrame);
   completionPoll_.setSingleShot(true);
   completionPoll_.setInterval(kCompletionPollIntervalMilliseconds);
@@ -73,10 +79,11 @@ DanmakuBoardWidget::DanmakuBoardWidget(QWidget* parent) : QOpenGLWidget(parent) 
 }
 
 DanmakuBoardWidget::~DanmakuBoardWidget() {
-  // The widget's context goes after this object has become a plain QOpenGLWidget again: let go
-  // of the GL objects now and stop listening for its end.
-  if (QOpenGLContext* glContext = context()) disconnect(glContext, nullptr, this, nullptr);
-  releaseGL();
+  // The window goes with the container after this object has become a plain widget again: it
+  // must not call back, and the GL objects and the context go first.
+  window_->onExpose = nullptr;
+  window_->onSurfaceAboutToBeDestroyed = nullptr;
+  releaseContext();
 }
 
 void DanmakuBoardWidget::deviceDidChange(const std::shared_ptr<gpu::GLDevice>&) {}
@@ -90,6 +97,12 @@ QSizeF DanmakuBoardWidget::boundsSize() const { return QSizeF(width(), height())
 bool DanmakuBoardWidget::isInWindow() const { return isVisible(); }
 
 double DanmakuBoardWidget::devicePixelRatio() const { return devicePixelRatioF(); }
+
+QSize DanmakuBoardWidget::framebufferSize() const {
+  const double ratio = devicePixelRatio();
+  return QSize(std::max(1, static_cast<int>(std::lround(width() * ratio))),
+               std::max(1, static_cast<int>(std::lround(height() * ratio))));
+}
 
 void DanmakuBoardWidget::setPaused(bool paused) {
   paused_ = paused;
@@ -108,7 +121,21 @@ void DanmakuBoardWidget::draw() { requestFrame(); }
 
 void DanmakuBoardWidget::requestFrame() {
   frameRequested_ = true;
-  update();
+  requestRender();
+}
+
+void DanmakuBoardWidget::requestRender() {
+  // Queued, so that every request of one turn of the event loop gives one paint; not through
+  // the window's update requests, which Qt delays by a few milliseconds more.
+  if (renderQueued_) return;
+  renderQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        renderQueued_ = false;
+        render();
+      },
+      Qt::QueuedConnection);
 }
 
 void DanmakuBoardWidget::setRenderingScale(double scale) {
@@ -135,13 +162,40 @@ std::optional<gpu::RenderPassDescriptor> DanmakuBoardWidget::currentRenderPassDe
   return gpu::clearingRenderPass(drawable_, {0, 0, 0, 0});
 }
 
-void DanmakuBoardWidget::initializeGL() {
-  // A window system without OpenGL widgets (Qt's offscreen one) gives no context: the board
-  // then stays dark.
-  if (!context()) return;
-  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &DanmakuBoardWidget::releaseGL, Qt::DirectConnection);
+void DanmakuBoardWidget::makeCurrent() {
+  if (glContext_) glContext_->makeCurrent();
+}
+
+void DanmakuBoardWidget::doneCurrent() {
+  if (context_ && QOpenGLContext::currentContext() == context_.get()) context_->doneCurrent();
+}
+
+bool DanmakuBoardWidget::makeWindowCurrent() {
+  if (!window_->handle()) return false;
+  // A lost context is useless: start again with a new one, and a new device.
+  if (context_ && !context_->isValid()) releaseContext();
+  if (!context_) createContext();
+  return context_ && context_->makeCurrent(window_);
+}
+
+void DanmakuBoardWidget::createContext() {
+  if (contextFailed_) return;
+  auto context = std::make_unique<QOpenGLContext>();
+  context->setFormat(window_->requestedFormat());
+  context->setShareContext(QOpenGLContext::globalShareContext());
+  if (!context->create()) {
+    // A window system without OpenGL (Qt's offscreen one): the board stays dark.
+    qCWarning(lcBoardView) << "The board cannot draw: no OpenGL context";
+    contextFailed_ = true;
+    return;
+  }
+  context_ = std::move(context);
+  offscreen_.setFormat(context_->format());
+  offscreen_.create();
+  glContext_ = std::make_shared<QtWindowGLContext>(*context_, *window_, offscreen_);
+  if (!glContext_->makeCurrent()) return;
   try {
-    device_ = gpu::GLDevice::create(std::make_shared<QtWidgetGLContext>(*this));
+    device_ = gpu::GLDevice::create(glContext_);
   } catch (const gpu::GPUError& error) {
     qCWarning(lcBoardView) << "The board cannot draw:" << error.what();
     device_.reset();
@@ -166,18 +220,35 @@ void DanmakuBoardWidget::releaseGL() {
   updateTimer();
 }
 
-void DanmakuBoardWidget::resizeGL(int, int) {
-  // Also where a new device pixel ratio arrives (the window moved to another screen).
-  synchroniseDrawableSize();
+void DanmakuBoardWidget::releaseContext() {
+  if (!context_) return;
+  releaseGL();
+  doneCurrent();
+  glContext_.reset();
+  context_.reset();
 }
 
-void DanmakuBoardWidget::paintGL() {
+void DanmakuBoardWidget::releaseWindowSurface() {
+  // The context stays; it is made current on the offscreen surface until the window has a
+  // surface again.
+  if (context_ && QOpenGLContext::currentContext() == context_.get() && context_->surface() == window_) {
+    context_->doneCurrent();
+  }
+}
+
+void DanmakuBoardWidget::render() {
+  if (!window_->isExposed() || !makeWindowCurrent()) return;
+  paintPicture();
+  context_->swapBuffers(window_);
+  if (device_ && device_->hasWorkInFlight() && !completionPoll_.isActive()) completionPoll_.start();
+}
+
+void DanmakuBoardWidget::paintPicture() {
   if (!device_) {
-    if (QOpenGLContext* glContext = context()) {
-      QOpenGLFunctions* gl = glContext->functions();
-      gl->glClearColor(0, 0, 0, 0);
-      gl->glClear(GL_COLOR_BUFFER_BIT);
-    }
+    QOpenGLFunctions* gl = context_->functions();
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, context_->defaultFramebufferObject());
+    gl->glClearColor(0, 0, 0, 0);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
   device_->pollCompletions();
@@ -192,7 +263,22 @@ void DanmakuBoardWidget::paintGL() {
     }
   }
   present();
-  if (device_->hasWorkInFlight() && !completionPoll_.isActive()) completionPoll_.start();
+}
+
+QImage DanmakuBoardWidget::grabFramebuffer() {
+  if (!makeWindowCurrent()) return {};
+  // What was swapped in cannot be read back: show the drawable once more, without swapping.
+  paintPicture();
+  const QSize size = framebufferSize();
+  QImage image(size, QImage::Format_RGBA8888_Premultiplied);
+  QOpenGLFunctions* gl = context_->functions();
+  gl->glBindFramebuffer(GL_FRAMEBUFFER, context_->defaultFramebufferObject());
+  gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+  // GL's rows run bottom to top.
+  image.mirror(false, true);
+  image.setDevicePixelRatio(devicePixelRatio());
+  return image;
 }
 
 std::shared_ptr<gpu::RenderPipelineState> DanmakuBoardWidget::presentPipeline() {
@@ -217,12 +303,10 @@ std::shared_ptr<gpu::RenderPipelineState> DanmakuBoardWidget::presentPipeline() 
 }
 
 void DanmakuBoardWidget::present() {
-  // The widget's framebuffer: its size in device pixels, 8 bits per channel.
-  const double ratio = devicePixelRatio();
-  const int targetWidth = std::max(1, static_cast<int>(std::lround(width() * ratio)));
-  const int targetHeight = std::max(1, static_cast<int>(std::lround(height() * ratio)));
-  auto target = device_->makeFramebufferTarget(gpu::GLFramebufferHandle(defaultFramebufferObject()), targetWidth,
-                                               targetHeight, gpu::PixelFormat::bgra8Unorm);
+  // The window's framebuffer: the view's size in device pixels, 8 bits per channel.
+  const QSize targetSize = framebufferSize();
+  auto target = device_->makeFramebufferTarget(gpu::GLFramebufferHandle(context_->defaultFramebufferObject()),
+                                               targetSize.width(), targetSize.height(), gpu::PixelFormat::bgra8Unorm);
   auto commands = device_->makeCommandBuffer();
   if (!target || !commands) return;
   auto encoder = commands->makeRenderCommandEncoder(gpu::clearingRenderPass(std::move(target), {0, 0, 0, 0}));
@@ -247,19 +331,22 @@ void DanmakuBoardWidget::pollGPUWork() {
 }
 
 void DanmakuBoardWidget::resizeEvent(QResizeEvent* event) {
-  QOpenGLWidget::resizeEvent(event);
+  QWidget::resizeEvent(event);
+  container_->setGeometry(rect());
   synchroniseDrawableSize();
+  // A new size needs a new picture, whether or not the window system reports an exposure.
+  requestRender();
   reportLayout();
   updateVisibility();
 }
 
 void DanmakuBoardWidget::moveEvent(QMoveEvent* event) {
-  QOpenGLWidget::moveEvent(event);
+  QWidget::moveEvent(event);
   updateVisibility();
 }
 
 void DanmakuBoardWidget::showEvent(QShowEvent* event) {
-  QOpenGLWidget::showEvent(event);
+  QWidget::showEvent(event);
   observeClipView();
   synchroniseDrawableSize();
   lastLaidOutSize_ = QSizeF(0, 0);
@@ -268,12 +355,12 @@ void DanmakuBoardWidget::showEvent(QShowEvent* event) {
 }
 
 void DanmakuBoardWidget::hideEvent(QHideEvent* event) {
-  QOpenGLWidget::hideEvent(event);
+  QWidget::hideEvent(event);
   updateVisibility();
 }
 
 bool DanmakuBoardWidget::event(QEvent* event) {
-  const bool handled = QOpenGLWidget::event(event);
+  const bool handled = QWidget::event(event);
   if (event->type() == QEvent::ParentChange) {
     observeClipView();
     updateVisibility();
@@ -286,7 +373,7 @@ bool DanmakuBoardWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched == observedClipObject_.data() && clipChanged) {
     updateVisibilityLater();
   }
-  return QOpenGLWidget::eventFilter(watched, event);
+  return QWidget::eventFilter(watched, event);
 }
 
 void DanmakuBoardWidget::reportLayout() {

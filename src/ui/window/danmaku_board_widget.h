@@ -4,10 +4,13 @@
 #include "render/danmaku_board_host_view.h"
 #include "ui/window/danmaku_frame_timer.h"
 
+#include <QImage>
 #include <QLoggingCategory>
-#include <QOpenGLWidget>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -18,20 +21,27 @@ Q_DECLARE_LOGGING_CATEGORY(lcBoardView)
 
 namespace lumivane {
 
+class DanmakuBoardViewWindow;
+class QtWindowGLContext;
+
 // The GPU view every LED board is drawn in. The board is drawn into its own drawable, a
 // half-float texture of the view's size times the device pixel ratio times a rendering scale,
-// which each repaint shows on the widget scaled to fit and clamped to the displayable range.
+// which each repaint shows scaled to fit and clamped to the displayable range on a native window
+// of the view's own, embedded in it: a repaint reaches the screen with one buffer swap, with no
+// further copy through the composition of the widgets around it. The window lets input through
+// to the widget.
 //
 // A paused view draws a board frame only when asked (draw(), or a repaint while
 // set-needs-display is on); a running one draws at its preferred rate from a timer. It pauses
 // by itself, and ignores requests to run, while it cannot be seen: outside a window, empty, or
 // scrolled out of the scroll area around it, so boards in long lists cost nothing unseen.
 //
-// Its GPU device lives as long as the widget's GL context: a new context (the widget moved to
-// another window) makes a new device, and everything made from the old one is let go first.
+// Its GPU device lives as long as the view's GL context: a new context (the old one was lost)
+// makes a new device, and everything made from the old one is let go first. The context is
+// made when the window is first shown and stays with the view when it moves to another window.
 //
 // Main thread only.
-class DanmakuBoardWidget : public QOpenGLWidget, public DanmakuBoardHostView {
+class DanmakuBoardWidget : public QWidget, public DanmakuBoardHostView {
   Q_OBJECT
  public:
   // A size change of this much or less is not reported: layouts jitter by fractions of a point.
@@ -40,11 +50,11 @@ class DanmakuBoardWidget : public QOpenGLWidget, public DanmakuBoardHostView {
   static constexpr const char* kPresentVertexFunctionName = "boardPresentVertex";
   static constexpr const char* kPresentFragmentFunctionName = "boardPresentFragment";
 
-  // Call before the QApplication is made: widgets get OpenGL 4.3 core contexts, shared with
-  // each other (a widget moving between windows keeps working).
+  // Call before the QApplication is made: views get OpenGL 4.3 core contexts, shared with
+  // each other and with any OpenGL widget.
   static void prepareApplication();
-  // Whether the window system gives OpenGL contexts to widgets. Qt's offscreen platform does
-  // not, and a window holding an OpenGL widget there crashes when it is shown: surfaces check
+  // Whether the window system gives OpenGL contexts to views. Qt's offscreen platform does
+  // not, and a window holding an OpenGL view there crashes when it is shown: surfaces check
   // first. Asked once per process; needs the application object.
   static bool isSupported();
 
@@ -64,13 +74,21 @@ class DanmakuBoardWidget : public QOpenGLWidget, public DanmakuBoardHostView {
   double renderingScale() const { return renderingScale_; }
   void setRenderingScale(double scale);
 
-  // The device of the current GL context; null before the widget is first shown or when the
+  // The device of the view's GL context; null before the widget is first shown or when the
   // context offers no OpenGL 4.3.
   const std::shared_ptr<gpu::GLDevice>& device() const { return device_; }
   int preferredFramesPerSecond() const { return frameTimer_.framesPerSecond(); }
   bool drawsOnRequest() const { return drawsOnRequest_; }
   // Board frames drawn so far.
   std::int64_t boardFrameCount() const { return boardFrameCount_; }
+
+  // Makes the view's GL context current (on its window, or on an offscreen surface while the
+  // window has none), to make or let go of GL objects outside a frame. Nothing without one.
+  void makeCurrent();
+  void doneCurrent();
+  // What the view shows, drawn once more and read back (top row first), at its size in device
+  // pixels; a null image before the view has been shown.
+  QImage grabFramebuffer();
 
   // DanmakuBoardHostView.
   QSizeF boundsSize() const override;
@@ -92,9 +110,6 @@ class DanmakuBoardWidget : public QOpenGLWidget, public DanmakuBoardHostView {
   virtual bool drawBoardFrame();
   virtual void drawableSizeChanged(QSize drawablePixels);
 
-  void initializeGL() override;
-  void resizeGL(int width, int height) override;
-  void paintGL() override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -103,7 +118,15 @@ class DanmakuBoardWidget : public QOpenGLWidget, public DanmakuBoardHostView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool makeWindowCurrent();
+  void createContext();
   void releaseGL();
+  void releaseContext();
+  void releaseWindowSurface();
+  void requestRender();
+  void render();
+  void paintPicture();
+  QSize framebufferSize() const;
   void synchroniseDrawableSize();
   void reportLayout();
   void observeClipView();
@@ -129,9 +152,18 @@ class DanmakuBoardWidget : public QOpenGLWidget, public DanmakuBoardHostView {
   bool paused_ = true;  // draws only when asked until the board's pacing says otherwise
   bool drawsOnRequest_ = true;
   bool frameRequested_ = false;  // a board frame is due at the next paint
+  bool renderQueued_ = false;    // a paint is queued for the next turn of the event loop
   bool drawableStale_ = true;    // the drawable shows nothing drawn for its current size yet
   DanmakuFrameTimer frameTimer_;
   QTimer completionPoll_;
+
+  // Owned by the container widget that embeds it.
+  DanmakuBoardViewWindow* window_ = nullptr;
+  QWidget* container_ = nullptr;
+  std::unique_ptr<QOpenGLContext> context_;
+  bool contextFailed_ = false;  // a context could not be made: not tried again
+  QOffscreenSurface offscreen_;
+  std::shared_ptr<QtWindowGLContext> glContext_;
 
   QSize drawableSize_;
   std::shared_ptr<gpu::GLDevice> device_;

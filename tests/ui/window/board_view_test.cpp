@@ -245,7 +245,41 @@ TEST_F(BoardViewTest, TheBoardIsShownInTheWidget) {
   EXPECT_GT(lit, 100) << "the message lights no cells";
 }
 
-TEST_F(BoardViewTest, ANewGLContextMakesANewBoardThatDrawsTheSameConfiguration) {
+// What the view shows is the board as drawn offscreen at the view's size in device pixels, the
+// same way up: "T" is lit along its top, so a picture upside down lights other pixels.
+TEST_F(BoardViewTest, TheViewShowsTheBoardUprightAtItsSizeInDevicePixels) {
+  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("TTT"));
+  configuration.ledPitch = 4;
+  configuration.boardTint = {1, 1, 1};
+  auto view = shownView(configuration, {240, 120});
+  const QImage shown = view->grabFramebuffer();
+  const double ratio = view->devicePixelRatioF();
+  ASSERT_EQ(shown.size(), QSize(qRound(240 * ratio), qRound(120 * ratio)));
+
+  view->makeCurrent();
+  const auto offscreen = view->liveBoard()->renderer().renderSnapshotPixelBuffer(shown.width(), shown.height());
+  view->doneCurrent();
+  ASSERT_TRUE(offscreen);
+  const auto litOffscreen = [&](int x, int y) {
+    const std::uint8_t* pixel = &offscreen->bgraBytes[(static_cast<std::size_t>(y) * shown.width() + x) * 4];
+    return (pixel[0] + pixel[1] + pixel[2]) / 3 > 128;
+  };
+  const auto litShown = [&](int x, int y) { return qGray(shown.pixel(x, y)) > 128; };
+  int lit = 0, sameWayUp = 0, upsideDown = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (!litOffscreen(x, y)) continue;
+      ++lit;
+      sameWayUp += litShown(x, y) ? 1 : 0;
+      upsideDown += litShown(x, shown.height() - 1 - y) ? 1 : 0;
+    }
+  }
+  ASSERT_GT(lit, 100) << "the message lights no cells";
+  EXPECT_GT(sameWayUp, lit * 9 / 10);
+  EXPECT_LT(upsideDown, sameWayUp * 3 / 4);
+}
+
+TEST_F(BoardViewTest, ABoardMovedToAnotherWindowKeepsDrawingTheSameConfiguration) {
   QWidget otherWindow;
   auto* layout = new QVBoxLayout(&otherWindow);
   otherWindow.resize(320, 120);
@@ -254,7 +288,7 @@ TEST_F(BoardViewTest, ANewGLContextMakesANewBoardThatDrawsTheSameConfiguration) 
 
   DanmakuBoardView* view = shownView(thumbnail(QStringLiteral("Move me"))).release();
   const auto frames = view->boardFrameCount();
-  layout->addWidget(view);  // another window: the widget's GL context is made anew
+  layout->addWidget(view);  // another window: the view's own window moves along with it
   view->show();
   ASSERT_TRUE(waitUntil([&] { return view->boardFrameCount() > frames; }));
   ASSERT_NE(view->liveBoard(), nullptr);
