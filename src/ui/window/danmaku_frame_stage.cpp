@@ -38,7 +38,7 @@ void DanmakuFrameStage::setField(QWidget* field, FieldPlacer placer) {
     field_->setParent(this);
     field_->show();
   }
-  relayout();
+  relayout(true);
 }
 
 void DanmakuFrameStage::setSceneActive(bool active) {
@@ -91,7 +91,7 @@ void DanmakuFrameStage::hideEvent(QHideEvent* event) {
   updateHueTimer();
 }
 
-void DanmakuFrameStage::relayout() {
+void DanmakuFrameStage::relayout(bool placeField) {
   const QRectF bounds(0, 0, width(), height());
   DanmakuFrameFieldGeometry geometry;
   geometry.layout =
@@ -100,10 +100,9 @@ void DanmakuFrameStage::relayout() {
   const bool changed = !(geometry == geometry_);
   geometry_ = std::move(geometry);
   if (field_) {
+    const bool resized = field_->size() != size();
     field_->setGeometry(rect());
-    if (changed || field_->size() != size()) {
-      if (placer_) placer_(*field_, geometry_);
-    }
+    if ((placeField || changed || resized) && placer_) placer_(*field_, geometry_);
   }
   applyChrome();
 }

@@ -58,7 +58,9 @@ class DanmakuFrameStage : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void relayout();
+  // Lays the stage out for its size and inputs; the field is placed again when the layout
+  // changed, when it was resized, or when `placeField` asks (a field just handed over).
+  void relayout(bool placeField = false);
   void applyChrome();
   void updateHueTimer();
   void pushHuePhase(double huePhase);

@@ -2,6 +2,7 @@
 
 #include "chrome_test_images.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -174,6 +175,19 @@ TEST_F(DanmakuFrameStageTest, FieldIsPlacedAgainOnlyWhenTheLayoutChanges) {
   EXPECT_EQ(placements, before + 1);
   EXPECT_EQ(stage.frameLayout().bounds, QRectF(0, 0, 500, 300));
   EXPECT_EQ(stage.field()->geometry(), QRect(0, 0, 500, 300));
+}
+
+TEST_F(DanmakuFrameStageTest, AFieldHandedOverToALaidOutStageIsPlacedAtOnce) {
+  stage.setInputs(inputsFor(framed(std::nullopt)));
+  QCoreApplication::processEvents();
+  auto* field = new QWidget;
+  field->resize(stage.size());  // already the stage's size: nothing about it changes but its owner
+  auto* late = new QWidget(field);
+  stage.setField(field, [late](QWidget&, const DanmakuFrameFieldGeometry& geometry) {
+    late->setGeometry(geometry.placed(geometry.layout.contentRect).toRect());
+  });
+  EXPECT_EQ(late->geometry(), stage.frameLayout().contentRect.toRect());
+  EXPECT_FALSE(late->geometry().isEmpty());
 }
 
 TEST(DanmakuFrameStagePlanTest, ChromeRowFollowsCaptureHueAndMotion) {

@@ -4,9 +4,14 @@
 //   lumivane-snapshot --message TEXT --material RAW --width W --height H --out FILE.png
 //                     [--color RAW] [--pitch N] [--text-scale X] [--playback still|scrolling]
 //                     [--time SECONDS] [--font ID] [--effect NAME] [--tint-scale X] [--mirrored]
+//                     [--frame ID]
+//
+// With --frame the picture is the board inside that frame of the frame catalogue: the frame's
+// stage is laid out for the picture's size and the board drawn in its content rectangle.
 //
 // Everything that moves follows --time (default 0), so the same options give the same picture.
 
+#include "model/catalogs/danmaku_frame_catalog.h"
 #include "model/look/danmaku_color_mode.h"
 #include "model/look/led_material_style.h"
 #include "model/sign/danmaku_model.h"
@@ -18,11 +23,14 @@
 #include "platform/gpu/submission_gate.h"
 #include "render/danmaku_board_snapshot_request.h"
 #include "text/danmaku_font_download_manager.h"
+#include "ui/window/danmaku_frame_stage.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLoggingCategory>
+#include <QPixmap>
 #include <QStringList>
 
 #include <cstdio>
@@ -77,11 +85,57 @@ std::optional<DanmakuFontSelection> resolveFont(const QString& fontId) {
   return selection;
 }
 
+QImage pictureOf(const DanmakuBoardRenderer::SnapshotPixelBuffer& pixels) {
+  QImage image(pixels.width, pixels.height, QImage::Format_ARGB32);
+  for (int y = 0; y < pixels.height; ++y) {
+    std::memcpy(image.scanLine(y), pixels.bgraBytes.data() + static_cast<std::size_t>(y) * pixels.width * 4,
+                static_cast<std::size_t>(pixels.width) * 4);
+  }
+  return image;
+}
+
+// The board of `request` inside the frame `frame`, the whole picture `request.pixelSize`;
+// nothing when the board could not be drawn.
+std::optional<QImage> framedPicture(const DanmakuFrameDescriptor& frame, DanmakuBoardSnapshotRequest request,
+                                    const std::shared_ptr<gpu::GLDevice>& device) {
+  DanmakuFrameStage stage;
+  DanmakuFrameStageInputs inputs;
+  inputs.descriptor = frame;
+  inputs.ledPitch = request.ledPitch;
+  inputs.materialStyle = request.materialStyle;
+  inputs.isMirrored = request.mirrored;
+  inputs.captureTime = request.timeSeconds;  // the chrome drawn once, at the board's time
+  stage.setInputs(inputs);
+  stage.setAttribute(Qt::WA_DontShowOnScreen);
+  stage.resize(request.pixelSize);
+  stage.show();
+  QCoreApplication::processEvents();
+
+  const QRect content = stage.frameLayout().contentRect.toAlignedRect();
+  if (content.isEmpty()) return std::nullopt;
+  request.pixelSize = content.size();
+  const auto pixels = renderBoardSnapshot(device, request);
+  if (!pixels) return std::nullopt;
+  auto* field = new QWidget;
+  auto* board = new QLabel(field);
+  board->setPixmap(QPixmap::fromImage(pictureOf(*pixels)));
+  stage.setField(field, [board](QWidget&, const DanmakuFrameFieldGeometry& geometry) {
+    board->setGeometry(geometry.placed(geometry.layout.contentRect).toAlignedRect());
+  });
+  QCoreApplication::processEvents();
+  QImage picture(stage.size(), QImage::Format_ARGB32);
+  picture.fill(Qt::black);
+  stage.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+  return picture;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("lumivane-snapshot"));
+  // Frames are painted by widgets, which need a window system: an offscreen one serves.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("lumivane-snapshot"));
   // The picture is the output; the GL driver's greeting is noise here.
   QLoggingCategory::setFilterRules(QStringLiteral("lumivane.*.info=false"));
 
@@ -127,9 +181,12 @@ int main(int argc, char** argv) {
                                            QStringLiteral("factor"));
   const QCommandLineOption mirroredOption(QStringLiteral("mirrored"),
                                           QStringLiteral("Mirror the board left to right."));
+  const QCommandLineOption frameOption(QStringLiteral("frame"),
+                                       QStringLiteral("Draw the board inside this frame of the frame catalogue."),
+                                       QStringLiteral("id"));
   parser.addOptions({messageOption, materialOption, widthOption, heightOption, outOption, colorOption, pitchOption,
                      textScaleOption, playbackOption, timeOption, fontOption, effectOption, tintScaleOption,
-                     mirroredOption});
+                     mirroredOption, frameOption});
   parser.addHelpOption();
   if (!parser.parse(QCoreApplication::arguments())) return fail(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
@@ -214,6 +271,12 @@ int main(int argc, char** argv) {
     request.fontSelection = *font;
   }
 
+  std::optional<DanmakuFrameDescriptor> frame;
+  if (parser.isSet(frameOption)) {
+    frame = DanmakuFrameCatalog::shared().find(parser.value(frameOption));
+    if (!frame) return fail(QStringLiteral("no frame \"%1\" in the frame catalogue").arg(parser.value(frameOption)));
+  }
+
   std::shared_ptr<gpu::GLDevice> device;
   std::shared_ptr<gpu::HeadlessEGLContext> context;
   try {
@@ -224,15 +287,15 @@ int main(int argc, char** argv) {
   }
   gpu::SubmissionGate::shared().markLaunched();
 
-  const auto pixels = renderBoardSnapshot(device, request);
-  if (!pixels) return fail(QStringLiteral("the board could not be drawn (is the shader library in the bundle?)"));
-
-  QImage image(pixels->width, pixels->height, QImage::Format_ARGB32);
-  for (int y = 0; y < pixels->height; ++y) {
-    std::memcpy(image.scanLine(y), pixels->bgraBytes.data() + static_cast<std::size_t>(y) * pixels->width * 4,
-                static_cast<std::size_t>(pixels->width) * 4);
+  std::optional<QImage> image;
+  if (frame) {
+    image = framedPicture(*frame, request, device);
+  } else if (const auto pixels = renderBoardSnapshot(device, request)) {
+    image = pictureOf(*pixels);
   }
+  if (!image) return fail(QStringLiteral("the board could not be drawn (is the shader library in the bundle?)"));
+
   const QString out = parser.value(outOption);
-  if (!image.save(out, "PNG")) return fail(QStringLiteral("cannot write \"%1\"").arg(out));
+  if (!image->save(out, "PNG")) return fail(QStringLiteral("cannot write \"%1\"").arg(out));
   return 0;
 }
