@@ -1,6 +1,6 @@
 #include "app/demo_board_window.h"
-#include "model/sign/danmaku_live_state.h"
 #include "model/sign/danmaku_model.h"
+#include "model/sign/first_launch_message.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
 #include "platform/localization.h"
@@ -41,10 +41,8 @@ int main(int argc, char** argv) {
   lumivane::Localization::installApplicationTranslation(QLocale::system());
 
   lumivane::Defaults defaults(lumivane::Defaults::standardFilePath());
-  const bool hasStoredSign = lumivane::DanmakuLiveState::load(defaults).has_value();
   lumivane::DanmakuModel model(defaults);
-  // A first launch greets with a message to click.
-  if (!hasStoredSign) model.submit(QStringLiteral("Click Me!"));
+  lumivane::seedFirstLaunchMessage(model, defaults);
 
   lumivane::DemoBoardWindow window(model);
   window.show();
