@@ -1,0 +1,358 @@
+#include "ui/window/sign_field.h"
+
+#include "audience/audience_comment_feed.h"
+#include "audience/audience_comment_mode.h"
+#include "content/qr_board.h"
+#include "model/board/pointer_plane.h"
+#include "model/look/sign_look.h"
+#include "model/sign/danmaku_model.h"
+#include "model/sign/transport.h"
+#include "render/ball_board.h"
+#include "render/ball_field.h"
+#include "render/danmaku_led_frame_cells.h"
+#include "text/danmaku_font_download_manager.h"
+#include "ui/window/danmaku_board_view.h"
+#include "ui/window/danmaku_frame_stage.h"
+#include "ui/window/sign_field_bands.h"
+#include "ui/window/sign_field_board.h"
+#include "ui/window/sign_field_layers.h"
+#include "ui/window/sign_field_qr_overlay.h"
+
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumivane {
+
+namespace {
+
+// The longest time step the plane decay and the balls take, so a late tick never jumps.
+constexpr double kMaxMotionStepSeconds = 0.1;
+
+double clampedStep(double seconds) {
+  return std::isfinite(seconds) ? std::clamp(seconds, 0.0, kMaxMotionStepSeconds) : 0.0;
+}
+
+bool hasClockBand(const DanmakuFrameLayout& layout) {
+  return std::any_of(layout.bands.begin(), layout.bands.end(), [](const DanmakuFrameBandPlacement& placement) {
+    return placement.band.role == QLatin1String("clock");
+  });
+}
+
+}  // namespace
+
+// The conditions a tick and the schedule read, taken at one moment.
+struct SignField::Conditions {
+  bool editingNow = false;
+  bool qrShown = false;
+  bool qrFillsBoard = false;
+  bool qrAsLED = false;
+  bool qrStatic = false;
+  bool commentInkShows = false;
+  bool commentsMove = false;
+  bool ballsMove = false;
+  bool planeActive = false;
+  bool sparksLive = false;
+};
+
+SignField::SignField(SignFieldObjects objects, QWidget* parent, Clock clock)
+    : QWidget(parent), objects_(objects), clock_(std::move(clock)) {
+  stage_ = new DanmakuFrameStage(this, clock_);
+  content_ = new QWidget;
+  board_ = new DanmakuBoardView(content_);
+  stage_->setField(content_, [this](QWidget& content, const DanmakuFrameFieldGeometry& geometry) {
+    placeContent(content, geometry);
+    board_->setGeometry(geometry.placed(geometry.layout.contentRect).toAlignedRect());
+  });
+  fullQR_ = new SignFieldQROverlay(SignFieldQROverlay::Kind::fullBoard, this);
+  cornerQR_ = new SignFieldQROverlay(SignFieldQROverlay::Kind::cornerCard, this);
+
+  timeline_.setTimerType(Qt::PreciseTimer);
+  connect(&timeline_, &QTimer::timeout, this, &SignField::tick);
+  for (ObservableObject* object :
+       std::initializer_list<ObservableObject*>{&objects_.model, &objects_.look, &objects_.transport, &objects_.plane,
+                                                &objects_.feed, &objects_.balls, &objects_.qr, &objects_.fonts}) {
+    connect(object, &ObservableObject::didChange, this, [this] { inputsChanged(); });
+  }
+  connect(&objects_.transport, &ObservableObject::didChange, this, [this] { syncPlaybackClock(); });
+  syncStageInputs();
+}
+
+SignField::~SignField() { objects_.feed.removeSurface(commentSurfaceID_); }
+
+void SignField::setActive(bool active) {
+  if (active == isActive_) return;
+  isActive_ = active;
+  if (!active) objects_.feed.removeSurface(commentSurfaceID_);
+  syncPlaybackClock();
+  stage_->setSceneActive(active);
+  inputsChanged();
+}
+
+void SignField::setReduceMotion(bool on) {
+  if (on == reduceMotion_) return;
+  reduceMotion_ = on;
+  inputsChanged();
+}
+
+void SignField::setDimFlashingLights(bool on) {
+  if (on == dimFlashingLights_) return;
+  dimFlashingLights_ = on;
+  inputsChanged();
+}
+
+void SignField::setEditing(SignFieldEditing editing) {
+  editing_ = std::move(editing);
+  inputsChanged();
+}
+
+void SignField::setEditMask(std::shared_ptr<const DanmakuTextMask> mask) {
+  editMask_ = std::move(mask);
+  inputsChanged();
+}
+
+void SignField::setInteractionLayer(QWidget* layer) {
+  if (interactionLayer_ && interactionLayer_ != layer) delete interactionLayer_.data();
+  interactionLayer_ = layer;
+  if (layer) {
+    layer->setParent(this);
+    layer->show();
+  }
+  placeOverlays();
+}
+
+SignField::Conditions SignField::conditions(Date now) const {
+  const QRBoard& qr = objects_.qr;
+  const AudienceCommentFeed& feed = objects_.feed;
+  const PointerPlane& plane = objects_.plane;
+  Conditions c;
+  c.editingNow = editing_.isEditing && editing_.isEditing();
+  c.qrShown = qr.isShowing() && qr.matrix().has_value() && !c.editingNow;
+  c.qrFillsBoard = c.qrShown && qr.placement() == QRPlacement::full;
+  c.qrAsLED = c.qrShown && qr.asLED();
+  c.qrStatic = c.qrShown && (qr.asLED() || qr.placement() == QRPlacement::full);
+  const bool hasComments = !feed.active().empty() || !feed.pending().empty();
+  c.commentInkShows = feed.commentsEnabled() && (hasComments || feed.mode() == AudienceCommentMode::banner);
+  c.commentsMove = feed.commentsEnabled() && hasComments && !c.qrFillsBoard;
+  c.ballsMove = objects_.balls.enabled() && !c.qrFillsBoard;
+  c.planeActive = !c.qrStatic && (plane.pointerCell().has_value() || plane.litCellCount() != 0);
+  c.sparksLive = c.editingNow && editing_.sparksLive && editing_.sparksLive(now.unixSeconds());
+  return c;
+}
+
+SignFieldSchedule SignField::schedule() const {
+  const Conditions c = conditions(clock_());
+  const DanmakuModel& model = objects_.model;
+  SignFieldMotion motion;
+  motion.isActive = isActive_;
+  motion.transportPaused = objects_.transport.isPaused();
+  motion.pointerIsDown = objects_.plane.pointerIsDown();
+  motion.sparksLive = c.sparksLive;
+  motion.commentsMove = c.commentsMove;
+  motion.ballsMove = c.ballsMove;
+  motion.planeActive = c.planeActive;
+  motion.qrStatic = c.qrStatic;
+  motion.ledFrameAnimated = ledFrameIsAnimated(model.resolvedLEDFrame());
+  motion.clockFree =
+      (model.overlayKind() == DynamicOverlayKind::none || model.overlayKind() == DynamicOverlayKind::number) &&
+      !hasClockBand(stage_->frameLayout());
+  return signFieldSchedule(motion);
+}
+
+void SignField::syncPlaybackClock() {
+  playbackClock_.setRunning(isActive_ && !objects_.transport.isPaused(), clock_());
+}
+
+void SignField::syncStageInputs() {
+  const DanmakuModel& model = objects_.model;
+  DanmakuFrameStageInputs inputs;
+  inputs.descriptor = model.resolvedFrame();
+  inputs.ledPitch = model.ledPitch();
+  inputs.isMirrored = model.isMirrored();
+  inputs.materialStyle = objects_.look.materialStyle();
+  const Float3 rgb = model.colorMode().rgb();
+  inputs.overlayStyle.tint = DanmakuFrameColor{rgb[0], rgb[1], rgb[2], 1.0};
+  inputs.overlayStyle.isRainbow = model.colorMode().kind == DanmakuColorMode::Kind::rainbow;
+  inputs.reduceMotion = reduceMotion_ || !isActive_;
+  inputs.ledFrame = model.resolvedLEDFrame();
+  stage_->setInputs(std::move(inputs));
+}
+
+void SignField::placeContent(QWidget& content, const DanmakuFrameFieldGeometry& geometry) {
+  const DanmakuFrameLayout& layout = geometry.layout;
+  std::map<QString, DanmakuBoardView*> kept;
+  for (const DanmakuFrameBandPlacement& placement : layout.bands) {
+    auto found = bandViews_.find(placement.band.id);
+    DanmakuBoardView* view = nullptr;
+    if (found != bandViews_.end()) {
+      view = found->second;
+      bandViews_.erase(found);
+    } else {
+      view = new DanmakuBoardView(&content);
+      view->show();
+    }
+    view->setGeometry(geometry.placed(placement.rect).toAlignedRect());
+    kept[placement.band.id] = view;
+  }
+  for (auto& [id, view] : bandViews_) delete view;
+  bandViews_ = std::move(kept);
+}
+
+void SignField::placeOverlays() {
+  const DanmakuModel& model = objects_.model;
+  const QSizeF size = this->size();
+  if (interactionLayer_) {
+    const DanmakuFrameLayout layout =
+        DanmakuFrameLayout::compute(model.resolvedFrame(), model.resolvedLEDFrame(), {},
+                                    QRectF(0, 0, size.width(), size.height()), model.ledPitch());
+    interactionLayer_->setGeometry(layout.contentRect.toAlignedRect());
+    interactionLayer_->raise();
+  }
+
+  const QRBoard& qr = objects_.qr;
+  const bool editingNow = editing_.isEditing && editing_.isEditing();
+  const bool imageShown = qr.isShowing() && qr.matrix().has_value() && !qr.asLED();
+  const QImage image = imageShown ? qr.signImage() : QImage();
+  fullQR_->showImage(imageShown && qr.placement() == QRPlacement::full && !editingNow ? image : QImage(), size);
+  cornerQR_->showImage(imageShown && qr.placement() == QRPlacement::corner ? image : QImage(), size);
+}
+
+void SignField::tick() {
+  refreshQueued_ = false;
+  syncStageInputs();
+  const Date now = clock_();
+  const DanmakuModel& model = objects_.model;
+  const Conditions c = conditions(now);
+  const DanmakuFrameLayout layout = stage_->frameLayout();
+  const QSizeF contentSize = layout.contentRect.size();
+  const double clockTime = playbackClock_.time(now);
+  const DanmakuOverlayPresentation presentation = model.overlayPresentation(now);
+  const double dt = lastTick_ ? now.secondsSince(*lastTick_) : 0;
+  const bool firstTick = !lastTick_;
+  lastTick_ = now;
+
+  std::optional<std::vector<double>> planeLevels;
+  if (c.planeActive) planeLevels = objects_.plane.decay(clampedStep(dt));
+
+  const LEDGridLayout grid = LEDGridLayout::forField(contentSize, model.ledPitch());
+  SignFieldLayerInputs layerInputs;
+  layerInputs.boardGrid = grid;
+  layerInputs.contentSize = contentSize;
+  layerInputs.planeLevels = std::move(planeLevels);
+  if (c.editingNow && editing_.rasterizeInk) {
+    SignFieldEditInk ink = editing_.rasterizeInk(grid, now.unixSeconds());
+    layerInputs.editInkLevels = std::move(ink.levels);
+    layerInputs.editInkTints = std::move(ink.tints);
+  }
+  if (c.commentInkShows) layerInputs.comments = &objects_.feed;
+  if (objects_.balls.enabled()) layerInputs.balls = &objects_.balls.balls();
+  if (c.qrAsLED) layerInputs.qrMatrix = &*objects_.qr.matrix();
+  layerInputs.qrPlacement = objects_.qr.placement();
+  layerInputs.qrFillsBoard = c.qrFillsBoard;
+
+  const DanmakuFontSelection font = objects_.fonts.selection(model.fontId());
+  SignFieldBoardInputs boardInputs;
+  boardInputs.materialStyle = objects_.look.materialStyle();
+  boardInputs.fontSelection = font;
+  boardInputs.contentSize = contentSize;
+  boardInputs.presentation = presentation;
+  boardInputs.clockTime = clockTime;
+  boardInputs.isActive = isActive_;
+  boardInputs.transportPaused = objects_.transport.isPaused();
+  boardInputs.reduceMotion = reduceMotion_;
+  boardInputs.dimFlashingLights = dimFlashingLights_;
+  boardInputs.pointerIsDown = objects_.plane.pointerIsDown();
+  boardInputs.editingNow = c.editingNow;
+  boardInputs.editMask = editMask_;
+  boardInputs.qrShown = c.qrShown;
+  boardInputs.qrFillsBoard = c.qrFillsBoard;
+  boardInputs.qrAsLED = c.qrAsLED;
+  boardInputs.layers = signFieldLayers(layerInputs);
+  boardInputs.scrollExportClock = ballScrollClock_;
+  board_->setConfiguration(signFieldBoardConfiguration(model, boardInputs));
+
+  SignFieldBandInputs bandInputs;
+  bandInputs.materialStyle = boardInputs.materialStyle;
+  bandInputs.fontSelection = font;
+  bandInputs.presentation = presentation;
+  bandInputs.clockTime = clockTime;
+  bandInputs.isActive = isActive_;
+  bandInputs.transportPaused = boardInputs.transportPaused;
+  bandInputs.reduceMotion = reduceMotion_;
+  bandInputs.dimFlashingLights = dimFlashingLights_;
+  for (const DanmakuFrameBandPlacement& placement : layout.bands) {
+    const auto view = bandViews_.find(placement.band.id);
+    if (view == bandViews_.end()) continue;
+    view->second->setConfiguration(signFieldBandConfiguration(model, placement.band, bandInputs));
+  }
+
+  placeOverlays();
+  if (!firstTick) advanceMotion(now, c, layout, presentation);
+  reschedule();
+}
+
+void SignField::advanceMotion(Date now, const Conditions& c, const DanmakuFrameLayout& layout,
+                              const DanmakuOverlayPresentation& presentation) {
+  const QSizeF contentSize = layout.contentRect.size();
+  // Deferred, so the published state they change moves outside the tick that built the board.
+  if (c.commentsMove) {
+    QTimer::singleShot(0, this, [this, contentSize] { objects_.feed.advance(commentSurfaceID_, contentSize); });
+  }
+  if (!c.ballsMove) return;
+  const double db = lastBallTick_ ? clampedStep(now.secondsSince(*lastBallTick_)) : 0;
+  lastBallTick_ = now;
+  const DanmakuModel& model = objects_.model;
+  BallBoardInputs inputs;
+  inputs.presentation = presentation;
+  inputs.fieldSize = contentSize;
+  inputs.isEditing = c.editingNow;
+  inputs.editMask = editMask_;
+  inputs.playbackMode = model.playbackMode();
+  inputs.scrollAxis = model.scrollAxis();
+  inputs.textScale = model.textScale();
+  inputs.ledPitch = model.ledPitch();
+  inputs.allowsPortraitTate = model.resolvedFrame().allowsPortraitTate;
+  inputs.fontSelection = objects_.fonts.selection(model.fontId());
+  inputs.traveled = ballScrollClock_->traveled;
+  QTimer::singleShot(0, this, [this, inputs, db] { objects_.balls.step(ballBoard(inputs, objects_.balls), db); });
+}
+
+void SignField::reschedule() {
+  const SignFieldSchedule schedule = this->schedule();
+  if (schedule.paused || !isVisible()) {
+    timeline_.stop();
+    return;
+  }
+  const int interval = std::max(1, static_cast<int>(std::lround(schedule.minimumInterval * 1000)));
+  if (!timeline_.isActive() || timeline_.interval() != interval) timeline_.start(interval);
+}
+
+void SignField::inputsChanged() {
+  if (refreshQueued_) return;
+  refreshQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (refreshQueued_) tick();
+  });
+}
+
+void SignField::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  stage_->setGeometry(rect());
+  placeOverlays();
+  inputsChanged();
+}
+
+void SignField::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  syncPlaybackClock();
+  inputsChanged();
+}
+
+void SignField::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  objects_.feed.removeSurface(commentSurfaceID_);
+  timeline_.stop();
+}
+
+}  // namespace lumivane

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "model/board/led_grid_layout.h"
+#include "model/board/pausable_danmaku_clock.h"
+#include "model/look/cell_tint.h"
+#include "platform/date.h"
+#include "render/danmaku_frame_layout.h"
+#include "render/danmaku_scroll_export_clock.h"
+#include "text/danmaku_text_mask.h"
+#include "ui/window/sign_field_schedule.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QUuid>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lumivane {
+
+class AudienceCommentFeed;
+class BallField;
+class DanmakuBoardView;
+class DanmakuFontDownloadManager;
+class DanmakuFrameStage;
+class DanmakuModel;
+class PointerPlane;
+class QRBoard;
+class SignFieldQROverlay;
+class SignLook;
+struct DanmakuFrameFieldGeometry;
+struct DanmakuOverlayPresentation;
+class Transport;
+
+// The shared objects a board field shows and drives; they outlive the field.
+struct SignFieldObjects {
+  DanmakuModel& model;
+  SignLook& look;
+  DanmakuFontDownloadManager& fonts;
+  Transport& transport;
+  PointerPlane& plane;
+  AudienceCommentFeed& feed;
+  BallField& balls;
+  QRBoard& qr;
+};
+
+// The editor's ink over the board: a level and a tint word per cell of a grid.
+struct SignFieldEditInk {
+  std::vector<double> levels;
+  std::vector<CellTint> tints;
+};
+
+// How a field learns of an in-place edit. Where the message cannot be edited in place every
+// member stays empty.
+struct SignFieldEditing {
+  // The message is being edited in place now.
+  std::function<bool()> isEditing;
+  // The editor's caret, selection and sparks on a grid at a board time (seconds since 1970).
+  std::function<SignFieldEditInk(const LEDGridLayout& grid, double nowSeconds)> rasterizeInk;
+  // The editor's sparks still glow at a board time.
+  std::function<bool(double nowSeconds)> sparksLive;
+};
+
+// The board field: the live LED board inside its frame, with the frame's bands, what the pointer
+// plane, the audience comments, the bouncing balls and a QR code add over it, and the editor's
+// layer over the board. It rebuilds the board on a timeline whose rate follows what moves
+// (`signFieldSchedule`), advances the playback clock while the surface is active and the
+// transport plays, and steps the comments and the balls after each tick. Main thread only.
+class SignField : public QWidget {
+  Q_OBJECT
+ public:
+  using Clock = std::function<Date()>;
+
+  explicit SignField(SignFieldObjects objects, QWidget* parent = nullptr, Clock clock = &Date::now);
+  ~SignField() override;
+
+  // The hosting surface is visible and active. Off withdraws the field's comment surface and
+  // stops the playback clock.
+  void setActive(bool active);
+  bool isActive() const { return isActive_; }
+  void setReduceMotion(bool on);
+  void setDimFlashingLights(bool on);
+
+  void setEditing(SignFieldEditing editing);
+  // The editor's latest text mask, drawn instead of the draft while editing.
+  void setEditMask(std::shared_ptr<const DanmakuTextMask> mask);
+  // The interaction layer (pointer catcher or editor), placed over the board's content rectangle.
+  // The field takes it as a child, replacing (and deleting) an earlier one.
+  void setInteractionLayer(QWidget* layer);
+  QWidget* interactionLayer() const { return interactionLayer_; }
+
+  // The timeline's schedule as things stand.
+  SignFieldSchedule schedule() const;
+  // One timeline tick now: rebuilds the board and its bands, then advances comments and balls.
+  void tick();
+
+  DanmakuFrameStage& stage() { return *stage_; }
+  DanmakuBoardView& boardView() { return *board_; }
+  // The band boards by band identifier.
+  const std::map<QString, DanmakuBoardView*>& bandViews() const { return bandViews_; }
+  const SignFieldQROverlay& fullQRImage() const { return *fullQR_; }
+  const SignFieldQROverlay& cornerQRCard() const { return *cornerQR_; }
+  const QUuid& commentSurfaceID() const { return commentSurfaceID_; }
+  const PausableDanmakuClock& playbackClock() const { return playbackClock_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  struct Conditions;
+  Conditions conditions(Date now) const;
+  void syncPlaybackClock();
+  void syncStageInputs();
+  void placeContent(QWidget& content, const DanmakuFrameFieldGeometry& geometry);
+  void placeOverlays();
+  void advanceMotion(Date now, const Conditions& conditions, const DanmakuFrameLayout& layout,
+                     const DanmakuOverlayPresentation& presentation);
+  void reschedule();
+  // A published input changed: the board is rebuilt once in a later turn of the event loop.
+  void inputsChanged();
+
+  SignFieldObjects objects_;
+  Clock clock_;
+  bool isActive_ = true;
+  bool reduceMotion_ = false;
+  bool dimFlashingLights_ = false;
+  SignFieldEditing editing_;
+  std::shared_ptr<const DanmakuTextMask> editMask_;
+
+  PausableDanmakuClock playbackClock_;
+  std::optional<Date> lastTick_;
+  std::optional<Date> lastBallTick_;
+  std::shared_ptr<DanmakuScrollExportClock> ballScrollClock_ = std::make_shared<DanmakuScrollExportClock>();
+  QUuid commentSurfaceID_ = QUuid::createUuid();
+
+  DanmakuFrameStage* stage_ = nullptr;
+  QWidget* content_ = nullptr;
+  DanmakuBoardView* board_ = nullptr;
+  std::map<QString, DanmakuBoardView*> bandViews_;
+  QPointer<QWidget> interactionLayer_;
+  SignFieldQROverlay* fullQR_ = nullptr;
+  SignFieldQROverlay* cornerQR_ = nullptr;
+  QTimer timeline_;
+  bool refreshQueued_ = false;
+};
+
+}  // namespace lumivane

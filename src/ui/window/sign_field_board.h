@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/look/led_material_style.h"
+#include "model/sign/danmaku_overlay_presentation.h"
+#include "render/danmaku_board_configuration.h"
+#include "ui/window/sign_field_layers.h"
+
+#include <QSizeF>
+
+#include <memory>
+#include <vector>
+
+namespace lumivane {
+
+class DanmakuModel;
+
+// What the main board of a board field shows at one tick, besides the sign model.
+struct SignFieldBoardInputs {
+  LEDMaterialStyle materialStyle = LEDMaterialStyle::classic;  // the shared look's
+  DanmakuFontSelection fontSelection;                          // resolved from the model's font
+  QSizeF contentSize;                                          // the frame's content rectangle, points
+  DanmakuOverlayPresentation presentation;                     // the model's, at the tick
+  double clockTime = 0;                                        // the playback clock, seconds
+  bool isActive = true;
+  bool transportPaused = false;
+  bool reduceMotion = false;
+  bool dimFlashingLights = false;
+  bool pointerIsDown = false;
+  // The message is being edited in place: the draft shows, still, drawn from the editor's
+  // mask when it has one.
+  bool editingNow = false;
+  std::shared_ptr<const DanmakuTextMask> editMask;
+  bool qrShown = false;
+  bool qrFillsBoard = false;
+  bool qrAsLED = false;
+  SignFieldLayers layers;
+  // Receives the scrolled distance, for the balls of the next tick.
+  std::shared_ptr<DanmakuScrollExportClock> scrollExportClock;
+};
+
+// The LED frame's levels on the grid of a field of `size` at the model's pitch, at `timeSeconds`
+// when the frame is animated and at 0 otherwise.
+std::vector<double> signFieldLEDFrameLevels(const DanmakuModel& model, QSizeF size, double timeSeconds);
+// The cells the model's LED frame keeps free of text on that grid: left, top, right, bottom.
+Float4 signFieldLEDTextReserve(const DanmakuModel& model, QSizeF size);
+
+// The configuration of a board field's main board: a pure function of the model and `inputs`.
+DanmakuBoardConfiguration signFieldBoardConfiguration(const DanmakuModel& model, const SignFieldBoardInputs& inputs);
+
+}  // namespace lumivane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QWidget>
+
+namespace lumivane {
+
+// The square of a QR image filling the board: min(width, height) points, centred on the field.
+QRectF qrFullImageRect(QSizeF fieldSize);
+// The corner card's image square: max(48, 0.3 × min(width, height)) points, 12 points in from
+// the field's bottom-left corner.
+QRectF qrCornerCardRect(QSizeF fieldSize);
+
+// A QR image over a board field, scaled without smoothing so each module stays sharp; the corner
+// card is clipped to a rounded rectangle. The board below is a native window, so the image is a
+// native window of its own to stay above it.
+class SignFieldQROverlay : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Kind { fullBoard, cornerCard };
+  static constexpr double kCornerCardRadius = 8;
+
+  explicit SignFieldQROverlay(Kind kind, QWidget* parent = nullptr);
+
+  Kind kind() const { return kind_; }
+  // Shows the image placed for a field of `fieldSize`; a null image hides the overlay.
+  void showImage(const QImage& image, QSizeF fieldSize);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Kind kind_;
+  QImage image_;
+};
+
+}  // namespace lumivane

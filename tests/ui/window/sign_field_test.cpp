@@ -1,0 +1,158 @@
+#include "ui/window/sign_field.h"
+
+#include "audience/audience_comment_feed.h"
+#include "content/qr_board.h"
+#include "model/board/pointer_plane.h"
+#include "model/look/sign_look.h"
+#include "model/sign/danmaku_model.h"
+#include "model/sign/transport.h"
+#include "platform/defaults.h"
+#include "platform/gpu/submission_gate.h"
+#include "render/ball_field.h"
+#include "support/temp_dir.h"
+#include "text/danmaku_font_download_manager.h"
+#include "ui/window/danmaku_board_view.h"
+#include "ui/window/danmaku_frame_stage.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace lumivane {
+namespace {
+
+// Widgets get shared OpenGL 4.3 core contexts only when asked before the application exists.
+const bool kApplicationPrepared = [] {
+  DanmakuBoardWidget::prepareApplication();
+  return true;
+}();
+
+// Generous: the software renderer under sanitizers is slow.
+constexpr int kPatienceMilliseconds = 10000;
+
+bool waitUntil(const std::function<bool()>& condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > kPatienceMilliseconds) return false;
+    QTest::qWait(5);
+  }
+  return true;
+}
+
+void settle() {
+  for (int i = 0; i < 4; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+class SignFieldTest : public testing::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    gpu::SubmissionGate::shared().markLaunched();
+  }
+
+  DanmakuFontDownloadManager::Options fontOptions() const {
+    DanmakuFontDownloadManager::Options options;
+    options.rootDirectory = path(QStringLiteral("fonts"));
+    return options;
+  }
+
+  Defaults defaults{path(QStringLiteral("defaults.json"))};
+  DanmakuModel model{defaults};
+  SignLook look{defaults};
+  DanmakuFontDownloadManager fonts{fontOptions()};
+  Transport transport;
+  PointerPlane plane;
+  AudienceCommentFeed feed{nullptr};
+  BallField balls{defaults, std::make_unique<SeededBallRandomSource>(7)};
+  QRBoard qr{defaults};
+};
+
+// The field shows the message, the balls and a QR code drawn with LEDs in the bottom-left
+// corner: every cell the configuration lights fully shows lit, and the code's dark modules
+// stay dark.
+TEST_F(SignFieldTest, TheBoardShowsTheMessageTheBallsAndTheCode) {
+  model.submit(QStringLiteral("H"));
+  model.setPlaybackMode(DanmakuPlaybackMode::still);
+  model.setTextScale(1);
+  look.setMaterialStyle(LEDMaterialStyle::classic);
+  qr.setContent(QStringLiteral("HI"));
+  qr.setAsLED(true);
+  qr.setPlacement(QRPlacement::corner);
+  qr.setIsShowing(true);
+  balls.setEnabled(true);
+  // Holds everything still, so the picture stays the one the last configuration describes.
+  transport.setPaused(true);
+
+  SignField field({model, look, fonts, transport, plane, feed, balls, qr});
+  field.resize(600, 450);
+  field.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+  // Balls start on the board as it stands.
+  const QSizeF content = field.stage().frameLayout().contentRect.size();
+  balls.step(BallField::Board{content, content.width() / 60, nullptr, {}}, 0.001);
+  ASSERT_FALSE(balls.balls().empty());
+  field.tick();
+  DanmakuBoardView& board = field.boardView();
+  ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; })) << "no first frame";
+  settle();
+
+  ASSERT_TRUE(board.configuration());
+  const DanmakuBoardConfiguration& configuration = *board.configuration();
+  EXPECT_EQ(configuration.message, QStringLiteral("H"));
+  ASSERT_TRUE(configuration.directLayout && configuration.directSecondaryLevels);
+  const LEDGridLayout grid = *configuration.directLayout;
+  const std::vector<double>& secondary = *configuration.directSecondaryLevels;
+
+  const QImage image = board.grabFramebuffer();
+  ASSERT_FALSE(image.isNull());
+  const double ratio = image.width() / double(board.width());
+  const auto litAt = [&](std::int64_t row, std::int64_t column) {
+    const QPoint centre(int((column + 0.5) * grid.cellSize.width() * ratio),
+                        int((row + 0.5) * grid.cellSize.height() * ratio));
+    const QColor colour = image.pixelColor(centre);
+    return std::max({colour.red(), colour.green(), colour.blue()}) > 100;
+  };
+
+  const auto square = QRMatrix::ledRect(qr.matrix()->size, grid, QRPlacement::corner);
+  ASSERT_TRUE(square);
+  int fullCells = 0, fullLit = 0, ballCells = 0;
+  for (std::int64_t row = 0; row < grid.rows; ++row) {
+    for (std::int64_t column = 0; column < grid.columns; ++column) {
+      if (secondary[static_cast<std::size_t>(row * grid.columns + column)] < 0.95) continue;
+      ++fullCells;
+      fullLit += litAt(row, column) ? 1 : 0;
+      const bool inCode = column >= square->x && column < square->x + square->side && row >= square->y &&
+                          row < square->y + square->side;
+      ballCells += inCode ? 0 : 1;
+    }
+  }
+  EXPECT_GT(ballCells, 0) << "no ball lies outside the code";
+  EXPECT_GT(fullCells, 100);
+  EXPECT_GE(fullLit, fullCells * 95 / 100) << "lit cells of the layers show dark";
+
+  // The code's bottom-left finder: its dark edge stays off, the light ring inside it is lit.
+  const std::int64_t finderTop = square->y + QRMatrix::kQuietZone + qr.matrix()->size - 7;
+  const std::int64_t finderLeft = square->x + QRMatrix::kQuietZone;
+  EXPECT_FALSE(litAt(finderTop, finderLeft)) << "the finder's dark edge";
+  EXPECT_TRUE(litAt(finderTop + 1, finderLeft + 1)) << "the finder's light ring";
+
+  // The message lights cells of its own outside the layers.
+  int textLit = 0;
+  for (std::int64_t row = 0; row < grid.rows; ++row) {
+    for (std::int64_t column = square->x + square->side; column < grid.columns; ++column) {
+      if (secondary[static_cast<std::size_t>(row * grid.columns + column)] > 0) continue;
+      textLit += litAt(row, column) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(textLit, 5) << "the message lights no cells";
+}
+
+}  // namespace
+}  // namespace lumivane
