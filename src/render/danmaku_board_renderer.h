@@ -231,8 +231,9 @@ class DanmakuBoardRenderer {
   std::shared_ptr<gpu::ComputePipelineState> cellPipeline(const char* functionName);
   // Makes the cell textures anew when the grid's size changed; false when they cannot be made.
   bool prepareCellTextures();
-  // Encodes the two cell passes; false, having encoded nothing, when a pipeline is missing.
-  bool encodeCellPasses(gpu::RecordedCommandBuffer& commandBuffer, const std::shared_ptr<gpu::Texture>& camera,
+  // Encodes the two cell passes with their pipelines; false when an encoder cannot be made.
+  bool encodeCellPasses(gpu::RecordedCommandBuffer& commandBuffer, std::shared_ptr<gpu::ComputePipelineState> coverage,
+                        std::shared_ptr<gpu::ComputePipelineState> light, const std::shared_ptr<gpu::Texture>& camera,
                         const std::shared_ptr<gpu::Texture>& ownership);
 
   // Where building a board pipeline failed.

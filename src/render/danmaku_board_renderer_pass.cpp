@@ -39,11 +39,10 @@ bool DanmakuBoardRenderer::prepareCellTextures() {
 }
 
 bool DanmakuBoardRenderer::encodeCellPasses(gpu::RecordedCommandBuffer& commandBuffer,
+                                            std::shared_ptr<gpu::ComputePipelineState> coverage,
+                                            std::shared_ptr<gpu::ComputePipelineState> light,
                                             const std::shared_ptr<gpu::Texture>& camera,
                                             const std::shared_ptr<gpu::Texture>& ownership) {
-  auto coverage = cellPipeline(kCellCoverageFunctionName);
-  auto light = cellPipeline(kCellLightFunctionName);
-  if (!coverage || !light) return false;
   const std::int64_t cells = grid_.cellCount();
   const std::shared_ptr<gpu::Buffer>& primary = primaryLevels_.current;
   // A layer whose buffer is missing, or too small for the grid, reads the primary levels.
@@ -114,8 +113,10 @@ bool DanmakuBoardRenderer::encodeBoardPass(const gpu::RenderPassDescriptor& desc
   if (cells <= 0 || cells > std::numeric_limits<int>::max() || !holdsCells(*primary, cells)) return false;
   if (!prepareCellTextures()) return false;
   // Nothing is recorded until every pipeline is at hand, so a failure leaves no pass behind.
-  if (!cellPipeline(kCellCoverageFunctionName) || !cellPipeline(kCellLightFunctionName)) return false;
-  if (!encodeCellPasses(commandBuffer, camera, ownership)) return false;
+  auto coverage = cellPipeline(kCellCoverageFunctionName);
+  auto light = cellPipeline(kCellLightFunctionName);
+  if (!coverage || !light) return false;
+  if (!encodeCellPasses(commandBuffer, std::move(coverage), std::move(light), camera, ownership)) return false;
 
   auto encoder = commandBuffer.makeRenderCommandEncoder(descriptor);
   if (!encoder) return false;
