@@ -1,3 +1,4 @@
+#include "board_view_test_support.h"
 #include "model/board/banner_scroll.h"
 #include "platform/gpu/submission_gate.h"
 #include "ui/window/danmaku_board_view.h"
@@ -15,33 +16,8 @@
 namespace lumivane {
 namespace {
 
-// Widgets get shared OpenGL 4.3 core contexts only when asked before the application exists.
-const bool kApplicationPrepared = [] {
-  DanmakuBoardWidget::prepareApplication();
-  return true;
-}();
-
-// Generous: the software renderer under sanitizers is slow, and nothing here waits for the
-// timeout unless it fails.
-constexpr int kPatienceMilliseconds = 10000;
-
-bool waitUntil(const std::function<bool()>& condition) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > kPatienceMilliseconds) return false;
-    QTest::qWait(5);
-  }
-  return true;
-}
-
-// Runs everything already queued: the coalesced draws and the paints they ask for.
-void settle() {
-  for (int i = 0; i < 4; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
+using testing::settle;
+using testing::waitUntil;
 
 DanmakuBoardConfiguration boardField(const QString& message, DanmakuPlaybackMode mode) {
   DanmakuBoardConfiguration configuration;

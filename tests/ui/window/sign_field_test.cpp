@@ -1,4 +1,5 @@
 #include "ui/window/sign_field.h"
+#include "board_view_test_support.h"
 
 #include "audience/audience_comment_feed.h"
 #include "content/qr_board.h"
@@ -24,31 +25,8 @@
 namespace lumivane {
 namespace {
 
-// Widgets get shared OpenGL 4.3 core contexts only when asked before the application exists.
-const bool kApplicationPrepared = [] {
-  DanmakuBoardWidget::prepareApplication();
-  return true;
-}();
-
-// Generous: the software renderer under sanitizers is slow.
-constexpr int kPatienceMilliseconds = 10000;
-
-bool waitUntil(const std::function<bool()>& condition) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > kPatienceMilliseconds) return false;
-    QTest::qWait(5);
-  }
-  return true;
-}
-
-void settle() {
-  for (int i = 0; i < 4; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
+using testing::settle;
+using testing::waitUntil;
 
 class SignFieldTest : public testing::TempDirTest {
  protected:
