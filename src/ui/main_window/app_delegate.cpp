@@ -1,0 +1,15 @@
+#include "ui/main_window/app_delegate.h"
+
+#include "platform/gpu/submission_gate.h"
+
+namespace lumivane {
+
+void AppDelegate::applicationDidFinishLaunching() { gpu::SubmissionGate::shared().markLaunched(); }
+
+bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows) {
+  if (hasVisibleWindows) return true;
+  if (openMainWindow) openMainWindow();
+  return false;
+}
+
+}  // namespace lumivane
