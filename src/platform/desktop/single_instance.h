@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace lumivane {
+
+// One running copy per user: the first process listens on a local socket, and a later one asks
+// it to show itself and then quits. Main thread only.
+class SingleInstance : public QObject {
+  Q_OBJECT
+ public:
+  explicit SingleInstance(QString name, QObject* parent = nullptr);
+
+  // "lumivane-" and the user id, so the copies of different users never meet.
+  static QString standardName();
+
+  // Listens on the name unless another live process already does (then false). A socket file
+  // left by a process that crashed is removed and taken over. Only the same user may connect.
+  bool tryBecomePrimary();
+
+  // From a second process: asks the primary to show itself, waiting at most `timeoutMs` for the
+  // connection and for the request to be written. False when no primary took it.
+  bool askPrimaryToShow(int timeoutMs = 2000);
+
+ signals:
+  // In the primary, once per "show" request of a client.
+  void showRequested();
+
+ private:
+  void acceptClients();
+  void readRequests(QLocalSocket* client);
+
+  QString name_;
+  QLocalServer* server_ = nullptr;
+};
+
+}  // namespace lumivane
