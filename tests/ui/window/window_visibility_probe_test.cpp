@@ -1,0 +1,125 @@
+#include "ui/window/window_visibility_probe.h"
+
+#include "ui/window/board_view_test_support.h"
+
+#include <QWidget>
+
+namespace lumivane {
+namespace {
+
+using testing::settle;
+using testing::waitUntil;
+
+// A window and a probe that records what it reports.
+class WindowVisibilityProbeTest : public ::testing::Test {
+ protected:
+  WindowVisibilityProbe* makeProbe(QWidget* parent) {
+    return new WindowVisibilityProbe([this](bool visible) { reports_.push_back(visible); }, parent);
+  }
+
+  bool waitForReport(bool visible) {
+    return waitUntil([&] { return !reports_.empty() && reports_.back() == visible; });
+  }
+
+  // Shows the window and waits until the probe has seen it on screen.
+  void showAndWaitUntilSeen(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(waitForReport(true));
+    settle();
+    reports_.clear();
+  }
+
+  std::vector<bool> reports_;
+  std::vector<bool> replacementReports_;
+  QWidget first_;
+};
+
+TEST_F(WindowVisibilityProbeTest, ReportsShowingAndHidingInALaterTurnOfTheEventLoop) {
+  QWidget* container = new QWidget(&first_);
+  makeProbe(container);
+  settle();
+  EXPECT_EQ(reports_, std::vector<bool>{false});
+  reports_.clear();
+
+  first_.show();
+  EXPECT_TRUE(reports_.empty());
+  ASSERT_TRUE(waitForReport(true));
+
+  settle();
+  reports_.clear();
+  first_.hide();
+  EXPECT_TRUE(reports_.empty());
+  EXPECT_TRUE(waitForReport(false));
+}
+
+TEST_F(WindowVisibilityProbeTest, AMinimisedWindowIsNotVisible) {
+  makeProbe(&first_);
+  showAndWaitUntilSeen(first_);
+
+  first_.showMinimized();
+  settle();
+  if (!first_.isMinimized()) GTEST_SKIP() << "this display has no window manager that minimises windows";
+  EXPECT_TRUE(waitForReport(false));
+
+  first_.showNormal();
+  EXPECT_TRUE(waitForReport(true));
+}
+
+TEST_F(WindowVisibilityProbeTest, MovedToAnotherWindowItObservesOnlyThatOne) {
+  struct Case {
+    const char* name;
+    bool moveContainer;  // else the probe itself moves
+  };
+  for (const Case& movement : {Case{"the probe moves", false}, Case{"its container moves", true}}) {
+    SCOPED_TRACE(movement.name);
+    QWidget firstWindow;
+    QWidget secondWindow;
+    auto* container = new QWidget(&firstWindow);
+    WindowVisibilityProbe* probe = makeProbe(container);
+    secondWindow.show();
+    showAndWaitUntilSeen(firstWindow);
+
+    QWidget* moved = movement.moveContainer ? container : probe;
+    moved->setParent(&secondWindow);
+    EXPECT_TRUE(waitForReport(true));
+    settle();
+    reports_.clear();
+
+    firstWindow.hide();
+    settle();
+    EXPECT_TRUE(reports_.empty());
+    secondWindow.hide();
+    EXPECT_TRUE(waitForReport(false));
+    reports_.clear();
+  }
+}
+
+TEST_F(WindowVisibilityProbeTest, TakenOutOfItsWindowItReportsFalseAndThenNothing) {
+  std::unique_ptr<WindowVisibilityProbe> probe(makeProbe(&first_));
+  showAndWaitUntilSeen(first_);
+
+  probe->setParent(nullptr);
+  ASSERT_TRUE(waitForReport(false));
+  settle();
+  reports_.clear();
+  first_.hide();
+  first_.show();
+  settle();
+  EXPECT_TRUE(reports_.empty());
+}
+
+TEST_F(WindowVisibilityProbeTest, AReplacedClosureReceivesTheNextReport) {
+  WindowVisibilityProbe* probe = makeProbe(&first_);
+  showAndWaitUntilSeen(first_);
+
+  probe->setOnVisibility([this](bool visible) { replacementReports_.push_back(visible); });
+  settle();
+  EXPECT_TRUE(replacementReports_.empty());
+
+  first_.hide();
+  EXPECT_TRUE(waitUntil([this] { return replacementReports_ == std::vector<bool>{false}; }));
+  EXPECT_TRUE(reports_.empty());
+}
+
+}  // namespace
+}  // namespace lumivane
