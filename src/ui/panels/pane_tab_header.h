@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QButtonGroup;
+class QHBoxLayout;
+class QToolButton;
+
+namespace lumivane {
+
+// A segmented control: one checkable segment per option, sharing the row's width equally, at
+// most one checked. Its title is the accessible name only, never drawn. The pane tabs and the
+// segmented picker use it as their header. Main thread only.
+class PaneTabHeader : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PaneTabHeader(QWidget* parent = nullptr);
+
+  void setTitle(const QString& title);
+
+  // One segment per title, labelled with it; a label is set only when it changes, the
+  // tooltip every time.
+  void setOptions(const QStringList& titles);
+  int count() const { return static_cast<int>(segments_.size()); }
+  QToolButton* segment(int index) const { return segments_.at(static_cast<std::size_t>(index)); }
+
+  // The checked segment, or −1 for none.
+  int selectedIndex() const;
+  void setSelectedIndex(int index);
+
+ signals:
+  // A segment was clicked, also the one already checked.
+  void segmentClicked(int index);
+
+ private:
+  QHBoxLayout* layout_;
+  QButtonGroup* group_;
+  std::vector<QToolButton*> segments_;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,30 @@
+#include "ui/panels/pane_switch.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumivane {
+namespace {
+
+TEST(PaneSwitchTest, ShowsAndWritesTheBoundValue) {
+  bool on = true;
+  QList<bool> writes;
+  PaneSwitch row(
+      QStringLiteral("Bounce balls"), [&] { return on; }, [&](bool value) { writes.append(value), on = value; });
+  EXPECT_TRUE(row.box()->isChecked());
+  EXPECT_EQ(row.label()->text(), "Bounce balls");
+  EXPECT_TRUE(row.label()->wordWrap());
+
+  QTest::mouseClick(row.box(), Qt::LeftButton);
+  EXPECT_EQ(writes, QList<bool>{false});
+
+  on = true;
+  row.refresh();
+  EXPECT_TRUE(row.box()->isChecked());
+}
+
+}  // namespace
+}  // namespace lumivane
