@@ -213,6 +213,62 @@
     </message>
 </context>
 <context>
+    <name>FirstLaunchMessage</name>
+    <message>
+        <source>Click Me!</source>
+        <comment>First-launch sign text — clicking the board edits it</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>InspectorNavigation</name>
+    <message>
+        <source>Text</source>
+        <comment>Format pane tab</comment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <comment>Format pane tab</comment>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>Format pane tab</comment>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <comment>Display Destinations pane tab</comment>
+        <translation>Bildschirme</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>Display Destinations pane tab</comment>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>Audience</source>
+        <comment>Participation &amp; Remote pane tab</comment>
+        <translation>Publikum</translation>
+    </message>
+    <message>
+        <source>Admin Controls</source>
+        <comment>Participation &amp; Remote pane tab</comment>
+        <translation>Admin-Steuerung</translation>
+    </message>
+</context>
+<context>
     <name>LEDBoardBackground</name>
     <message>
         <source>Black board</source>
@@ -333,6 +389,49 @@
     </message>
 </context>
 <context>
+    <name>Pane</name>
+    <message>
+        <source>Format</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock &amp; QR</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Destinations</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Participation &amp; Remote</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock &amp; QR</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Displays</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Participation</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>QRBoard</name>
     <message>
         <source>Link Required</source>
@@ -369,6 +468,17 @@
         <source>Delete</source>
         <comment>Undo action: delete a saved sign</comment>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SignContent</name>
+    <message>
+        <source>QR Code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
