@@ -1,0 +1,292 @@
+#include "ui/main_window/main_window.h"
+
+#include "content/qr_board.h"
+#include "content/saved_signs.h"
+#include "content/sign_content.h"
+#include "content/sign_editing.h"
+#include "model/board/pointer_plane.h"
+#include "model/look/sign_look.h"
+#include "model/sign/danmaku_model.h"
+#include "model/sign/transport.h"
+#include "platform/desktop/accessibility_announcement.h"
+#include "ui/main_window/app_delegate.h"
+#include "ui/main_window/board_toolbar.h"
+#include "ui/main_window/glass_panel.h"
+#include "ui/main_window/main_window_board_grid.h"
+#include "ui/main_window/main_window_saved_board.h"
+#include "ui/main_window/toolbar_icons.h"
+#include "ui/panels/pane_state.h"
+#include "ui/panels/presentation.h"
+#include "ui/window/sign_field.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lumivane {
+namespace {
+
+// Distances from the edges of the board field.
+constexpr int kBadgeBottom = 76;
+constexpr int kDoneBottom = 16;
+constexpr int kContentBarTop = 8;
+constexpr int kColumnInset = 8;
+constexpr int kColumnWidth = 280;
+
+const char* const kDoneStyle =
+    "QPushButton { background: transparent; color: white; border: none; padding: 8px 28px;"
+    " font-size: 15px; font-weight: 600; }"
+    "QPushButton:pressed { color: #c8c8cc; }";
+const char* const kBackToMessageStyle =
+    "QPushButton { background: #4a4a4f; color: white; border: none; border-radius: 11px; padding: 3px 12px; }"
+    "QPushButton:pressed { background: #5e5e64; }";
+
+void setShown(QWidget& widget, bool shown) {
+  widget.setVisible(shown);
+  if (shown) widget.raise();
+}
+
+// Centres `widget` at its preferred size across the field, its top at `top`.
+void placeCentred(QWidget& widget, int fieldWidth, int top) {
+  const QSize size = widget.sizeHint().expandedTo(widget.minimumSizeHint());
+  widget.setGeometry((fieldWidth - size.width()) / 2, top, size.width(), size.height());
+}
+
+GlassPanel* column(QWidget* parent, QLabel*& title) {
+  auto* panel = new GlassPanel(GlassPanel::Shape::roundedRectangle, parent);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(16, 16, 16, 16);
+  title = new QLabel(panel);
+  QFont font = title->font();
+  font.setWeight(QFont::DemiBold);
+  font.setPointSizeF(font.pointSizeF() * 1.2);
+  title->setFont(font);
+  layout->addWidget(title);
+  layout->addStretch();
+  return panel;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow(parent), objects_(objects) {
+  announce = [this](const QString& text) { announceForAccessibility(this, text); };
+  setObjectName(QStringLiteral("main"));
+  setWindowTitle(tr("Lumivane"));
+  setMinimumSize(880, 500);
+  undoStack_ = new QUndoStack(this);
+
+  field_ = new SignField({objects_.model, objects_.look, objects_.fontManager, objects_.transport, objects_.plane,
+                          objects_.comments, objects_.balls, objects_.qr},
+                         this);
+  SignFieldEditing fieldEditing;
+  fieldEditing.isEditing = [&editing = objects_.editing] { return editing.isEditing(); };
+  field_->setEditing(std::move(fieldEditing));
+  setCentralWidget(field_);
+
+  toolbar_ = new BoardToolbar(
+      objects_.navigation, [this] { return isBoardSaved(); }, [this](bool saved) { setBoardSaved(saved); },
+      [this] { editMessage(); }, this);
+  addToolBar(Qt::TopToolBarArea, toolbar_);
+
+  buildOverlays();
+
+  spaceShortcut_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
+  spaceShortcut_->setContext(Qt::WindowShortcut);
+  connect(spaceShortcut_, &QShortcut::activated, this, &MainWindow::togglePause);
+  escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escapeShortcut_->setContext(Qt::WindowShortcut);
+  connect(escapeShortcut_, &QShortcut::activated, this, [this] { objects_.presentation.setIsOn(false); });
+
+  for (ObservableObject* object : std::initializer_list<ObservableObject*>{
+           &objects_.model, &objects_.look, &objects_.transport, &objects_.plane, &objects_.qr, &objects_.editing,
+           &objects_.saved, &objects_.presentation, &objects_.navigation}) {
+    connect(object, &ObservableObject::didChange, this, &MainWindow::refresh);
+  }
+
+  // The field's size decides the board grid; its own native windows may be restacked over the
+  // panels whenever it places them.
+  field_->installEventFilter(this);
+  for (QObject* child : field_->children()) {
+    if (child->isWidgetType() && !isOverlay(child)) child->installEventFilter(this);
+  }
+  refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildOverlays() {
+  pausedBadge_ = new GlassPanel(GlassPanel::Shape::capsule, field_);
+  pausedBadge_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* badgeRow = new QHBoxLayout(pausedBadge_);
+  badgeRow->setContentsMargins(16, 8, 16, 8);
+  badgeRow->setSpacing(6);
+  auto* glyph = new QLabel(pausedBadge_);
+  glyph->setPixmap(toolbarIcon(ToolbarSymbol::pause, Qt::white).pixmap(14, 14));
+  badgeRow->addWidget(glyph);
+  badgeRow->addWidget(new QLabel(tr("Paused"), pausedBadge_));
+
+  donePanel_ = new GlassPanel(GlassPanel::Shape::capsule, field_);
+  auto* doneRow = new QHBoxLayout(donePanel_);
+  doneRow->setContentsMargins(0, 0, 0, 0);
+  doneButton_ = new QPushButton(tr("Done"), donePanel_);
+  doneButton_->setStyleSheet(QString::fromLatin1(kDoneStyle));
+  doneButton_->setCursor(Qt::PointingHandCursor);
+  doneRow->addWidget(doneButton_);
+  connect(doneButton_, &QPushButton::clicked, this, [this] { objects_.editing.commit(objects_.model, objects_.qr); });
+
+  contentBar_ = new GlassPanel(GlassPanel::Shape::capsule, field_);
+  auto* contentRow = new QHBoxLayout(contentBar_);
+  contentRow->setContentsMargins(8 + 6, 8, 8, 8);
+  contentRow->setSpacing(10);
+  contentTitle_ = new QLabel(contentBar_);
+  contentRow->addWidget(contentTitle_);
+  backToMessageButton_ = new QPushButton(tr("Back to Message"), contentBar_);
+  backToMessageButton_->setStyleSheet(QString::fromLatin1(kBackToMessageStyle));
+  contentRow->addWidget(backToMessageButton_);
+  connect(backToMessageButton_, &QPushButton::clicked, this, &MainWindow::backToMessage);
+
+  QLabel* libraryTitle = nullptr;
+  libraryColumn_ = column(field_, libraryTitle);
+  libraryTitle->setText(tr("Library"));
+  inspectorColumn_ = column(field_, inspectorTitle_);
+}
+
+QWidget* MainWindow::pausedBadge() const { return pausedBadge_; }
+QWidget* MainWindow::donePanel() const { return donePanel_; }
+QWidget* MainWindow::contentBar() const { return contentBar_; }
+QWidget* MainWindow::libraryColumn() const { return libraryColumn_; }
+QWidget* MainWindow::inspectorColumn() const { return inspectorColumn_; }
+
+LEDGridLayout MainWindow::boardGrid() const {
+  return mainWindowBoardGrid(objects_.model, objects_.plane, QSizeF(field_->size()));
+}
+
+void MainWindow::togglePause() {
+  objects_.transport.setPaused(!objects_.transport.isPaused());
+  if (announce) announce(objects_.transport.isPaused() ? tr("Paused") : tr("Resumed"));
+}
+
+void MainWindow::backToMessage() {
+  objects_.qr.setIsShowing(false);
+  objects_.model.setOverlayKind(DynamicOverlayKind::none);
+}
+
+void MainWindow::editMessage() { objects_.editing.begin(objects_.model); }
+
+bool MainWindow::isBoardSaved() const { return boardIsSaved(objects_.saved, objects_.model, objects_.look); }
+
+void MainWindow::setBoardSaved(bool saved) {
+  lumivane::setBoardSaved(saved, objects_.saved, objects_.editing, objects_.model, objects_.look, objects_.qr,
+                          undoStack_);
+}
+
+void MainWindow::refresh() {
+  const bool presenting = objects_.presentation.isOn();
+  const bool editingNow = objects_.editing.isEditing();
+  const PaneState& navigation = objects_.navigation;
+  const SignContent content = SignContent::current(objects_.model, objects_.qr, boardGrid());
+
+  toolbar_->setVisible(!presenting);
+  toolbar_->refresh();
+  contentTitle_->setText(content.title());
+  inspectorTitle_->setText(title(navigation.page()));
+  setShown(*pausedBadge_, objects_.transport.isPaused());
+  setShown(*donePanel_, editingNow && !presenting);
+  setShown(*contentBar_, !presenting && !editingNow && !(content == SignContent::message()));
+  setShown(*libraryColumn_, navigation.libraryVisible() && !presenting);
+  setShown(*inspectorColumn_, navigation.inspectorVisible() && !presenting);
+  spaceShortcut_->setEnabled(!editingNow);
+  escapeShortcut_->setEnabled(presenting);
+  placeOverlays();
+  scheduleRaiseOverlays();
+}
+
+void MainWindow::placeOverlays() {
+  const int width = field_->width();
+  const int height = field_->height();
+  const QSize badge = pausedBadge_->sizeHint();
+  pausedBadge_->setGeometry((width - badge.width()) / 2, height - kBadgeBottom - badge.height(), badge.width(),
+                            badge.height());
+  placeCentred(*donePanel_, width, height - kDoneBottom - donePanel_->sizeHint().height());
+  placeCentred(*contentBar_, width, kContentBarTop);
+  const int columnHeight = std::max(0, height - 2 * kColumnInset);
+  libraryColumn_->setGeometry(kColumnInset, kColumnInset, kColumnWidth, columnHeight);
+  inspectorColumn_->setGeometry(width - kColumnInset - kColumnWidth, kColumnInset, kColumnWidth, columnHeight);
+}
+
+void MainWindow::raiseOverlays() {
+  raiseQueued_ = false;
+  for (QWidget* overlay : {libraryColumn_, inspectorColumn_, contentBar_, donePanel_, pausedBadge_}) {
+    if (!overlay->isHidden()) overlay->raise();
+  }
+}
+
+void MainWindow::scheduleRaiseOverlays() {
+  if (raiseQueued_) return;
+  raiseQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (raiseQueued_) raiseOverlays();
+  });
+}
+
+bool MainWindow::isOverlay(const QObject* object) const {
+  return object == pausedBadge_ || object == donePanel_ || object == contentBar_ || object == libraryColumn_ ||
+         object == inspectorColumn_;
+}
+
+void MainWindow::setActive(bool visibleAndNotMinimised) { field_->setActive(visibleAndNotMinimised); }
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  setActive(!isMinimized());
+  objects_.appDelegate.openMainWindow = [self = QPointer<MainWindow>(this)] {
+    // Showing installs a new closure, which destroys this one and its captures: work on a copy.
+    const QPointer<MainWindow> window = self;
+    if (!window) return;
+    if (window->isMinimized()) {
+      window->showNormal();
+    } else {
+      window->show();
+    }
+    if (!window) return;
+    window->raise();
+    window->activateWindow();
+  };
+  scheduleRaiseOverlays();
+  emit shown();
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  setActive(false);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Another application taking the focus does not pause the board: only hiding and minimising do.
+  if (event->type() == QEvent::WindowStateChange) setActive(isVisible() && !isMinimized());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_) {
+    if (event->type() == QEvent::Resize) {
+      refresh();
+    } else if (event->type() == QEvent::ChildAdded) {
+      QObject* child = static_cast<QChildEvent*>(event)->child();
+      if (child->isWidgetType() && !isOverlay(child)) child->installEventFilter(this);
+    }
+  } else if (event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show) {
+    scheduleRaiseOverlays();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace lumivane

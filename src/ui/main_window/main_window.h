@@ -1,0 +1,108 @@
+#pragma once
+
+#include "model/board/led_grid_layout.h"
+#include "ui/main_window/main_window_objects.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QShortcut;
+class QUndoStack;
+
+namespace lumivane {
+
+class BoardToolbar;
+class GlassPanel;
+class SignField;
+
+// The main window: the live board fills it, the library and the inspector float over its
+// leading and trailing edges, and the toolbar carries the board toolbar. Small panels on the
+// board say that playback is paused, finish an in-place edit and lead back from an overlay or
+// a full-board QR code to the message. Space pauses and resumes while no edit is open; Escape
+// leaves presentation mode, in which the window shows the board and the paused badge alone.
+//
+// The window keeps no sign data: it reads and changes the shared objects and rebuilds what it
+// shows whenever one of them announces a change. Main thread only.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(MainWindowObjects objects, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  SignField* signField() const { return field_; }
+  BoardToolbar* boardToolbar() const { return toolbar_; }
+  // The window's undo manager.
+  QUndoStack* undoStack() const { return undoStack_; }
+
+  // The grid the board shows at the field's current size.
+  LEDGridLayout boardGrid() const;
+
+  // Space: pauses or resumes every board and announces "Paused" or "Resumed".
+  void togglePause();
+  // Takes the QR code and the overlay off the board, so that the message shows.
+  void backToMessage();
+  // Opens an in-place edit of the message, without a point on the board.
+  void editMessage();
+  // The saved-board toggle's binding.
+  bool isBoardSaved() const;
+  void setBoardSaved(bool saved);
+
+  // Posts an accessibility announcement on this window.
+  std::function<void(const QString& text)> announce;
+
+  // The panels over the board, present only while their conditions hold.
+  QWidget* pausedBadge() const;
+  QWidget* donePanel() const;
+  QPushButton* doneButton() const { return doneButton_; }
+  QWidget* contentBar() const;
+  QLabel* contentTitle() const { return contentTitle_; }
+  QPushButton* backToMessageButton() const { return backToMessageButton_; }
+  QWidget* libraryColumn() const;
+  QWidget* inspectorColumn() const;
+  QLabel* inspectorTitle() const { return inspectorTitle_; }
+  QShortcut* spaceShortcut() const { return spaceShortcut_; }
+  QShortcut* escapeShortcut() const { return escapeShortcut_; }
+
+ signals:
+  // The window has been shown; the application runs its launch task on it.
+  void shown();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildOverlays();
+  // Reads every shared object again and shows, hides and places what depends on them.
+  void refresh();
+  void placeOverlays();
+  // The board's own native windows rise over the panels when the field restacks them.
+  void raiseOverlays();
+  void scheduleRaiseOverlays();
+  void setActive(bool visibleAndNotMinimised);
+  bool isOverlay(const QObject* object) const;
+
+  MainWindowObjects objects_;
+  QUndoStack* undoStack_ = nullptr;
+  SignField* field_ = nullptr;
+  BoardToolbar* toolbar_ = nullptr;
+  GlassPanel* pausedBadge_ = nullptr;
+  GlassPanel* donePanel_ = nullptr;
+  QPushButton* doneButton_ = nullptr;
+  GlassPanel* contentBar_ = nullptr;
+  QLabel* contentTitle_ = nullptr;
+  QPushButton* backToMessageButton_ = nullptr;
+  GlassPanel* libraryColumn_ = nullptr;
+  GlassPanel* inspectorColumn_ = nullptr;
+  QLabel* inspectorTitle_ = nullptr;
+  QShortcut* spaceShortcut_ = nullptr;
+  QShortcut* escapeShortcut_ = nullptr;
+  bool raiseQueued_ = false;
+};
+
+}  // namespace lumivane

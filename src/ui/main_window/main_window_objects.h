@@ -1,0 +1,53 @@
+#pragma once
+
+namespace lumivane {
+
+class AppDelegate;
+class AudienceCommentFeed;
+class AudienceConnection;
+class AudienceLiveRelay;
+class BallField;
+class CommentOverlay;
+class DanmakuFontDownloadManager;
+class DanmakuModel;
+class FontPanelController;
+class PaneState;
+class PointerPlane;
+class Presentation;
+class QRBoard;
+class RecentMessages;
+class SavedSigns;
+class ShareWindow;
+class SignEditing;
+class SignLook;
+class SignServer;
+class SignWindows;
+class Transport;
+
+// The long-lived objects the application builds once and hands to its main window; they outlive
+// the window. The window shows and changes them and keeps no sign data of its own.
+struct MainWindowObjects {
+  DanmakuModel& model;
+  SignLook& look;
+  Transport& transport;
+  PointerPlane& plane;
+  AudienceCommentFeed& comments;
+  BallField& balls;
+  QRBoard& qr;
+  RecentMessages& recents;
+  CommentOverlay& commentOverlay;
+  SignEditing& editing;
+  SavedSigns& saved;
+  SignWindows& windows;
+  DanmakuFontDownloadManager& fontManager;
+  FontPanelController& fontPanel;
+  SignServer& server;
+  AudienceLiveRelay& relay;
+  ShareWindow& share;
+  Presentation& presentation;
+  AppDelegate& appDelegate;
+  PaneState& navigation;
+  AudienceConnection& audienceConnection;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,215 @@
+#include "ui/main_window/main_window.h"
+#include "main_window_fixture.h"
+
+#include "content/sign_content.h"
+#include "ui/main_window/board_toolbar.h"
+#include "ui/main_window/main_window_board_grid.h"
+#include "ui/window/sign_field.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumivane {
+namespace {
+
+using testing::settle;
+using testing::waitUntil;
+
+class MainWindowShellTest : public testing::MainWindowTest {};
+
+TEST_F(MainWindowShellTest, IsTheMainSceneWithItsMinimumSizeAndTheBoardFillingIt) {
+  MainWindow& w = window();
+  EXPECT_EQ(w.objectName(), QStringLiteral("main"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Lumivane"));
+  EXPECT_EQ(w.centralWidget(), w.signField());
+  w.resize(400, 300);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_GE(w.width(), 880);
+  EXPECT_GE(w.height(), 500);
+  EXPECT_EQ(w.boardGrid(), mainWindowBoardGrid(shared().model, shared().plane, QSizeF(w.signField()->size())));
+}
+
+TEST_F(MainWindowShellTest, SpacePausesAndResumesWithTheBadgeAndAnAnnouncement) {
+  showActive();
+  MainWindow& w = window();
+  EXPECT_FALSE(w.pausedBadge()->isVisible());
+
+  QTest::keyClick(&w, Qt::Key_Space);
+  EXPECT_TRUE(shared().transport.isPaused());
+  EXPECT_TRUE(w.pausedBadge()->isVisible());
+  EXPECT_TRUE(w.pausedBadge()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks reach the board";
+  // The badge is centred with its bottom 76 points above the field's bottom edge.
+  const QRect badge = w.pausedBadge()->geometry();
+  EXPECT_EQ(badge.bottom() + 1, w.signField()->height() - 76);
+  EXPECT_LE(std::abs(badge.center().x() - w.signField()->width() / 2), 1);
+
+  QTest::keyClick(&w, Qt::Key_Space);
+  EXPECT_FALSE(shared().transport.isPaused());
+  EXPECT_FALSE(w.pausedBadge()->isVisible());
+  EXPECT_EQ(announcements, (QStringList{QStringLiteral("Paused"), QStringLiteral("Resumed")}));
+}
+
+TEST_F(MainWindowShellTest, SpaceIsLeftToTheEditorWhileAnEditIsOpen) {
+  showActive();
+  MainWindow& w = window();
+  shared().editing.begin(shared().model);
+  EXPECT_FALSE(w.spaceShortcut()->isEnabled());
+  QTest::keyClick(&w, Qt::Key_Space);
+  EXPECT_FALSE(shared().transport.isPaused());
+  EXPECT_TRUE(announcements.isEmpty());
+
+  // Done commits the edit, and Space pauses again.
+  ASSERT_TRUE(w.doneButton()->isVisible());
+  QTest::mouseClick(w.doneButton(), Qt::LeftButton);
+  EXPECT_FALSE(shared().editing.isEditing());
+  EXPECT_FALSE(w.donePanel()->isVisible());
+  QTest::keyClick(&w, Qt::Key_Space);
+  EXPECT_TRUE(shared().transport.isPaused());
+}
+
+TEST_F(MainWindowShellTest, EscapeOnlyLeavesPresentationMode) {
+  showActive();
+  MainWindow& w = window();
+  int changes = 0;
+  QObject::connect(&shared().presentation, &Presentation::didChange, [&] { ++changes; });
+
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_FALSE(shared().presentation.isOn());
+  EXPECT_EQ(changes, 0) << "Escape wrote the flag while presentation mode was off";
+
+  shared().presentation.setIsOn(true);
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_FALSE(shared().presentation.isOn());
+  EXPECT_EQ(changes, 2);
+}
+
+// What each state of presentation mode, editing and content shows over the board.
+TEST_F(MainWindowShellTest, PresentationModeShowsTheBoardAndThePausedBadgeAlone) {
+  struct Case {
+    const char* name;
+    bool presenting;
+    bool editing;
+    bool countdown;
+    bool toolbar, library, inspector, done, contentBar;
+  };
+  const Case cases[] = {
+      {"plain", false, false, false, true, true, true, false, false},
+      {"an overlay", false, false, true, true, true, true, false, true},
+      {"editing over an overlay", false, true, true, true, true, true, true, false},
+      {"presenting", true, false, false, false, false, false, false, false},
+      {"presenting an overlay", true, false, true, false, false, false, false, false},
+      {"editing while presenting", true, true, false, false, false, false, false, false},
+  };
+  showActive();
+  MainWindow& w = window();
+  shared().transport.setPaused(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (shared().editing.isEditing()) shared().editing.cancel(shared().model);
+    shared().model.setOverlayKind(c.countdown ? DynamicOverlayKind::countdown : DynamicOverlayKind::none);
+    if (c.editing) shared().editing.begin(shared().model);
+    shared().presentation.setIsOn(c.presenting);
+
+    EXPECT_EQ(w.boardToolbar()->isVisible(), c.toolbar);
+    EXPECT_EQ(w.libraryColumn()->isVisible(), c.library);
+    EXPECT_EQ(w.inspectorColumn()->isVisible(), c.inspector);
+    EXPECT_EQ(w.donePanel()->isVisible(), c.done);
+    EXPECT_EQ(w.contentBar()->isVisible(), c.contentBar);
+    EXPECT_TRUE(w.pausedBadge()->isVisible());
+    EXPECT_EQ(w.escapeShortcut()->isEnabled(), c.presenting);
+  }
+}
+
+TEST_F(MainWindowShellTest, LeavingPresentationModeBringsTheColumnsBackAsThePaneStateSays) {
+  showActive();
+  MainWindow& w = window();
+  shared().navigation.setLibraryVisible(false);
+  shared().presentation.setIsOn(true);
+  EXPECT_FALSE(w.inspectorColumn()->isVisible());
+  shared().presentation.setIsOn(false);
+  EXPECT_FALSE(w.libraryColumn()->isVisible());
+  EXPECT_TRUE(w.inspectorColumn()->isVisible());
+  EXPECT_FALSE(shared().navigation.libraryVisible());
+  EXPECT_TRUE(shared().navigation.inspectorVisible());
+
+  // The inspector column names the pane it stands for.
+  shared().navigation.setPage(Pane::surfaces);
+  EXPECT_EQ(w.inspectorTitle()->text(), title(Pane::surfaces));
+}
+
+TEST_F(MainWindowShellTest, TheContentBarLeadsBackFromACountdownToTheMessage) {
+  showActive();
+  MainWindow& w = window();
+  EXPECT_FALSE(w.contentBar()->isVisible());
+  shared().model.setOverlayKind(DynamicOverlayKind::countdown);
+  ASSERT_TRUE(w.contentBar()->isVisible());
+  EXPECT_EQ(w.contentTitle()->text(), SignContent::overlay(DynamicOverlayKind::countdown).title());
+  EXPECT_EQ(w.contentBar()->geometry().top(), 8);
+
+  QTest::mouseClick(w.backToMessageButton(), Qt::LeftButton);
+  EXPECT_EQ(shared().model.overlayKind(), DynamicOverlayKind::none);
+  EXPECT_FALSE(w.contentBar()->isVisible());
+}
+
+TEST_F(MainWindowShellTest, AFullBoardCodeThatDoesNotFitTheBoardGridLeavesTheMessageShowing) {
+  showActive();
+  MainWindow& w = window();
+  QRBoard& qr = shared().qr;
+  qr.setContent(QStringLiteral("https://example.com/") + QString(1200, QLatin1Char('a')));
+  qr.setAsLED(true);
+  qr.setPlacement(QRPlacement::full);
+  qr.setIsShowing(true);
+  ASSERT_NE(qr.status(qr.content(), w.boardGrid()), QRBoardStatus::showingCode);
+  EXPECT_FALSE(w.contentBar()->isVisible());
+
+  // Drawn as an image the code shows at any size, and then it is what the board shows.
+  qr.setAsLED(false);
+  ASSERT_TRUE(w.contentBar()->isVisible());
+  EXPECT_EQ(w.contentTitle()->text(), SignContent::qrCode().title());
+  QTest::mouseClick(w.backToMessageButton(), Qt::LeftButton);
+  EXPECT_FALSE(qr.isShowing());
+  EXPECT_FALSE(w.contentBar()->isVisible());
+}
+
+TEST_F(MainWindowShellTest, TheBoardIsActiveOnlyWhileTheWindowIsVisibleAndNotMinimised) {
+  MainWindow& w = window();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_TRUE(w.signField()->isActive());
+  w.showMinimized();
+  EXPECT_FALSE(w.signField()->isActive());
+  w.showNormal();
+  EXPECT_TRUE(w.signField()->isActive());
+  w.hide();
+  EXPECT_FALSE(w.signField()->isActive());
+}
+
+TEST_F(MainWindowShellTest, ShowingInstallsTheClosureThatOpensTheWindowAgain) {
+  MainWindow& w = window();
+  EXPECT_FALSE(shared().appDelegate.openMainWindow) << "installed before the window was shown";
+  int shownCount = 0;
+  QObject::connect(&w, &MainWindow::shown, [&] { ++shownCount; });
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(shared().appDelegate.openMainWindow);
+  EXPECT_EQ(shownCount, 1);
+
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(shared().appDelegate.applicationShouldHandleReopen(false));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(shownCount, 2);
+
+  w.showMinimized();
+  shared().appDelegate.openMainWindow();
+  EXPECT_FALSE(w.isMinimized());
+  EXPECT_TRUE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace lumivane
