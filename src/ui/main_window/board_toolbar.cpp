@@ -118,7 +118,8 @@ QToolButton* BoardToolbar::makePaneButton(Pane pane) {
   auto* button = new QToolButton;
   button->setCheckable(true);
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  button->setText(shortTitle(pane));
+  // "&" in a button's text marks a mnemonic; the pane's titles mean it literally.
+  button->setText(QString(shortTitle(pane)).replace(QLatin1Char('&'), QLatin1String("&&")));
   button->setToolTip(title(pane));
   button->setAccessibleName(title(pane));
   // The pane state decides what is checked, not the button's own toggling.

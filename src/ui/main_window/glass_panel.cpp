@@ -16,8 +16,8 @@ const QColor kBorder(0x5a, 0x5a, 0x5f);
 }  // namespace
 
 GlassPanel::GlassPanel(Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {
-  setAttribute(Qt::WA_NativeWindow);
   setAttribute(Qt::WA_DontCreateNativeAncestors);
+  setAttribute(Qt::WA_NativeWindow);
   QPalette light = palette();
   for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     light.setColor(role, Qt::white);

@@ -54,10 +54,10 @@ void setShown(QWidget& widget, bool shown) {
   if (shown) widget.raise();
 }
 
-// Centres `widget` at its preferred size across the field, its top at `top`.
-void placeCentred(QWidget& widget, int fieldWidth, int top) {
+// Centres `widget` at its preferred size across the field, its top `top` below the field's.
+void placeCentred(QWidget& widget, const QRect& field, int top) {
   const QSize size = widget.sizeHint().expandedTo(widget.minimumSizeHint());
-  widget.setGeometry((fieldWidth - size.width()) / 2, top, size.width(), size.height());
+  widget.setGeometry(field.x() + (field.width() - size.width()) / 2, field.y() + top, size.width(), size.height());
 }
 
 GlassPanel* column(QWidget* parent, QLabel*& title) {
@@ -111,11 +111,11 @@ MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow
     connect(object, &ObservableObject::didChange, this, &MainWindow::refresh);
   }
 
-  // The field's size decides the board grid; its own native windows may be restacked over the
-  // panels whenever it places them.
+  // The field's rectangle decides the board grid and where the panels go; its own native windows
+  // (the QR images, a later interaction layer) may be shown or raised over the panels.
   field_->installEventFilter(this);
   for (QObject* child : field_->children()) {
-    if (child->isWidgetType() && !isOverlay(child)) child->installEventFilter(this);
+    if (child->isWidgetType()) child->installEventFilter(this);
   }
   refresh();
 }
@@ -123,7 +123,7 @@ MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildOverlays() {
-  pausedBadge_ = new GlassPanel(GlassPanel::Shape::capsule, field_);
+  pausedBadge_ = new GlassPanel(GlassPanel::Shape::capsule, this);
   pausedBadge_->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* badgeRow = new QHBoxLayout(pausedBadge_);
   badgeRow->setContentsMargins(16, 8, 16, 8);
@@ -133,7 +133,7 @@ void MainWindow::buildOverlays() {
   badgeRow->addWidget(glyph);
   badgeRow->addWidget(new QLabel(tr("Paused"), pausedBadge_));
 
-  donePanel_ = new GlassPanel(GlassPanel::Shape::capsule, field_);
+  donePanel_ = new GlassPanel(GlassPanel::Shape::capsule, this);
   auto* doneRow = new QHBoxLayout(donePanel_);
   doneRow->setContentsMargins(0, 0, 0, 0);
   doneButton_ = new QPushButton(tr("Done"), donePanel_);
@@ -142,7 +142,7 @@ void MainWindow::buildOverlays() {
   doneRow->addWidget(doneButton_);
   connect(doneButton_, &QPushButton::clicked, this, [this] { objects_.editing.commit(objects_.model, objects_.qr); });
 
-  contentBar_ = new GlassPanel(GlassPanel::Shape::capsule, field_);
+  contentBar_ = new GlassPanel(GlassPanel::Shape::capsule, this);
   auto* contentRow = new QHBoxLayout(contentBar_);
   contentRow->setContentsMargins(8 + 6, 8, 8, 8);
   contentRow->setSpacing(10);
@@ -154,9 +154,9 @@ void MainWindow::buildOverlays() {
   connect(backToMessageButton_, &QPushButton::clicked, this, &MainWindow::backToMessage);
 
   QLabel* libraryTitle = nullptr;
-  libraryColumn_ = column(field_, libraryTitle);
+  libraryColumn_ = column(this, libraryTitle);
   libraryTitle->setText(tr("Library"));
-  inspectorColumn_ = column(field_, inspectorTitle_);
+  inspectorColumn_ = column(this, inspectorTitle_);
 }
 
 QWidget* MainWindow::pausedBadge() const { return pausedBadge_; }
@@ -210,16 +210,18 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::placeOverlays() {
-  const int width = field_->width();
-  const int height = field_->height();
+  // The panels are the window's children, so that they stack with the board's own native window
+  // at the window's level; they are placed over the field's rectangle.
+  const QRect field = field_->geometry();
   const QSize badge = pausedBadge_->sizeHint();
-  pausedBadge_->setGeometry((width - badge.width()) / 2, height - kBadgeBottom - badge.height(), badge.width(),
-                            badge.height());
-  placeCentred(*donePanel_, width, height - kDoneBottom - donePanel_->sizeHint().height());
-  placeCentred(*contentBar_, width, kContentBarTop);
-  const int columnHeight = std::max(0, height - 2 * kColumnInset);
-  libraryColumn_->setGeometry(kColumnInset, kColumnInset, kColumnWidth, columnHeight);
-  inspectorColumn_->setGeometry(width - kColumnInset - kColumnWidth, kColumnInset, kColumnWidth, columnHeight);
+  pausedBadge_->setGeometry(field.x() + (field.width() - badge.width()) / 2,
+                            field.y() + field.height() - kBadgeBottom - badge.height(), badge.width(), badge.height());
+  placeCentred(*donePanel_, field, field.height() - kDoneBottom - donePanel_->sizeHint().height());
+  placeCentred(*contentBar_, field, kContentBarTop);
+  const int columnHeight = std::max(0, field.height() - 2 * kColumnInset);
+  libraryColumn_->setGeometry(field.x() + kColumnInset, field.y() + kColumnInset, kColumnWidth, columnHeight);
+  inspectorColumn_->setGeometry(field.x() + field.width() - kColumnInset - kColumnWidth, field.y() + kColumnInset,
+                                kColumnWidth, columnHeight);
 }
 
 void MainWindow::raiseOverlays() {
@@ -235,11 +237,6 @@ void MainWindow::scheduleRaiseOverlays() {
   QTimer::singleShot(0, this, [this] {
     if (raiseQueued_) raiseOverlays();
   });
-}
-
-bool MainWindow::isOverlay(const QObject* object) const {
-  return object == pausedBadge_ || object == donePanel_ || object == contentBar_ || object == libraryColumn_ ||
-         object == inspectorColumn_;
 }
 
 void MainWindow::setActive(bool visibleAndNotMinimised) { field_->setActive(visibleAndNotMinimised); }
@@ -277,11 +274,11 @@ void MainWindow::changeEvent(QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == field_) {
-    if (event->type() == QEvent::Resize) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
       refresh();
     } else if (event->type() == QEvent::ChildAdded) {
       QObject* child = static_cast<QChildEvent*>(event)->child();
-      if (child->isWidgetType() && !isOverlay(child)) child->installEventFilter(this);
+      if (child->isWidgetType()) child->installEventFilter(this);
     }
   } else if (event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show) {
     scheduleRaiseOverlays();

@@ -81,11 +81,10 @@ class MainWindow : public QMainWindow {
   // Reads every shared object again and shows, hides and places what depends on them.
   void refresh();
   void placeOverlays();
-  // The board's own native windows rise over the panels when the field restacks them.
+  // Puts the panels back over the board's native windows, which rise when shown or raised.
   void raiseOverlays();
   void scheduleRaiseOverlays();
   void setActive(bool visibleAndNotMinimised);
-  bool isOverlay(const QObject* object) const;
 
   MainWindowObjects objects_;
   QUndoStack* undoStack_ = nullptr;

@@ -28,7 +28,7 @@ void setBoardSaved(bool saved, SavedSigns& signs, SignEditing& editing, DanmakuM
   if (matching.empty()) return;
   // Deleting from the last match to the first keeps the earlier places valid, so one undo of
   // the group restores every sign where it was.
-  if (undo) undo->beginMacro(QCoreApplication::translate("MainWindow", "Delete"));
+  if (undo) undo->beginMacro(QCoreApplication::translate("lumivane::MainWindow", "Delete"));
   for (auto id = matching.rbegin(); id != matching.rend(); ++id) signs.remove(*id, undo);
   if (undo) undo->endMacro();
 }

@@ -42,7 +42,9 @@ TEST_F(BoardToolbarTest, PaneButtonsFollowTheInspectorAndSelectTheirPane) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
   PaneState& navigation = shared().navigation;
   for (const Pane pane : allCases<Pane>()) {
-    EXPECT_EQ(toolbar().paneButton(pane)->text(), shortTitle(pane));
+    EXPECT_EQ(toolbar().paneButton(pane)->text(),
+              QString(shortTitle(pane)).replace(QStringLiteral("&"), QStringLiteral("&&")))
+        << "an ampersand of a title is no mnemonic";
     EXPECT_EQ(toolbar().paneButton(pane)->toolTip(), title(pane));
     EXPECT_EQ(toolbar().paneButton(pane)->accessibleName(), title(pane));
   }

@@ -4,10 +4,12 @@
 #include "content/sign_content.h"
 #include "ui/main_window/board_toolbar.h"
 #include "ui/main_window/main_window_board_grid.h"
+#include "ui/window/danmaku_board_view.h"
 #include "ui/window/sign_field.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTest>
 
@@ -45,13 +47,38 @@ TEST_F(MainWindowShellTest, SpacePausesAndResumesWithTheBadgeAndAnAnnouncement) 
   EXPECT_TRUE(w.pausedBadge()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks reach the board";
   // The badge is centred with its bottom 76 points above the field's bottom edge.
   const QRect badge = w.pausedBadge()->geometry();
-  EXPECT_EQ(badge.bottom() + 1, w.signField()->height() - 76);
-  EXPECT_LE(std::abs(badge.center().x() - w.signField()->width() / 2), 1);
+  const QRect field = w.signField()->geometry();
+  EXPECT_EQ(badge.bottom() + 1, field.bottom() + 1 - 76);
+  EXPECT_LE(std::abs(badge.center().x() - field.center().x()), 1);
 
   QTest::keyClick(&w, Qt::Key_Space);
   EXPECT_FALSE(shared().transport.isPaused());
   EXPECT_FALSE(w.pausedBadge()->isVisible());
   EXPECT_EQ(announcements, (QStringList{QStringLiteral("Paused"), QStringLiteral("Resumed")}));
+}
+
+// The board is a native window of its own: the panels must stack over it, not under it.
+TEST_F(MainWindowShellTest, ThePanelsShowOverTheBoard) {
+  shared().model.submit(QStringLiteral("Hello"));
+  shared().transport.setPaused(true);
+  showActive();
+  MainWindow& w = window();
+  DanmakuBoardView& board = w.signField()->boardView();
+  ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; })) << "no first frame";
+  settle();
+  QTest::qWait(100);
+  settle();
+
+  const QImage screen = w.screen()->grabWindow(0).toImage();
+  const auto colourAt = [&](QWidget* widget, QPoint point) {
+    return screen.pixelColor(widget->mapToGlobal(point) * screen.devicePixelRatio()).toRgb();
+  };
+  for (QWidget* panel : {w.libraryColumn(), w.inspectorColumn()}) {
+    EXPECT_EQ(colourAt(panel, QPoint(panel->width() / 2, panel->height() / 2)).name(), QStringLiteral("#2b2b2e"))
+        << panel->geometry().x();
+  }
+  EXPECT_EQ(colourAt(w.pausedBadge(), QPoint(4, w.pausedBadge()->height() / 2)).name(), QStringLiteral("#2b2b2e"))
+      << "the paused badge";
 }
 
 TEST_F(MainWindowShellTest, SpaceIsLeftToTheEditorWhileAnEditIsOpen) {
@@ -149,7 +176,7 @@ TEST_F(MainWindowShellTest, TheContentBarLeadsBackFromACountdownToTheMessage) {
   shared().model.setOverlayKind(DynamicOverlayKind::countdown);
   ASSERT_TRUE(w.contentBar()->isVisible());
   EXPECT_EQ(w.contentTitle()->text(), SignContent::overlay(DynamicOverlayKind::countdown).title());
-  EXPECT_EQ(w.contentBar()->geometry().top(), 8);
+  EXPECT_EQ(w.contentBar()->geometry().top(), w.signField()->geometry().top() + 8);
 
   QTest::mouseClick(w.backToMessageButton(), Qt::LeftButton);
   EXPECT_EQ(shared().model.overlayKind(), DynamicOverlayKind::none);
