@@ -474,7 +474,7 @@
     <name>SignContent</name>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">QR-Code</translation>
     </message>
     <message>
         <source>Message</source>
@@ -512,6 +512,60 @@
         <source>Be right back</source>
         <comment>Sign preset</comment>
         <translation>Bin gleich zurück</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::BoardToolbar</name>
+    <message>
+        <source>Show or hide the library</source>
+        <translation>Bibliothek ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation>Nachricht bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Saved Board</source>
+        <translation>Gespeicherte Tafel</translation>
+    </message>
+    <message>
+        <source>Remove Saved Board</source>
+        <translation>Gespeicherte Tafel entfernen</translation>
+    </message>
+    <message>
+        <source>Save the sign on the board</source>
+        <translation>Die Tafel speichern</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::MainWindow</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>Zurück zur Nachricht</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 </TS>
