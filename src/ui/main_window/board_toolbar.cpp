@@ -136,9 +136,12 @@ void BoardToolbar::refresh() {
     QToolButton& button = *paneButton(pane);
     const bool on = navigation_.inspectorVisible() && navigation_.page() == pane;
     button.setChecked(on);
-    QFont font = button.font();
-    font.setWeight(on ? QFont::DemiBold : QFont::Normal);
-    button.setFont(font);
+    const QFont::Weight weight = on ? QFont::DemiBold : QFont::Normal;
+    if (button.font().weight() != weight) {
+      QFont font = button.font();
+      font.setWeight(weight);
+      button.setFont(font);
+    }
     if (inCentreGroup(pane)) setProminent(button, on);
   }
   const bool saved = isSaved_ && isSaved_();
