@@ -217,7 +217,7 @@
     <message>
         <source>Click Me!</source>
         <comment>First-launch sign text — clicking the board edits it</comment>
-        <translation type="unfinished" />
+        <translation>Klick mich!</translation>
     </message>
 </context>
 <context>
@@ -393,42 +393,42 @@
     <message>
         <source>Format</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation>Format</translation>
     </message>
     <message>
         <source>Clock &amp; QR</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation>Uhr &amp; QR</translation>
     </message>
     <message>
         <source>Display Destinations</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation>Anzeigeziele</translation>
     </message>
     <message>
         <source>Participation &amp; Remote</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation>Teilnahme &amp; Fernsteuerung</translation>
     </message>
     <message>
         <source>Format</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>Format</translation>
     </message>
     <message>
         <source>Clock &amp; QR</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>Uhr &amp; QR</translation>
     </message>
     <message>
         <source>Displays</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Participation</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>Teilnahme</translation>
     </message>
 </context>
 <context>
@@ -474,11 +474,11 @@
     <name>SignContent</name>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished">QR-Code</translation>
+        <translation>QR-Code</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
@@ -512,6 +512,21 @@
         <source>Be right back</source>
         <comment>Sign preset</comment>
         <translation>Bin gleich zurück</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppTrayIcon</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Open Lumivane</source>
+        <translation>Lumivane öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

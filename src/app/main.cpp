@@ -1,12 +1,15 @@
-#include "app/demo_board_window.h"
-#include "model/sign/danmaku_model.h"
-#include "model/sign/first_launch_message.h"
+#include "app/app_scenes.h"
+#include "app/lumivane_app.h"
+#include "app/startup_report.h"
 #include "platform/defaults.h"
-#include "platform/gpu/submission_gate.h"
+#include "platform/desktop/single_instance.h"
 #include "platform/localization.h"
 #include "platform/log.h"
+#include "remote/lan_base_url.h"
+#include "ui/main_window/main_window.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/danmaku_board_widget.h"
+#include "ui/window/sign_field.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,6 +18,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
   // A full-screen text mask needs fresh buffers of a few MiB; with glibc's default trimming each
@@ -23,34 +27,51 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
   mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
 
-  // Without a display server the window system is Qt's offscreen one: the program still
-  // runs (for example on a build machine) and says so. It has no OpenGL widgets, so the board
-  // is shown as plain text there.
-  const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-                        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-  if (headless) {
+  // Without a display server the window system is Qt's offscreen one: the program still runs
+  // (for example on a server that only offers the LAN remote) and says so.
+  const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  if (noDisplay) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::fprintf(stderr, "lumivane: no display found; running with the offscreen window system\n");
   }
 
   lumivane::installLogFormat();
   lumivane::DanmakuBoardWidget::prepareApplication();
-  QApplication app(argc, argv);
+  QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("lumivane"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumivane"));
+
+  // One process per user: a second launch shows the first one's main window and ends.
+  lumivane::SingleInstance instance(lumivane::SingleInstance::standardName());
+  if (!instance.tryBecomePrimary()) {
+    if (instance.askPrimaryToShow()) return 0;
+    std::fprintf(stderr, "lumivane: another instance is running but does not answer\n");
+    return 1;
+  }
+
   lumivane::Localization::installApplicationTranslation(QLocale::system());
-
   lumivane::Defaults defaults(lumivane::Defaults::standardFilePath());
-  lumivane::DanmakuModel model(defaults);
-  lumivane::seedFirstLaunchMessage(model, defaults);
+  lumivane::LumivaneApp app(defaults);
 
-  lumivane::DemoBoardWindow window(model);
-  window.show();
-  // Launching has finished once the event loop runs: from then on boards may draw, and the
-  // board shows what it was configured with meanwhile.
-  QTimer::singleShot(0, &window, [&window] {
-    lumivane::gpu::SubmissionGate::shared().markLaunched();
-    if (lumivane::DanmakuBoardView* board = window.board()) board->draw();
+  // Windows need OpenGL views; where the window system offers none (the offscreen one), the
+  // application runs without windows.
+  std::unique_ptr<lumivane::AppScenes> scenes;
+  if (lumivane::DanmakuBoardWidget::isSupported()) {
+    scenes = std::make_unique<lumivane::AppScenes>(app);
+    QObject::connect(&instance, &lumivane::SingleInstance::showRequested, scenes.get(), &lumivane::AppScenes::reopen);
+    lumivane::reportFirstBoardFrameIfAsked(scenes->mainWindow().signField()->boardView());
+    scenes->mainWindow().show();
+  } else {
+    std::fprintf(stderr, "lumivane: no OpenGL windows here; the LAN remote will be at %s (not served yet)\n",
+                 qPrintable(lumivane::lanBaseURL()));
+  }
+
+  // Launching has finished once the event loop runs: from then on boards may draw, and each
+  // shows what it was configured with meanwhile.
+  QTimer::singleShot(0, &application, [&app, &scenes] {
+    app.appDelegate().applicationDidFinishLaunching();
+    if (scenes) scenes->mainWindow().signField()->boardView().draw();
   });
   return QApplication::exec();
 }

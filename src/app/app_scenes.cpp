@@ -1,0 +1,68 @@
+#include "app/app_scenes.h"
+
+#include "app/app_tray_icon.h"
+#include "app/launch_task.h"
+#include "app/lumivane_app.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_objects.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace lumivane {
+
+AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(app) {
+  mainWindow_ = std::make_unique<MainWindow>(MainWindowObjects{
+      .model = app.danmaku(),
+      .look = app.look(),
+      .transport = app.transport(),
+      .plane = app.plane(),
+      .comments = app.comments(),
+      .balls = app.balls(),
+      .qr = app.qr(),
+      .recents = app.recents(),
+      .commentOverlay = app.commentOverlay(),
+      .editing = app.editing(),
+      .saved = app.saved(),
+      .windows = app.windows(),
+      .fontManager = app.fontManager(),
+      .fontPanel = app.fontPanel(),
+      .server = app.server(),
+      .relay = app.relay(),
+      .share = app.share(),
+      .presentation = app.presentation(),
+      .appDelegate = app.appDelegate(),
+      .navigation = app.paneNavigation(),
+      .audienceConnection = app.audienceConnection(),
+  });
+  connect(mainWindow_.get(), &MainWindow::shown, this, [this] { runLaunchTask(app_); });
+  // A comfortable first size on the screen at hand; never below the window's minimum.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize available = screen->availableSize();
+    mainWindow_->resize(std::max(mainWindow_->minimumWidth(), std::min(1280, available.width() * 9 / 10)),
+                        std::max(mainWindow_->minimumHeight(), std::min(760, available.height() * 9 / 10)));
+  }
+
+  // Closing the last window leaves the application running in the tray; without a tray there
+  // would be no way back to it, so there it quits.
+  if (AppTrayIcon::isAvailable()) {
+    trayIcon_ = std::make_unique<AppTrayIcon>([this] { reopen(); });
+    QApplication::setQuitOnLastWindowClosed(false);
+  } else {
+    QApplication::setQuitOnLastWindowClosed(true);
+  }
+}
+
+AppScenes::~AppScenes() = default;
+
+void AppScenes::reopen() {
+  const bool hasVisibleWindows = mainWindow_->isVisible() && !mainWindow_->isMinimized();
+  if (app_.appDelegate().applicationShouldHandleReopen(hasVisibleWindows)) {
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+  }
+}
+
+}  // namespace lumivane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace lumivane {
+
+class AppTrayIcon;
+class LumivaneApp;
+class MainWindow;
+
+// The application's windows over its shared objects: the main window (one, kept when closed
+// and shown again on request) and the tray icon. Each time the main window is shown the
+// launch task runs. Main thread only.
+class AppScenes : public QObject {
+  Q_OBJECT
+ public:
+  explicit AppScenes(LumivaneApp& app, QObject* parent = nullptr);
+  ~AppScenes() override;
+
+  MainWindow& mainWindow() { return *mainWindow_; }
+  // Null where the desktop has no tray.
+  AppTrayIcon* trayIcon() { return trayIcon_.get(); }
+
+  // A second launch or the tray asked for the application: a hidden main window opens; a
+  // visible one comes to the front.
+  void reopen();
+
+ private:
+  LumivaneApp& app_;
+  std::unique_ptr<MainWindow> mainWindow_;
+  std::unique_ptr<AppTrayIcon> trayIcon_;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,86 @@
+#include "app/launch_task.h"
+
+#include "app/application_mover.h"
+#include "app/lumivane_app.h"
+#include "platform/defaults.h"
+#include "support/temp_dir.h"
+#include "surfaces/comment_overlay.h"
+#include "surfaces/share_window.h"
+#include "surfaces/sign_windows.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace lumivane {
+namespace {
+
+class LaunchTaskTest : public testing::TempDirTest {
+ protected:
+  LumivaneApp& launch(bool underTestHarness) {
+    defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
+    app_ = std::make_unique<LumivaneApp>(
+        *defaults_,
+        LumivaneApp::Options{.runningUnitTests = underTestHarness, .fontRootDirectory = path(QStringLiteral("fonts"))});
+    return *app_;
+  }
+
+  std::unique_ptr<Defaults> defaults_;
+  std::unique_ptr<LumivaneApp> app_;
+};
+
+TEST_F(LaunchTaskTest, UnderATestHarnessItChangesNothing) {
+  LumivaneApp& app = launch(/*underTestHarness=*/true);
+  const int offers = ApplicationMover::shared().offerCount();
+
+  runLaunchTask(app);
+
+  EXPECT_EQ(ApplicationMover::shared().offerCount(), offers);
+  EXPECT_FALSE(app.lazyObjectsBuilt().windows);
+  EXPECT_FALSE(app.share().dependencies());
+  EXPECT_FALSE(app.commentOverlay().dependencies());
+  EXPECT_EQ(app.commentOverlay().screenObserver(), nullptr);
+}
+
+TEST_F(LaunchTaskTest, HandsTheSurfacesTheirObjectsAndObservesDisplaysOnceAcrossReopenings) {
+  LumivaneApp& app = launch(/*underTestHarness=*/false);
+  const int offers = ApplicationMover::shared().offerCount();
+
+  runLaunchTask(app);
+
+  EXPECT_EQ(ApplicationMover::shared().offerCount(), offers + 1);
+  ASSERT_TRUE(app.windows().dependencies());
+  EXPECT_EQ(app.windows().dependencies()->model, &app.danmaku());
+  EXPECT_EQ(app.windows().dependencies()->fontManager, &app.fontManager());
+  ASSERT_TRUE(app.share().dependencies());
+  EXPECT_EQ(app.share().dependencies()->qr, &app.qr());
+  ASSERT_TRUE(app.commentOverlay().dependencies());
+  EXPECT_EQ(app.commentOverlay().dependencies()->feed, &app.comments());
+  EXPECT_EQ(app.windows().reconcileCount(), 1);
+  EXPECT_EQ(app.commentOverlay().syncCount(), 1);
+  QObject* windowsObserver = app.windows().screenObserver();
+  QObject* overlayObserver = app.commentOverlay().screenObserver();
+  ASSERT_NE(windowsObserver, nullptr);
+  ASSERT_NE(overlayObserver, nullptr);
+
+  // The main window closed and opened again.
+  runLaunchTask(app);
+  EXPECT_EQ(app.windows().screenObserver(), windowsObserver);
+  EXPECT_EQ(app.commentOverlay().screenObserver(), overlayObserver);
+  EXPECT_EQ(app.windows().reconcileCount(), 2);
+  EXPECT_EQ(app.commentOverlay().syncCount(), 2);
+}
+
+TEST_F(LaunchTaskTest, TheShareWindowsStoredOpenFlagIsLeftForTheLaunchToRead) {
+  {
+    Defaults previous(path(QStringLiteral("defaults.json")));
+    previous.set(QString::fromLatin1(ShareWindow::kOpenKey), true);
+    ASSERT_TRUE(previous.flush());
+  }
+  LumivaneApp& app = launch(/*underTestHarness=*/false);
+  EXPECT_TRUE(app.share().wasOpenAtLastQuit());
+  EXPECT_FALSE(app.share().isOpen());
+}
+
+}  // namespace
+}  // namespace lumivane
