@@ -37,9 +37,18 @@ QPainterPath GlassPanel::outline() const {
   return path;
 }
 
+void GlassPanel::setOpacity(double opacity) {
+  opacity = std::clamp(opacity, 0.0, 1.0);
+  if (opacity == opacity_) return;
+  opacity_ = opacity;
+  update();
+}
+
 void GlassPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(rect(), Qt::black);
+  painter.setOpacity(opacity_);
   painter.fillRect(rect(), kFill);
   painter.setPen(QPen(kBorder, 1));
   painter.setBrush(Qt::NoBrush);

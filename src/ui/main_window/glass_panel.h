@@ -19,6 +19,11 @@ class GlassPanel : public QWidget {
   // The outline in the panel's coordinates.
   QPainterPath outline() const;
 
+  // How much of the panel's own glass shows, 0 to 1: a column fading in or out paints its tint
+  // and border at this share. Its children fade on their own.
+  double opacity() const { return opacity_; }
+  void setOpacity(double opacity);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -27,6 +32,7 @@ class GlassPanel : public QWidget {
   double cornerRadius() const;
 
   Shape shape_;
+  double opacity_ = 1;
 };
 
 }  // namespace lumivane
