@@ -10,7 +10,8 @@ namespace lumivane {
 namespace {
 
 constexpr double kCornerRadius = 16;
-const QColor kFill(0x2b, 0x2b, 0x2e);
+// The tint over the backdrop: dark, letting lit LED cells show through.
+const QColor kFill(0x2b, 0x2b, 0x2e, 0xc8);
 const QColor kBorder(0x5a, 0x5a, 0x5f);
 
 }  // namespace
@@ -21,7 +22,7 @@ GlassPanel::GlassPanel(Shape shape, QWidget* parent) : QWidget(parent), shape_(s
   QPalette light = palette();
   for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     light.setColor(role, Qt::white);
-  light.setColor(QPalette::Window, kFill);
+  light.setColor(QPalette::Window, QColor(kFill.rgb()));
   setPalette(light);
   hide();
 }
@@ -44,10 +45,17 @@ void GlassPanel::setOpacity(double opacity) {
   update();
 }
 
+void GlassPanel::setBackdrop(const QImage& image, QPoint origin) {
+  backdrop_ = image;
+  backdropOrigin_ = origin;
+  update();
+}
+
 void GlassPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect(), Qt::black);
+  if (!backdrop_.isNull()) painter.drawImage(backdropOrigin_ - pos(), backdrop_);
   painter.setOpacity(opacity_);
   painter.fillRect(rect(), kFill);
   painter.setPen(QPen(kBorder, 1));

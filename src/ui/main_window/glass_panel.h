@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QImage>
 #include <QPainterPath>
 #include <QWidget>
 
 namespace lumivane {
 
 // A panel laid over the board. The board is a native OpenGL window, which covers plain child
-// widgets, so the panel is a native window of its own; a native window cannot be translucent
-// over GL, so the panel is opaque, dark like smoked glass, and shaped to its rounded outline by a
-// mask. Its children are drawn into it. Call `raise()` after showing it.
+// widgets, so the panel is a native window of its own, shaped to its rounded outline by a mask.
+// A native window cannot be translucent over GL, so the panel paints the glass itself: a blurred
+// copy of the board beneath it (its backdrop, handed in by `GlassBackdrops`) under a dark tint,
+// like smoked glass. Its children are drawn into it. Call `raise()` after showing it.
 class GlassPanel : public QWidget {
   Q_OBJECT
  public:
@@ -24,6 +26,11 @@ class GlassPanel : public QWidget {
   double opacity() const { return opacity_; }
   void setOpacity(double opacity);
 
+  // What lies beneath: `image` (already blurred) covers the rectangle at `origin`, in the
+  // coordinates of the panel's parent. A null image shows the tint over black.
+  void setBackdrop(const QImage& image, QPoint origin);
+  const QImage& backdrop() const { return backdrop_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -33,6 +40,8 @@ class GlassPanel : public QWidget {
 
   Shape shape_;
   double opacity_ = 1;
+  QImage backdrop_;
+  QPoint backdropOrigin_;
 };
 
 }  // namespace lumivane

@@ -11,12 +11,14 @@
 #include "platform/desktop/accessibility_announcement.h"
 #include "ui/main_window/app_delegate.h"
 #include "ui/main_window/board_toolbar.h"
+#include "ui/main_window/glass_backdrops.h"
 #include "ui/main_window/glass_panel.h"
 #include "ui/main_window/main_window_board_grid.h"
 #include "ui/main_window/main_window_saved_board.h"
 #include "ui/main_window/toolbar_icons.h"
 #include "ui/panels/pane_state.h"
 #include "ui/panels/presentation.h"
+#include "ui/window/danmaku_board_view.h"
 #include "ui/window/sign_field.h"
 
 #include <QEvent>
@@ -97,6 +99,10 @@ MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow
   addToolBar(Qt::TopToolBarArea, toolbar_);
 
   buildOverlays();
+  backdrops_ = new GlassBackdrops(field_->boardView(), *this, this);
+  for (GlassPanel* panel : {libraryColumn_, inspectorColumn_, contentBar_, donePanel_, pausedBadge_}) {
+    backdrops_->addPanel(*panel);
+  }
 
   spaceShortcut_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
   spaceShortcut_->setContext(Qt::WindowShortcut);

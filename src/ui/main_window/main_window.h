@@ -15,6 +15,7 @@ class QUndoStack;
 namespace lumivane {
 
 class BoardToolbar;
+class GlassBackdrops;
 class GlassPanel;
 class SignField;
 
@@ -102,6 +103,7 @@ class MainWindow : public QMainWindow {
   QShortcut* spaceShortcut_ = nullptr;
   QShortcut* escapeShortcut_ = nullptr;
   bool raiseQueued_ = false;
+  GlassBackdrops* backdrops_ = nullptr;
 };
 
 }  // namespace lumivane

@@ -239,6 +239,11 @@ void DanmakuBoardWidget::releaseWindowSurface() {
 void DanmakuBoardWidget::render() {
   if (!window_->isExposed() || !makeWindowCurrent()) return;
   paintPicture();
+  if (afterPresent && device_) {
+    presenting_ = true;
+    afterPresent();
+    presenting_ = false;
+  }
   context_->swapBuffers(window_);
   if (device_ && device_->hasWorkInFlight() && !completionPoll_.isActive()) completionPoll_.start();
 }
@@ -278,6 +283,29 @@ QImage DanmakuBoardWidget::grabFramebuffer() {
   // GL's rows run bottom to top.
   image.mirror(false, true);
   image.setDevicePixelRatio(devicePixelRatio());
+  return image;
+}
+
+QImage DanmakuBoardWidget::readPresentedPixels(const QRect& rect) {
+  if (!presenting_) return {};
+  const QRect area = rect.intersected(QRect(QPoint(0, 0), size()));
+  if (area.isEmpty()) return {};
+  const double ratio = devicePixelRatio();
+  const QSize framebuffer = framebufferSize();
+  const QRect pixels =
+      QRect(QPoint(int(std::floor(area.left() * ratio)), int(std::floor(area.top() * ratio))),
+            QPoint(int(std::ceil((area.right() + 1) * ratio)) - 1, int(std::ceil((area.bottom() + 1) * ratio)) - 1))
+          .intersected(QRect(QPoint(0, 0), framebuffer));
+  if (pixels.isEmpty()) return {};
+  QImage image(pixels.size(), QImage::Format_RGBA8888_Premultiplied);
+  QOpenGLFunctions* gl = context_->functions();
+  gl->glBindFramebuffer(GL_FRAMEBUFFER, context_->defaultFramebufferObject());
+  gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  // GL counts rows from the bottom.
+  gl->glReadPixels(pixels.x(), framebuffer.height() - pixels.y() - pixels.height(), pixels.width(), pixels.height(),
+                   GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+  image.mirror(false, true);
+  image.setDevicePixelRatio(ratio);
   return image;
 }
 

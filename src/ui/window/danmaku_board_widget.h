@@ -90,6 +90,15 @@ class DanmakuBoardWidget : public QWidget, public DanmakuBoardHostView {
   // pixels; a null image before the view has been shown.
   QImage grabFramebuffer();
 
+  // Called after each repaint has been drawn into the window, before its buffers swap, with the
+  // view's context current: the moment to read back what the window shows.
+  std::function<void()> afterPresent;
+  // The window's pixels under `rect` (the view's coordinates, clipped to the view), top row
+  // first, at device pixels; only inside afterPresent, a null image elsewhere.
+  QImage readPresentedPixels(const QRect& rect);
+  // Shows the drawable again in the next turn of the event loop, without a new board frame.
+  void presentAgain() { requestRender(); }
+
   // DanmakuBoardHostView.
   QSizeF boundsSize() const override;
   bool isInWindow() const override;
@@ -153,6 +162,7 @@ class DanmakuBoardWidget : public QWidget, public DanmakuBoardHostView {
   bool drawsOnRequest_ = true;
   bool frameRequested_ = false;  // a board frame is due at the next paint
   bool renderQueued_ = false;    // a paint is queued for the next turn of the event loop
+  bool presenting_ = false;      // inside afterPresent: the window's framebuffer may be read
   bool drawableStale_ = true;    // the drawable shows nothing drawn for its current size yet
   DanmakuFrameTimer frameTimer_;
   QTimer completionPoll_;

@@ -73,11 +73,17 @@ TEST_F(MainWindowShellTest, ThePanelsShowOverTheBoard) {
   const auto colourAt = [&](QWidget* widget, QPoint point) {
     return screen.pixelColor(widget->mapToGlobal(point) * screen.devicePixelRatio()).toRgb();
   };
+  // On screen each panel looks as it paints itself, not like the board beneath it.
+  const auto ownColourAt = [](QWidget* panel, QPoint point) {
+    const QImage own = panel->grab().toImage();
+    return own.pixelColor(point * own.devicePixelRatio()).toRgb();
+  };
   for (QWidget* panel : {w.libraryColumn(), w.inspectorColumn()}) {
-    EXPECT_EQ(colourAt(panel, QPoint(panel->width() / 2, panel->height() / 2)).name(), QStringLiteral("#2b2b2e"))
-        << panel->geometry().x();
+    const QPoint centre(panel->width() / 2, panel->height() / 2);
+    EXPECT_EQ(colourAt(panel, centre).name(), ownColourAt(panel, centre).name()) << panel->geometry().x();
   }
-  EXPECT_EQ(colourAt(w.pausedBadge(), QPoint(4, w.pausedBadge()->height() / 2)).name(), QStringLiteral("#2b2b2e"))
+  const QPoint badgePoint(4, w.pausedBadge()->height() / 2);
+  EXPECT_EQ(colourAt(w.pausedBadge(), badgePoint).name(), ownColourAt(w.pausedBadge(), badgePoint).name())
       << "the paused badge";
 }
 
