@@ -232,6 +232,7 @@ void MainWindow::placeOverlays() {
 
 void MainWindow::raiseOverlays() {
   raiseQueued_ = false;
+  field_->raiseOverlays();
   for (QWidget* overlay : {libraryColumn_, inspectorColumn_, contentBar_, donePanel_, pausedBadge_}) {
     if (!overlay->isHidden()) overlay->raise();
   }
@@ -276,6 +277,13 @@ void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   // Another application taking the focus does not pause the board: only hiding and minimising do.
   if (event->type() == QEvent::WindowStateChange) setActive(isVisible() && !isMinimized());
+}
+
+void MainWindow::childEvent(QChildEvent* event) {
+  QMainWindow::childEvent(event);
+  // The board field places its QR images beside the board, as this window's children: the
+  // panels stay over them too.
+  if (event->added() && event->child()->isWidgetType() && field_) event->child()->installEventFilter(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

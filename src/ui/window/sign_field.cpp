@@ -79,7 +79,12 @@ SignField::SignField(SignFieldObjects objects, QWidget* parent, Clock clock)
   syncStageInputs();
 }
 
-SignField::~SignField() { objects_.feed.removeSurface(commentSurfaceID_); }
+SignField::~SignField() {
+  objects_.feed.removeSurface(commentSurfaceID_);
+  // The QR images live beside the board in the top-level window, not inside the field.
+  delete fullQR_.data();
+  delete cornerQR_.data();
+}
 
 void SignField::setActive(bool active) {
   if (active == isActive_) return;
@@ -197,6 +202,13 @@ void SignField::placeContent(QWidget& content, const DanmakuFrameFieldGeometry& 
   }
   for (auto& [id, view] : bandViews_) delete view;
   bandViews_ = std::move(kept);
+}
+
+void SignField::raiseOverlays() {
+  for (QWidget* overlay :
+       {static_cast<QWidget*>(fullQR_.data()), static_cast<QWidget*>(cornerQR_.data()), interactionLayer_.data()}) {
+    if (overlay && !overlay->isHidden()) overlay->raise();
+  }
 }
 
 void SignField::placeOverlays() {
@@ -336,6 +348,11 @@ void SignField::inputsChanged() {
   });
 }
 
+void SignField::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  placeOverlays();
+}
+
 void SignField::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   stage_->setGeometry(rect());
@@ -353,6 +370,10 @@ void SignField::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   objects_.feed.removeSurface(commentSurfaceID_);
   timeline_.stop();
+  // Not inside the field, the QR images do not hide with it.
+  for (SignFieldQROverlay* overlay : {fullQR_.data(), cornerQR_.data()}) {
+    if (overlay) overlay->hide();
+  }
 }
 
 }  // namespace lumivane

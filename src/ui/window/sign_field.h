@@ -7,6 +7,7 @@
 #include "render/danmaku_frame_layout.h"
 #include "render/danmaku_scroll_export_clock.h"
 #include "text/danmaku_text_mask.h"
+#include "ui/window/sign_field_qr_overlay.h"
 #include "ui/window/sign_field_schedule.h"
 
 #include <QPointer>
@@ -30,7 +31,6 @@ class DanmakuFrameStage;
 class DanmakuModel;
 class PointerPlane;
 class QRBoard;
-class SignFieldQROverlay;
 class SignLook;
 struct DanmakuFrameFieldGeometry;
 struct DanmakuOverlayPresentation;
@@ -92,6 +92,9 @@ class SignField : public QWidget {
   // The field takes it as a child, replacing (and deleting) an earlier one.
   void setInteractionLayer(QWidget* layer);
   QWidget* interactionLayer() const { return interactionLayer_; }
+  // Puts the QR images and the interaction layer back over the board's native window. A host
+  // whose own native windows rise over the board calls it before raising those.
+  void raiseOverlays();
 
   // The timeline's schedule as things stand.
   SignFieldSchedule schedule() const;
@@ -108,6 +111,7 @@ class SignField : public QWidget {
   const PausableDanmakuClock& playbackClock() const { return playbackClock_; }
 
  protected:
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -144,8 +148,8 @@ class SignField : public QWidget {
   DanmakuBoardView* board_ = nullptr;
   std::map<QString, DanmakuBoardView*> bandViews_;
   QPointer<QWidget> interactionLayer_;
-  SignFieldQROverlay* fullQR_ = nullptr;
-  SignFieldQROverlay* cornerQR_ = nullptr;
+  QPointer<SignFieldQROverlay> fullQR_;
+  QPointer<SignFieldQROverlay> cornerQR_;
   QTimer timeline_;
   bool refreshQueued_ = false;
 };

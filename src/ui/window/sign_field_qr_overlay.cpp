@@ -24,7 +24,7 @@ QRectF qrCornerCardRect(QSizeF fieldSize) {
   return {kCornerCardPadding, fieldSize.height() - kCornerCardPadding - side, side, side};
 }
 
-SignFieldQROverlay::SignFieldQROverlay(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+SignFieldQROverlay::SignFieldQROverlay(Kind kind, QWidget* field) : QWidget(field), kind_(kind), field_(field) {
   setAttribute(Qt::WA_NativeWindow);
   setAttribute(Qt::WA_DontCreateNativeAncestors);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -38,7 +38,12 @@ void SignFieldQROverlay::showImage(const QImage& image, QSizeF fieldSize) {
     return;
   }
   const QRectF square = kind_ == Kind::fullBoard ? qrFullImageRect(fieldSize) : qrCornerCardRect(fieldSize);
-  setGeometry(square.toAlignedRect());
+  // The board's native window stacks among the native children of the top-level window, above
+  // any native window inside the field: the image joins it there, placed over the field.
+  QWidget* host = field_ ? field_->window() : parentWidget();
+  if (host && parentWidget() != host) setParent(host);
+  const QRect rect = square.toAlignedRect();
+  setGeometry(field_ && host ? QRect(field_->mapTo(host, rect.topLeft()), rect.size()) : rect);
   show();
   raise();
   update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QWidget>
@@ -15,14 +16,15 @@ QRectF qrCornerCardRect(QSizeF fieldSize);
 
 // A QR image over a board field, scaled without smoothing so each module stays sharp; the corner
 // card is clipped to a rounded rectangle. The board below is a native window, so the image is a
-// native window of its own to stay above it.
+// native window of its own, a child of the field's top-level window, to stay above it; the
+// field deletes it.
 class SignFieldQROverlay : public QWidget {
   Q_OBJECT
  public:
   enum class Kind { fullBoard, cornerCard };
   static constexpr double kCornerCardRadius = 8;
 
-  explicit SignFieldQROverlay(Kind kind, QWidget* parent = nullptr);
+  explicit SignFieldQROverlay(Kind kind, QWidget* field = nullptr);
 
   Kind kind() const { return kind_; }
   // Shows the image placed for a field of `fieldSize`; a null image hides the overlay.
@@ -33,6 +35,7 @@ class SignFieldQROverlay : public QWidget {
 
  private:
   Kind kind_;
+  QPointer<QWidget> field_;
   QImage image_;
 };
 

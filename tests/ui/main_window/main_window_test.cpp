@@ -6,6 +6,7 @@
 #include "ui/main_window/main_window_board_grid.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/sign_field.h"
+#include "ui/window/sign_field_qr_overlay.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -242,6 +243,28 @@ TEST_F(MainWindowShellTest, ShowingInstallsTheClosureThatOpensTheWindowAgain) {
   shared().appDelegate.openMainWindow();
   EXPECT_FALSE(w.isMinimized());
   EXPECT_TRUE(w.isVisible());
+}
+
+// The field's QR images are native windows beside the board's: they too must stay over it.
+TEST_F(MainWindowShellTest, TheBoardFieldsQRCardShowsOverTheBoard) {
+  shared().navigation.setLibraryVisible(false);
+  shared().qr.setContent(QStringLiteral("https://example.org/menu"));
+  shared().qr.setAsLED(false);
+  shared().qr.setPlacement(QRPlacement::corner);
+  shared().qr.setIsShowing(true);
+  showActive();
+  MainWindow& w = window();
+  DanmakuBoardView& board = w.signField()->boardView();
+  ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; }));
+  settle();
+  QTest::qWait(100);
+  settle();
+  const QWidget& card = w.signField()->cornerQRCard();
+  ASSERT_TRUE(card.isVisible());
+  const QImage screen = w.screen()->grabWindow(0).toImage();
+  const QImage own = const_cast<QWidget&>(card).grab().toImage();
+  const QPoint point(card.width() / 2, 6);
+  EXPECT_EQ(screen.pixelColor(card.mapToGlobal(point)).name(), own.pixelColor(point).name());
 }
 
 }  // namespace
