@@ -36,6 +36,7 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
       .appDelegate = app.appDelegate(),
       .navigation = app.paneNavigation(),
       .audienceConnection = app.audienceConnection(),
+      .accessibility = app.accessibility(),
   });
   connect(mainWindow_.get(), &MainWindow::shown, this, [this] { runLaunchTask(app_); });
   // A comfortable first size on the screen at hand; never below the window's minimum.

@@ -10,6 +10,7 @@
 #include "model/sign/danmaku_model.h"
 #include "model/sign/first_launch_message.h"
 #include "model/sign/transport.h"
+#include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
 #include "platform/test_run_detection.h"
 #include "relay/audience_live_relay.h"
@@ -47,6 +48,7 @@ LumivaneApp::LumivaneApp(Defaults& defaults, Options options, QObject* parent)
   share_ = std::make_unique<ShareWindow>(defaults_);
   commentOverlay_ = std::make_unique<CommentOverlay>(defaults_);
   presentation_ = std::make_unique<Presentation>();
+  accessibility_ = std::make_unique<AccessibilitySettings>(defaults_);
 
   danmaku_ = std::make_unique<DanmakuModel>(defaults_);
   recents_ = std::make_unique<RecentMessages>(defaults_);

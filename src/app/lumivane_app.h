@@ -10,6 +10,7 @@
 
 namespace lumivane {
 
+class AccessibilitySettings;
 class AudienceCommentFeed;
 class AudienceConnection;
 class AudienceLiveRelay;
@@ -72,6 +73,7 @@ class LumivaneApp : public QObject {
   ShareWindow& share() { return *share_; }
   CommentOverlay& commentOverlay() { return *commentOverlay_; }
   Presentation& presentation() { return *presentation_; }
+  AccessibilitySettings& accessibility() { return *accessibility_; }
 
   // Built on first use.
   Transport& transport();
@@ -107,6 +109,7 @@ class LumivaneApp : public QObject {
   std::unique_ptr<ShareWindow> share_;
   std::unique_ptr<CommentOverlay> commentOverlay_;
   std::unique_ptr<Presentation> presentation_;
+  std::unique_ptr<AccessibilitySettings> accessibility_;
   std::unique_ptr<DanmakuModel> danmaku_;
   std::unique_ptr<RecentMessages> recents_;
   std::unique_ptr<SignLook> look_;

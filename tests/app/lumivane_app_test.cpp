@@ -5,6 +5,7 @@
 #include "content/sign_editing.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/transport.h"
+#include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
 #include "relay/audience_live_relay.h"
@@ -61,6 +62,14 @@ TEST_F(LumivaneAppTest, SharedObjectsAreWiredToOneAnother) {
   EXPECT_EQ(&app.audienceConnection().server(), &app.server());
   EXPECT_EQ(&app.audienceConnection().relay(), &app.relay());
   EXPECT_TRUE(app.comments().commentsEnabled());
+}
+
+TEST_F(LumivaneAppTest, TheAccessibilitySwitchesLiveInTheAppsSettings) {
+  store(QString::fromLatin1(AccessibilitySettings::kReduceMotionKey), true);
+  LumivaneApp& app = launch();
+  EXPECT_TRUE(app.accessibility().reduceMotion());
+  app.accessibility().setDimFlashingLights(true);
+  EXPECT_EQ(defaults_->boolean(QString::fromLatin1(AccessibilitySettings::kDimFlashingLightsKey)), true);
 }
 
 TEST_F(LumivaneAppTest, LazyObjectsAreBuiltOnceOnFirstRead) {

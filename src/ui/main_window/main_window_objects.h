@@ -2,6 +2,7 @@
 
 namespace lumivane {
 
+class AccessibilitySettings;
 class AppDelegate;
 class AudienceCommentFeed;
 class AudienceConnection;
@@ -48,6 +49,7 @@ struct MainWindowObjects {
   AppDelegate& appDelegate;
   PaneState& navigation;
   AudienceConnection& audienceConnection;
+  AccessibilitySettings& accessibility;
 };
 
 }  // namespace lumivane

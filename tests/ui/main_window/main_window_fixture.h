@@ -11,6 +11,7 @@
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/transport.h"
+#include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
 #include "relay/audience_live_relay.h"
@@ -58,12 +59,13 @@ struct SharedObjects {
         relay(defaults, false),
         share(defaults),
         navigation(defaults),
-        audienceConnection(server, relay, qr, defaults) {}
+        audienceConnection(server, relay, qr, defaults),
+        accessibility(defaults) {}
 
   MainWindowObjects objects() {
-    return {model,   look,           transport, plane,        comments,    balls,       qr,
-            recents, commentOverlay, editing,   saved,        windows,     fontManager, fontPanel,
-            server,  relay,          share,     presentation, appDelegate, navigation,  audienceConnection};
+    return {model,          look,         transport,   plane,      comments,           balls,        qr,     recents,
+            commentOverlay, editing,      saved,       windows,    fontManager,        fontPanel,    server, relay,
+            share,          presentation, appDelegate, navigation, audienceConnection, accessibility};
   }
 
   DanmakuModel model;
@@ -87,6 +89,7 @@ struct SharedObjects {
   AppDelegate appDelegate;
   PaneState navigation;
   AudienceConnection audienceConnection;
+  AccessibilitySettings accessibility;
 };
 
 // A main window over fresh shared objects; what a test stores in `defaults` before the first
