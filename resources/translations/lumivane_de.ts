@@ -582,5 +582,22 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>QR Code</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation>Uhr</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::PanelPlaceholder</name>
+    <message>
+        <source>Coming soon</source>
+        <translation>Demnächst</translation>
+    </message>
 </context>
 </TS>

@@ -8,15 +8,21 @@
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/transport.h"
+#include "platform/accessibility_settings.h"
 #include "platform/desktop/accessibility_announcement.h"
 #include "ui/main_window/app_delegate.h"
 #include "ui/main_window/board_toolbar.h"
+#include "ui/main_window/floating_column.h"
 #include "ui/main_window/glass_backdrops.h"
 #include "ui/main_window/glass_panel.h"
 #include "ui/main_window/main_window_board_grid.h"
 #include "ui/main_window/main_window_saved_board.h"
+#include "ui/main_window/panel_placeholder.h"
 #include "ui/main_window/toolbar_icons.h"
+#include "ui/panels/feature_pane.h"
+#include "ui/panels/inspector_navigation.h"
 #include "ui/panels/pane_state.h"
+#include "ui/panels/pane_tabs.h"
 #include "ui/panels/presentation.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/sign_field.h"
@@ -29,9 +35,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QUndoStack>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace lumivane {
 namespace {
@@ -40,8 +43,8 @@ namespace {
 constexpr int kBadgeBottom = 76;
 constexpr int kDoneBottom = 16;
 constexpr int kContentBarTop = 8;
-constexpr int kColumnInset = 8;
-constexpr int kColumnWidth = 280;
+constexpr int kLibraryWidth = 252;
+constexpr int kInspectorWidth = 320;
 
 const char* const kDoneStyle =
     "QPushButton { background: transparent; color: white; border: none; padding: 8px 28px;"
@@ -60,20 +63,6 @@ void setShown(QWidget& widget, bool shown) {
 void placeCentred(QWidget& widget, const QRect& field, int top) {
   const QSize size = widget.sizeHint().expandedTo(widget.minimumSizeHint());
   widget.setGeometry(field.x() + (field.width() - size.width()) / 2, field.y() + top, size.width(), size.height());
-}
-
-GlassPanel* column(QWidget* parent, QLabel*& title) {
-  auto* panel = new GlassPanel(GlassPanel::Shape::roundedRectangle, parent);
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(16, 16, 16, 16);
-  title = new QLabel(panel);
-  QFont font = title->font();
-  font.setWeight(QFont::DemiBold);
-  font.setPointSizeF(font.pointSizeF() * 1.2);
-  title->setFont(font);
-  layout->addWidget(title);
-  layout->addStretch();
-  return panel;
 }
 
 }  // namespace
@@ -100,9 +89,12 @@ MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow
 
   buildOverlays();
   backdrops_ = new GlassBackdrops(field_->boardView(), *this, this);
-  for (GlassPanel* panel : {libraryColumn_, inspectorColumn_, contentBar_, donePanel_, pausedBadge_}) {
+  for (GlassPanel* panel :
+       std::initializer_list<GlassPanel*>{libraryColumn_, inspectorColumn_, contentBar_, donePanel_, pausedBadge_}) {
     backdrops_->addPanel(*panel);
   }
+  applyAccessibility();
+  connect(&objects_.accessibility, &AccessibilitySettings::didChange, this, &MainWindow::applyAccessibility);
 
   spaceShortcut_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
   spaceShortcut_->setContext(Qt::WindowShortcut);
@@ -159,17 +151,47 @@ void MainWindow::buildOverlays() {
   contentRow->addWidget(backToMessageButton_);
   connect(backToMessageButton_, &QPushButton::clicked, this, &MainWindow::backToMessage);
 
-  QLabel* libraryTitle = nullptr;
-  libraryColumn_ = column(this, libraryTitle);
-  libraryTitle->setText(tr("Library"));
-  inspectorColumn_ = column(this, inspectorTitle_);
+  libraryColumn_ = new FloatingColumn(
+      FloatingColumn::Edge::leading, kLibraryWidth,
+      [] { return new PanelPlaceholder(QStringLiteral("SignLibrary"), tr("Library")); }, this);
+  inspectorColumn_ = new FloatingColumn(
+      FloatingColumn::Edge::trailing, kInspectorWidth,
+      [this] { return new InspectorNavigation(objects_.navigation, [this] { return inspectorContent(); }); }, this);
+}
+
+QWidget* MainWindow::inspectorContent() {
+  const PaneState& navigation = objects_.navigation;
+  const auto featurePane = [this](const char* panelName, const QString& panelTitle) {
+    return new FeaturePane(new PanelPlaceholder(QString::fromLatin1(panelName), panelTitle), nullptr,
+                           [&accessibility = objects_.accessibility] { return accessibility.increaseContrast(); });
+  };
+  switch (navigation.page()) {
+    case Pane::appearance:
+      // The Format inspector scrolls by itself: it goes into no scroll document.
+      return new PanelPlaceholder(QStringLiteral("SignInspector"), title(Pane::appearance));
+    case Pane::content:
+      if (navigation.content() == ContentPage::qr) return featurePane("QRPanel", tr("QR Code", "Clock & QR pane tab"));
+      return featurePane("TimePanel", tr("Clock", "Clock & QR pane tab"));
+    case Pane::surfaces:
+      return featurePane("SurfacesPanel", title(Pane::surfaces));
+    case Pane::remote:
+      break;
+  }
+  return featurePane("RemotePanel", title(Pane::remote));
+}
+
+InspectorNavigation* MainWindow::inspectorNavigation() const {
+  return qobject_cast<InspectorNavigation*>(inspectorColumn_->content());
+}
+
+void MainWindow::applyAccessibility() {
+  field_->setReduceMotion(objects_.accessibility.reduceMotion());
+  field_->setDimFlashingLights(objects_.accessibility.dimFlashingLights());
 }
 
 QWidget* MainWindow::pausedBadge() const { return pausedBadge_; }
 QWidget* MainWindow::donePanel() const { return donePanel_; }
 QWidget* MainWindow::contentBar() const { return contentBar_; }
-QWidget* MainWindow::libraryColumn() const { return libraryColumn_; }
-QWidget* MainWindow::inspectorColumn() const { return inspectorColumn_; }
 
 LEDGridLayout MainWindow::boardGrid() const {
   return mainWindowBoardGrid(objects_.model, objects_.plane, QSizeF(field_->size()));
@@ -194,6 +216,13 @@ void MainWindow::setBoardSaved(bool saved) {
                           undoStack_);
 }
 
+void MainWindow::showQRSettings() {
+  PaneState& navigation = objects_.navigation;
+  navigation.setContent(ContentPage::qr);
+  navigation.setPage(Pane::content);
+  navigation.setInspectorVisible(true);
+}
+
 void MainWindow::refresh() {
   const bool presenting = objects_.presentation.isOn();
   const bool editingNow = objects_.editing.isEditing();
@@ -203,12 +232,15 @@ void MainWindow::refresh() {
   toolbar_->setVisible(!presenting);
   toolbar_->refresh();
   contentTitle_->setText(content.title());
-  inspectorTitle_->setText(title(navigation.page()));
   setShown(*pausedBadge_, objects_.transport.isPaused());
   setShown(*donePanel_, editingNow && !presenting);
   setShown(*contentBar_, !presenting && !editingNow && !(content == SignContent::message()));
-  setShown(*libraryColumn_, navigation.libraryVisible() && !presenting);
-  setShown(*inspectorColumn_, navigation.inspectorVisible() && !presenting);
+  // The columns slide when their flags change; presentation mode takes them away and brings
+  // them back at once, and the first refresh finds them where they are.
+  const bool animated = wasPresenting_ == presenting && !objects_.accessibility.reduceMotion();
+  wasPresenting_ = presenting;
+  libraryColumn_->setPresent(navigation.libraryVisible() && !presenting, animated);
+  inspectorColumn_->setPresent(navigation.inspectorVisible() && !presenting, animated);
   spaceShortcut_->setEnabled(!editingNow);
   escapeShortcut_->setEnabled(presenting);
   placeOverlays();
@@ -224,16 +256,15 @@ void MainWindow::placeOverlays() {
                             field.y() + field.height() - kBadgeBottom - badge.height(), badge.width(), badge.height());
   placeCentred(*donePanel_, field, field.height() - kDoneBottom - donePanel_->sizeHint().height());
   placeCentred(*contentBar_, field, kContentBarTop);
-  const int columnHeight = std::max(0, field.height() - 2 * kColumnInset);
-  libraryColumn_->setGeometry(field.x() + kColumnInset, field.y() + kColumnInset, kColumnWidth, columnHeight);
-  inspectorColumn_->setGeometry(field.x() + field.width() - kColumnInset - kColumnWidth, field.y() + kColumnInset,
-                                kColumnWidth, columnHeight);
+  libraryColumn_->place(field);
+  inspectorColumn_->place(field);
 }
 
 void MainWindow::raiseOverlays() {
   raiseQueued_ = false;
   field_->raiseOverlays();
-  for (QWidget* overlay : {libraryColumn_, inspectorColumn_, contentBar_, donePanel_, pausedBadge_}) {
+  for (QWidget* overlay :
+       std::initializer_list<QWidget*>{libraryColumn_, inspectorColumn_, contentBar_, donePanel_, pausedBadge_}) {
     if (!overlay->isHidden()) overlay->raise();
   }
 }

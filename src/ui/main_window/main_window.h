@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -16,7 +17,9 @@ namespace lumivane {
 
 class BoardToolbar;
 class GlassBackdrops;
+class FloatingColumn;
 class GlassPanel;
+class InspectorNavigation;
 class SignField;
 
 // The main window: the live board fills it, the library and the inspector float over its
@@ -50,6 +53,8 @@ class MainWindow : public QMainWindow {
   // The saved-board toggle's binding.
   bool isBoardSaved() const;
   void setBoardSaved(bool saved);
+  // Shows the inspector on the Clock & QR pane's QR Code page, also when it was hidden.
+  void showQRSettings();
 
   // Posts an accessibility announcement on this window.
   std::function<void(const QString& text)> announce;
@@ -61,9 +66,10 @@ class MainWindow : public QMainWindow {
   QWidget* contentBar() const;
   QLabel* contentTitle() const { return contentTitle_; }
   QPushButton* backToMessageButton() const { return backToMessageButton_; }
-  QWidget* libraryColumn() const;
-  QWidget* inspectorColumn() const;
-  QLabel* inspectorTitle() const { return inspectorTitle_; }
+  FloatingColumn* libraryColumn() const { return libraryColumn_; }
+  FloatingColumn* inspectorColumn() const { return inspectorColumn_; }
+  // The inspector column's navigation while the column is present; none otherwise.
+  InspectorNavigation* inspectorNavigation() const;
   QShortcut* spaceShortcut() const { return spaceShortcut_; }
   QShortcut* escapeShortcut() const { return escapeShortcut_; }
 
@@ -80,6 +86,10 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildOverlays();
+  // What the inspector shows for the chosen pane and page, built afresh on every call.
+  QWidget* inspectorContent();
+  // The board field follows the application's accessibility switches.
+  void applyAccessibility();
   // Reads every shared object again and shows, hides and places what depends on them.
   void refresh();
   void placeOverlays();
@@ -98,9 +108,10 @@ class MainWindow : public QMainWindow {
   GlassPanel* contentBar_ = nullptr;
   QLabel* contentTitle_ = nullptr;
   QPushButton* backToMessageButton_ = nullptr;
-  GlassPanel* libraryColumn_ = nullptr;
-  GlassPanel* inspectorColumn_ = nullptr;
-  QLabel* inspectorTitle_ = nullptr;
+  FloatingColumn* libraryColumn_ = nullptr;
+  FloatingColumn* inspectorColumn_ = nullptr;
+  // Presentation mode as the last refresh saw it: the columns animate only when it stays.
+  std::optional<bool> wasPresenting_;
   QShortcut* spaceShortcut_ = nullptr;
   QShortcut* escapeShortcut_ = nullptr;
   bool raiseQueued_ = false;

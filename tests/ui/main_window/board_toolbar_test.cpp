@@ -1,6 +1,8 @@
 #include "ui/main_window/board_toolbar.h"
 #include "main_window_fixture.h"
 
+#include "ui/main_window/floating_column.h"
+
 #include <QTest>
 #include <QToolButton>
 
@@ -72,12 +74,12 @@ TEST_F(BoardToolbarTest, PaneButtonsFollowTheInspectorAndSelectTheirPane) {
   EXPECT_EQ(navigation.page(), Pane::content);
   EXPECT_EQ(written, QStringList{QString::fromLatin1(PaneState::kInspectorVisibleKey)});
   EXPECT_EQ(checkedPanes(), std::vector<Pane>{});
-  EXPECT_FALSE(window().inspectorColumn()->isVisible());
+  EXPECT_FALSE(window().inspectorColumn()->isPresent());
 
   // Clicking it again while hidden shows it.
   QTest::mouseClick(toolbar().paneButton(Pane::content), Qt::LeftButton);
   EXPECT_EQ(checkedPanes(), std::vector<Pane>{Pane::content});
-  EXPECT_TRUE(window().inspectorColumn()->isVisible());
+  EXPECT_TRUE(window().inspectorColumn()->isPresent());
 }
 
 TEST_F(BoardToolbarTest, TheLibraryButtonFlipsTheLibrary) {
@@ -91,10 +93,10 @@ TEST_F(BoardToolbarTest, TheLibraryButtonFlipsTheLibrary) {
   const QStringList written = writtenKeys([&] { QTest::mouseClick(&button, Qt::LeftButton); });
   EXPECT_FALSE(shared().navigation.libraryVisible());
   EXPECT_EQ(written, QStringList{QString::fromLatin1(PaneState::kLibraryVisibleKey)});
-  EXPECT_FALSE(window().libraryColumn()->isVisible());
+  EXPECT_FALSE(window().libraryColumn()->isPresent());
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_TRUE(shared().navigation.libraryVisible());
-  EXPECT_TRUE(window().libraryColumn()->isVisible());
+  EXPECT_TRUE(window().libraryColumn()->isPresent());
 }
 
 TEST_F(BoardToolbarTest, TheSavedBoardToggleFollowsTheBoard) {

@@ -3,6 +3,7 @@
 
 #include "content/sign_content.h"
 #include "ui/main_window/board_toolbar.h"
+#include "ui/main_window/floating_column.h"
 #include "ui/main_window/main_window_board_grid.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/sign_field.h"
@@ -79,8 +80,9 @@ TEST_F(MainWindowShellTest, ThePanelsShowOverTheBoard) {
     const QImage own = panel->grab().toImage();
     return own.pixelColor(point * own.devicePixelRatio()).toRgb();
   };
-  for (QWidget* panel : {w.libraryColumn(), w.inspectorColumn()}) {
-    const QPoint centre(panel->width() / 2, panel->height() / 2);
+  // Sampled in the columns' bare margin, beside their content.
+  for (QWidget* panel : {static_cast<QWidget*>(w.libraryColumn()), static_cast<QWidget*>(w.inspectorColumn())}) {
+    const QPoint centre(4, panel->height() / 2);
     EXPECT_EQ(colourAt(panel, centre).name(), ownColourAt(panel, centre).name()) << panel->geometry().x();
   }
   const QPoint badgePoint(4, w.pausedBadge()->height() / 2);
@@ -171,9 +173,9 @@ TEST_F(MainWindowShellTest, LeavingPresentationModeBringsTheColumnsBackAsThePane
   EXPECT_FALSE(shared().navigation.libraryVisible());
   EXPECT_TRUE(shared().navigation.inspectorVisible());
 
-  // The inspector column names the pane it stands for.
+  // The inspector column shows the panel of the pane it stands for.
   shared().navigation.setPage(Pane::surfaces);
-  EXPECT_EQ(w.inspectorTitle()->text(), title(Pane::surfaces));
+  EXPECT_NE(w.inspectorColumn()->findChild<QWidget*>(QStringLiteral("SurfacesPanel")), nullptr);
 }
 
 TEST_F(MainWindowShellTest, TheContentBarLeadsBackFromACountdownToTheMessage) {

@@ -1,0 +1,96 @@
+#include "ui/main_window/floating_column.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumivane {
+
+FloatingColumn::FloatingColumn(Edge edge, int width, std::function<QWidget*()> makeContent, QWidget* parent)
+    : GlassPanel(Shape::roundedRectangle, parent), edge_(edge), width_(width), makeContent_(std::move(makeContent)) {
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  // The panel is a native window, to which effects do not apply: the content fades in a plain
+  // widget of its own, the glass through the panel's opacity.
+  host_ = new QWidget(this);
+  auto* hostLayout = new QVBoxLayout(host_);
+  hostLayout->setContentsMargins(0, 0, 0, 0);
+  hostLayout->setSpacing(0);
+  frame->addWidget(host_);
+  fade_ = new QGraphicsOpacityEffect(host_);
+  fade_->setEnabled(false);
+  host_->setGraphicsEffect(fade_);
+
+  slide_ = new QVariantAnimation(this);
+  slide_->setDuration(kSlideMilliseconds);
+  slide_->setEasingCurve(QEasingCurve::InOutQuad);
+  slide_->setStartValue(0.0);
+  slide_->setEndValue(1.0);
+  connect(slide_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& value) { setProgress(value.toDouble()); });
+  connect(slide_, &QVariantAnimation::finished, this, &FloatingColumn::slideEnded);
+  setProgress(0);
+}
+
+void FloatingColumn::setPresent(bool present, bool animated) {
+  const bool sliding = slide_->state() == QAbstractAnimation::Running;
+  if (present == present_ && (animated || !sliding)) return;
+  present_ = present;
+  if (present) {
+    if (!content_ && makeContent_) {
+      content_ = makeContent_();
+      if (content_) host_->layout()->addWidget(content_);
+    }
+    show();
+    raise();
+  }
+  if (!animated) {
+    slide_->stop();
+    setProgress(present ? 1 : 0);
+    slideEnded();
+    return;
+  }
+  // Turning back mid-slide runs the same slide the other way from where it stands.
+  slide_->setDirection(present ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+  if (!sliding) slide_->start();
+}
+
+void FloatingColumn::place(const QRect& field) {
+  field_ = field;
+  applyGeometry();
+}
+
+void FloatingColumn::setProgress(double progress) {
+  progress_ = std::clamp(progress, 0.0, 1.0);
+  setOpacity(progress_);
+  fade_->setOpacity(progress_);
+  // Drawing through the effect costs an offscreen pass: only while the column is see-through.
+  fade_->setEnabled(progress_ < 1);
+  applyGeometry();
+}
+
+void FloatingColumn::slideEnded() {
+  if (present_) return;
+  hide();
+  if (content_) {
+    // Deleted later: the change that took the column out may come from a handler inside it.
+    content_->hide();
+    host_->layout()->removeWidget(content_);
+    content_->deleteLater();
+    content_ = nullptr;
+  }
+}
+
+void FloatingColumn::applyGeometry() {
+  const bool rightToLeft = parentWidget() && parentWidget()->isRightToLeft();
+  const bool atLeft = (edge_ == Edge::leading) != rightToLeft;
+  const int inX = atLeft ? field_.x() + kMargin : field_.x() + field_.width() - kMargin - width_;
+  const int offset = static_cast<int>(std::lround((1 - progress_) * (width_ + kMargin)));
+  setGeometry(atLeft ? inX - offset : inX + offset, field_.y() + kMargin, width_,
+              std::max(0, field_.height() - 2 * kMargin));
+}
+
+}  // namespace lumivane
