@@ -1,6 +1,7 @@
 #include "ui/main_window/glass_backdrops.h"
 #include "main_window_fixture.h"
 
+#include "ui/main_window/floating_column.h"
 #include "ui/main_window/glass_panel.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/sign_field.h"
