@@ -16,6 +16,12 @@ FloatingColumn::FloatingColumn(Edge edge, int width, std::function<QWidget*()> m
   // The panel is a native window, to which effects do not apply: the content fades in a plain
   // widget of its own, the glass through the panel's opacity.
   host_ = new QWidget(this);
+  // Text on the dark glass is light. A style sheet rather than the palette: panels style their
+  // own controls with style sheets, which stop a palette from reaching their children.
+  host_->setStyleSheet(
+      QStringLiteral("QLabel, QCheckBox, QRadioButton { color: white; }"
+                     "QLabel[secondary=\"true\"] { color: rgba(255, 255, 255, 0.55); }"
+                     "QLabel:disabled { color: rgba(255, 255, 255, 0.4); }"));
   auto* hostLayout = new QVBoxLayout(host_);
   hostLayout->setContentsMargins(0, 0, 0, 0);
   hostLayout->setSpacing(0);

@@ -22,7 +22,8 @@ GlassPanel::GlassPanel(Shape shape, QWidget* parent) : QWidget(parent), shape_(s
   QPalette light = palette();
   for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     light.setColor(role, Qt::white);
-  light.setColor(QPalette::Window, QColor(kFill.rgb()));
+  // Children that fill their background let the painted glass through.
+  light.setColor(QPalette::Window, Qt::transparent);
   setPalette(light);
   hide();
 }

@@ -9,13 +9,6 @@ namespace {
 constexpr int kMargin = 16;
 constexpr int kRowSpacing = 8;
 
-QPalette muted(QPalette palette) {
-  QColor text = palette.color(QPalette::WindowText);
-  text.setAlphaF(0.55);
-  palette.setColor(QPalette::WindowText, text);
-  return palette;
-}
-
 }  // namespace
 
 PanelPlaceholder::PanelPlaceholder(const QString& panelName, const QString& title, QWidget* parent) : QWidget(parent) {
@@ -30,7 +23,7 @@ PanelPlaceholder::PanelPlaceholder(const QString& panelName, const QString& titl
   heading->setFont(font);
   layout->addWidget(heading);
   auto* note = new QLabel(tr("Coming soon"), this);
-  note->setPalette(muted(note->palette()));
+  note->setProperty("secondary", true);
   layout->addWidget(note);
 
   // Empty rows where the panel's sections will be: a faint fill, nothing to operate.
