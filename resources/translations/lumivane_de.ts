@@ -600,4 +600,11 @@
         <translation>Demnächst</translation>
     </message>
 </context>
+<context>
+    <name>lumivane::SignField</name>
+    <message>
+        <source>Edit Message…</source>
+        <translation>Nachricht bearbeiten …</translation>
+    </message>
+</context>
 </TS>

@@ -80,6 +80,7 @@ MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow
   SignFieldEditing fieldEditing;
   fieldEditing.isEditing = [&editing = objects_.editing] { return editing.isEditing(); };
   field_->setEditing(std::move(fieldEditing));
+  field_->setEditClick([this](QPointF point) { objects_.editing.begin(objects_.model, point); });
   setCentralWidget(field_);
 
   toolbar_ = new BoardToolbar(

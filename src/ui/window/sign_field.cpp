@@ -3,6 +3,7 @@
 #include "audience/audience_comment_feed.h"
 #include "audience/audience_comment_mode.h"
 #include "content/qr_board.h"
+#include "content/sign_content.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_model.h"
@@ -13,6 +14,7 @@
 #include "text/danmaku_font_download_manager.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/danmaku_frame_stage.h"
+#include "ui/window/pointer_catcher.h"
 #include "ui/window/sign_field_bands.h"
 #include "ui/window/sign_field_board.h"
 #include "ui/window/sign_field_layers.h"
@@ -61,9 +63,12 @@ SignField::SignField(SignFieldObjects objects, QWidget* parent, Clock clock)
   stage_ = new DanmakuFrameStage(this, clock_);
   content_ = new QWidget;
   board_ = new DanmakuBoardView(content_);
+  catcher_ = new PointerCatcher(objects_.plane, this);
+  board_->installEventFilter(catcher_);
   stage_->setField(content_, [this](QWidget& content, const DanmakuFrameFieldGeometry& geometry) {
     placeContent(content, geometry);
     board_->setGeometry(geometry.placed(geometry.layout.contentRect).toAlignedRect());
+    syncCatcher();
   });
   fullQR_ = new SignFieldQROverlay(SignFieldQROverlay::Kind::fullBoard, this);
   cornerQR_ = new SignFieldQROverlay(SignFieldQROverlay::Kind::cornerCard, this);
@@ -76,7 +81,12 @@ SignField::SignField(SignFieldObjects objects, QWidget* parent, Clock clock)
     connect(object, &ObservableObject::didChange, this, [this] { inputsChanged(); });
   }
   connect(&objects_.transport, &ObservableObject::didChange, this, [this] { syncPlaybackClock(); });
+  for (ObservableObject* object :
+       std::initializer_list<ObservableObject*>{&objects_.model, &objects_.qr, &objects_.plane}) {
+    connect(object, &ObservableObject::didChange, this, [this] { syncCatcher(); });
+  }
   syncStageInputs();
+  syncCatcher();
 }
 
 SignField::~SignField() {
@@ -112,6 +122,11 @@ void SignField::setEditing(SignFieldEditing editing) {
   inputsChanged();
 }
 
+void SignField::setEditClick(std::function<void(QPointF)> editClick) {
+  catcher_->setOnEditClick(std::move(editClick));
+  syncCatcher();
+}
+
 void SignField::setEditMask(std::shared_ptr<const DanmakuTextMask> mask) {
   editMask_ = std::move(mask);
   inputsChanged();
@@ -121,8 +136,12 @@ void SignField::setInteractionLayer(QWidget* layer) {
   if (interactionLayer_ && interactionLayer_ != layer) delete interactionLayer_.data();
   interactionLayer_ = layer;
   if (layer) {
+    // The editor takes the presses over the board while it is there.
+    board_->removeEventFilter(catcher_);
     layer->setParent(this);
     layer->show();
+  } else {
+    board_->installEventFilter(catcher_);
   }
   placeOverlays();
 }
@@ -182,6 +201,24 @@ void SignField::syncStageInputs() {
   inputs.reduceMotion = reduceMotion_ || !isActive_;
   inputs.ledFrame = model.resolvedLEDFrame();
   stage_->setInputs(std::move(inputs));
+}
+
+void SignField::syncCatcher() {
+  const DanmakuModel& model = objects_.model;
+  const PointerPlane& plane = objects_.plane;
+  const QSizeF size = board_->size();
+  catcher_->setMirrored(model.isMirrored());
+  catcher_->setFieldSize(size);
+
+  // Described on the grid its direct layer uses: the plane's own while the plane shows.
+  const LEDGridLayout grid = !plane.pointerCell() && plane.litCellCount() == 0
+                                 ? LEDGridLayout::forField(size, model.ledPitch())
+                                 : LEDGridLayout{PointerPlane::kRows, PointerPlane::kColumns, QSizeF(1, 1)};
+  const QString name =
+      catcher_->onEditClick() ? tr("Edit Message…") : SignContent::current(model, objects_.qr, grid).title();
+  const QString text = SignContent::text(model, objects_.qr, grid);
+  if (board_->accessibleName() != name) board_->setAccessibleName(name);
+  if (board_->accessibleDescription() != text) board_->setAccessibleDescription(text);
 }
 
 void SignField::placeContent(QWidget& content, const DanmakuFrameFieldGeometry& geometry) {

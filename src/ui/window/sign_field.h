@@ -10,6 +10,7 @@
 #include "ui/window/sign_field_qr_overlay.h"
 #include "ui/window/sign_field_schedule.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QTimer>
 #include <QUuid>
@@ -29,6 +30,7 @@ class DanmakuBoardView;
 class DanmakuFontDownloadManager;
 class DanmakuFrameStage;
 class DanmakuModel;
+class PointerCatcher;
 class PointerPlane;
 class QRBoard;
 class SignLook;
@@ -86,10 +88,15 @@ class SignField : public QWidget {
   void setDimFlashingLights(bool on);
 
   void setEditing(SignFieldEditing editing);
+  // Begins an in-place edit at a point of the board, for a left press on it (the point is in the
+  // board's top-down coordinates, mirrored back on a mirrored board). Empty where the message
+  // cannot be edited in place: a left press then does nothing.
+  void setEditClick(std::function<void(QPointF)> editClick);
   // The editor's latest text mask, drawn instead of the draft while editing.
   void setEditMask(std::shared_ptr<const DanmakuTextMask> mask);
-  // The interaction layer (pointer catcher or editor), placed over the board's content rectangle.
-  // The field takes it as a child, replacing (and deleting) an earlier one.
+  // The editor's layer, placed over the board's content rectangle. The field takes it as a
+  // child, replacing (and deleting) an earlier one. While there is none, the pointer catcher
+  // acts on the presses and drags over the board.
   void setInteractionLayer(QWidget* layer);
   QWidget* interactionLayer() const { return interactionLayer_; }
   // Puts the QR images and the interaction layer back over the board's native window. A host
@@ -103,6 +110,8 @@ class SignField : public QWidget {
 
   DanmakuFrameStage& stage() { return *stage_; }
   DanmakuBoardView& boardView() { return *board_; }
+  // Filters the main board's pointer events while there is no interaction layer.
+  const PointerCatcher& pointerCatcher() const { return *catcher_; }
   // The band boards by band identifier.
   const std::map<QString, DanmakuBoardView*>& bandViews() const { return bandViews_; }
   const SignFieldQROverlay& fullQRImage() const { return *fullQR_; }
@@ -121,6 +130,9 @@ class SignField : public QWidget {
   Conditions conditions(Date now) const;
   void syncPlaybackClock();
   void syncStageInputs();
+  // Keeps the pointer catcher's mirroring and size, and the board's accessible text, in step
+  // with the model and the board.
+  void syncCatcher();
   void placeContent(QWidget& content, const DanmakuFrameFieldGeometry& geometry);
   void placeOverlays();
   void advanceMotion(Date now, const Conditions& conditions, const DanmakuFrameLayout& layout,
@@ -147,6 +159,7 @@ class SignField : public QWidget {
   QWidget* content_ = nullptr;
   DanmakuBoardView* board_ = nullptr;
   std::map<QString, DanmakuBoardView*> bandViews_;
+  PointerCatcher* catcher_ = nullptr;
   QPointer<QWidget> interactionLayer_;
   QPointer<SignFieldQROverlay> fullQR_;
   QPointer<SignFieldQROverlay> cornerQR_;

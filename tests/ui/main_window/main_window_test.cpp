@@ -108,6 +108,18 @@ TEST_F(MainWindowShellTest, SpaceIsLeftToTheEditorWhileAnEditIsOpen) {
   EXPECT_TRUE(shared().transport.isPaused());
 }
 
+// A left click on the board begins an edit where the click landed on the board as seen: a
+// mirrored board's point is mirrored back.
+TEST_F(MainWindowShellTest, ALeftClickOnTheBoardBeginsAnEditAtTheSeenPoint) {
+  shared().model.setMirrored(true);
+  showActive();
+  DanmakuBoardView& board = window().signField()->boardView();
+  ASSERT_GT(board.width(), 40);
+  QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(40, 30));
+  EXPECT_TRUE(shared().editing.isEditing());
+  EXPECT_EQ(shared().editing.initialPoint(), QPointF(board.width() - 40, 30));
+}
+
 TEST_F(MainWindowShellTest, EscapeOnlyLeavesPresentationMode) {
   showActive();
   MainWindow& w = window();

@@ -3,6 +3,7 @@
 
 #include "audience/audience_comment_feed.h"
 #include "content/qr_board.h"
+#include "content/sign_content.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_model.h"
@@ -14,6 +15,7 @@
 #include "text/danmaku_font_download_manager.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/danmaku_frame_stage.h"
+#include "ui/window/pointer_catcher.h"
 
 #include <QTest>
 
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace lumivane {
 namespace {
@@ -130,6 +133,75 @@ TEST_F(SignFieldTest, TheBoardShowsTheMessageTheBallsAndTheCode) {
     }
   }
   EXPECT_GT(textLit, 5) << "the message lights no cells";
+}
+
+// A left click on the board begins an edit at the point seen there: top-down, and mirrored
+// back on a mirrored board, whose mirroring the field follows as the model changes.
+TEST_F(SignFieldTest, PointerCatcherHandsALeftClickToTheEditAtTheSeenPoint) {
+  model.setMirrored(true);
+  SignField field({model, look, fonts, transport, plane, feed, balls, qr});
+  std::vector<QPointF> clicks;
+  field.setEditClick([&](QPointF point) { clicks.push_back(point); });
+  field.resize(600, 450);
+  field.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+  DanmakuBoardView& board = field.boardView();
+  ASSERT_GT(board.width(), 100);
+  EXPECT_EQ(field.pointerCatcher().fieldSize(), QSizeF(board.size()));
+  EXPECT_EQ(board.accessibleName(), QStringLiteral("Edit Message…"));
+
+  QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(30, 20));
+  EXPECT_EQ(clicks, std::vector<QPointF>{QPointF(board.width() - 30, 20)});
+  EXPECT_FALSE(plane.pointerIsDown());
+
+  model.setMirrored(false);
+  clicks.clear();
+  QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(30, 20));
+  EXPECT_EQ(clicks, std::vector<QPointF>{QPointF(30, 20)});
+
+  // A click as the window system delivers it reaches the board through its window's container.
+  clicks.clear();
+  QTest::mouseClick(field.windowHandle(), Qt::LeftButton, {}, board.mapTo(&field, QPoint(30, 20)));
+  EXPECT_EQ(clicks, std::vector<QPointF>{QPointF(30, 20)});
+
+  // The editor's layer takes the board's presses while it is there.
+  field.setInteractionLayer(new QWidget);
+  clicks.clear();
+  QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(30, 20));
+  QTest::mousePress(&board, Qt::RightButton, {}, QPoint(30, 20));
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_FALSE(plane.pointerIsDown());
+  QTest::mouseRelease(&board, Qt::RightButton, {}, QPoint(30, 20));
+
+  field.setInteractionLayer(nullptr);
+  QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(30, 20));
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+// Where the message cannot be edited in place a left click does nothing, while a right press
+// still erases on the plane from the cell under the pointer.
+TEST_F(SignFieldTest, PointerCatcherWithoutAnEditClickLeavesTheLeftButtonAlone) {
+  model.setMirrored(true);
+  SignField field({model, look, fonts, transport, plane, feed, balls, qr});
+  field.resize(600, 450);
+  field.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+  DanmakuBoardView& board = field.boardView();
+  EXPECT_EQ(board.accessibleName(), SignContent::message().title());
+
+  QTest::mousePress(&board, Qt::LeftButton, {}, QPoint(30, 20));
+  EXPECT_FALSE(plane.pointerIsDown());
+  QTest::mouseRelease(&board, Qt::LeftButton, {}, QPoint(30, 20));
+
+  QTest::mousePress(&board, Qt::RightButton, {}, QPoint(30, 20));
+  EXPECT_TRUE(plane.pointerIsDown());
+  ASSERT_TRUE(plane.pointerCell());
+  const std::optional<QPointF> expected = pointerCatcherCell(QPointF(30, 20), QSizeF(board.size()), true);
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(*plane.pointerCell(), *expected);
+  EXPECT_GT(plane.pointerCell()->x(), 90);
+  QTest::mouseRelease(&board, Qt::RightButton, {}, QPoint(30, 20));
+  EXPECT_FALSE(plane.pointerIsDown());
 }
 
 }  // namespace
