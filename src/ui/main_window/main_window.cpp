@@ -10,6 +10,7 @@
 #include "model/sign/transport.h"
 #include "platform/accessibility_settings.h"
 #include "platform/desktop/accessibility_announcement.h"
+#include "ui/editor/sign_editor_host.h"
 #include "ui/main_window/app_delegate.h"
 #include "ui/main_window/board_toolbar.h"
 #include "ui/main_window/floating_column.h"
@@ -77,8 +78,11 @@ MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow
   field_ = new SignField({objects_.model, objects_.look, objects_.fontManager, objects_.transport, objects_.plane,
                           objects_.comments, objects_.balls, objects_.qr},
                          this);
+  auto* editorHost =
+      new SignEditorHost({*field_, objects_.editing, objects_.model, objects_.qr, objects_.fontManager}, this);
   SignFieldEditing fieldEditing;
   fieldEditing.isEditing = [&editing = objects_.editing] { return editing.isEditing(); };
+  editorHost->supplyInk(fieldEditing);
   field_->setEditing(std::move(fieldEditing));
   field_->setEditClick([this](QPointF point) { objects_.editing.begin(objects_.model, point); });
   setCentralWidget(field_);
