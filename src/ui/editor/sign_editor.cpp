@@ -216,7 +216,7 @@ bool SignEditor::event(QEvent* event) {
       return true;
     }
   } else if (event->type() == QEvent::WindowDeactivate) {
-    if (!QApplication::activePopupWidget()) end(Ending::Commit);
+    if (!QApplication::activePopupWidget() && window()->isVisible()) end(Ending::Commit);
   }
   return QWidget::event(event);
 }
@@ -421,7 +421,9 @@ void SignEditor::focusInEvent(QFocusEvent* event) {
 void SignEditor::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
   const Qt::FocusReason reason = event->reason();
-  if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) end(Ending::Commit);
+  // A window going away (its owner being destroyed) is not the user leaving the edit.
+  const bool windowShown = window()->isVisible();
+  if (windowShown && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) end(Ending::Commit);
   publishInk();
 }
 

@@ -93,13 +93,14 @@ void SignEditorHost::open() {
   editor_ = new SignEditor(std::move(setup));
   editor_->setBoard(&objects_.field.boardView());
   objects_.field.setInteractionLayer(editor_);
-  objects_.field.boardView().installEventFilter(this);
+  board_ = &objects_.field.boardView();
+  board_->installEventFilter(this);
   editor_->setFocus(Qt::OtherFocusReason);
   redrawBoard();
 }
 
 void SignEditorHost::close() {
-  objects_.field.boardView().removeEventFilter(this);
+  if (board_) board_->removeEventFilter(this);
   if (objects_.field.interactionLayer() == editor_.data()) {
     objects_.field.setInteractionLayer(nullptr);
   } else {
@@ -123,7 +124,7 @@ bool SignEditorHost::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && editor_) scheduleSync();
     return false;
   }
-  if (watched != &objects_.field.boardView() || !editor_) return false;
+  if (!editor_ || watched != board_.data()) return false;
   // The board's own window takes the pointer over the editor; its presses are the editor's.
   switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -55,6 +55,7 @@ class SignEditorHost : public QObject {
   SignEditorHostObjects objects_;
   EditorRasteriser rasteriser_;
   QPointer<SignEditor> editor_;
+  QPointer<QWidget> board_;  // the board whose presses go to the editor
   bool syncQueued_ = false;
   bool redrawQueued_ = false;
 };

@@ -1,0 +1,74 @@
+#include "ui/editor/sign_editor_host.h"
+#include "main_window_fixture.h"
+
+#include "ui/editor/sign_editor.h"
+#include "ui/window/sign_field.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumivane {
+namespace {
+
+using testing::waitUntil;
+
+class SignEditorHostTest : public testing::MainWindowTest {
+ protected:
+  SignEditor* openEditor() {
+    shared().editing.begin(shared().model);
+    SignEditor* editor = nullptr;
+    waitUntil([&] {
+      editor = qobject_cast<SignEditor*>(window().signField()->interactionLayer());
+      return editor != nullptr;
+    });
+    return editor;
+  }
+};
+
+TEST_F(SignEditorHostTest, TypedTextPlaysAndHeadsTheRecentsOnCtrlReturn) {
+  showActive();
+  SignEditor* editor = openEditor();
+  ASSERT_TRUE(editor);
+  EXPECT_TRUE(editor->hasFocus());
+
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, QStringLiteral("Hi"));
+  EXPECT_EQ(shared().model.draft(), QStringLiteral("Hi"));
+  // Once the mask of "Hi" is in, the caret stands lit after its last glyph.
+  EXPECT_TRUE(waitUntil([&] {
+    const EditInk& ink = editor->ink();
+    return editor->textGeometry().clusters().size() == 2 && ink.caret && ink.caretAnchor == CaretAnchor::Follows;
+  }));
+
+  QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_FALSE(shared().editing.isEditing());
+  EXPECT_EQ(shared().model.message(), QStringLiteral("Hi"));
+  EXPECT_TRUE(shared().model.isPlaying());
+  ASSERT_FALSE(shared().recents.messages().isEmpty());
+  EXPECT_EQ(shared().recents.messages().front(), QStringLiteral("Hi"));
+  EXPECT_TRUE(waitUntil([&] { return window().signField()->interactionLayer() == nullptr; }));
+}
+
+TEST_F(SignEditorHostTest, EscapeCancelsTheEditAloneAndANewEditGetsANewEditor) {
+  showActive();
+  shared().model.setLiveDraft(QStringLiteral("Before"));
+  shared().presentation.setIsOn(true);
+  const QString before = shared().model.message();
+  SignEditor* editor = openEditor();
+  ASSERT_TRUE(editor);
+  QTest::keyClicks(editor, QStringLiteral("xyz"));
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_FALSE(shared().editing.isEditing());
+  EXPECT_EQ(shared().model.message(), before);
+  EXPECT_TRUE(shared().presentation.isOn());  // the editor's Escape, not the window's
+  EXPECT_TRUE(waitUntil([&] { return window().signField()->interactionLayer() == nullptr; }));
+
+  SignEditor* second = openEditor();
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->isEnding());
+  QTest::keyClick(second, Qt::Key_Escape);
+}
+
+}  // namespace
+}  // namespace lumivane
