@@ -120,6 +120,9 @@ class MainWindowTest : public TempDirTest {
     return *window_;
   }
 
+  // The window goes as at quit, before the shared objects.
+  void destroyWindow() { window_.reset(); }
+
   // Shows the window and makes it the active one, so that its shortcuts take keys.
   void showActive() {
     window().show();

@@ -70,5 +70,17 @@ TEST_F(SignEditorHostTest, EscapeCancelsTheEditAloneAndANewEditGetsANewEditor) {
   QTest::keyClick(second, Qt::Key_Escape);
 }
 
+// Quitting while typing: the window and its field go with the edit still open.
+TEST_F(SignEditorHostTest, TheWindowGoesSafelyWithAnEditOpen) {
+  showActive();
+  SignEditor* editor = openEditor();
+  ASSERT_TRUE(editor);
+  QTest::keyClicks(editor, QStringLiteral("Bye"));
+  window().close();
+  destroyWindow();
+  QTest::qWait(50);
+  EXPECT_EQ(shared().model.draft(), QStringLiteral("Bye"));
+}
+
 }  // namespace
 }  // namespace lumivane
