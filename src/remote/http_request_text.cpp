@@ -1,0 +1,129 @@
+#include "remote/http_request_text.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <limits>
+
+namespace lumivane {
+namespace {
+
+const QByteArray kHeadEnd = QByteArrayLiteral("\r\n\r\n");
+
+QString trimmedOfSpacesAndTabs(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+  while (begin < end && blank(text[begin])) ++begin;
+  while (end > begin && blank(text[end - 1])) --end;
+  return text.mid(begin, end - begin);
+}
+
+std::optional<QString> strictUtf8(const QByteArray& bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = decoder(bytes);
+  if (decoder.hasError()) return std::nullopt;
+  return text;
+}
+
+// An optional sign, then ASCII digits only, without overflow.
+std::optional<std::int64_t> signedDecimal(const QString& text) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+    negative = text[i] == QLatin1Char('-');
+    ++i;
+  }
+  if (i == text.size()) return std::nullopt;
+  // Accumulate towards the negative side, which holds one more value than the positive.
+  std::int64_t value = 0;
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return std::nullopt;
+    const int digit = c - u'0';
+    if (value < (kMin + digit) / 10) return std::nullopt;
+    value = value * 10 - digit;
+  }
+  if (negative) return value;
+  if (value == kMin) return std::nullopt;
+  return -value;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> requestContentLength(const QByteArray& received) {
+  const qsizetype headEnd = received.indexOf(kHeadEnd);
+  if (headEnd < 0) return std::nullopt;
+  const auto head = strictUtf8(received.left(headEnd));
+  if (!head) return 0;
+  std::int64_t length = 0;
+  const QString prefix = QStringLiteral("content-length:");
+  for (const QString& line : head->split(QStringLiteral("\r\n"))) {
+    const QString lower = line.toLower();
+    if (!lower.startsWith(prefix)) continue;
+    length = signedDecimal(trimmedOfSpacesAndTabs(lower.mid(prefix.size()))).value_or(0);
+  }
+  return length;
+}
+
+bool isRequestComplete(const QByteArray& received) {
+  const auto length = requestContentLength(received);
+  if (!length) return false;
+  const qsizetype bodyBytes = received.size() - (received.indexOf(kHeadEnd) + kHeadEnd.size());
+  return static_cast<std::int64_t>(bodyBytes) >= *length;
+}
+
+std::optional<QString> headerValue(const QString& head, const QString& name) {
+  const QString prefix = name.toLower() + QLatin1Char(':');
+  for (const QString& line : head.split(QStringLiteral("\r\n"))) {
+    if (line.toLower().startsWith(prefix)) return trimmedOfSpacesAndTabs(line.mid(name.size() + 1));
+  }
+  return std::nullopt;
+}
+
+bool isCrossSiteRequest(const QString& head) {
+  if (const auto site = headerValue(head, QStringLiteral("sec-fetch-site"))) {
+    if (*site != QLatin1String("same-origin") && *site != QLatin1String("none")) return true;
+  }
+  const auto origin = headerValue(head, QStringLiteral("origin"));
+  if (!origin) return false;
+  const auto host = headerValue(head, QStringLiteral("host"));
+  if (!host) return false;
+  return *origin != QStringLiteral("http://") + *host;
+}
+
+std::optional<QString> basicAuthPassword(const QString& head) {
+  const auto authorization = headerValue(head, QStringLiteral("authorization"));
+  if (!authorization || authorization->size() < 7) return std::nullopt;
+  if (authorization->left(6).toLower() != QLatin1String("basic ")) return std::nullopt;
+  QByteArray alphabetOnly;
+  for (const QChar c : authorization->mid(6)) {
+    const char16_t u = c.unicode();
+    const bool inAlphabet = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') ||
+                            u == u'+' || u == u'/' || u == u'=';
+    if (inAlphabet) alphabetOnly.append(static_cast<char>(u));
+  }
+  const auto decoded = QByteArray::fromBase64Encoding(alphabetOnly, QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded) return std::nullopt;
+  const auto text = strictUtf8(*decoded);
+  if (!text) return std::nullopt;
+  const qsizetype colon = text->indexOf(QLatin1Char(':'));
+  if (colon < 0) return std::nullopt;
+  return text->mid(colon + 1);
+}
+
+bool constantTimeEquals(const QString& a, const QString& b) {
+  const QByteArray left = a.toUtf8();
+  const QByteArray right = b.toUtf8();
+  const qsizetype count = std::max(left.size(), right.size());
+  auto difference = static_cast<std::uint64_t>(left.size()) ^ static_cast<std::uint64_t>(right.size());
+  for (qsizetype i = 0; i < count; ++i) {
+    const auto x = static_cast<std::uint8_t>(i < left.size() ? left[i] : 0);
+    const auto y = static_cast<std::uint8_t>(i < right.size() ? right[i] : 0);
+    difference |= static_cast<std::uint64_t>(x ^ y);
+  }
+  return difference == 0;
+}
+
+}  // namespace lumivane
