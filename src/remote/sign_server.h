@@ -3,34 +3,53 @@
 #include "audience/audience_comment_feed.h"
 #include "model/sign/danmaku_model.h"
 #include "platform/observable_object.h"
-#include "remote/comment_throttle.h"
 #include "remote/lan_connection_state.h"
+#include "remote/lan_host_check.h"
+#include "remote/lan_response.h"
+#include "remote/request_limits.h"
 
+#include <QHostAddress>
 #include <QPointer>
 
-#include <vector>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace lumivane {
 
+class BoardPNG;
 class DanmakuFontDownloadManager;
 class Defaults;
+class SecretStore;
 class SignLook;
+class TcpRequestListener;
 
 // The LAN remote: an HTTP server on port 7878 through which phones and browsers on the same
-// network drive the sign (the control entrance) or post comments (the audience entrance).
-// This build does not listen yet: the server keeps which entrances are open and what it would
-// serve, and `refreshListening` leaves the state off. Main thread only.
+// network drive the sign (the remote entrance: control page, board picture, sign-changing
+// posts) or post comments (the audience entrance: audience page, comment posts). It listens
+// while either entrance is open. Each connection carries one request, answered on the main
+// thread, where the models, the rate limit and the comment throttle live. Main thread only.
 class SignServer : public ObservableObject {
   Q_OBJECT
  public:
-  // The control entrance's switch.
+  // The remote entrance's switch.
   static constexpr const char* kAdministratorEnabledKey = "macLANRemoteEnabled";
+  // The password of the remote entrance; empty or absent means none. Kept in the desktop
+  // keyring where there is one.
+  static constexpr const char* kPasswordKey = "lanRemotePassword";
+  // A request, head and body together, may not be larger.
+  static constexpr std::int64_t kMaximumRequestBytes = 65'536;
+  static constexpr int kSnapshotWidth = 960;
+  static constexpr int kSnapshotHeight = 540;
 
-  // The control entrance starts as stored under "macLANRemoteEnabled" (open unless a Boolean
+  // The remote entrance starts as stored under "macLANRemoteEnabled" (open unless a Boolean
   // false is stored); the audience entrance starts open. Starts no listener.
   explicit SignServer(Defaults& defaults, QObject* parent = nullptr);
+  ~SignServer() override;
 
   Defaults& defaults() const { return defaults_; }
+  SecretStore& secrets() const { return *secrets_; }
 
   const LANConnectionState& connectionState() const { return connectionState_; }
   bool audienceEnabled() const { return audienceEnabled_; }
@@ -38,9 +57,19 @@ class SignServer : public ObservableObject {
   void setAudienceEnabled(bool enabled);
   void setAdministratorEnabled(bool enabled);
 
-  // Listens while either entrance is open and stops otherwise. Until the HTTP server exists
-  // there is nothing to start, and the state stays off.
+  // Listens while either entrance is open and stops otherwise. Never listens in a test run,
+  // unless a test chose where to listen (`listenForTesting`).
   void refreshListening();
+
+  // Where a test's server listens instead of every address at port 7878 (port 0: a free one).
+  void listenForTesting(const QHostAddress& address, quint16 port);
+  // How long after its acceptance a connection is cut, answered or not (tests shorten it).
+  int connectionLifetimeMs = 15'000;
+  // The port the listener is bound to; 0 while it is not ready.
+  quint16 listeningPort() const { return listeningPort_; }
+
+  // The answer to the whole text of one request.
+  LANResponse handleRequest(const QString& request);
 
   // What the pages read and change; the model and the feed are held weakly.
   QPointer<DanmakuModel> model;
@@ -48,15 +77,41 @@ class SignServer : public ObservableObject {
   DanmakuFontDownloadManager* fontManager = nullptr;
   QPointer<AudienceCommentFeed> feed;
 
-  // Times (monotonic seconds) of recent control requests, for the rate limit.
-  std::vector<double> requestLog;
+  RequestRateLimit rateLimit;
   CommentThrottle commentThrottle;
+  // Monotonic seconds for the rate limit and the comment throttle; tests step it.
+  std::function<double()> clock;
+  // The names that requests may address this machine by; refreshed now and then.
+  std::function<LocalHostNames()> localHostNames = LocalHostNames::current;
 
  private:
+  void start();
+  void stop();
+  void setConnectionState(LANConnectionState state);
+  void answer(TcpRequestListener& listener, std::uint64_t connection, const QByteArray& bytes, bool tooLarge);
+  const LocalHostNames& hostNames(double now);
+  LANResponse route(const QString& method, const QString& path, const QString& query, const QString& head,
+                    const QString& body, double now);
+  LANResponse commentPost(const QString& body, double now);
+  // The two pages, built anew for each request from the current models.
+  QString remotePageHTML() const;
+  QString audiencePageHTML(const QString& head, const std::optional<QString>& queryLanguage) const;
+
   Defaults& defaults_;
+  std::unique_ptr<SecretStore> secrets_;
+  std::unique_ptr<BoardPNG> boardPNG_;
   LANConnectionState connectionState_;
   bool audienceEnabled_ = true;
   bool administratorEnabled_ = true;
+
+  std::unique_ptr<TcpRequestListener> listener_;
+  QHostAddress listenAddress_ = QHostAddress::Any;
+  quint16 listenPort_;
+  bool listensUnderTests_ = false;
+  quint16 listeningPort_ = 0;
+
+  LocalHostNames hostNames_;
+  double hostNamesTime_ = -1e300;
 };
 
 }  // namespace lumivane

@@ -1,0 +1,28 @@
+#include "content/template_messages.h"
+#include "remote/application_icon_uri.h"
+#include "remote/audience_page.h"
+#include "remote/remote_page.h"
+#include "remote/sign_server.h"
+#include "text/danmaku_font_download_manager.h"
+#include "text/device_fonts.h"
+
+namespace lumivane {
+
+QString SignServer::remotePageHTML() const {
+  if (!model || look == nullptr) return {};
+  RemotePageSources sources{
+      .model = model.data(),
+      .look = *look,
+      .feed = feed.data(),
+      .systemFontLabel = fontManager != nullptr ? fontManager->displayName(QStringLiteral("system-heavy")) : QString(),
+      .installedFaces = DeviceFonts::installedFaces(),
+      .templateTexts = templateMessages(),
+  };
+  return lumivane::remotePageHTML(sources);
+}
+
+QString SignServer::audiencePageHTML(const QString& head, const std::optional<QString>& queryLanguage) const {
+  return lumivane::audiencePageHTML(head, queryLanguage, feed.data(), applicationIconDataURI());
+}
+
+}  // namespace lumivane

@@ -1,0 +1,147 @@
+#include "platform/date.h"
+#include "platform/defaults.h"
+#include "platform/secret_store.h"
+#include "remote/audience_language.h"
+#include "remote/audience_page.h"
+#include "remote/board_png.h"
+#include "remote/form_encoding.h"
+#include "remote/http_request_text.h"
+#include "remote/lan_base_url.h"
+#include "remote/remote_options.h"
+#include "remote/remote_page.h"
+#include "remote/sign_server.h"
+
+namespace lumivane {
+namespace {
+
+// How long the machine's names and addresses are trusted before they are read again.
+constexpr double kHostNamesLifetimeSeconds = 5.0;
+
+const QString kAudiencePath = QStringLiteral("/audience");
+const QString kCommentPath = QStringLiteral("/comment");
+
+LANResponse htmlPage(const QString& html) {
+  return {"200 OK", {{"Content-Type", "text/html; charset=utf-8"}}, html.toUtf8()};
+}
+
+}  // namespace
+
+const LocalHostNames& SignServer::hostNames(double now) {
+  if (now - hostNamesTime_ > kHostNamesLifetimeSeconds || now < hostNamesTime_) {
+    hostNames_ = localHostNames();
+    hostNamesTime_ = now;
+  }
+  return hostNames_;
+}
+
+LANResponse SignServer::handleRequest(const QString& request) {
+  const QString blankLine = QStringLiteral("\r\n\r\n");
+  const qsizetype headEnd = request.indexOf(blankLine);
+  const QString head = headEnd < 0 ? request : request.left(headEnd);
+  const QString body = headEnd < 0 ? QString() : request.mid(headEnd + blankLine.size());
+
+  const QString requestLine = head.left(head.indexOf(QStringLiteral("\r\n")));
+  const QStringList words = requestLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (words.size() < 2) return LANResponse::plainText("400 Bad Request");
+  const QString& method = words[0];
+  const QString& target = words[1];
+  const qsizetype question = target.indexOf(QLatin1Char('?'));
+  const QString path = question < 0 ? target : target.left(question);
+  const QString query = question < 0 ? QString() : target.mid(question + 1);
+
+  const bool isGet = method == QLatin1String("GET");
+  const bool isPost = method == QLatin1String("POST");
+  const bool isCommentPost = isPost && path == kCommentPath;
+  const bool audienceEntrance = (isGet && path == kAudiencePath) || isCommentPost;
+  if (!(audienceEntrance ? audienceEnabled_ : administratorEnabled_)) {
+    return LANResponse::plainText("503 Service Unavailable", "This entrance is disabled.");
+  }
+
+  const double now = clock();
+  if (!isCommentPost && !rateLimit.admit(now)) return LANResponse::plainText("429 Too Many Requests", "slow down");
+
+  // A page elsewhere may resolve a name of its own to this machine and post to the sign from
+  // the visitor's browser; only requests addressed to this machine are served.
+  const quint16 port = listeningPort_ != 0 ? listeningPort_ : static_cast<quint16>(kLANRemotePort);
+  const auto host = headerValue(head, QStringLiteral("host"));
+  if (!host || !isHostOfThisMachine(*host, port, hostNames(now))) {
+    return LANResponse::plainText("403 Forbidden", "request for another host refused");
+  }
+
+  if (!audienceEntrance) {
+    const QString password = secrets_->password(QString::fromLatin1(kPasswordKey)).value_or(QString());
+    if (!password.isEmpty()) {
+      const auto given = basicAuthPassword(head);
+      if (!given || !constantTimeEquals(*given, password)) {
+        return {"401 Unauthorized",
+                {{"WWW-Authenticate", "Basic realm=\"Lumivane\", charset=\"UTF-8\""},
+                 {"Content-Type", "text/plain; charset=utf-8"}},
+                "This sign requires a password."};
+      }
+    }
+  }
+
+  if (isPost && isCrossSiteRequest(head)) return LANResponse::plainText("403 Forbidden", "cross-site post refused");
+
+  return route(method, path, query, head, body, now);
+}
+
+LANResponse SignServer::route(const QString& method, const QString& path, const QString& query, const QString& head,
+                              const QString& body, double now) {
+  if (method == QLatin1String("GET")) {
+    if (path == QLatin1String("/")) return htmlPage(remotePageHTML());
+    if (path == kAudiencePath) {
+      const FormFields fields = parseFormEncoded(query);
+      const auto lang = fields.find(QStringLiteral("lang"));
+      return htmlPage(audiencePageHTML(head, lang == fields.end() ? std::nullopt : std::optional(lang->second)));
+    }
+    if (path == QLatin1String("/frame.png")) {
+      if (model && look && fontManager) {
+        if (auto png = boardPNG_->render(*model, *look, *fontManager, kSnapshotWidth, kSnapshotHeight, Date::now())) {
+          return {"200 OK", {{"Content-Type", "image/png"}}, std::move(*png)};
+        }
+      }
+      return LANResponse::plainText("503 Service Unavailable", "no renderer");
+    }
+  } else if (method == QLatin1String("POST")) {
+    const LANResponse backHome = LANResponse::redirect("/");
+    if (path == QLatin1String("/msg")) {
+      const FormFields fields = parseFormEncoded(body);
+      const auto message = fields.find(QStringLiteral("m"));
+      if (message != fields.end() && !message->second.isEmpty() && model) model->submit(message->second);
+      return backHome;
+    }
+    if (path == QLatin1String("/opt")) {
+      if (model && look) applyRemoteOptions(parseFormEncoded(body), *model, *look);
+      return backHome;
+    }
+    if (path == QLatin1String("/timer")) {
+      const QString action = decodeTimerBody(body);
+      if (model) applyTimerAction(action, *model, Date::now());
+      return backHome;
+    }
+    if (path == kCommentPath) return commentPost(body, now);
+  }
+  return LANResponse::plainText("404 Not Found", "not found");
+}
+
+LANResponse SignServer::commentPost(const QString& body, double now) {
+  const FormFields fields = parseFormEncoded(body);
+  const auto comment = fields.find(QStringLiteral("c"));
+  if (feed && feed->commentsEnabled() && comment != fields.end()) {
+    if (!commentThrottle.take(now)) {
+      return LANResponse::plainText("429 Too Many Requests", "comments are coming faster than the sign can read them");
+    }
+    feed->receive(comment->second);
+  }
+  const auto returnPath = fields.find(QStringLiteral("r"));
+  if (returnPath == fields.end() || returnPath->second != kAudiencePath) return LANResponse::redirect("/");
+  QByteArray location = kAudiencePath.toUtf8();
+  const auto lang = fields.find(QStringLiteral("lang"));
+  if (lang != fields.end()) {
+    if (const auto language = queryLocalization(lang->second)) location += "?lang=" + language->toUtf8();
+  }
+  return LANResponse::redirect(location);
+}
+
+}  // namespace lumivane

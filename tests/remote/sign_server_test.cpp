@@ -1,0 +1,342 @@
+#include "remote/sign_server.h"
+
+#include "audience/audience_comment_feed.h"
+#include "model/look/sign_look.h"
+#include "model/sign/danmaku_model.h"
+#include "platform/defaults.h"
+#include "platform/gpu/submission_gate.h"
+#include "platform/secret_store.h"
+#include "support/temp_dir.h"
+#include "text/danmaku_font_download_manager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace lumivane {
+namespace {
+
+// What a client does on one connection.
+struct Exchange {
+  std::vector<QByteArray> pieces;  // sent one after the other
+  bool finishSending = false;      // shut down the sending side after the last piece
+};
+
+struct Reply {
+  QByteArray bytes;
+  bool closed = false;  // the server closed the connection (within the wait)
+};
+
+// A plain blocking client on a thread of its own, so the server's main thread keeps running.
+Reply talk(quint16 port, Exchange exchange, int waitMs) {
+  Reply reply;
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return reply;
+  }
+  for (const QByteArray& piece : exchange.pieces) {
+    qsizetype sent = 0;
+    while (sent < piece.size()) {
+      const ssize_t count = ::send(fd, piece.constData() + sent, piece.size() - sent, MSG_NOSIGNAL);
+      if (count <= 0) break;
+      sent += count;
+    }
+  }
+  if (exchange.finishSending) ::shutdown(fd, SHUT_WR);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd poller{fd, POLLIN, 0};
+    if (::poll(&poller, 1, 20) <= 0) continue;
+    char buffer[65536];
+    const ssize_t count = ::recv(fd, buffer, sizeof buffer, 0);
+    if (count <= 0) {
+      reply.closed = true;
+      break;
+    }
+    reply.bytes.append(buffer, count);
+  }
+  ::close(fd);
+  return reply;
+}
+
+class SignServerTest : public testing::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    qputenv("LUMIVANE_SECRET_STORE", "file");
+    defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
+    model_ = std::make_unique<DanmakuModel>(*defaults_);
+    look_ = std::make_unique<SignLook>(*defaults_);
+    feed_ = std::make_unique<AudienceCommentFeed>(nullptr);
+    fonts_ = std::make_unique<DanmakuFontDownloadManager>();
+    server_ = std::make_unique<SignServer>(*defaults_);
+    server_->model = model_.get();
+    server_->look = look_.get();
+    server_->feed = feed_.get();
+    server_->fontManager = fonts_.get();
+    server_->clock = [this] { return now_; };
+    server_->connectionLifetimeMs = 400;
+    server_->listenForTesting(QHostAddress::LocalHost, 0);
+    server_->refreshListening();
+    QElapsedTimer waited;
+    waited.start();
+    while (server_->listeningPort() == 0 && waited.elapsed() < 5000) QCoreApplication::processEvents();
+    ASSERT_NE(server_->listeningPort(), 0);
+    ASSERT_EQ(server_->connectionState().kind, LANConnectionState::Kind::ready);
+  }
+
+  Reply exchange(Exchange exchange, int waitMs = 3000) {
+    auto reply = std::async(std::launch::async, talk, server_->listeningPort(), std::move(exchange), waitMs);
+    while (reply.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+      QCoreApplication::processEvents();
+    }
+    return reply.get();
+  }
+  Reply request(const QByteArray& bytes) { return exchange({{bytes}}); }
+
+  QByteArray host() const { return "Host: 127.0.0.1:" + QByteArray::number(server_->listeningPort()) + "\r\n"; }
+  QByteArray get(const QByteArray& target, const QByteArray& headers = {}) {
+    return request("GET " + target + " HTTP/1.1\r\n" + host() + headers + "\r\n").bytes;
+  }
+  QByteArray post(const QByteArray& target, const QByteArray& body, const QByteArray& headers = {}) {
+    return request("POST " + target + " HTTP/1.1\r\n" + host() + headers +
+                   "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                   QByteArray::number(body.size()) + "\r\n\r\n" + body)
+        .bytes;
+  }
+  static QByteArray statusLine(const QByteArray& response) { return response.left(response.indexOf("\r\n")); }
+  static QByteArray body(const QByteArray& response) { return response.mid(response.indexOf("\r\n\r\n") + 4); }
+
+  double now_ = 1000.0;
+  std::unique_ptr<Defaults> defaults_;
+  std::unique_ptr<DanmakuModel> model_;
+  std::unique_ptr<SignLook> look_;
+  std::unique_ptr<AudienceCommentFeed> feed_;
+  std::unique_ptr<DanmakuFontDownloadManager> fonts_;
+  std::unique_ptr<SignServer> server_;
+};
+
+TEST_F(SignServerTest, FramesEveryAnswerTheSameWay) {
+  const QByteArray host = this->host();
+  const struct {
+    const char* name;
+    QByteArray request;
+    QByteArray response;
+  } cases[] = {
+      {"no route", "GET /nowhere HTTP/1.1\r\n" + host + "\r\n",
+       "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found"},
+      {"lower-case method", "get / HTTP/1.1\r\n" + host + "\r\n",
+       "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found"},
+      {"one-word request line", "HELLO\r\n\r\n",
+       "HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+      {"redirect", "POST /msg HTTP/1.1\r\n" + host + "Content-Length: 5\r\n\r\nm=Hey",
+       "HTTP/1.1 303 See Other\r\nLocation: /\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+      {"head announcing too much", "POST /msg HTTP/1.1\r\n" + host + "Content-Length: 65537\r\n\r\n",
+       "HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+      {"more than the limit received", "POST /msg HTTP/1.1\r\n" + host + "X-Padding: " + QByteArray(65'536, 'a'),
+       "HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+      {"another host", "GET / HTTP/1.1\r\nHost: rebound.example:" + QByteArray::number(server_->listeningPort()) +
+                           "\r\n\r\n",
+       "HTTP/1.1 403 Forbidden\r\nContent-Type: text/plain\r\nContent-Length: 32\r\nConnection: close\r\n\r\n"
+       "request for another host refused"},
+      {"no host", "GET / HTTP/1.1\r\n\r\n",
+       "HTTP/1.1 403 Forbidden\r\nContent-Type: text/plain\r\nContent-Length: 32\r\nConnection: close\r\n\r\n"
+       "request for another host refused"},
+      {"cross-site post", "POST /opt HTTP/1.1\r\n" + host + "Origin: http://elsewhere.example\r\n\r\n",
+       "HTTP/1.1 403 Forbidden\r\nContent-Type: text/plain\r\nContent-Length: 23\r\nConnection: close\r\n\r\n"
+       "cross-site post refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Reply reply = request(c.request);
+    EXPECT_EQ(reply.bytes, c.response);
+    EXPECT_TRUE(reply.closed);
+  }
+}
+
+TEST_F(SignServerTest, AcceptsARequestOfExactlyTheLimit) {
+  // A message post of exactly `total` bytes, head and body together.
+  const auto postOfSize = [this](qsizetype total) {
+    const QByteArray head = "POST /msg HTTP/1.1\r\n" + host() + "Content-Length: ";
+    for (qsizetype bodySize = total - head.size() - 10; bodySize < total; ++bodySize) {
+      const QByteArray request = head + QByteArray::number(bodySize) + "\r\n\r\nm=" + QByteArray(bodySize - 2, 'x');
+      if (request.size() == total) return request;
+    }
+    return QByteArray();
+  };
+  const QByteArray limit = postOfSize(65'536);
+  const QByteArray over = postOfSize(65'537);
+  ASSERT_FALSE(limit.isEmpty());
+  ASSERT_FALSE(over.isEmpty());
+  EXPECT_EQ(statusLine(request(limit).bytes), "HTTP/1.1 303 See Other");
+  EXPECT_EQ(statusLine(request(over).bytes), "HTTP/1.1 413 Payload Too Large");
+}
+
+TEST_F(SignServerTest, ClosesWithoutAnswerWhatCannotBeAnswered) {
+  const struct {
+    const char* name;
+    Exchange exchange;
+  } cases[] = {
+      {"idle client", {{"GET / HTTP/1.1\r\n"}}},
+      {"not UTF-8", {{"GET /\xff HTTP/1.1\r\n" + host() + "\r\n"}}},
+      {"nothing sent", {{}, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Reply reply = exchange(c.exchange, 2000);
+    EXPECT_TRUE(reply.closed);
+    EXPECT_TRUE(reply.bytes.isEmpty());
+  }
+}
+
+TEST_F(SignServerTest, AnswersAPeerThatFinishedSendingEarly) {
+  // The head never ends with a blank line; the request is handled as it arrived.
+  const Reply reply = exchange({{"GET /nowhere HTTP/1.1\r\n" + host()}, true});
+  EXPECT_EQ(statusLine(reply.bytes), "HTTP/1.1 404 Not Found");
+  // A body sent after a head without Content-Length is not waited for.
+  const Reply early = exchange({{"POST /msg HTTP/1.1\r\n" + host() + "\r\n"}, false});
+  EXPECT_EQ(statusLine(early.bytes), "HTTP/1.1 303 See Other");
+}
+
+TEST_F(SignServerTest, EachEntranceCanBeSwitchedOff) {
+  server_->setAudienceEnabled(false);
+  const QByteArray disabled = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: 26\r\n"
+                              "Connection: close\r\n\r\nThis entrance is disabled.";
+  EXPECT_EQ(get("/audience"), disabled);
+  EXPECT_EQ(post("/comment", "c=hi"), disabled);
+  EXPECT_EQ(statusLine(get("/")), "HTTP/1.1 200 OK");
+  server_->setAudienceEnabled(true);
+  server_->setAdministratorEnabled(false);
+  server_->refreshListening();
+  EXPECT_EQ(get("/"), disabled);
+  EXPECT_EQ(get("/frame.png"), disabled);
+  EXPECT_EQ(statusLine(get("/audience")), "HTTP/1.1 200 OK");
+  // Refused requests are not counted by the rate limit.
+  EXPECT_EQ(server_->rateLimit.admitted.size(), 2u);
+}
+
+TEST_F(SignServerTest, StopsListeningWhenBothEntrancesClose) {
+  server_->setAdministratorEnabled(false);
+  server_->setAudienceEnabled(false);
+  server_->refreshListening();
+  EXPECT_EQ(server_->connectionState(), LANConnectionState::off());
+  server_->setAudienceEnabled(true);
+  server_->refreshListening();
+  QElapsedTimer waited;
+  waited.start();
+  while (server_->listeningPort() == 0 && waited.elapsed() < 5000) QCoreApplication::processEvents();
+  EXPECT_EQ(server_->connectionState().kind, LANConnectionState::Kind::ready);
+  EXPECT_EQ(statusLine(get("/audience")), "HTTP/1.1 200 OK");
+}
+
+TEST_F(SignServerTest, LimitsRequestsButNotComments) {
+  for (int i = 0; i < 120; ++i) ASSERT_EQ(statusLine(get("/nowhere")), "HTTP/1.1 404 Not Found") << i;
+  const QByteArray response = get("/");
+  EXPECT_EQ(statusLine(response), "HTTP/1.1 429 Too Many Requests");
+  EXPECT_EQ(body(response), "slow down");
+  EXPECT_EQ(statusLine(post("/comment", "c=still+here")), "HTTP/1.1 303 See Other");
+  now_ += 10.5;
+  EXPECT_EQ(statusLine(get("/nowhere")), "HTTP/1.1 404 Not Found");
+}
+
+TEST_F(SignServerTest, ThrottlesCommentsAndRedirectsInTheirLanguage) {
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(statusLine(post("/comment", "c=hello")), "HTTP/1.1 303 See Other") << i;
+  const QByteArray throttled = post("/comment", "c=hello");
+  EXPECT_EQ(statusLine(throttled), "HTTP/1.1 429 Too Many Requests");
+  EXPECT_EQ(body(throttled), "comments are coming faster than the sign can read them");
+  now_ += 0.025;
+  EXPECT_EQ(post("/comment", "r=%2Faudience&lang=de&c=hallo"),
+            "HTTP/1.1 303 See Other\r\nLocation: /audience?lang=de\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  // No comment field, or comments off: nothing taken from the bucket.
+  EXPECT_EQ(statusLine(post("/comment", "r=%2Faudience&lang=xx")), "HTTP/1.1 303 See Other");
+  EXPECT_TRUE(post("/comment", "r=%2Faudience&lang=xx").contains("Location: /audience\r\n"));
+  feed_->setCommentsEnabled(false);
+  EXPECT_TRUE(post("/comment", "c=x").contains("Location: /\r\n"));
+}
+
+TEST_F(SignServerTest, AsksForThePasswordOnTheRemoteEntranceOnly) {
+  server_->secrets().setPassword(QStringLiteral("lanRemotePassword"), QStringLiteral("open sesame"));
+  EXPECT_EQ(get("/"),
+            "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"Lumivane\", charset=\"UTF-8\"\r\n"
+            "Content-Type: text/plain; charset=utf-8\r\nContent-Length: 30\r\nConnection: close\r\n\r\n"
+            "This sign requires a password.");
+  const QByteArray wrong = "Authorization: Basic " + QByteArray("me:open").toBase64() + "\r\n";
+  EXPECT_EQ(statusLine(post("/msg", "m=x", wrong)), "HTTP/1.1 401 Unauthorized");
+  const QByteArray right = "Authorization: Basic " + QByteArray("anyone:open sesame").toBase64() + "\r\n";
+  EXPECT_EQ(statusLine(get("/", right)), "HTTP/1.1 200 OK");
+  EXPECT_EQ(statusLine(get("/audience")), "HTTP/1.1 200 OK");
+  EXPECT_EQ(statusLine(post("/comment", "c=hi")), "HTTP/1.1 303 See Other");
+}
+
+TEST_F(SignServerTest, FormsChangeTheSign) {
+  post("/msg", "m=%3Cb%3E+%26+%22q%22");
+  EXPECT_EQ(model_->message(), QStringLiteral("<b> & \"q\""));
+  const QByteArray page = body(get("/"));
+  EXPECT_TRUE(page.contains("&lt;b&gt; &amp; &quot;q&quot;"));
+  EXPECT_FALSE(page.contains("<b> & "));
+  // A message only in the query is not submitted.
+  post("/msg?m=ignored", "");
+  EXPECT_EQ(model_->message(), QStringLiteral("<b> & \"q\""));
+
+  post("/opt", "mirror=0&mirror=1");
+  EXPECT_TRUE(model_->isMirrored());
+  post("/opt", "look=nixie");
+  EXPECT_EQ(look_->materialStyle(), LEDMaterialStyle::nixie);
+  post("/timer", "t=countdown%3A300");
+  EXPECT_EQ(model_->overlayKind(), DynamicOverlayKind::countdown);
+  EXPECT_EQ(model_->timer().countdownDuration, 300.0);
+  post("/timer", "t=stopwatch&x=1");
+  EXPECT_EQ(model_->overlayKind(), DynamicOverlayKind::countdown);
+}
+
+TEST_F(SignServerTest, ChoosesTheAudiencePageLanguagePerRequest) {
+  const QByteArray arabic = body(get("/audience?lang=ar"));
+  EXPECT_TRUE(arabic.contains("<html lang=ar dir=\"rtl\"") || arabic.contains("lang=\"ar\" dir=\"rtl\""));
+  const QByteArray german = body(get("/audience", "Accept-Language: de-DE, en;q=0.5\r\n"));
+  EXPECT_FALSE(german.contains("dir=\"rtl\""));
+  EXPECT_TRUE(german.contains("lang=de"));
+}
+
+TEST_F(SignServerTest, ServesThePictureOfTheBoard) {
+  gpu::SubmissionGate::shared().markLaunched();
+  model_->setPlaybackMode(DanmakuPlaybackMode::still);
+  model_->submit(QStringLiteral("88"));
+  const QByteArray response = get("/frame.png");
+  ASSERT_EQ(statusLine(response), "HTTP/1.1 200 OK");
+  EXPECT_TRUE(response.contains("\r\nContent-Type: image/png\r\n"));
+  const QImage lit = QImage::fromData(body(response), "PNG");
+  ASSERT_EQ(lit.size(), QSize(960, 540));
+
+  model_->submit(QStringLiteral("."));
+  const QImage dot = QImage::fromData(body(get("/frame.png")), "PNG");
+  ASSERT_EQ(dot.size(), QSize(960, 540));
+  // The wide message lights far more of the board than a dot.
+  const auto brightPixels = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+      for (int x = 0; x < image.width(); x += 2) count += qGray(image.pixel(x, y)) > 128 ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_GT(brightPixels(lit), 10 * std::max(1, brightPixels(dot)));
+}
+
+}  // namespace
+}  // namespace lumivane
