@@ -4,6 +4,7 @@ Q_LOGGING_CATEGORY(lcApp, "lumivane.app", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcDefaults, "lumivane.defaults", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcModel, "lumivane.model", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcResources, "lumivane.resources", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSecrets, "lumivane.secrets", QtInfoMsg)
 
 namespace lumivane {
 

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
   // Launch side effects stay off under test, and the bundle is the build's copy.
   setenv("LUMIVANE_TEST_RUN", "1", 0);
   setenv("LUMIVANE_RESOURCE_DIR", LUMIVANE_TEST_RESOURCE_DIR, 0);
+  // Passwords stay in each test's settings file, away from the user's desktop keyring.
+  setenv("LUMIVANE_SECRET_STORE", "file", 1);
   TestApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/secret_backend.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace lumivane {
+
+class Defaults;
+
+// Set to "file" to keep passwords in the settings file even where a desktop keyring answers
+// (test runs set it, so they never read or write the user's keyring).
+inline constexpr const char* kSecretStoreEnvironmentVariable = "LUMIVANE_SECRET_STORE";
+
+// Passwords by key: in the desktop keyring when one answers, otherwise as strings in the
+// settings file (which only its user can read). A password an older install left in the
+// settings file moves into the keyring on its first read. Main thread only.
+class SecretStore {
+ public:
+  // The desktop keyring, unless kSecretStoreEnvironmentVariable says "file".
+  explicit SecretStore(Defaults& defaults);
+  // `keyring` null: the settings file only.
+  SecretStore(Defaults& defaults, std::unique_ptr<SecretBackend> keyring);
+  ~SecretStore();
+
+  SecretStore(const SecretStore&) = delete;
+  SecretStore& operator=(const SecretStore&) = delete;
+
+  // The password under `key`; none when absent or empty. Read from the keyring once, then
+  // from memory (the LAN server asks for it on every request).
+  std::optional<QString> password(const QString& key);
+  // An empty value removes the password.
+  void setPassword(const QString& key, const QString& value);
+
+ private:
+  // The keyring when it is available; decided on the first call.
+  SecretBackend* keyring();
+  std::optional<QString> settingsPassword(const QString& key) const;
+  void setSettingsPassword(const QString& key, const QString& value);
+  std::optional<QString> readKeyring(SecretBackend& keyring, const QString& key);
+
+  Defaults& defaults_;
+  std::unique_ptr<SecretBackend> keyring_;
+  std::optional<bool> keyringAvailable_;
+  // Passwords read from or written to the keyring; a key held with no value has none.
+  std::map<QString, std::optional<QString>> cache_;
+};
+
+}  // namespace lumivane
