@@ -1,0 +1,68 @@
+// The LAN remote's picture of the board: one 960 × 540 render and PNG encoding, as the remote
+// page asks for once a second, of a still message and of a scrolling one (whose text moves on
+// between pictures, so its text placement changes every time). Headless GL; llvmpipe where
+// there is no GPU.
+
+#include "model/look/sign_look.h"
+#include "model/sign/danmaku_model.h"
+#include "platform/defaults.h"
+#include "platform/gpu/submission_gate.h"
+#include "remote/board_png.h"
+#include "text/danmaku_font_download_manager.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace lumivane {
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+
+void BM_BoardPNG(benchmark::State& state) {
+  const bool scrolling = state.range(0) == 1;
+  QTemporaryDir directory;
+  Defaults defaults(directory.filePath(QStringLiteral("defaults.json")));
+  DanmakuModel model(defaults);
+  SignLook look(defaults);
+  DanmakuFontDownloadManager::Options options;
+  options.rootDirectory = directory.filePath(QStringLiteral("fonts"));
+  DanmakuFontDownloadManager fonts(options);
+  gpu::SubmissionGate::shared().markLaunched();
+  model.submit(QStringLiteral("HELLO, LED WORLD"));
+  model.setPlaybackMode(scrolling ? DanmakuPlaybackMode::scrolling : DanmakuPlaybackMode::still);
+
+  BoardPNG png;
+  Date now = Date::fromUnixSeconds(1.7e9);
+  // The first picture makes the GL context and the renderer.
+  if (!png.render(model, look, fonts, kWidth, kHeight, now)) {
+    state.SkipWithError("no picture");
+    return;
+  }
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    now = now.addingSeconds(1);
+    const auto picture = png.render(model, look, fonts, kWidth, kHeight, now);
+    if (!picture) {
+      state.SkipWithError("no picture");
+      return;
+    }
+    bytes = static_cast<std::size_t>(picture->size());
+  }
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+  state.SetLabel(scrolling ? "scrolling" : "still");
+}
+BENCHMARK(BM_BoardPNG)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lumivane
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

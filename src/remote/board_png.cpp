@@ -1,0 +1,98 @@
+#include "remote/board_png.h"
+
+#include "model/look/sign_look.h"
+#include "model/sign/danmaku_model.h"
+#include "platform/gpu/gl_context_egl.h"
+#include "platform/gpu/gl_device.h"
+#include "platform/gpu/gpu_error.h"
+#include "remote/board_png_configuration.h"
+#include "render/danmaku_board_renderer.h"
+#include "render/danmaku_still_frame.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QOpenGLContext>
+#include <QSizeF>
+
+#include <cstring>
+
+namespace lumivane {
+namespace {
+
+// Holds the headless context current for one piece of work. A board window's Qt context may be
+// current on the main thread: Qt is told to let it go first, so its own record of the current
+// context stays true and the next paint makes that context current again. The device makes the
+// headless context current whenever it needs it; it is let go at the end of the scope.
+class HeadlessContextScope {
+ public:
+  explicit HeadlessContextScope(std::shared_ptr<gpu::HeadlessEGLContext>& context) : context_(context) {
+    if (QOpenGLContext* qtContext = QOpenGLContext::currentContext()) qtContext->doneCurrent();
+  }
+  ~HeadlessContextScope() {
+    if (context_) context_->doneCurrent();
+  }
+  HeadlessContextScope(const HeadlessContextScope&) = delete;
+  HeadlessContextScope& operator=(const HeadlessContextScope&) = delete;
+
+ private:
+  std::shared_ptr<gpu::HeadlessEGLContext>& context_;
+};
+
+std::optional<QByteArray> encodedPNG(const DanmakuBoardRenderer::SnapshotPixelBuffer& pixels) {
+  // Blue, green, red, alpha bytes are a little-endian 0xAARRGGBB word per pixel.
+  QImage image(pixels.width, pixels.height, QImage::Format_ARGB32);
+  if (image.isNull()) return std::nullopt;
+  const std::size_t rowBytes = static_cast<std::size_t>(pixels.width) * 4;
+  for (int y = 0; y < pixels.height; ++y) {
+    std::memcpy(image.scanLine(y), pixels.bgraBytes.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+BoardPNG::BoardPNG() = default;
+
+BoardPNG::~BoardPNG() {
+  if (!context_) return;
+  // The renderer's GL objects go while their context is current.
+  HeadlessContextScope scope(context_);
+  context_->makeCurrent();
+  renderer_.reset();
+  device_.reset();
+}
+
+bool BoardPNG::ensureRenderer() {
+  if (renderer_) return true;
+  try {
+    context_ = gpu::HeadlessEGLContext::create();
+    device_ = gpu::GLDevice::create(context_);
+  } catch (const gpu::GPUError&) {
+    // No GL here (no GPU, no surfaceless EGL): the next picture tries again.
+    device_.reset();
+    context_.reset();
+    return false;
+  }
+  renderer_ = std::make_unique<DanmakuBoardRenderer>(device_);
+  return true;
+}
+
+std::optional<QByteArray> BoardPNG::render(const DanmakuModel& model, const SignLook& look,
+                                           DanmakuFontDownloadManager& fonts, int width, int height, Date now) {
+  if (width <= 0 || height <= 0) return std::nullopt;
+  HeadlessContextScope scope(context_);
+  if (!ensureRenderer()) return std::nullopt;
+  if (!firstPictureDate_) firstPictureDate_ = now;
+
+  const DanmakuBoardConfiguration view =
+      boardPNGConfiguration(model, look.materialStyle(), fonts, now, now.secondsSince(*firstPictureDate_));
+  loadStillFrame(*renderer_, view, QSizeF(width, height));
+  const auto pixels = renderer_->renderSnapshotPixelBuffer(width, height);
+  if (!pixels) return std::nullopt;
+  return encodedPNG(*pixels);
+}
+
+}  // namespace lumivane
