@@ -1,5 +1,6 @@
 #include "remote/board_png.h"
 
+#include "model/board/banner_scroll.h"
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_model.h"
 #include "platform/gpu/gl_context_egl.h"
@@ -14,6 +15,7 @@
 #include <QOpenGLContext>
 #include <QSizeF>
 
+#include <algorithm>
 #include <cstring>
 
 namespace lumivane {
@@ -87,8 +89,11 @@ std::optional<QByteArray> BoardPNG::render(const DanmakuModel& model, const Sign
   if (!ensureRenderer()) return std::nullopt;
   if (!firstPictureDate_) firstPictureDate_ = now;
 
-  const DanmakuBoardConfiguration view =
-      boardPNGConfiguration(model, look.materialStyle(), fonts, now, now.secondsSince(*firstPictureDate_));
+  // A scrolling message starts half-way in, so the first picture already shows it.
+  const double entrySeconds =
+      width / 2.0 / (kBannerScrollPointsPerSecond * std::max(model.scrollSpeedMultiplier(), 0.01));
+  const DanmakuBoardConfiguration view = boardPNGConfiguration(model, look.materialStyle(), fonts, now,
+                                                               entrySeconds + now.secondsSince(*firstPictureDate_));
   loadStillFrame(*renderer_, view, QSizeF(width, height));
   const auto pixels = renderer_->renderSnapshotPixelBuffer(width, height);
   if (!pixels) return std::nullopt;

@@ -7,8 +7,9 @@ namespace lumivane {
 bool CommentThrottle::take(double now) {
   if (lastRefill) tokens = std::min(kCapacity, tokens + std::max(0.0, now - *lastRefill) * kRefillPerSecond);
   lastRefill = now;
-  if (tokens < 1.0) return false;
-  tokens -= 1.0;
+  // Refills are sums of small time steps; a whole token short by rounding alone still counts.
+  if (tokens < 1.0 - 1e-9) return false;
+  tokens = std::max(0.0, tokens - 1.0);
   return true;
 }
 

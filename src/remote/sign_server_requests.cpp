@@ -2,13 +2,13 @@
 #include "platform/defaults.h"
 #include "platform/secret_store.h"
 #include "remote/audience_language.h"
-#include "remote/audience_page.h"
+
 #include "remote/board_png.h"
 #include "remote/form_encoding.h"
 #include "remote/http_request_text.h"
 #include "remote/lan_base_url.h"
 #include "remote/remote_options.h"
-#include "remote/remote_page.h"
+
 #include "remote/sign_server.h"
 
 namespace lumivane {

@@ -92,8 +92,18 @@ class SignServerTest : public testing::TempDirTest {
     server_->feed = feed_.get();
     server_->fontManager = fonts_.get();
     server_->clock = [this] { return now_; };
-    server_->connectionLifetimeMs = 400;
     server_->listenForTesting(QHostAddress::LocalHost, 0);
+    listen(10'000);
+  }
+
+  // (Re)starts the listener with connections cut `lifetimeMs` after acceptance.
+  void listen(int lifetimeMs) {
+    server_->setAudienceEnabled(false);
+    server_->setAdministratorEnabled(false);
+    server_->refreshListening();
+    server_->connectionLifetimeMs = lifetimeMs;
+    server_->setAudienceEnabled(true);
+    server_->setAdministratorEnabled(true);
     server_->refreshListening();
     QElapsedTimer waited;
     waited.start();
@@ -190,6 +200,7 @@ TEST_F(SignServerTest, AcceptsARequestOfExactlyTheLimit) {
 }
 
 TEST_F(SignServerTest, ClosesWithoutAnswerWhatCannotBeAnswered) {
+  listen(300);
   const struct {
     const char* name;
     Exchange exchange;

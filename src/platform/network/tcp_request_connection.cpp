@@ -86,12 +86,12 @@ void TcpRequestConnection::receive() {
   }
 }
 
-void TcpRequestConnection::handOver(const QByteArray& bytes, bool tooLarge) {
+void TcpRequestConnection::handOver(QByteArray bytes, bool tooLarge) {
   phase_ = Phase::awaitingAnswer;
   // Nothing more is read until the answer has gone out.
   readNotifier_.setEnabled(false);
-  buffer_.clear();
   worker_.handOver(id_, bytes, tooLarge);
+  buffer_.clear();
 }
 
 void TcpRequestConnection::send(const QByteArray& bytes) {

@@ -29,7 +29,7 @@ class TcpRequestConnection final : public QObject {
   void readable();
   void writable();
   void receive();
-  void handOver(const QByteArray& bytes, bool tooLarge);
+  void handOver(QByteArray bytes, bool tooLarge);
   void flush();
   // After the answer: stop sending, and read and discard until the peer closes, so that bytes
   // it is still sending do not reset the connection before it has read the answer.
