@@ -1,7 +1,8 @@
 #include "app/app_tray_icon.h"
 
+#include "content/application_icon.h"
+
 #include <QApplication>
-#include <QPainter>
 #include <QPixmap>
 
 namespace lumivane {
@@ -26,23 +27,7 @@ bool AppTrayIcon::isAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(
 
 QIcon AppTrayIcon::icon() {
   QIcon icon;
-  for (const int side : {16, 22, 32, 64}) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xff, 0xb0, 0x20));
-    const double cell = side / 3.0;
-    const double lamp = cell * 0.72;
-    for (int row = 0; row < 3; ++row) {
-      for (int column = 0; column < 3; ++column) {
-        painter.drawEllipse(QRectF(column * cell + (cell - lamp) / 2, row * cell + (cell - lamp) / 2, lamp, lamp));
-      }
-    }
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
+  for (const int side : {16, 22, 32, 64}) icon.addPixmap(QPixmap::fromImage(applicationIconImage(side)));
   return icon;
 }
 
