@@ -1,0 +1,91 @@
+#include "remote/audience_language.h"
+
+#include "platform/localization.h"
+#include "remote/code_point_order.h"
+#include "remote/http_request_text.h"
+#include "remote/localization_matcher.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace lumivane {
+namespace {
+
+QString trimmedOfSpacesAndTabs(const QString& text) {
+  qsizetype begin = 0, end = text.size();
+  auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+  while (begin < end && blank(text[begin])) ++begin;
+  while (end > begin && blank(text[end - 1])) --end;
+  return text.mid(begin, end - begin);
+}
+
+bool isLanguageText(const QString& text) {
+  const auto codePoints = text.toUcs4();
+  if (codePoints.size() < 2 || codePoints.size() > 12) return false;
+  return std::all_of(codePoints.begin(), codePoints.end(), [](char32_t c) { return c == U'-' || QChar::isLetter(c); });
+}
+
+std::vector<LanguageChoice> buildLanguageChoices() {
+  std::vector<LanguageChoice> choices;
+  for (const QString& identifier : bundleLocalizations()) {
+    const QString name = QLocale(identifier).nativeLanguageName();
+    choices.push_back({identifier, name.isEmpty() ? identifier : name});
+  }
+  std::stable_sort(choices.begin(), choices.end(),
+                   [](const LanguageChoice& a, const LanguageChoice& b) { return codePointLess(a.name, b.name); });
+  return choices;
+}
+
+}  // namespace
+
+QStringList bundleLocalizations() {
+  QStringList localizations{QStringLiteral("en")};
+  for (const QString& language : Localization::availableLanguages()) {
+    const QString identifier = QString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
+    if (!localizations.contains(identifier, Qt::CaseInsensitive)) localizations.push_back(identifier);
+  }
+  return localizations;
+}
+
+const std::vector<LanguageChoice>& languageChoices() {
+  static const std::vector<LanguageChoice> choices = buildLanguageChoices();
+  return choices;
+}
+
+std::optional<QString> queryLocalization(const std::optional<QString>& requested) {
+  if (!requested) return std::nullopt;
+  const QString language = trimmedOfSpacesAndTabs(*requested);
+  if (!isLanguageText(language)) return std::nullopt;
+  const auto match = preferredLocalization(bundleLocalizations(), {language});
+  // A language the bundle lacks gives none rather than some other language.
+  if (!match || primaryLanguageSubtag(*match) != primaryLanguageSubtag(language)) return std::nullopt;
+  return match;
+}
+
+std::optional<QString> acceptLanguageLocalization(const QString& head) {
+  const QString header = headerValue(head, QStringLiteral("Accept-Language")).value_or(QString());
+  QStringList tags;
+  for (const QString& piece : header.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList segments = piece.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (segments.isEmpty()) continue;
+    const QString tag = trimmedOfSpacesAndTabs(segments.front());
+    if (tag.isEmpty() || tag == QLatin1String("*")) continue;
+    tags.push_back(tag);
+  }
+  return preferredLocalization(bundleLocalizations(), tags);
+}
+
+QString applicationLocalization() {
+  return preferredLocalization(bundleLocalizations(), QLocale().uiLanguages()).value_or(QStringLiteral("en"));
+}
+
+QString pageLocalization(const QString& head, const std::optional<QString>& queryLanguage) {
+  if (auto language = queryLocalization(queryLanguage)) return *language;
+  if (auto language = acceptLanguageLocalization(head)) return *language;
+  return applicationLocalization();
+}
+
+bool isRightToLeft(const QString& language) { return QLocale(language).textDirection() == Qt::RightToLeft; }
+
+}  // namespace lumivane

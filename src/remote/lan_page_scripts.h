@@ -1,0 +1,17 @@
+#pragma once
+
+namespace lumivane {
+
+// The inline scripts of the LAN pages. Both send form posts in the background and fall back to
+// a native submission when the network fails, so every form also works without script.
+
+// The remote control page: refreshes the live image every second, shows one panel per tab (the
+// tab lives in the address's fragment), and after each post fetches "/" again and swaps in its
+// main element, keeping the tab and a half-typed message (unless the post rewrote the message).
+extern const char kRemotePageScript[];
+
+// The audience page: posts comments and chips in the background and empties and refocuses the
+// comment field afterwards, so a phone's keyboard stays up; the language picker submits natively.
+extern const char kAudiencePageScript[];
+
+}  // namespace lumivane
