@@ -269,6 +269,184 @@
     </message>
 </context>
 <context>
+    <name>LANAudiencePage</name>
+    <message>
+        <source>Comment to the board</source>
+        <translation>Kommentar an die Tafel</translation>
+    </message>
+    <message>
+        <source>Comments are off right now.</source>
+        <translation>Kommentare sind gerade ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Comments sweep across the board once, then fade.</source>
+        <translation>Kommentare ziehen einmal über die Tafel und verblassen dann.</translation>
+    </message>
+    <message>
+        <source>Keep it friendly — inappropriate comments may be blocked.</source>
+        <translation>Bleib freundlich – unangemessene Kommentare können blockiert werden.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>© %1 Lumivane</source>
+        <translation>© %1 Lumivane</translation>
+    </message>
+    <message>
+        <source>👋 Hello!</source>
+        <translation>👋 Hallo!</translation>
+    </message>
+    <message>
+        <source>👏 Nice!</source>
+        <translation>👏 Toll!</translation>
+    </message>
+    <message>
+        <source>🔥 Awesome!</source>
+        <translation>🔥 Großartig!</translation>
+    </message>
+    <message>
+        <source>🎉 Congrats!</source>
+        <translation>🎉 Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>😂 LOL</source>
+        <translation>😂 LOL</translation>
+    </message>
+    <message>
+        <source>❤️ Love it!</source>
+        <translation>❤️ Gefällt mir!</translation>
+    </message>
+</context>
+<context>
+    <name>LANCommentForm</name>
+    <message>
+        <source>Stream a comment</source>
+        <translation>Kommentar schreiben</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentieren</translation>
+    </message>
+</context>
+<context>
+    <name>LANRemotePage</name>
+    <message>
+        <source>Board preview</source>
+        <comment>LAN remote: live sign image alt</comment>
+        <translation>Vorschau der Tafel</translation>
+    </message>
+    <message>
+        <source>Board controls</source>
+        <comment>LAN remote: tab rail label</comment>
+        <translation>Tafelsteuerung</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>LAN remote tab</comment>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <comment>LAN remote tab</comment>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>LAN remote tab</comment>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>LAN remote tab</comment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Enter a message</source>
+        <comment>Message field placeholder</comment>
+        <translation>Nachricht eingeben</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <comment>LAN remote: send button</comment>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Template messages</source>
+        <comment>LAN remote: preset heading</comment>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Audience comments</source>
+        <comment>LAN remote: comment section heading</comment>
+        <translation>Publikumskommentare</translation>
+    </message>
+    <message>
+        <source>Comments sweep across the board once, then fade.</source>
+        <comment>LAN remote: comment explainer</comment>
+        <translation>Kommentare ziehen einmal über die Tafel und verblassen dann.</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <comment>Sign option group</comment>
+        <translation>Optik</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>Sign option group</comment>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <comment>Sign option group</comment>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>Sign option group</comment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>Sign option group</comment>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>Sign option group</comment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>Sign option group</comment>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <comment>Sign option group</comment>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>Sekunden anzeigen</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>LAN remote: overlay off</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>LAN remote: number field</comment>
+        <translation>Zahl</translation>
+    </message>
+</context>
+<context>
     <name>LEDBoardBackground</name>
     <message>
         <source>Black board</source>
@@ -598,6 +776,13 @@
     <message>
         <source>Coming soon</source>
         <translation>Demnächst</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignEditor</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,795 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="ar">
+<context>
+    <name>AudienceCommentMode</name>
+    <message>
+        <source>Lanes</source>
+        <comment>Audience comment mode: crossing lanes</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ticker</source>
+        <comment>Audience comment mode: bottom strip</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Float</source>
+        <comment>Audience comment mode: rise and fade</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Banner</source>
+        <comment>Audience comment mode: letterbox bar</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuColorMode</name>
+    <message>
+        <source>White LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warm white LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Red LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pink LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Green LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rainbow LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom LED color</source>
+        <comment>VoiceOver: custom glyph color</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuFontDownloadManager</name>
+    <message>
+        <source>Unavailable — </source>
+        <comment>A previously selected device font is no longer available</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuPlaybackMode</name>
+    <message>
+        <source>Scrolling</source>
+        <comment>Playback mode picker</comment>
+        <translation>تمرير</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <comment>Playback mode picker</comment>
+        <translation>ثابت</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuScrollAxis</name>
+    <message>
+        <source>Horizontal</source>
+        <comment>Scroll direction picker</comment>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>Scroll direction picker</comment>
+        <translation>عمودي</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuSpeedPreset</name>
+    <message>
+        <source>Slow</source>
+        <comment>Sign composer: slow scroll speed preset</comment>
+        <translation>بطيئة</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Sign composer: normal scroll speed preset</comment>
+        <translation>عادية</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>Sign composer: fast scroll speed preset</comment>
+        <translation>سريعة</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuTextEffect</name>
+    <message>
+        <source>Off</source>
+        <comment>Danmaku text effect: none</comment>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <comment>Danmaku text effect: blink</comment>
+        <translation>وميض</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <comment>Danmaku text effect: fade</comment>
+        <translation>تلاشٍ</translation>
+    </message>
+    <message>
+        <source>Spark</source>
+        <comment>Danmaku text effect: spark</comment>
+        <translation>شرر</translation>
+    </message>
+    <message>
+        <source>Flame</source>
+        <comment>Danmaku text effect: flame</comment>
+        <translation>لهب</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <comment>Danmaku text effect: wave</comment>
+        <translation>موجة</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <comment>Danmaku text effect: matrix rain</comment>
+        <translation>ماتريكس</translation>
+    </message>
+    <message>
+        <source>Glitch</source>
+        <comment>Danmaku text effect: glitch</comment>
+        <translation>تشويش</translation>
+    </message>
+    <message>
+        <source>No text effect</source>
+        <comment>VoiceOver: danmaku text effect off</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuTextSizePreset</name>
+    <message>
+        <source>Small</source>
+        <comment>Sign composer: small text size preset</comment>
+        <translation>صغير</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Sign composer: medium text size preset</comment>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <comment>Sign composer: large text size preset</comment>
+        <translation>كبير</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicOverlayKind</name>
+    <message>
+        <source>Off</source>
+        <comment>Overlay kind: none</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Overlay kind: clock</comment>
+        <translation>الساعة</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>Overlay kind: number</comment>
+        <translation type="unfinished">الرقم</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <comment>Overlay kind: countdown timer</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <comment>Overlay kind: stopwatch</comment>
+        <translation>ساعة الإيقاف</translation>
+    </message>
+</context>
+<context>
+    <name>FirstLaunchMessage</name>
+    <message>
+        <source>Click Me!</source>
+        <comment>First-launch sign text — clicking the board edits it</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>InspectorNavigation</name>
+    <message>
+        <source>Text</source>
+        <comment>Format pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LED</source>
+        <comment>Format pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>Format pane tab</comment>
+        <translation type="unfinished">الحركة</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished">الساعة</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screens</source>
+        <comment>Display Destinations pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>Display Destinations pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audience</source>
+        <comment>Participation &amp; Remote pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Admin Controls</source>
+        <comment>Participation &amp; Remote pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LANAudiencePage</name>
+    <message>
+        <source>Comment to the board</source>
+        <translation>علِّق على اللوحة</translation>
+    </message>
+    <message>
+        <source>Comments are off right now.</source>
+        <translation>التعليقات متوقفة حاليًا.</translation>
+    </message>
+    <message>
+        <source>Comments sweep across the board once, then fade.</source>
+        <translation>تعبر التعليقات اللوحة مرة واحدة ثم تتلاشى.</translation>
+    </message>
+    <message>
+        <source>Keep it friendly — inappropriate comments may be blocked.</source>
+        <translation>كن لطيفًا — قد تُحظر التعليقات غير اللائقة.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>© %1 Lumivane</source>
+        <translation>© %1 Lumivane</translation>
+    </message>
+    <message>
+        <source>👋 Hello!</source>
+        <translation>👋 مرحبًا!</translation>
+    </message>
+    <message>
+        <source>👏 Nice!</source>
+        <translation>👏 رائع!</translation>
+    </message>
+    <message>
+        <source>🔥 Awesome!</source>
+        <translation>🔥 مذهل!</translation>
+    </message>
+    <message>
+        <source>🎉 Congrats!</source>
+        <translation>🎉 مبروك!</translation>
+    </message>
+    <message>
+        <source>😂 LOL</source>
+        <translation>😂 ههههه</translation>
+    </message>
+    <message>
+        <source>❤️ Love it!</source>
+        <translation>❤️ أحببته!</translation>
+    </message>
+</context>
+<context>
+    <name>LANCommentForm</name>
+    <message>
+        <source>Stream a comment</source>
+        <translation>اكتب تعليقًا</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>علِّق</translation>
+    </message>
+</context>
+<context>
+    <name>LANRemotePage</name>
+    <message>
+        <source>Board preview</source>
+        <comment>LAN remote: live sign image alt</comment>
+        <translation>معاينة اللوحة</translation>
+    </message>
+    <message>
+        <source>Board controls</source>
+        <comment>LAN remote: tab rail label</comment>
+        <translation>عناصر التحكم في اللوحة</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>LAN remote tab</comment>
+        <translation>الرسالة</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <comment>LAN remote tab</comment>
+        <translation>النمط</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>LAN remote tab</comment>
+        <translation>الحركة</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>LAN remote tab</comment>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Enter a message</source>
+        <comment>Message field placeholder</comment>
+        <translation>اكتب رسالة</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <comment>LAN remote: send button</comment>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Template messages</source>
+        <comment>LAN remote: preset heading</comment>
+        <translation>رسائل جاهزة</translation>
+    </message>
+    <message>
+        <source>Audience comments</source>
+        <comment>LAN remote: comment section heading</comment>
+        <translation>تعليقات الجمهور</translation>
+    </message>
+    <message>
+        <source>Comments sweep across the board once, then fade.</source>
+        <comment>LAN remote: comment explainer</comment>
+        <translation>تعبر التعليقات اللوحة مرة واحدة ثم تتلاشى.</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <comment>Sign option group</comment>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>Sign option group</comment>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <comment>Sign option group</comment>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>Sign option group</comment>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>Sign option group</comment>
+        <translation>الحركة</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>Sign option group</comment>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>Sign option group</comment>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <comment>Sign option group</comment>
+        <translation>التأثير</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>عكس</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>عرض الثواني</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>LAN remote: overlay off</comment>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>LAN remote: number field</comment>
+        <translation>الرقم</translation>
+    </message>
+</context>
+<context>
+    <name>LEDBoardBackground</name>
+    <message>
+        <source>Black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Navy-black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Charcoal board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Studio blue board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Burgundy board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forest board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Indigo board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ambient board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disco wall board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Matrix grid</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EQ</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom board color</source>
+        <comment>VoiceOver: custom board background</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LEDColorMode</name>
+    <message>
+        <source>White LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warm white LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Red LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pink LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Green LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rainbow LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LEDGlyphColor</name>
+    <message>
+        <source>Orange LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Purple LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cyan LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yellow LEDs</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Pane</name>
+    <message>
+        <source>Format</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock &amp; QR</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Destinations</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Participation &amp; Remote</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock &amp; QR</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Displays</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Participation</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QRBoard</name>
+    <message>
+        <source>Link Required</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This link is too long to encode.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QR Code Too Large</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ready to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Showing QR Code</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SavedSign</name>
+    <message>
+        <source>Mirror</source>
+        <comment>Saved sign summary: mirrored text</comment>
+        <translation type="unfinished">عكس</translation>
+    </message>
+</context>
+<context>
+    <name>SavedSigns</name>
+    <message>
+        <source>Delete</source>
+        <comment>Undo action: delete a saved sign</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SignContent</name>
+    <message>
+        <source>QR Code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished">الرسالة</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateMessages</name>
+    <message>
+        <source>Welcome!</source>
+        <comment>Sign preset</comment>
+        <translation>أهلًا وسهلًا!</translation>
+    </message>
+    <message>
+        <source>Now open</source>
+        <comment>Sign preset</comment>
+        <translation>مفتوح الآن</translation>
+    </message>
+    <message>
+        <source>Now closed</source>
+        <comment>Sign preset</comment>
+        <translation>مغلق الآن</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <comment>Sign preset</comment>
+        <translation>شكرًا لك!</translation>
+    </message>
+    <message>
+        <source>Happy birthday!</source>
+        <comment>Sign preset</comment>
+        <translation>عيد ميلاد سعيد!</translation>
+    </message>
+    <message>
+        <source>Be right back</source>
+        <comment>Sign preset</comment>
+        <translation>سأعود حالًا</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppTrayIcon</name>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::BoardToolbar</name>
+    <message>
+        <source>Show or hide the library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove Saved Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the sign on the board</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::MainWindow</name>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished">الساعة</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::PanelPlaceholder</name>
+    <message>
+        <source>Coming soon</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::SignEditor</name>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished">الرسالة</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignField</name>
+    <message>
+        <source>Edit Message…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

@@ -1,0 +1,795 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr">
+<context>
+    <name>AudienceCommentMode</name>
+    <message>
+        <source>Lanes</source>
+        <comment>Audience comment mode: crossing lanes</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ticker</source>
+        <comment>Audience comment mode: bottom strip</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Float</source>
+        <comment>Audience comment mode: rise and fade</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Banner</source>
+        <comment>Audience comment mode: letterbox bar</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuColorMode</name>
+    <message>
+        <source>White LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warm white LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Red LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pink LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Green LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rainbow LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom LED color</source>
+        <comment>VoiceOver: custom glyph color</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuFontDownloadManager</name>
+    <message>
+        <source>Unavailable — </source>
+        <comment>A previously selected device font is no longer available</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuPlaybackMode</name>
+    <message>
+        <source>Scrolling</source>
+        <comment>Playback mode picker</comment>
+        <translation>Défilement</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <comment>Playback mode picker</comment>
+        <translation>Fixe</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuScrollAxis</name>
+    <message>
+        <source>Horizontal</source>
+        <comment>Scroll direction picker</comment>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>Scroll direction picker</comment>
+        <translation>Vertical</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuSpeedPreset</name>
+    <message>
+        <source>Slow</source>
+        <comment>Sign composer: slow scroll speed preset</comment>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Sign composer: normal scroll speed preset</comment>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>Sign composer: fast scroll speed preset</comment>
+        <translation>Rapide</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuTextEffect</name>
+    <message>
+        <source>Off</source>
+        <comment>Danmaku text effect: none</comment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <comment>Danmaku text effect: blink</comment>
+        <translation>Clignotement</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <comment>Danmaku text effect: fade</comment>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Spark</source>
+        <comment>Danmaku text effect: spark</comment>
+        <translation>Étincelles</translation>
+    </message>
+    <message>
+        <source>Flame</source>
+        <comment>Danmaku text effect: flame</comment>
+        <translation>Flamme</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <comment>Danmaku text effect: wave</comment>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <comment>Danmaku text effect: matrix rain</comment>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>Glitch</source>
+        <comment>Danmaku text effect: glitch</comment>
+        <translation>Glitch</translation>
+    </message>
+    <message>
+        <source>No text effect</source>
+        <comment>VoiceOver: danmaku text effect off</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuTextSizePreset</name>
+    <message>
+        <source>Small</source>
+        <comment>Sign composer: small text size preset</comment>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Sign composer: medium text size preset</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <comment>Sign composer: large text size preset</comment>
+        <translation>Grande</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicOverlayKind</name>
+    <message>
+        <source>Off</source>
+        <comment>Overlay kind: none</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Overlay kind: clock</comment>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>Overlay kind: number</comment>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <comment>Overlay kind: countdown timer</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <comment>Overlay kind: stopwatch</comment>
+        <translation>Chronomètre</translation>
+    </message>
+</context>
+<context>
+    <name>FirstLaunchMessage</name>
+    <message>
+        <source>Click Me!</source>
+        <comment>First-launch sign text — clicking the board edits it</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>InspectorNavigation</name>
+    <message>
+        <source>Text</source>
+        <comment>Format pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LED</source>
+        <comment>Format pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>Format pane tab</comment>
+        <translation type="unfinished">Animation</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished">Horloge</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screens</source>
+        <comment>Display Destinations pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>Display Destinations pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audience</source>
+        <comment>Participation &amp; Remote pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Admin Controls</source>
+        <comment>Participation &amp; Remote pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LANAudiencePage</name>
+    <message>
+        <source>Comment to the board</source>
+        <translation>Commentez sur le panneau</translation>
+    </message>
+    <message>
+        <source>Comments are off right now.</source>
+        <translation>Les commentaires sont désactivés pour le moment.</translation>
+    </message>
+    <message>
+        <source>Comments sweep across the board once, then fade.</source>
+        <translation>Les commentaires traversent le panneau une fois, puis s’effacent.</translation>
+    </message>
+    <message>
+        <source>Keep it friendly — inappropriate comments may be blocked.</source>
+        <translation>Restez courtois : les commentaires inappropriés peuvent être bloqués.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>© %1 Lumivane</source>
+        <translation>© %1 Lumivane</translation>
+    </message>
+    <message>
+        <source>👋 Hello!</source>
+        <translation>👋 Bonjour !</translation>
+    </message>
+    <message>
+        <source>👏 Nice!</source>
+        <translation>👏 Bravo !</translation>
+    </message>
+    <message>
+        <source>🔥 Awesome!</source>
+        <translation>🔥 Génial !</translation>
+    </message>
+    <message>
+        <source>🎉 Congrats!</source>
+        <translation>🎉 Félicitations !</translation>
+    </message>
+    <message>
+        <source>😂 LOL</source>
+        <translation>😂 MDR</translation>
+    </message>
+    <message>
+        <source>❤️ Love it!</source>
+        <translation>❤️ J’adore !</translation>
+    </message>
+</context>
+<context>
+    <name>LANCommentForm</name>
+    <message>
+        <source>Stream a comment</source>
+        <translation>Écrivez un commentaire</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commenter</translation>
+    </message>
+</context>
+<context>
+    <name>LANRemotePage</name>
+    <message>
+        <source>Board preview</source>
+        <comment>LAN remote: live sign image alt</comment>
+        <translation>Aperçu du panneau</translation>
+    </message>
+    <message>
+        <source>Board controls</source>
+        <comment>LAN remote: tab rail label</comment>
+        <translation>Commandes du panneau</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>LAN remote tab</comment>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <comment>LAN remote tab</comment>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>LAN remote tab</comment>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>LAN remote tab</comment>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Enter a message</source>
+        <comment>Message field placeholder</comment>
+        <translation>Saisissez un message</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <comment>LAN remote: send button</comment>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Template messages</source>
+        <comment>LAN remote: preset heading</comment>
+        <translation>Messages prédéfinis</translation>
+    </message>
+    <message>
+        <source>Audience comments</source>
+        <comment>LAN remote: comment section heading</comment>
+        <translation>Commentaires du public</translation>
+    </message>
+    <message>
+        <source>Comments sweep across the board once, then fade.</source>
+        <comment>LAN remote: comment explainer</comment>
+        <translation>Les commentaires traversent le panneau une fois, puis s’effacent.</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <comment>Sign option group</comment>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>Sign option group</comment>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <comment>Sign option group</comment>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>Sign option group</comment>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>Sign option group</comment>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>Sign option group</comment>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>Sign option group</comment>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <comment>Sign option group</comment>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>Afficher les secondes</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>LAN remote: overlay off</comment>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>LAN remote: number field</comment>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>LEDBoardBackground</name>
+    <message>
+        <source>Black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Navy-black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Charcoal board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Studio blue board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Burgundy board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forest board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Indigo board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ambient board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disco wall board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Matrix grid</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EQ</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom board color</source>
+        <comment>VoiceOver: custom board background</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LEDColorMode</name>
+    <message>
+        <source>White LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warm white LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Red LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pink LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Green LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rainbow LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LEDGlyphColor</name>
+    <message>
+        <source>Orange LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Purple LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cyan LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yellow LEDs</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Pane</name>
+    <message>
+        <source>Format</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock &amp; QR</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Destinations</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Participation &amp; Remote</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock &amp; QR</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Displays</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Participation</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QRBoard</name>
+    <message>
+        <source>Link Required</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This link is too long to encode.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QR Code Too Large</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ready to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Showing QR Code</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SavedSign</name>
+    <message>
+        <source>Mirror</source>
+        <comment>Saved sign summary: mirrored text</comment>
+        <translation type="unfinished">Miroir</translation>
+    </message>
+</context>
+<context>
+    <name>SavedSigns</name>
+    <message>
+        <source>Delete</source>
+        <comment>Undo action: delete a saved sign</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SignContent</name>
+    <message>
+        <source>QR Code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished">Message</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateMessages</name>
+    <message>
+        <source>Welcome!</source>
+        <comment>Sign preset</comment>
+        <translation>Bienvenue !</translation>
+    </message>
+    <message>
+        <source>Now open</source>
+        <comment>Sign preset</comment>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>Now closed</source>
+        <comment>Sign preset</comment>
+        <translation>Fermé</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <comment>Sign preset</comment>
+        <translation>Merci !</translation>
+    </message>
+    <message>
+        <source>Happy birthday!</source>
+        <comment>Sign preset</comment>
+        <translation>Joyeux anniversaire !</translation>
+    </message>
+    <message>
+        <source>Be right back</source>
+        <comment>Sign preset</comment>
+        <translation>Je reviens tout de suite</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppTrayIcon</name>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::BoardToolbar</name>
+    <message>
+        <source>Show or hide the library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove Saved Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the sign on the board</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::MainWindow</name>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished">Horloge</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::PanelPlaceholder</name>
+    <message>
+        <source>Coming soon</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::SignEditor</name>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished">Message</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignField</name>
+    <message>
+        <source>Edit Message…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

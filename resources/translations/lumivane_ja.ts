@@ -1,0 +1,795 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="ja">
+<context>
+    <name>AudienceCommentMode</name>
+    <message>
+        <source>Lanes</source>
+        <comment>Audience comment mode: crossing lanes</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ticker</source>
+        <comment>Audience comment mode: bottom strip</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Float</source>
+        <comment>Audience comment mode: rise and fade</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Banner</source>
+        <comment>Audience comment mode: letterbox bar</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuColorMode</name>
+    <message>
+        <source>White LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warm white LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Red LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pink LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Green LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rainbow LEDs</source>
+        <comment>VoiceOver: danmaku color</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom LED color</source>
+        <comment>VoiceOver: custom glyph color</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuFontDownloadManager</name>
+    <message>
+        <source>Unavailable — </source>
+        <comment>A previously selected device font is no longer available</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuPlaybackMode</name>
+    <message>
+        <source>Scrolling</source>
+        <comment>Playback mode picker</comment>
+        <translation>スクロール</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <comment>Playback mode picker</comment>
+        <translation>静止</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuScrollAxis</name>
+    <message>
+        <source>Horizontal</source>
+        <comment>Scroll direction picker</comment>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>Scroll direction picker</comment>
+        <translation>縦</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuSpeedPreset</name>
+    <message>
+        <source>Slow</source>
+        <comment>Sign composer: slow scroll speed preset</comment>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Sign composer: normal scroll speed preset</comment>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>Sign composer: fast scroll speed preset</comment>
+        <translation>速い</translation>
+    </message>
+</context>
+<context>
+    <name>DanmakuTextEffect</name>
+    <message>
+        <source>Off</source>
+        <comment>Danmaku text effect: none</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <comment>Danmaku text effect: blink</comment>
+        <translation>点滅</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <comment>Danmaku text effect: fade</comment>
+        <translation>フェード</translation>
+    </message>
+    <message>
+        <source>Spark</source>
+        <comment>Danmaku text effect: spark</comment>
+        <translation>スパーク</translation>
+    </message>
+    <message>
+        <source>Flame</source>
+        <comment>Danmaku text effect: flame</comment>
+        <translation>炎</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <comment>Danmaku text effect: wave</comment>
+        <translation>波</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <comment>Danmaku text effect: matrix rain</comment>
+        <translation>マトリックス</translation>
+    </message>
+    <message>
+        <source>Glitch</source>
+        <comment>Danmaku text effect: glitch</comment>
+        <translation>グリッチ</translation>
+    </message>
+    <message>
+        <source>No text effect</source>
+        <comment>VoiceOver: danmaku text effect off</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DanmakuTextSizePreset</name>
+    <message>
+        <source>Small</source>
+        <comment>Sign composer: small text size preset</comment>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Sign composer: medium text size preset</comment>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <comment>Sign composer: large text size preset</comment>
+        <translation>大</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicOverlayKind</name>
+    <message>
+        <source>Off</source>
+        <comment>Overlay kind: none</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Overlay kind: clock</comment>
+        <translation>時計</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>Overlay kind: number</comment>
+        <translation type="unfinished">数字</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <comment>Overlay kind: countdown timer</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <comment>Overlay kind: stopwatch</comment>
+        <translation>ストップウォッチ</translation>
+    </message>
+</context>
+<context>
+    <name>FirstLaunchMessage</name>
+    <message>
+        <source>Click Me!</source>
+        <comment>First-launch sign text — clicking the board edits it</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>InspectorNavigation</name>
+    <message>
+        <source>Text</source>
+        <comment>Format pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LED</source>
+        <comment>Format pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>Format pane tab</comment>
+        <translation type="unfinished">動き</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished">時計</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screens</source>
+        <comment>Display Destinations pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meeting</source>
+        <comment>Display Destinations pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audience</source>
+        <comment>Participation &amp; Remote pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Admin Controls</source>
+        <comment>Participation &amp; Remote pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LANAudiencePage</name>
+    <message>
+        <source>Comment to the board</source>
+        <translation>ボードにコメント</translation>
+    </message>
+    <message>
+        <source>Comments are off right now.</source>
+        <translation>現在、コメントは受け付けていません。</translation>
+    </message>
+    <message>
+        <source>Comments sweep across the board once, then fade.</source>
+        <translation>コメントはボードを一度横切ってから消えます。</translation>
+    </message>
+    <message>
+        <source>Keep it friendly — inappropriate comments may be blocked.</source>
+        <translation>マナーを守ってください。不適切なコメントはブロックされることがあります。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>© %1 Lumivane</source>
+        <translation>© %1 Lumivane</translation>
+    </message>
+    <message>
+        <source>👋 Hello!</source>
+        <translation>👋 こんにちは！</translation>
+    </message>
+    <message>
+        <source>👏 Nice!</source>
+        <translation>👏 いいね！</translation>
+    </message>
+    <message>
+        <source>🔥 Awesome!</source>
+        <translation>🔥 すごい！</translation>
+    </message>
+    <message>
+        <source>🎉 Congrats!</source>
+        <translation>🎉 おめでとう！</translation>
+    </message>
+    <message>
+        <source>😂 LOL</source>
+        <translation>😂 爆笑</translation>
+    </message>
+    <message>
+        <source>❤️ Love it!</source>
+        <translation>❤️ 大好き！</translation>
+    </message>
+</context>
+<context>
+    <name>LANCommentForm</name>
+    <message>
+        <source>Stream a comment</source>
+        <translation>コメントを流す</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+</context>
+<context>
+    <name>LANRemotePage</name>
+    <message>
+        <source>Board preview</source>
+        <comment>LAN remote: live sign image alt</comment>
+        <translation>ボードのプレビュー</translation>
+    </message>
+    <message>
+        <source>Board controls</source>
+        <comment>LAN remote: tab rail label</comment>
+        <translation>ボードの操作</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>LAN remote tab</comment>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <comment>LAN remote tab</comment>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>LAN remote tab</comment>
+        <translation>動き</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>LAN remote tab</comment>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Enter a message</source>
+        <comment>Message field placeholder</comment>
+        <translation>メッセージを入力</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <comment>LAN remote: send button</comment>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Template messages</source>
+        <comment>LAN remote: preset heading</comment>
+        <translation>定型メッセージ</translation>
+    </message>
+    <message>
+        <source>Audience comments</source>
+        <comment>LAN remote: comment section heading</comment>
+        <translation>観客のコメント</translation>
+    </message>
+    <message>
+        <source>Comments sweep across the board once, then fade.</source>
+        <comment>LAN remote: comment explainer</comment>
+        <translation>コメントはボードを一度横切ってから消えます。</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <comment>Sign option group</comment>
+        <translation>見た目</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>Sign option group</comment>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <comment>Sign option group</comment>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>Sign option group</comment>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>Sign option group</comment>
+        <translation>動き</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>Sign option group</comment>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>Sign option group</comment>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <comment>Sign option group</comment>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>秒を表示</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>LAN remote: overlay off</comment>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <comment>LAN remote: number field</comment>
+        <translation>数字</translation>
+    </message>
+</context>
+<context>
+    <name>LEDBoardBackground</name>
+    <message>
+        <source>Black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Navy-black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Charcoal board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Studio blue board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Burgundy board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forest board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Indigo board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ambient board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disco wall board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Matrix grid</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EQ</source>
+        <comment>VoiceOver: board background</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom board color</source>
+        <comment>VoiceOver: custom board background</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LEDColorMode</name>
+    <message>
+        <source>White LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warm white LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Red LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pink LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Green LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rainbow LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LEDGlyphColor</name>
+    <message>
+        <source>Orange LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Purple LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cyan LEDs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yellow LEDs</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Pane</name>
+    <message>
+        <source>Format</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock &amp; QR</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Destinations</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Participation &amp; Remote</source>
+        <comment>Inspector pane</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock &amp; QR</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Displays</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Participation</source>
+        <comment>Toolbar pane button</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QRBoard</name>
+    <message>
+        <source>Link Required</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This link is too long to encode.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QR Code Too Large</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ready to Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Showing QR Code</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SavedSign</name>
+    <message>
+        <source>Mirror</source>
+        <comment>Saved sign summary: mirrored text</comment>
+        <translation type="unfinished">左右反転</translation>
+    </message>
+</context>
+<context>
+    <name>SavedSigns</name>
+    <message>
+        <source>Delete</source>
+        <comment>Undo action: delete a saved sign</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SignContent</name>
+    <message>
+        <source>QR Code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished">メッセージ</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateMessages</name>
+    <message>
+        <source>Welcome!</source>
+        <comment>Sign preset</comment>
+        <translation>ようこそ！</translation>
+    </message>
+    <message>
+        <source>Now open</source>
+        <comment>Sign preset</comment>
+        <translation>営業中</translation>
+    </message>
+    <message>
+        <source>Now closed</source>
+        <comment>Sign preset</comment>
+        <translation>本日は閉店しました</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <comment>Sign preset</comment>
+        <translation>ありがとう！</translation>
+    </message>
+    <message>
+        <source>Happy birthday!</source>
+        <comment>Sign preset</comment>
+        <translation>お誕生日おめでとう！</translation>
+    </message>
+    <message>
+        <source>Be right back</source>
+        <comment>Sign preset</comment>
+        <translation>すぐ戻ります</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppTrayIcon</name>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::BoardToolbar</name>
+    <message>
+        <source>Show or hide the library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove Saved Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the sign on the board</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::MainWindow</name>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock</source>
+        <comment>Clock &amp; QR pane tab</comment>
+        <translation type="unfinished">時計</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::PanelPlaceholder</name>
+    <message>
+        <source>Coming soon</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::SignEditor</name>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished">メッセージ</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignField</name>
+    <message>
+        <source>Edit Message…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>
