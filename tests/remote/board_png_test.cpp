@@ -114,19 +114,19 @@ TEST_F(BoardPNGTest, AScrollingMessageMovesFromOnePictureToTheNext) {
   model_->submit(QStringLiteral("HELLO"));
   model_->setPlaybackMode(DanmakuPlaybackMode::scrolling);
   model_->setScrollSpeedMultiplier(3);
-  // The first picture starts the scroll: the message has not yet entered.
+  // The first picture already shows the message, its head half-way across the board.
   const QImage entering = picture();
   ASSERT_FALSE(entering.isNull());
-  EXPECT_EQ(litPixels(entering), 0);
+  const QRect leftHalf(0, 0, kWidth / 2, kHeight);
+  EXPECT_GT(litPixels(entering), 0);
+  EXPECT_EQ(litPixels(entering, leftHalf), 0);
 
-  // 288 points a second from the right edge: two seconds later the text's head is on the left
-  // half, one more second further left still.
-  const QImage first = picture(2);
-  const QImage second = picture(3);
+  // 288 points a second: the head moves on into the left half.
+  const QImage first = picture(0.5);
+  const QImage second = picture(1);
   ASSERT_FALSE(first.isNull());
   ASSERT_FALSE(second.isNull());
-  const QRect leftHalf(0, 0, kWidth / 2, kHeight);
-  EXPECT_GT(litPixels(first), 0);
+  EXPECT_GT(litPixels(first, leftHalf), 0);
   EXPECT_GT(litPixels(second, leftHalf), litPixels(first, leftHalf));
   EXPECT_NE(first, second);
 }
