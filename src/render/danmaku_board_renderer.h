@@ -293,6 +293,20 @@ class DanmakuBoardRenderer {
   std::optional<LEDObjectRenderSnapshot> pendingObjectSnapshot_;
 
   QSizeF textSize_{1, 1};
+  // What the current text textures were rasterised from, while they came from
+  // rebuildTextTextures: the same inputs again keep them instead of rasterising and uploading
+  // the same text anew (offscreen pictures reload the whole frame for every picture).
+  struct TextInputs {
+    QString message;
+    bool still = false;
+    bool vertical = false;
+    DanmakuFontSelection fontSelection;
+    QSizeF field;
+    double textScale = 0;
+
+    friend bool operator==(const TextInputs&, const TextInputs&) = default;
+  };
+  std::optional<TextInputs> textInputs_;
   LEDGridLayout grid_{1, 1, QSizeF(1, 1)};
   std::optional<LEDMaterialStyle> lastMaterialStyle_;
   std::optional<Uniforms> lastUniforms_;

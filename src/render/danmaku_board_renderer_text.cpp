@@ -30,6 +30,7 @@ std::shared_ptr<gpu::Texture> makeSumsTexture(const std::vector<std::uint32_t>& 
 }  // namespace
 
 void DanmakuBoardRenderer::clearTextTextures() {
+  textInputs_.reset();
   textTexture_.reset();
   emojiTexture_.reset();
   inkSums_.reset();
@@ -63,6 +64,8 @@ void DanmakuBoardRenderer::rebuildTextTextures(const QString& message, DanmakuPl
   const bool vertical =
       (!still && scrollAxis == DanmakuScrollAxis::vertical) || (still && allowsPortraitTate && viewWidth <= viewHeight);
   const QSizeF field(viewWidth, viewHeight);
+  TextInputs inputs{message, still, vertical, fontSelection, field, textScale};
+  if (textInputs_ == inputs && textTexture_) return;
   const std::optional<DanmakuTextMask> mask =
       vertical ? DanmakuTextMask::rasterizeVertical(message, still, fontSelection, std::nullopt, field, textScale,
                                                     kTextPixelScale, std::nullopt, false, false, {})
@@ -73,9 +76,11 @@ void DanmakuBoardRenderer::rebuildTextTextures(const QString& message, DanmakuPl
     return;
   }
   applyTextMaskOverride(*mask);
+  if (textTexture_) textInputs_ = std::move(inputs);
 }
 
 void DanmakuBoardRenderer::applyTextMaskOverride(const DanmakuTextMask& mask) {
+  textInputs_.reset();
   if (!device_) {
     clearTextTextures();
     return;
