@@ -41,8 +41,9 @@ class HeadlessContextScope {
 };
 
 std::optional<QByteArray> encodedPNG(const DanmakuBoardRenderer::SnapshotPixelBuffer& pixels) {
-  // Blue, green, red, alpha bytes are a little-endian 0xAARRGGBB word per pixel.
-  QImage image(pixels.width, pixels.height, QImage::Format_ARGB32);
+  // Blue, green, red, alpha bytes are a little-endian 0xAARRGGBB word per pixel. The board is
+  // drawn over opaque black, so the picture is stored without alpha.
+  QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
   if (image.isNull()) return std::nullopt;
   const std::size_t rowBytes = static_cast<std::size_t>(pixels.width) * 4;
   for (int y = 0; y < pixels.height; ++y) {
@@ -50,7 +51,12 @@ std::optional<QByteArray> encodedPNG(const DanmakuBoardRenderer::SnapshotPixelBu
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return std::nullopt;
+  // Qt's PNG quality 80 is zlib's fastest level: the remote page fetches a picture a second, and
+  // the dark board compresses well even so.
+  constexpr int kFastestCompressionQuality = 80;
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", kFastestCompressionQuality)) {
+    return std::nullopt;
+  }
   return bytes;
 }
 
