@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto length = requestContentLength(bytes);
   const bool complete = isRequestComplete(bytes);
   if (complete && !length) fuzz::finding("a request is complete before its head has ended");
-  if (length.has_value() != bytes.contains("\r\n\r\n")) fuzz::finding("the length is known exactly when the head ended");
+  if (length.has_value() != bytes.contains("\r\n\r\n"))
+    fuzz::finding("the length is known exactly when the head ended");
 
   QStringDecoder decoder(QStringDecoder::Utf8);
   const QString text = decoder(bytes);

@@ -6,7 +6,9 @@ LANResponse LANResponse::plainText(const char* status, const char* body) {
   return {QByteArray(status), {{"Content-Type", "text/plain"}}, QByteArray(body)};
 }
 
-LANResponse LANResponse::redirect(const QByteArray& location) { return {"303 See Other", {{"Location", location}}, {}}; }
+LANResponse LANResponse::redirect(const QByteArray& location) {
+  return {"303 See Other", {{"Location", location}}, {}};
+}
 
 QByteArray serializedResponse(const LANResponse& response) {
   QByteArray bytes;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <deque>
+#include <optional>
 
 namespace lumivane {
 

@@ -10,15 +10,8 @@ TEST(DecodeFormComponentTest, DecodesPlusAndPercentOrKeepsTheText) {
     const char* encoded;
     const char* decoded;
   } cases[] = {
-      {"a+b", "a b"},
-      {"%41", "A"},
-      {"%2B", "+"},
-      {"caf%C3%A9", "café"},
-      {"100%", "100%"},
-      {"a+%zz", "a+%zz"},
-      {"%4", "%4"},
-      {"%FF+x", "%FF+x"},
-      {"", ""},
+      {"a+b", "a b"}, {"%41", "A"},       {"%2B", "+"}, {"caf%C3%A9", "café"}, {"100%", "100%"}, {"a+%zz", "a+%zz"},
+      {"%4", "%4"},   {"%FF+x", "%FF+x"}, {"", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(decodeFormComponent(QString::fromUtf8(c.encoded)), QString::fromUtf8(c.decoded)) << c.encoded;

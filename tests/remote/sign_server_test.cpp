@@ -162,8 +162,8 @@ TEST_F(SignServerTest, FramesEveryAnswerTheSameWay) {
        "HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
       {"more than the limit received", "POST /msg HTTP/1.1\r\n" + host + "X-Padding: " + QByteArray(65'536, 'a'),
        "HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
-      {"another host", "GET / HTTP/1.1\r\nHost: rebound.example:" + QByteArray::number(server_->listeningPort()) +
-                           "\r\n\r\n",
+      {"another host",
+       "GET / HTTP/1.1\r\nHost: rebound.example:" + QByteArray::number(server_->listeningPort()) + "\r\n\r\n",
        "HTTP/1.1 403 Forbidden\r\nContent-Type: text/plain\r\nContent-Length: 32\r\nConnection: close\r\n\r\n"
        "request for another host refused"},
       {"no host", "GET / HTTP/1.1\r\n\r\n",
@@ -228,8 +228,9 @@ TEST_F(SignServerTest, AnswersAPeerThatFinishedSendingEarly) {
 
 TEST_F(SignServerTest, EachEntranceCanBeSwitchedOff) {
   server_->setAudienceEnabled(false);
-  const QByteArray disabled = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: 26\r\n"
-                              "Connection: close\r\n\r\nThis entrance is disabled.";
+  const QByteArray disabled =
+      "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: 26\r\n"
+      "Connection: close\r\n\r\nThis entrance is disabled.";
   EXPECT_EQ(get("/audience"), disabled);
   EXPECT_EQ(post("/comment", "c=hi"), disabled);
   EXPECT_EQ(statusLine(get("/")), "HTTP/1.1 200 OK");

@@ -3,10 +3,10 @@
 #include "platform/network/tcp_request_listener.h"
 #include "platform/network/tcp_request_worker.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace lumivane {
 namespace {

@@ -13,7 +13,8 @@ TcpRequestListener::TcpRequestListener(Judge judge, int connectionLifetimeMs, QO
 
 TcpRequestListener::~TcpRequestListener() {
   TcpRequestWorker* worker = worker_;
-  QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
   thread_.quit();
   thread_.wait();
 }
@@ -31,7 +32,8 @@ void TcpRequestListener::stop() {
   active_ = false;
   TcpRequestWorker* worker = worker_;
   // Waits, so that a listener started right after can take the port.
-  QMetaObject::invokeMethod(worker, [worker] { worker->stopListening(); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker, [worker] { worker->stopListening(); }, Qt::BlockingQueuedConnection);
 }
 
 void TcpRequestListener::respond(std::uint64_t connection, const QByteArray& bytes) {

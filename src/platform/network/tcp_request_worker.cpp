@@ -4,8 +4,7 @@
 
 namespace lumivane {
 
-TcpRequestWorker::TcpRequestWorker(TcpRequestListener& owner, TcpRequestListener::Judge judge,
-                                   int connectionLifetimeMs)
+TcpRequestWorker::TcpRequestWorker(TcpRequestListener& owner, TcpRequestListener::Judge judge, int connectionLifetimeMs)
     : owner_(owner), judge_(std::move(judge)), connectionLifetimeMs_(connectionLifetimeMs) {}
 
 TcpRequestWorker::~TcpRequestWorker() {
@@ -37,9 +36,8 @@ void TcpRequestWorker::incomingConnection(qintptr descriptor) {
 
 void TcpRequestWorker::handOver(std::uint64_t connection, const QByteArray& bytes, bool tooLarge) {
   TcpRequestListener* owner = &owner_;
-  QMetaObject::invokeMethod(owner, [owner, connection, bytes, tooLarge] {
-    emit owner->requestReceived(connection, bytes, tooLarge);
-  });
+  QMetaObject::invokeMethod(
+      owner, [owner, connection, bytes, tooLarge] { emit owner->requestReceived(connection, bytes, tooLarge); });
 }
 
 void TcpRequestWorker::respond(std::uint64_t connection, const QByteArray& bytes) {
