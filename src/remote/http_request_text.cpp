@@ -1,5 +1,7 @@
 #include "remote/http_request_text.h"
 
+#include "remote/signed_decimal.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -26,30 +28,6 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
   return text;
 }
 
-// An optional sign, then ASCII digits only, without overflow.
-std::optional<std::int64_t> signedDecimal(const QString& text) {
-  qsizetype i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-    negative = text[i] == QLatin1Char('-');
-    ++i;
-  }
-  if (i == text.size()) return std::nullopt;
-  // Accumulate towards the negative side, which holds one more value than the positive.
-  std::int64_t value = 0;
-  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') return std::nullopt;
-    const int digit = c - u'0';
-    if (value < (kMin + digit) / 10) return std::nullopt;
-    value = value * 10 - digit;
-  }
-  if (negative) return value;
-  if (value == kMin) return std::nullopt;
-  return -value;
-}
-
 }  // namespace
 
 std::optional<std::int64_t> requestContentLength(const QByteArray& received) {
@@ -62,7 +40,7 @@ std::optional<std::int64_t> requestContentLength(const QByteArray& received) {
   for (const QString& line : head->split(QStringLiteral("\r\n"))) {
     const QString lower = line.toLower();
     if (!lower.startsWith(prefix)) continue;
-    length = signedDecimal(trimmedOfSpacesAndTabs(lower.mid(prefix.size()))).value_or(0);
+    length = parseSignedDecimal(trimmedOfSpacesAndTabs(lower.mid(prefix.size()))).value_or(0);
   }
   return length;
 }

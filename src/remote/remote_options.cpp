@@ -10,6 +10,7 @@
 #include "model/sign/sign_enums.h"
 #include "model/sign/sign_presets.h"
 #include "platform/fonts/font_database.h"
+#include "remote/signed_decimal.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -29,27 +30,6 @@ namespace {
 template <class E>
 std::optional<E> caseNamed(const QString& value) {
   return fromRawValue<E>(value.toStdString());
-}
-
-// An optional sign and ASCII digits, nothing else; no value when it does not fit 64 bits.
-std::optional<std::int64_t> parseDecimalInteger(const QString& text) {
-  qsizetype at = 0;
-  const bool negative = text.startsWith(QLatin1Char('-'));
-  if (negative || text.startsWith(QLatin1Char('+'))) at = 1;
-  if (at == text.size()) return std::nullopt;
-  // Accumulated as a negative number, whose range reaches one further than the positive one.
-  std::int64_t value = 0;
-  constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
-  for (; at < text.size(); ++at) {
-    const char16_t c = text[at].unicode();
-    if (c < u'0' || c > u'9') return std::nullopt;
-    const int digit = c - u'0';
-    if (value < (lowest + digit) / 10) return std::nullopt;
-    value = value * 10 - digit;
-  }
-  if (negative) return value;
-  if (value == lowest) return std::nullopt;
-  return -value;
 }
 
 // The process's locale may write numbers with a decimal comma; the page never does.
@@ -109,7 +89,7 @@ void applyOption(const QString& key, const QString& value, DanmakuModel& model, 
   } else if (key == QLatin1String("overlay")) {
     applyOverlay(value, model);
   } else if (key == QLatin1String("number")) {
-    if (const auto number = parseDecimalInteger(value)) {
+    if (const auto number = parseSignedDecimal(value)) {
       model.setOverlayNumber(*number);
       model.setOverlayKind(DynamicOverlayKind::number);
     }
