@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/desktop/window_system_effects.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace lumivane::testing {
+
+// Window-system effects that only record what was asked, for tests without a window manager.
+class FakeWindowSystemEffects final : public WindowSystemEffects {
+ public:
+  void makeDesktopWindow(QWidget& window) override { desktopWindows.push_back(&window); }
+  void setCursorHiddenUntilMouseMoves(bool hidden) override {
+    cursorHidden = hidden;
+    ++cursorCalls;
+  }
+  std::uint32_t inhibitIdle(const QString&) override {
+    const std::uint32_t cookie = nextCookie++;
+    heldCookies.insert(cookie);
+    return cookie;
+  }
+  void releaseIdleInhibit(std::uint32_t cookie) override { heldCookies.erase(cookie); }
+
+  std::vector<QPointer<QWidget>> desktopWindows;
+  bool cursorHidden = false;
+  int cursorCalls = 0;
+  std::uint32_t nextCookie = 1;
+  std::set<std::uint32_t> heldCookies;
+};
+
+}  // namespace lumivane::testing
