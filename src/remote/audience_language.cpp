@@ -12,14 +12,6 @@
 namespace lumivane {
 namespace {
 
-QString trimmedOfSpacesAndTabs(const QString& text) {
-  qsizetype begin = 0, end = text.size();
-  auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-  while (begin < end && blank(text[begin])) ++begin;
-  while (end > begin && blank(text[end - 1])) --end;
-  return text.mid(begin, end - begin);
-}
-
 bool isLanguageText(const QString& text) {
   const auto codePoints = text.toUcs4();
   if (codePoints.size() < 2 || codePoints.size() > 12) return false;

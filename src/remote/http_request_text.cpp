@@ -5,21 +5,10 @@
 #include <QStringDecoder>
 #include <QStringList>
 
-#include <limits>
-
 namespace lumivane {
 namespace {
 
 const QByteArray kHeadEnd = QByteArrayLiteral("\r\n\r\n");
-
-QString trimmedOfSpacesAndTabs(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-  while (begin < end && blank(text[begin])) ++begin;
-  while (end > begin && blank(text[end - 1])) --end;
-  return text.mid(begin, end - begin);
-}
 
 std::optional<QString> strictUtf8(const QByteArray& bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -29,6 +18,15 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
 }
 
 }  // namespace
+
+QString trimmedOfSpacesAndTabs(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+  while (begin < end && blank(text[begin])) ++begin;
+  while (end > begin && blank(text[end - 1])) --end;
+  return text.mid(begin, end - begin);
+}
 
 std::optional<std::int64_t> requestContentLength(const QByteArray& received) {
   const qsizetype headEnd = received.indexOf(kHeadEnd);

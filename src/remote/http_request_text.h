@@ -32,6 +32,10 @@ bool isCrossSiteRequest(const QString& head);
 // text; the user name is ignored).
 std::optional<QString> basicAuthPassword(const QString& head);
 
+// The text without spaces and tabs at either end (HTTP's optional white space; line breaks and
+// other white space stay).
+QString trimmedOfSpacesAndTabs(const QString& text);
+
 // Equality of the UTF-8 bytes of two texts, in a time that depends only on their lengths.
 bool constantTimeEquals(const QString& a, const QString& b);
 
