@@ -86,7 +86,10 @@ LumivaneApp::LumivaneApp(Defaults& defaults, Options options, QObject* parent)
   connect(danmaku_.get(), &ObservableObject::didChange, this, &LumivaneApp::recordShownMessage);
 }
 
-LumivaneApp::~LumivaneApp() = default;
+LumivaneApp::~LumivaneApp() {
+  // The share window's board uses the shared objects, which are built (and so destroyed) after it.
+  share_.reset();
+}
 
 void LumivaneApp::recordShownMessage() {
   const QString message = danmaku_->message();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+#include <Qt>
+
+namespace lumivane {
+
+// How far inside its border a press grabs the share window's edge for resizing, in pixels.
+inline constexpr int kShareWindowResizeMargin = 8;
+
+// The size nearest `size` that keeps `ratio` (width : height, width not below height) and is at
+// least `minimum`. The height follows the width, except when only the height changed since
+// `previous` (a drag of the top or bottom edge): then the width follows the height. A size that
+// already keeps the ratio (its height is its width scaled and rounded) and the minimum comes
+// back unchanged, so correcting a correction changes nothing.
+QSize shareWindowSizeKeepingRatio(QSize size, QSize previous, QSize ratio, QSize minimum);
+
+// The edges a press at `point` grabs in a window of `size`: those within `margin` of it. None
+// away from the border, where a press moves the window instead.
+Qt::Edges shareWindowResizeEdges(QPointF point, QSize size, int margin = kShareWindowResizeMargin);
+
+}  // namespace lumivane

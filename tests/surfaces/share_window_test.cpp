@@ -1,0 +1,301 @@
+#include "surfaces/share_window.h"
+
+#include "audience/audience_comment_feed.h"
+#include "content/qr_board.h"
+#include "model/board/pointer_plane.h"
+#include "model/look/sign_look.h"
+#include "model/sign/danmaku_model.h"
+#include "model/sign/transport.h"
+#include "platform/defaults.h"
+#include "render/ball_field.h"
+#include "render/ball_random_source.h"
+#include "support/temp_dir.h"
+#include "surfaces/share_board_window.h"
+#include "text/danmaku_font_download_manager.h"
+#include "ui/window/sign_field.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lumivane {
+namespace {
+
+const QString kOpen = QString::fromLatin1(ShareWindow::kOpenKey);
+const QString kFloating = QString::fromLatin1(ShareWindow::kFloatingKey);
+const QString kAspect = QString::fromLatin1(ShareWindow::kAspectKey);
+
+// The shared objects a share window shows. The offscreen window system has no OpenGL, so the
+// board stays dark; the window and its geometry are what these tests look at.
+class ShareWindowTest : public testing::TempDirTest {
+ protected:
+  DanmakuFontDownloadManager::Options fontOptions() const {
+    DanmakuFontDownloadManager::Options options;
+    options.rootDirectory = path(QStringLiteral("fonts"));
+    return options;
+  }
+
+  SurfaceDependencies dependencies() {
+    return {.model = &model,
+            .look = &look,
+            .transport = &transport,
+            .plane = &plane,
+            .feed = &feed,
+            .balls = &balls,
+            .qr = &qr,
+            .fontManager = &fonts};
+  }
+
+  // A share window over the test's store with the shared objects handed in.
+  std::unique_ptr<ShareWindow> makeShare() {
+    auto share = std::make_unique<ShareWindow>(defaults);
+    share->setDependencies(dependencies());
+    return share;
+  }
+
+  Defaults defaults{path(QStringLiteral("defaults.json"))};
+  DanmakuModel model{defaults};
+  SignLook look{defaults};
+  DanmakuFontDownloadManager fonts{fontOptions()};
+  Transport transport;
+  PointerPlane plane;
+  AudienceCommentFeed feed{nullptr};
+  BallField balls{defaults, std::make_unique<SeededBallRandomSource>(7)};
+  QRBoard qr{defaults};
+};
+
+TEST_F(ShareWindowTest, TheFirstOpenShowsAWideBoardCentredOnThePrimaryScreen) {
+  auto share = makeShare();
+  share->open();
+
+  ShareBoardWindow* window = share->window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(share->isOpen());
+  EXPECT_EQ(defaults.boolean(kOpen), true);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Lumivane Board"));
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(window->size(), QSize(1280, 720));
+  EXPECT_EQ(window->minimumSize(), QSize(480, 270));
+  EXPECT_EQ(window->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+  // The board fills the window.
+  EXPECT_EQ(window->field().geometry(), window->rect());
+}
+
+TEST_F(ShareWindowTest, EachAspectShapesTheWindowFromItsWidth) {
+  const struct {
+    ShareAspect aspect;
+    QSize size;
+  } cases[] = {
+      {ShareAspect::square, QSize(1280, 1280)},
+      {ShareAspect::standard, QSize(1280, 960)},
+      {ShareAspect::wide, QSize(1280, 720)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(rawValue(c.aspect).toStdString());
+    // Each case starts from the first frame ever.
+    defaults.remove(QString::fromLatin1(ShareWindow::kFrameKey));
+    auto share = makeShare();
+    share->open();
+    ShareBoardWindow& window = *share->window();
+    share->setAspect(c.aspect);
+    EXPECT_EQ(share->aspect(), c.aspect);
+    EXPECT_EQ(window.size(), c.size);
+    // A later resize by the user keeps the shape: the height follows the width.
+    window.resize(960, 400);
+    EXPECT_EQ(window.size(), QSize(960, 960 * c.size.height() / c.size.width()));
+    share->close();
+  }
+}
+
+TEST_F(ShareWindowTest, FreeKeepsTheSizeAndLetsTheWindowTakeAnyShapeDownToItsMinimum) {
+  auto share = makeShare();
+  share->open();
+  ShareBoardWindow& window = *share->window();
+  share->setAspect(ShareAspect::square);
+  ASSERT_EQ(window.size(), QSize(1280, 1280));
+
+  share->setAspect(ShareAspect::free);
+  EXPECT_EQ(window.size(), QSize(1280, 1280));
+  window.resize(900, 300);
+  EXPECT_EQ(window.size(), QSize(900, 300));
+  window.resize(100, 100);
+  EXPECT_EQ(window.size(), QSize(480, 270));
+}
+
+TEST_F(ShareWindowTest, AnAspectChosenBeforeTheWindowExistsShapesItWhenMade) {
+  auto share = makeShare();
+  share->setAspect(ShareAspect::standard);
+  EXPECT_EQ(share->window(), nullptr);
+  share->open();
+  EXPECT_EQ(share->window()->size(), QSize(1280, 960));
+}
+
+TEST_F(ShareWindowTest, FloatingKeepsTheWindowOnTopFromTheOpenAndWhileOpen) {
+  defaults.set(kFloating, false);
+  auto share = makeShare();
+  share->open();
+  ShareBoardWindow& window = *share->window();
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+  const QRect frame(60, 40, 640, 360);
+  window.setGeometry(frame);
+  share->setFloating(true);
+  EXPECT_TRUE(share->isFloating());
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.geometry(), frame);
+  EXPECT_TRUE(share->isOpen());
+
+  share->setFloating(false);
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(window.isVisible());
+
+  // The default floats.
+  defaults.remove(kFloating);
+  auto fresh = makeShare();
+  fresh->open();
+  EXPECT_TRUE(fresh->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(ShareWindowTest, EveryChangeWritesTheThreeSettingsInOrder) {
+  auto share = makeShare();
+  QStringList written;
+  QObject::connect(&defaults, &Defaults::valueChanged, [&written](const QString& key) {
+    if (key == kOpen || key == kFloating || key == kAspect) written << key;
+  });
+  const QStringList inOrder{kOpen, kFloating, kAspect};
+
+  share->setFloating(false);
+  EXPECT_EQ(written, inOrder);
+  written.clear();
+  share->setAspect(ShareAspect::square);
+  EXPECT_EQ(written, inOrder);
+  written.clear();
+  share->open();
+  EXPECT_EQ(written, inOrder);
+  written.clear();
+  share->close();
+  EXPECT_EQ(written, inOrder);
+
+  EXPECT_EQ(defaults.boolean(kOpen), false);
+  EXPECT_EQ(defaults.boolean(kFloating), false);
+  EXPECT_EQ(defaults.string(kAspect), QStringLiteral("square"));
+}
+
+TEST_F(ShareWindowTest, ConstructionRestoresStoredValuesOfTheRightTypeAndWritesNothing) {
+  const struct {
+    const char* name;
+    Defaults::Value floating;
+    Defaults::Value aspect;
+    bool isFloating;
+    ShareAspect expectedAspect;
+  } cases[] = {
+      {"stored values", false, QStringLiteral("square"), false, ShareAspect::square},
+      {"free", true, QStringLiteral("free"), true, ShareAspect::free},
+      {"standard", false, QStringLiteral("standard"), false, ShareAspect::standard},
+      {"an unknown aspect", false, QStringLiteral("tall"), false, ShareAspect::wide},
+      {"a capitalised aspect", false, QStringLiteral("Square"), false, ShareAspect::wide},
+      {"wrong types", QStringLiteral("false"), std::int64_t{3}, true, ShareAspect::wide},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    defaults.set(kFloating, c.floating);
+    defaults.set(kAspect, c.aspect);
+    defaults.set(kOpen, true);
+    QSignalSpy writes(&defaults, &Defaults::valueChanged);
+    ShareWindow share(defaults);
+    EXPECT_EQ(share.isFloating(), c.isFloating);
+    EXPECT_EQ(share.aspect(), c.expectedAspect);
+    EXPECT_FALSE(share.isOpen());
+    EXPECT_TRUE(share.wasOpenAtLastQuit());
+    EXPECT_EQ(writes.count(), 0);
+  }
+}
+
+TEST_F(ShareWindowTest, OpeningWithoutTheSharedObjectsMakesAndStoresNothing) {
+  for (const std::optional<SurfaceDependencies>& handed :
+       {std::optional<SurfaceDependencies>(), std::optional(SurfaceDependencies{.model = &model, .look = &look})}) {
+    ShareWindow share(defaults);
+    if (handed) share.setDependencies(*handed);
+    QSignalSpy writes(&defaults, &Defaults::valueChanged);
+    share.open();
+    EXPECT_EQ(share.window(), nullptr);
+    EXPECT_FALSE(share.isOpen());
+    EXPECT_EQ(writes.count(), 0);
+  }
+}
+
+TEST_F(ShareWindowTest, ClosingByEitherWayLeavesItClosedAndReopeningShowsTheSameWindow) {
+  auto share = makeShare();
+  share->open();
+  ShareBoardWindow* window = share->window();
+
+  share->close();
+  EXPECT_FALSE(share->isOpen());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(defaults.boolean(kOpen), false);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(share->isOpen());
+
+  share->open();
+  EXPECT_EQ(share->window(), window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(share->isOpen());
+  EXPECT_EQ(defaults.boolean(kOpen), true);
+
+  // The window manager's close: the flag follows once the close has completed.
+  QSignalSpy changes(share.get(), &ShareWindow::didChange);
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(share->isOpen());
+  EXPECT_EQ(defaults.boolean(kOpen), false);
+  EXPECT_GE(changes.count(), 1);
+
+  share->open();
+  EXPECT_EQ(share->window(), window);
+  EXPECT_TRUE(share->isOpen());
+}
+
+TEST_F(ShareWindowTest, AWindowClosedAndOpenedAgainBeforeTheCloseSettlesStaysOpen) {
+  auto share = makeShare();
+  share->open();
+  share->window()->close();
+  share->open();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(share->isOpen());
+  EXPECT_EQ(defaults.boolean(kOpen), true);
+}
+
+TEST_F(ShareWindowTest, TheFrameIsRememberedForTheNextShareWindow) {
+  const QRect closedFrame(50, 30, 640, 360);
+  const QRect quitFrame(20, 70, 720, 405);
+  {
+    auto first = makeShare();
+    first->open();
+    first->window()->setGeometry(closedFrame);
+    first->close();
+  }
+  {
+    auto second = makeShare();
+    second->open();
+    EXPECT_EQ(second->window()->geometry(), closedFrame);
+    // Quitting with the window open leaves it open for the next launch, at its frame.
+    second->window()->setGeometry(quitFrame);
+  }
+  EXPECT_EQ(defaults.boolean(kOpen), true);
+  auto third = makeShare();
+  EXPECT_TRUE(third->wasOpenAtLastQuit());
+  third->open();
+  EXPECT_EQ(third->window()->geometry(), quitFrame);
+}
+
+}  // namespace
+}  // namespace lumivane
