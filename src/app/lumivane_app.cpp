@@ -121,7 +121,7 @@ BallField& LumivaneApp::balls() {
 }
 
 SignWindows& LumivaneApp::windows() {
-  if (!windows_) windows_ = std::make_unique<SignWindows>();
+  if (!windows_) windows_ = std::make_unique<SignWindows>(defaults_);
   return *windows_;
 }
 

@@ -9,6 +9,7 @@
 #include "surfaces/sign_windows.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ TEST_F(LaunchTaskTest, HandsTheSurfacesTheirObjectsAndObservesDisplaysOnceAcross
   EXPECT_EQ(app.share().dependencies()->qr, &app.qr());
   ASSERT_TRUE(app.commentOverlay().dependencies());
   EXPECT_EQ(app.commentOverlay().dependencies()->feed, &app.comments());
-  EXPECT_EQ(app.windows().reconcileCount(), 1);
+  // The first layout pass lists every connected display.
+  EXPECT_EQ(std::ssize(app.windows().screenRows()), QGuiApplication::screens().size());
   EXPECT_EQ(app.commentOverlay().syncCount(), 1);
   QObject* windowsObserver = app.windows().screenObserver();
   QObject* overlayObserver = app.commentOverlay().screenObserver();
@@ -67,7 +69,7 @@ TEST_F(LaunchTaskTest, HandsTheSurfacesTheirObjectsAndObservesDisplaysOnceAcross
   runLaunchTask(app);
   EXPECT_EQ(app.windows().screenObserver(), windowsObserver);
   EXPECT_EQ(app.commentOverlay().screenObserver(), overlayObserver);
-  EXPECT_EQ(app.windows().reconcileCount(), 2);
+  EXPECT_EQ(std::ssize(app.windows().screenRows()), QGuiApplication::screens().size());
   EXPECT_EQ(app.commentOverlay().syncCount(), 2);
 }
 

@@ -54,6 +54,7 @@ struct SharedObjects {
         commentOverlay(defaults),
         editing(recents),
         saved(defaults),
+        windows(defaults),
         fontManager(fontOptions(fontRoot)),
         server(defaults),
         relay(defaults, false),
