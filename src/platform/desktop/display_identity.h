@@ -16,6 +16,7 @@ std::uint32_t displayNumber(const QString& manufacturer, const QString& model, c
 std::uint32_t displayNumber(const QScreen& screen);
 
 // The name shown for a display: manufacturer and model where known, else the connector name.
+QString displayName(const QString& manufacturer, const QString& model, const QString& connectorName);
 QString displayName(const QScreen& screen);
 
 }  // namespace lumivane

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace lumivane {
+
+// Makes a top-level widget, before it is first shown, a desktop-wallpaper window. Qt's window
+// flags make it frameless, bottom-most, left out of the taskbar and closed to the pointer and
+// the keyboard. On X11 the window's native handle is made at once (without showing it) and
+// given the EWMH hints no flag expresses: the desktop window type, sticky, skipped by the
+// taskbar and the pager, below, on every workspace; they are written again each time the
+// window is about to be mapped, after Qt has written its own. Main thread only.
+void applyDesktopWindowHints(QWidget& window);
+
+}  // namespace lumivane
