@@ -185,6 +185,21 @@
     </message>
 </context>
 <context>
+    <name>DisplayRole</name>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Desktop Wallpaper</source>
+        <translation>デスクトップの壁紙</translation>
+    </message>
+    <message>
+        <source>Board Display</source>
+        <translation>ボードディスプレイ</translation>
+    </message>
+</context>
+<context>
     <name>DynamicOverlayKind</name>
     <message>
         <source>Off</source>
@@ -660,6 +675,14 @@
     </message>
 </context>
 <context>
+    <name>SignWindows</name>
+    <message>
+        <source>Not Connected</source>
+        <comment>designated display is unplugged</comment>
+        <translation>未接続</translation>
+    </message>
+</context>
+<context>
     <name>TemplateMessages</name>
     <message>
         <source>Welcome!</source>
@@ -776,6 +799,14 @@
     <message>
         <source>Coming soon</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::ShareWindow</name>
+    <message>
+        <source>Lumivane Board</source>
+        <comment>share window title — the name Zoom/Meet show</comment>
+        <translation>Lumivane ボード</translation>
     </message>
 </context>
 <context>

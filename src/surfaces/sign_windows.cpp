@@ -1,6 +1,7 @@
 #include "surfaces/sign_windows.h"
 
 #include "model/sign/danmaku_model.h"
+#include "model/sign/label_text.h"
 #include "platform/defaults.h"
 #include "platform/desktop/window_system_effects.h"
 #include "platform/localization.h"
@@ -15,7 +16,10 @@
 namespace lumivane {
 namespace {
 
-QString notConnected() { return Localization::text("SignWindows", "Not Connected", "designated display is unplugged"); }
+constexpr LabelText kNotConnected =
+    QT_TRANSLATE_NOOP3("SignWindows", "Not Connected", "designated display is unplugged");
+
+QString notConnected() { return kNotConnected.translated("SignWindows"); }
 
 // Closes and frees the windows of `windows` whose display is not both connected and designated.
 void closeUnwanted(std::map<std::uint32_t, std::unique_ptr<QWidget>>& windows, const std::set<std::uint32_t>& connected,
