@@ -36,10 +36,12 @@ SecretStore::SecretStore(Defaults& defaults, std::unique_ptr<SecretBackend> keyr
 
 SecretStore::~SecretStore() = default;
 
-std::optional<QString> SecretStore::password(const QString& key) {
+std::optional<QString> SecretStore::password(const QString& key) { return readPassword(key).value; }
+
+SecretLookup SecretStore::readPassword(const QString& key) {
   SecretBackend* store = keyring();
-  if (!store) return settingsPassword(key);
-  if (const auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
+  if (!store) return {.value = settingsPassword(key)};
+  if (const auto cached = cache_.find(key); cached != cache_.end()) return {.value = cached->second};
   return readKeyring(*store, key);
 }
 
@@ -86,7 +88,7 @@ void SecretStore::setSettingsPassword(const QString& key, const QString& value) 
   }
 }
 
-std::optional<QString> SecretStore::readKeyring(SecretBackend& store, const QString& key) {
+SecretLookup SecretStore::readKeyring(SecretBackend& store, const QString& key) {
   // A copy in the settings file was written without the keyring (by an older install, or on a
   // launch where none answered), so it is newer than what the keyring holds, and an empty one
   // means the password was removed.
@@ -101,14 +103,14 @@ std::optional<QString> SecretStore::readKeyring(SecretBackend& store, const QStr
                 qUtf8Printable(key));
     }
     cache_[key] = stored;
-    return stored;
+    return {.value = stored};
   }
 
   const SecretLookup found = store.lookup(key);
   // Not remembered, so the next read asks again (once the user has unlocked the keyring, say).
-  if (found.failed) return std::nullopt;
+  if (found.failed) return {.failed = true};
   cache_[key] = nonEmpty(found.value);
-  return cache_[key];
+  return {.value = cache_[key]};
 }
 
 }  // namespace lumivane

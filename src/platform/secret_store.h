@@ -33,6 +33,9 @@ class SecretStore {
   // The password under `key`; none when absent or empty. Read from the keyring once, then
   // from memory (the LAN server asks for it on every request).
   std::optional<QString> password(const QString& key);
+  // The same, telling a keyring that could not be read (locked, or not answering) apart from one
+  // that holds no password: `failed` is then set, and the caller must not take it as "none".
+  SecretLookup readPassword(const QString& key);
   // An empty value removes the password.
   void setPassword(const QString& key, const QString& value);
 
@@ -41,7 +44,7 @@ class SecretStore {
   SecretBackend* keyring();
   std::optional<QString> settingsPassword(const QString& key) const;
   void setSettingsPassword(const QString& key, const QString& value);
-  std::optional<QString> readKeyring(SecretBackend& keyring, const QString& key);
+  SecretLookup readKeyring(SecretBackend& keyring, const QString& key);
 
   Defaults& defaults_;
   std::unique_ptr<SecretBackend> keyring_;

@@ -26,11 +26,11 @@ TcpRequestListener::Verdict judgeLANRequest(const QByteArray& received) {
 
 }  // namespace
 
-SignServer::SignServer(Defaults& defaults, QObject* parent)
+SignServer::SignServer(Defaults& defaults, std::unique_ptr<SecretStore> secrets, QObject* parent)
     : ObservableObject(parent),
       clock(mediaTimeSeconds),
       defaults_(defaults),
-      secrets_(std::make_unique<SecretStore>(defaults)),
+      secrets_(secrets ? std::move(secrets) : std::make_unique<SecretStore>(defaults)),
       boardPNG_(std::make_unique<BoardPNG>()),
       administratorEnabled_(defaults.boolean(QString::fromLatin1(kAdministratorEnabledKey)).value_or(true)),
       listenPort_(static_cast<quint16>(kLANRemotePort)) {}

@@ -3,6 +3,7 @@
 #include "audience/audience_comment_feed.h"
 #include "model/sign/danmaku_model.h"
 #include "platform/observable_object.h"
+#include "platform/secret_store.h"
 #include "remote/lan_connection_state.h"
 #include "remote/lan_host_check.h"
 #include "remote/lan_response.h"
@@ -21,7 +22,6 @@ namespace lumivane {
 class BoardPNG;
 class DanmakuFontDownloadManager;
 class Defaults;
-class SecretStore;
 class SignLook;
 class TcpRequestListener;
 
@@ -44,8 +44,9 @@ class SignServer : public ObservableObject {
   static constexpr int kSnapshotHeight = 540;
 
   // The remote entrance starts as stored under "macLANRemoteEnabled" (open unless a Boolean
-  // false is stored); the audience entrance starts open. Starts no listener.
-  explicit SignServer(Defaults& defaults, QObject* parent = nullptr);
+  // false is stored); the audience entrance starts open. Starts no listener. The password is
+  // read through `secrets`, or through a store of its own over `defaults` when none is given.
+  explicit SignServer(Defaults& defaults, std::unique_ptr<SecretStore> secrets = nullptr, QObject* parent = nullptr);
   ~SignServer() override;
 
   Defaults& defaults() const { return defaults_; }

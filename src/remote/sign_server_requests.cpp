@@ -69,7 +69,10 @@ LANResponse SignServer::handleRequest(const QString& request) {
   }
 
   if (!audienceEntrance) {
-    const QString password = secrets_->password(QString::fromLatin1(kPasswordKey)).value_or(QString());
+    const SecretLookup stored = secrets_->readPassword(QString::fromLatin1(kPasswordKey));
+    // A keyring that cannot be read may hold a password: the sign stays shut rather than open.
+    if (stored.failed) return LANResponse::plainText("503 Service Unavailable", "password unavailable");
+    const QString password = stored.value.value_or(QString());
     if (!password.isEmpty()) {
       const auto given = basicAuthPassword(head);
       if (!given || !constantTimeEquals(*given, password)) {

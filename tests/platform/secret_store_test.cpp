@@ -177,9 +177,12 @@ TEST_F(SecretStoreTest, AFailedLookupIsAskedAgain) {
   SecretStore store = storeWithKeyring();
 
   EXPECT_EQ(store.password(kKey), std::nullopt);
+  // Told apart from a keyring that holds no password.
+  EXPECT_TRUE(store.readPassword(kKey).failed);
   keyring_.lookupFails = false;
   EXPECT_EQ(store.password(kKey), QStringLiteral("locked"));
-  EXPECT_EQ(keyring_.lookups, 2);
+  EXPECT_FALSE(store.readPassword(kKey).failed);
+  EXPECT_EQ(keyring_.lookups, 3);
 }
 
 TEST_F(SecretStoreTest, APasswordTheKeyringRefusesIsKeptInTheSettingsFile) {

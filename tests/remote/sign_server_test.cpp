@@ -5,6 +5,7 @@
 #include "model/sign/danmaku_model.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
+#include "platform/secret_backend.h"
 #include "platform/secret_store.h"
 #include "support/temp_dir.h"
 #include "text/danmaku_font_download_manager.h"
@@ -295,6 +296,26 @@ TEST_F(SignServerTest, AsksForThePasswordOnTheRemoteEntranceOnly) {
   EXPECT_EQ(statusLine(get("/", right)), "HTTP/1.1 200 OK");
   EXPECT_EQ(statusLine(get("/audience")), "HTTP/1.1 200 OK");
   EXPECT_EQ(statusLine(post("/comment", "c=hi")), "HTTP/1.1 303 See Other");
+}
+
+// A keyring that answers but cannot be read, as a locked one does.
+class UnreadableKeyring final : public SecretBackend {
+ public:
+  bool isAvailable() override { return true; }
+  SecretLookup lookup(const QString&) override { return {.failed = true}; }
+  bool store(const QString&, const QString&, const QString&) override { return false; }
+  bool remove(const QString&) override { return false; }
+};
+
+TEST_F(SignServerTest, StaysShutWhenThePasswordCannotBeRead) {
+  SignServer server(*defaults_, std::make_unique<SecretStore>(*defaults_, std::make_unique<UnreadableKeyring>()));
+  server.model = model_.get();
+  server.feed = feed_.get();
+  const QByteArray host = "Host: localhost:7878\r\n";
+  const LANResponse refused = server.handleRequest(QString::fromLatin1("GET / HTTP/1.1\r\n" + host + "\r\n"));
+  EXPECT_EQ(refused, LANResponse::plainText("503 Service Unavailable", "password unavailable"));
+  EXPECT_EQ(server.handleRequest(QString::fromLatin1("POST /comment HTTP/1.1\r\n" + host + "\r\nc=hi")).status,
+            "303 See Other");
 }
 
 TEST_F(SignServerTest, FormsChangeTheSign) {
