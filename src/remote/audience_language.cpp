@@ -32,11 +32,16 @@ std::vector<LanguageChoice> buildLanguageChoices() {
 }  // namespace
 
 QStringList bundleLocalizations() {
-  QStringList localizations{QStringLiteral("en")};
-  for (const QString& language : Localization::availableLanguages()) {
-    const QString identifier = QString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
-    if (!localizations.contains(identifier, Qt::CaseInsensitive)) localizations.push_back(identifier);
-  }
+  // The bundle does not change while the application runs; every audience request and comment
+  // redirect asks, so the folder is listed once.
+  static const QStringList localizations = [] {
+    QStringList found{QStringLiteral("en")};
+    for (const QString& language : Localization::availableLanguages()) {
+      const QString identifier = QString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
+      if (!found.contains(identifier, Qt::CaseInsensitive)) found.push_back(identifier);
+    }
+    return found;
+  }();
   return localizations;
 }
 
