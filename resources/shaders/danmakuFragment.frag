@@ -18,7 +18,7 @@ layout(std140, binding = 8) uniform FragmentBoardUniforms {
   vec4 tint;        // board tint rgb, camera-safe
   vec4 ledReserve;
   vec4 secondaryTint;
-  vec4 camera;      // mosaic on, mirrored
+  vec4 camera;      // mosaic on, mirrored, transparent housing
   vec4 textEffect;
   vec4 boardField;
   vec4 bannerTint;
@@ -106,10 +106,16 @@ float hexMesh(vec2 p, float width) {
 
 // The lamp over its housing: `housing` (premultiplied) below; the lamp surface covering
 // `shape`, unlit `offColor`, lit `litColor` (already scaled by the level); `glow` added on top,
-// fading out before the cell's edge so that a lit cell shows no square of light.
+// fading out before the cell's edge so that a lit cell shows no square of light. With a
+// transparent housing only the lit surface covers, in proportion to its level.
 vec4 lamp(vec4 housing, float shape, vec3 offColor, vec3 litColor, float level, vec3 glow) {
-  vec3 surface = offColor * (1.0 - level) + litColor;
-  vec4 c = vec4(surface * shape, shape) + housing * (1.0 - shape);
+  vec4 c;
+  if (board.camera.z > 0.5) {
+    c = vec4(litColor * shape, level * shape);
+  } else {
+    vec3 surface = offColor * (1.0 - level) + litColor;
+    c = vec4(surface * shape, shape) + housing * (1.0 - shape);
+  }
   c.rgb += glow * (1.0 - smoothstep(0.7, 1.0, max(abs(cellLocal.x), abs(cellLocal.y))));
   return c;
 }

@@ -11,6 +11,7 @@ namespace {
 
 // The lane of the uniform block that tells the shaders to mirror the board.
 constexpr std::size_t kMirroredCameraLane = 1;
+constexpr std::size_t kTransparentHousingCameraLane = 2;
 
 // A 1 × 1 texture of `format` holding zeros, or null.
 std::shared_ptr<gpu::Texture> makeZeroTexture(gpu::Device& device, gpu::PixelFormat format) {
@@ -118,9 +119,16 @@ void DanmakuBoardRenderer::setMirrored(bool mirrored) {
   if (lastUniforms_) writeUniforms(*lastUniforms_);
 }
 
+void DanmakuBoardRenderer::setTransparentHousing(bool transparent) {
+  if (transparent == transparentHousing_) return;
+  transparentHousing_ = transparent;
+  if (lastUniforms_) writeUniforms(*lastUniforms_);
+}
+
 void DanmakuBoardRenderer::writeUniforms(const Uniforms& uniforms) {
   Uniforms written = uniforms;
   written.camera[kMirroredCameraLane] = mirrored_ ? 1.0f : 0.0f;
+  written.camera[kTransparentHousingCameraLane] = transparentHousing_ ? 1.0f : 0.0f;
   lastUniforms_ = written;
   if (!uniformBuffer_) return;
   std::memcpy(uniformBuffer_->contents().data(), &written, sizeof written);

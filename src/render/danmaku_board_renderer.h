@@ -184,6 +184,12 @@ class DanmakuBoardRenderer {
   // frame is drawn flipped, the current uniform block included.
   void setMirrored(bool mirrored);
   bool isMirrored() const { return mirrored_; }
+  // Lamps that are not lit, and the housing between them, are left out: the board's picture is
+  // transparent there and lit lamps cover in proportion to their level, so what lies beneath
+  // the view shows through (the comment overlay windows). A black lit cell darkens what is
+  // beneath it. Snapshots of such a board keep their transparency.
+  void setTransparentHousing(bool transparent);
+  bool hasTransparentHousing() const { return transparentHousing_; }
   // Writes the block the next pass reads (with the mirror lane set) and keeps a copy.
   void writeUniforms(const Uniforms& uniforms);
   const std::optional<Uniforms>& lastUniforms() const { return lastUniforms_; }
@@ -311,6 +317,7 @@ class DanmakuBoardRenderer {
   std::optional<LEDMaterialStyle> lastMaterialStyle_;
   std::optional<Uniforms> lastUniforms_;
   bool mirrored_ = false;
+  bool transparentHousing_ = false;
   std::optional<DanmakuBoardConfiguration> hostedConfiguration_;
 };
 

@@ -146,7 +146,8 @@ std::optional<DanmakuBoardRenderer::SnapshotPixelBuffer> DanmakuBoardRenderer::r
   auto target = device_->makeTexture({w, h, gpu::PixelFormat::bgra8Unorm});
   if (!target) return std::nullopt;
 
-  if (!encodeBoardPass(gpu::clearingRenderPass(target, {0, 0, 0, 1}), *commandBuffer)) return std::nullopt;
+  if (!encodeBoardPass(gpu::clearingRenderPass(target, {0, 0, 0, transparentHousing_ ? 0.0 : 1.0}), *commandBuffer))
+    return std::nullopt;
 
   bool committed = false;
   {

@@ -22,7 +22,8 @@ struct DanmakuBoardUniforms {
   Float4 tint{};             // board tint × tint scale, camera-safe flag
   Float4 ledReserve{};       // cells kept free of text: left, top, right, bottom
   Float4 secondaryTint{};    // tint of the secondary layer; w above 0.5 shows it
-  // x: camera mosaic on; y: the host mirrors the board left to right (setMirrored). z, w: 0.
+  // x: camera mosaic on; y: the host mirrors the board left to right (setMirrored); z: unlit
+  // lamps and their housing are transparent (setTransparentHousing). w: 0.
   Float4 camera{};
   Float4 textEffect{};  // brightness, effect number, contrast weight, 0
   Float4 boardField{};  // x = 4 selects the graphic equaliser

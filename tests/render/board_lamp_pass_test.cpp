@@ -132,5 +132,47 @@ TEST_F(BoardLampPassTest, TheTwoPassPictureMatchesACellByCellReference) {
   }
 }
 
+TEST_F(BoardLampPassTest, ATransparentHousingCoversOnlyWhereLampsAreLitByTheirLevel) {
+  // One row: unlit, lit red at full, black (a comment band) at 0.7, lit white at half.
+  constexpr int kColumns = 4;
+  const QSizeF cell(12, 12);
+  DanmakuBoardRenderer renderer(device_);
+  renderer.setGrid({1, kColumns, cell});
+  renderer.advanceLevels(DanmakuBoardRenderer::CellLayer::primaryLevels, {0, 1, 0.7, 0.5});
+  renderer.advanceTints(DanmakuBoardRenderer::CellLayer::tints,
+                        {kCellTintNone, packCellTint({1, 0, 0}), kCellTintCommentBandTag, packCellTint({1, 1, 1})});
+  renderer.setMaterialStyle(LEDMaterialStyle::denseSquare);
+  renderer.setTransparentHousing(true);
+  DanmakuBoardUniformValues values;
+  values.viewSize = QSizeF(kColumns * cell.width(), cell.height());
+  values.columns = kColumns;
+  values.rows = 1;
+  values.materialStyle = LEDMaterialStyle::denseSquare;
+  values.isCameraSafe = true;
+  renderer.writeUniforms(composeBoardUniforms(values));
+  renderer.setHostedConfiguration(DanmakuBoardConfiguration{});
+  const auto picture = renderer.renderSnapshotPixelBuffer(kColumns * 12, 12);
+  ASSERT_TRUE(picture);
+
+  EXPECT_EQ(cellCentre(*picture, kColumns, 1, 0, 0), (Pixel{0, 0, 0, 0})) << "an unlit lamp leaves no trace";
+  EXPECT_EQ(pixelAt(*picture, 0, 0), (Pixel{0, 0, 0, 0})) << "nor does its housing";
+  const Pixel red = cellCentre(*picture, kColumns, 1, 1, 0);
+  EXPECT_GE(red[3], 250);
+  EXPECT_GE(red[2], 235);
+  EXPECT_LE(std::max(red[0], red[1]), 3);
+  const Pixel band = cellCentre(*picture, kColumns, 1, 2, 0);
+  EXPECT_NEAR(band[3], 0.7 * 255, 4) << "a black cell darkens by its level";
+  EXPECT_LE(brightest(band), 2);
+  const Pixel half = cellCentre(*picture, kColumns, 1, 3, 0);
+  EXPECT_NEAR(half[3], 0.5 * 255, 4);
+  // Premultiplied: a white lamp at half level is half white, half covering.
+  EXPECT_NEAR(brightest(half), half[3], 16);
+
+  renderer.setTransparentHousing(false);
+  const auto opaque = renderer.renderSnapshotPixelBuffer(kColumns * 12, 12);
+  ASSERT_TRUE(opaque);
+  EXPECT_EQ(cellCentre(*opaque, kColumns, 1, 0, 0)[3], 255) << "an ordinary board stays opaque";
+}
+
 }  // namespace
 }  // namespace lumivane
