@@ -15,6 +15,8 @@ namespace lumivane::testing {
 class FakeWindowSystemEffects final : public WindowSystemEffects {
  public:
   void makeDesktopWindow(QWidget& window) override { desktopWindows.push_back(&window); }
+  void makeOverlayWindow(QWidget& window) override { overlayWindows.push_back(&window); }
+  bool hasCompositingManager() override { return compositing; }
   void setCursorHiddenUntilMouseMoves(bool hidden) override {
     cursorHidden = hidden;
     ++cursorCalls;
@@ -27,6 +29,8 @@ class FakeWindowSystemEffects final : public WindowSystemEffects {
   void releaseIdleInhibit(std::uint32_t cookie) override { heldCookies.erase(cookie); }
 
   std::vector<QPointer<QWidget>> desktopWindows;
+  std::vector<QPointer<QWidget>> overlayWindows;
+  bool compositing = true;
   bool cursorHidden = false;
   int cursorCalls = 0;
   std::uint32_t nextCookie = 1;

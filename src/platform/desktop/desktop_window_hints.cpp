@@ -28,14 +28,27 @@ void replaceProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom
                       static_cast<std::uint32_t>(values.size()), values.data());
 }
 
-// Writes the EWMH hints of a desktop window on an unmapped X11 window, replacing what Qt wrote.
-void writeDesktopHints(xcb_connection_t* connection, xcb_window_t window) {
+// The EWMH hints of one kind of window that no Qt window flag expresses.
+struct WindowHints {
+  const char* type;
+  std::vector<const char*> states;
+};
+
+const WindowHints kDesktopHints{
+    "_NET_WM_WINDOW_TYPE_DESKTOP",
+    {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_BELOW"}};
+// A notification-type window is kept above ordinary ones and never given the focus.
+const WindowHints kOverlayHints{
+    "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+    {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"}};
+
+// Writes the hints on an unmapped X11 window, replacing what Qt wrote.
+void writeHints(xcb_connection_t* connection, xcb_window_t window, const WindowHints& hints) {
   const auto atom = [connection](const char* name) { return internAtom(connection, name); };
-  replaceProperty(connection, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
-                  {atom("_NET_WM_WINDOW_TYPE_DESKTOP")});
-  replaceProperty(connection, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM,
-                  {atom("_NET_WM_STATE_STICKY"), atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER"),
-                   atom("_NET_WM_STATE_BELOW")});
+  replaceProperty(connection, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, {atom(hints.type)});
+  std::vector<std::uint32_t> states;
+  for (const char* state : hints.states) states.push_back(atom(state));
+  replaceProperty(connection, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, states);
   // 0xFFFFFFFF is "every workspace".
   replaceProperty(connection, window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
   xcb_flush(connection);
@@ -50,37 +63,57 @@ xcb_connection_t* x11Connection() {
 // Writes the hints again whenever the widget is about to be shown and whenever it gets a new
 // native window: Qt sets the window type and state from the window flags when it makes a native
 // window and when the flags change, and a window manager reads them when the window is mapped.
-class DesktopHintsKeeper : public QObject {
+class WindowHintsKeeper : public QObject {
  public:
   // Found by name: without a meta-object of its own, finding it by type would match any child.
-  static constexpr const char* name = "lumivane-desktop-hints-keeper";
+  static constexpr const char* name = "lumivane-window-hints-keeper";
 
-  explicit DesktopHintsKeeper(QWidget* window) : QObject(window) { setObjectName(QLatin1String(name)); }
+  WindowHintsKeeper(QWidget* window, const WindowHints& hints) : QObject(window), hints_(hints) {
+    setObjectName(QLatin1String(name));
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange) {
       const WId native = static_cast<QWidget*>(watched)->internalWinId();
       xcb_connection_t* connection = x11Connection();
-      if (connection != nullptr && native != 0) writeDesktopHints(connection, static_cast<xcb_window_t>(native));
+      if (connection != nullptr && native != 0) writeHints(connection, static_cast<xcb_window_t>(native), hints_);
     }
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  const WindowHints& hints_;
 };
 
-}  // namespace
-
-void applyDesktopWindowHints(QWidget& window) {
-  window.setWindowFlags(window.windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
-                        Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+void applyWindowHints(QWidget& window, Qt::WindowFlags flags, const WindowHints& hints) {
+  window.setWindowFlags(window.windowFlags() | flags);
   window.setAttribute(Qt::WA_ShowWithoutActivating);
   xcb_connection_t* connection = x11Connection();
   if (connection == nullptr) return;
   const auto native = static_cast<xcb_window_t>(window.winId());
-  writeDesktopHints(connection, native);
-  if (window.findChild<QObject*>(QLatin1String(DesktopHintsKeeper::name), Qt::FindDirectChildrenOnly) != nullptr)
-    return;
-  window.installEventFilter(new DesktopHintsKeeper(&window));
+  writeHints(connection, native, hints);
+  if (window.findChild<QObject*>(QLatin1String(WindowHintsKeeper::name), Qt::FindDirectChildrenOnly) != nullptr) return;
+  window.installEventFilter(new WindowHintsKeeper(&window, hints));
+}
+
+}  // namespace
+
+void applyDesktopWindowHints(QWidget& window) {
+  applyWindowHints(window,
+                   Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowTransparentForInput |
+                       Qt::WindowDoesNotAcceptFocus,
+                   kDesktopHints);
+}
+
+void applyOverlayWindowHints(QWidget& window) {
+  // Translucency is decided when the native window is made, below: it must be set first.
+  window.setAttribute(Qt::WA_TranslucentBackground);
+  window.setAttribute(Qt::WA_NoSystemBackground);
+  applyWindowHints(window,
+                   Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
+                       Qt::WindowDoesNotAcceptFocus,
+                   kOverlayHints);
 }
 
 }  // namespace lumivane

@@ -12,4 +12,10 @@ namespace lumivane {
 // window is about to be mapped, after Qt has written its own. Main thread only.
 void applyDesktopWindowHints(QWidget& window);
 
+// Makes a top-level widget, before it is first shown, a desktop overlay: translucent, frameless,
+// above ordinary windows, left out of the taskbar and closed to the pointer and the keyboard;
+// on X11 also the notification window type, sticky, skipped by the taskbar and the pager, above,
+// on every workspace, written again as for desktop windows. Main thread only.
+void applyOverlayWindowHints(QWidget& window);
+
 }  // namespace lumivane

@@ -23,6 +23,14 @@ class WindowSystemEffects {
   // put a window below the desktop, it stays the bottom-most ordinary window.
   virtual void makeDesktopWindow(QWidget& window) = 0;
 
+  // Makes a top-level window, before it is first shown, a desktop overlay: translucent,
+  // frameless, above ordinary windows, on every workspace, left out of the taskbar, the pager and
+  // window cycling, and transparent for the pointer and the keyboard.
+  virtual void makeOverlayWindow(QWidget& window) = 0;
+  // Whether translucent windows are blended over what lies beneath them; without a compositing
+  // manager their transparent parts show black.
+  virtual bool hasCompositingManager() = 0;
+
   // Hides the pointer over the application's windows until the mouse next moves; false shows
   // it again and stops hiding it.
   virtual void setCursorHiddenUntilMouseMoves(bool hidden) = 0;

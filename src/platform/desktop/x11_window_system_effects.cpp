@@ -1,5 +1,6 @@
 #include "platform/desktop/x11_window_system_effects.h"
 
+#include "platform/desktop/compositing_manager.h"
 #include "platform/desktop/desktop_window_hints.h"
 #include "platform/desktop/screen_saver_inhibition.h"
 
@@ -8,6 +9,10 @@
 namespace lumivane {
 
 void X11WindowSystemEffects::makeDesktopWindow(QWidget& window) { applyDesktopWindowHints(window); }
+
+void X11WindowSystemEffects::makeOverlayWindow(QWidget& window) { applyOverlayWindowHints(window); }
+
+bool X11WindowSystemEffects::hasCompositingManager() { return compositingManagerRunning(); }
 
 void X11WindowSystemEffects::setCursorHiddenUntilMouseMoves(bool hidden) { cursorHider_.setHidden(hidden); }
 

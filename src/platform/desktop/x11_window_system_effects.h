@@ -11,6 +11,8 @@ namespace lumivane {
 class X11WindowSystemEffects final : public WindowSystemEffects {
  public:
   void makeDesktopWindow(QWidget& window) override;
+  void makeOverlayWindow(QWidget& window) override;
+  bool hasCompositingManager() override;
   void setCursorHiddenUntilMouseMoves(bool hidden) override;
   std::uint32_t inhibitIdle(const QString& reason) override;
   void releaseIdleInhibit(std::uint32_t cookie) override;

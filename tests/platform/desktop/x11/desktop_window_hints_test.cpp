@@ -1,4 +1,5 @@
 #include "platform/desktop/desktop_window_hints.h"
+#include "platform/desktop/compositing_manager.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace lumivane {
 namespace {
@@ -50,47 +52,102 @@ class X11Properties {
   xcb_connection_t* connection_ = nullptr;
 };
 
-void expectDesktopHints(const X11Properties& x11, WId window, const char* when) {
-  using ::testing::UnorderedElementsAreArray;
-  EXPECT_EQ(x11.values(window, "_NET_WM_WINDOW_TYPE"), x11.atoms({"_NET_WM_WINDOW_TYPE_DESKTOP"})) << when;
+// One kind of special window: how it is made and the hints it must carry.
+struct HintsCase {
+  const char* what;
+  void (*apply)(QWidget&);
+  Qt::WindowType stacking;
+  const char* type;
+  const char* layer;
+};
+
+void expectHints(const X11Properties& x11, WId window, const HintsCase& c, const char* when) {
+  using ::testing::IsSupersetOf;
+  EXPECT_EQ(x11.values(window, "_NET_WM_WINDOW_TYPE"), x11.atoms({c.type})) << when;
+  // Qt adds states of its own for the stacking flags (an older name of "above").
   EXPECT_THAT(x11.values(window, "_NET_WM_STATE"),
-              UnorderedElementsAreArray(x11.atoms({"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR",
-                                                   "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_BELOW"})))
+              IsSupersetOf(x11.atoms(
+                  {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", c.layer})))
       << when;
   EXPECT_EQ(x11.values(window, "_NET_WM_DESKTOP"), std::vector<std::uint32_t>{0xFFFFFFFFu}) << when;
 }
 
 // Qt writes the window type and state itself whenever it makes a native window or its flags
 // change; the hints must be what the window carries each time it is mapped.
-TEST(DesktopWindowHintsTest, TheWindowIsMappedAsADesktopWindowOnEveryWorkspace) {
+TEST(DesktopWindowHintsTest, TheWindowIsMappedWithItsHintsOnEveryWorkspace) {
   const X11Properties x11;
   ASSERT_TRUE(x11.connected()) << "not on X11: " << QGuiApplication::platformName().toStdString();
-
-  QWidget window;
-  window.resize(200, 100);
-  // Surfaces hand over windows that already hold their content.
-  QWidget content(&window);
-  applyDesktopWindowHints(window);
-  applyDesktopWindowHints(window);
-  EXPECT_FALSE(window.isVisible()) << "the native window is made without showing it";
-  ASSERT_NE(window.windowHandle(), nullptr);
-  const Qt::WindowFlags flags = window.windowFlags();
-  for (const Qt::WindowType flag : {Qt::FramelessWindowHint, Qt::WindowStaysOnBottomHint, Qt::WindowTransparentForInput,
-                                    Qt::WindowDoesNotAcceptFocus}) {
-    EXPECT_TRUE(flags.testFlag(flag)) << flag;
-  }
-  expectDesktopHints(x11, window.winId(), "before showing");
-
-  const auto showAgain = [&window] {
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
+  const HintsCase cases[] = {
+      {"desktop window", &applyDesktopWindowHints, Qt::WindowStaysOnBottomHint, "_NET_WM_WINDOW_TYPE_DESKTOP",
+       "_NET_WM_STATE_BELOW"},
+      {"overlay window", &applyOverlayWindowHints, Qt::WindowStaysOnTopHint, "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+       "_NET_WM_STATE_ABOVE"},
   };
-  ASSERT_TRUE(showAgain());
-  expectDesktopHints(x11, window.winId(), "shown");
+  for (const HintsCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget window;
+    window.resize(200, 100);
+    // Surfaces hand over windows that already hold their content.
+    QWidget content(&window);
+    c.apply(window);
+    c.apply(window);
+    EXPECT_FALSE(window.isVisible()) << "the native window is made without showing it";
+    ASSERT_NE(window.windowHandle(), nullptr);
+    const Qt::WindowFlags flags = window.windowFlags();
+    for (const Qt::WindowType flag :
+         {Qt::FramelessWindowHint, c.stacking, Qt::WindowTransparentForInput, Qt::WindowDoesNotAcceptFocus}) {
+      EXPECT_TRUE(flags.testFlag(flag)) << flag;
+    }
+    expectHints(x11, window.winId(), c, "before showing");
 
-  window.setWindowFlag(Qt::NoDropShadowWindowHint);
-  ASSERT_TRUE(showAgain());
-  expectDesktopHints(x11, window.winId(), "shown after a change of flags");
+    const auto showAgain = [&window] {
+      window.show();
+      return QTest::qWaitForWindowExposed(&window);
+    };
+    ASSERT_TRUE(showAgain());
+    expectHints(x11, window.winId(), c, "shown");
+
+    window.setWindowFlag(Qt::NoDropShadowWindowHint);
+    ASSERT_TRUE(showAgain());
+    expectHints(x11, window.winId(), c, "shown after a change of flags");
+  }
+}
+
+TEST(DesktopWindowHintsTest, AnOverlayWindowHasAnAlphaChannel) {
+  QWidget window;
+  applyOverlayWindowHints(window);
+  ASSERT_NE(window.windowHandle(), nullptr);
+  EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
+  EXPECT_EQ(window.windowHandle()->format().alphaBufferSize(), 8);
+}
+
+// A compositing manager announces itself by owning the screen's "_NET_WM_CM_S<n>" selection.
+TEST(CompositingManagerTest, FollowsTheOwnerOfTheScreensCompositingSelection) {
+  const X11Properties x11;
+  ASSERT_TRUE(x11.connected());
+  if (compositingManagerRunning()) GTEST_SKIP() << "this display already has a compositing manager";
+  const auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = native->connection();
+  QWidget owner;
+  const auto window = static_cast<xcb_window_t>(owner.winId());
+  const char* display = std::getenv("DISPLAY");
+  const std::string screen =
+      display != nullptr && std::strchr(display, '.') != nullptr ? std::strchr(display, '.') + 1 : "0";
+  const xcb_atom_t selection = x11.atom(("_NET_WM_CM_S" + screen).c_str());
+  const xcb_atom_t otherScreen = x11.atom("_NET_WM_CM_S7");
+
+  xcb_set_selection_owner(connection, window, otherScreen, XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  EXPECT_FALSE(compositingManagerRunning()) << "another screen's compositor does not count";
+
+  xcb_set_selection_owner(connection, window, selection, XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  EXPECT_TRUE(compositingManagerRunning());
+
+  xcb_set_selection_owner(connection, XCB_WINDOW_NONE, selection, XCB_CURRENT_TIME);
+  xcb_set_selection_owner(connection, XCB_WINDOW_NONE, otherScreen, XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  EXPECT_FALSE(compositingManagerRunning()) << "a compositor that quits gives up its selection";
 }
 
 }  // namespace
