@@ -17,22 +17,23 @@ DanmakuBoardView::~DanmakuBoardView() {
   }
 }
 
-void DanmakuBoardView::setConfiguration(DanmakuBoardConfiguration configuration) {
+void DanmakuBoardView::setConfiguration(DanmakuBoardConfiguration configuration, bool forDraw) {
   setRenderingScale(configuration.renderingScale);
   configuration_ = std::move(configuration);
-  applyStoredConfiguration();
+  applyStoredConfiguration(forDraw);
 }
 
-void DanmakuBoardView::applyStoredConfiguration() {
+void DanmakuBoardView::applyStoredConfiguration(bool forDraw) {
   if (!board_ || !configuration_) return;
   board_->setHostedConfiguration(*configuration_);
-  board_->apply(*this, false);
+  board_->apply(*this, forDraw);
 }
 
 void DanmakuBoardView::deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device) {
   board_.reset();
   if (!device) return;
   board_ = std::make_unique<DanmakuLiveBoard>(device);
+  board_->renderer().setTransparentHousing(hasTransparentBackground());
   // Build the configured material's pipeline off the drawing path, so the first frame finds it.
   const LEDMaterialStyle material =
       configuration_ ? configuration_->materialStyle : DanmakuBoardRenderer::kDefaultMaterialStyle;

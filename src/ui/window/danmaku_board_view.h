@@ -22,8 +22,9 @@ class DanmakuBoardView : public DanmakuBoardWidget {
   explicit DanmakuBoardView(QWidget* parent = nullptr);
   ~DanmakuBoardView() override;
 
-  // Takes the rendering scale, stores the configuration and applies it.
-  void setConfiguration(DanmakuBoardConfiguration configuration);
+  // Takes the rendering scale, stores the configuration and applies it. `forDraw` when the
+  // caller is drawing a frame right now (inside beforeDraw): then no further draw is asked for.
+  void setConfiguration(DanmakuBoardConfiguration configuration, bool forDraw = false);
   const std::optional<DanmakuBoardConfiguration>& configuration() const { return configuration_; }
 
   // Null while the widget has no GL context.
@@ -36,7 +37,7 @@ class DanmakuBoardView : public DanmakuBoardWidget {
   void drawableSizeChanged(QSize drawablePixels) override;
 
  private:
-  void applyStoredConfiguration();
+  void applyStoredConfiguration(bool forDraw = false);
 
   std::optional<DanmakuBoardConfiguration> configuration_;
   std::unique_ptr<DanmakuLiveBoard> board_;

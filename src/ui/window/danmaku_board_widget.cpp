@@ -86,6 +86,14 @@ DanmakuBoardWidget::~DanmakuBoardWidget() {
   releaseContext();
 }
 
+void DanmakuBoardWidget::setTransparentBackground(bool transparent) {
+  transparentBackground_ = transparent;
+  QSurfaceFormat format = window_->requestedFormat();
+  format.setAlphaBufferSize(transparent ? 8 : -1);
+  window_->setFormat(format);
+  container_->setAttribute(Qt::WA_TranslucentBackground, transparent);
+}
+
 void DanmakuBoardWidget::deviceDidChange(const std::shared_ptr<gpu::GLDevice>&) {}
 
 bool DanmakuBoardWidget::drawBoardFrame() { return false; }

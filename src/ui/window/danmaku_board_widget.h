@@ -74,6 +74,12 @@ class DanmakuBoardWidget : public QWidget, public DanmakuBoardHostView {
   double renderingScale() const { return renderingScale_; }
   void setRenderingScale(double scale);
 
+  // Before the view is first shown: the window it draws in gets an alpha channel, so that the
+  // transparent parts of its picture let what lies beneath show through. The top-level window
+  // must be translucent too, and only a compositing window manager blends the result.
+  void setTransparentBackground(bool transparent);
+  bool hasTransparentBackground() const { return transparentBackground_; }
+
   // The device of the view's GL context; null before the widget is first shown or when the
   // context offers no OpenGL 4.3.
   const std::shared_ptr<gpu::GLDevice>& device() const { return device_; }
@@ -149,6 +155,7 @@ class DanmakuBoardWidget : public QWidget, public DanmakuBoardHostView {
   std::shared_ptr<gpu::RenderPipelineState> presentPipeline();
 
   double renderingScale_ = 1.0;
+  bool transparentBackground_ = false;
   QSizeF lastLaidOutSize_{0, 0};
   bool suspendedForVisibility_ = false;
   // The viewport of the enclosing scroll area. Compared as a plain object in the event filter:
