@@ -24,6 +24,14 @@
     </message>
 </context>
 <context>
+    <name>CommentOverlay</name>
+    <message>
+        <source>Comments over the desktop need a compositing window manager.</source>
+        <comment>Status of the desktop comment overlay when the desktop cannot show transparent windows</comment>
+        <translation>Les commentaires sur le bureau nécessitent un gestionnaire de fenêtres composite.</translation>
+    </message>
+</context>
+<context>
     <name>DanmakuColorMode</name>
     <message>
         <source>White LEDs</source>

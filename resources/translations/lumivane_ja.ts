@@ -24,6 +24,14 @@
     </message>
 </context>
 <context>
+    <name>CommentOverlay</name>
+    <message>
+        <source>Comments over the desktop need a compositing window manager.</source>
+        <comment>Status of the desktop comment overlay when the desktop cannot show transparent windows</comment>
+        <translation>デスクトップ上にコメントを表示するには、コンポジット対応のウインドウマネージャが必要です。</translation>
+    </message>
+</context>
+<context>
     <name>DanmakuColorMode</name>
     <message>
         <source>White LEDs</source>

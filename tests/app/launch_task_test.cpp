@@ -46,6 +46,8 @@ TEST_F(LaunchTaskTest, UnderATestHarnessItChangesNothing) {
 TEST_F(LaunchTaskTest, HandsTheSurfacesTheirObjectsAndObservesDisplaysOnceAcrossReopenings) {
   LumivaneApp& app = launch(/*underTestHarness=*/false);
   const int offers = ApplicationMover::shared().offerCount();
+  app.commentOverlay().setEnabled(true);
+  ASSERT_TRUE(app.commentOverlay().unavailableReason().isEmpty()) << "not attached yet: nothing to say";
 
   runLaunchTask(app);
 
@@ -59,7 +61,9 @@ TEST_F(LaunchTaskTest, HandsTheSurfacesTheirObjectsAndObservesDisplaysOnceAcross
   EXPECT_EQ(app.commentOverlay().dependencies()->feed, &app.comments());
   // The first layout pass lists every connected display.
   EXPECT_EQ(std::ssize(app.windows().screenRows()), QGuiApplication::screens().size());
-  EXPECT_EQ(app.commentOverlay().syncCount(), 1);
+  // Attached and synchronised: the offscreen window system has no compositing manager.
+  EXPECT_FALSE(app.commentOverlay().unavailableReason().isEmpty());
+  EXPECT_TRUE(app.commentOverlay().surfaces().empty());
   QObject* windowsObserver = app.windows().screenObserver();
   QObject* overlayObserver = app.commentOverlay().screenObserver();
   ASSERT_NE(windowsObserver, nullptr);
@@ -70,7 +74,7 @@ TEST_F(LaunchTaskTest, HandsTheSurfacesTheirObjectsAndObservesDisplaysOnceAcross
   EXPECT_EQ(app.windows().screenObserver(), windowsObserver);
   EXPECT_EQ(app.commentOverlay().screenObserver(), overlayObserver);
   EXPECT_EQ(std::ssize(app.windows().screenRows()), QGuiApplication::screens().size());
-  EXPECT_EQ(app.commentOverlay().syncCount(), 2);
+  EXPECT_FALSE(app.commentOverlay().unavailableReason().isEmpty());
 }
 
 TEST_F(LaunchTaskTest, TheShareWindowsStoredOpenFlagIsLeftForTheLaunchToRead) {

@@ -2,7 +2,15 @@
 # Runs a test executable on an X display: the session's own, or else a private Xvfb that goes
 # away with the test. Qt's offscreen platform has no OpenGL widgets, so suites that draw boards
 # in widgets need a real window system. Listing the tests needs none.
+#
+# --with-compositor: always a private Xvfb, with a compositing manager (xcompmgr) running on it,
+# for suites that check what translucent windows look like over others.
 set -u
+compositor=0
+if [ "${1:-}" = "--with-compositor" ]; then
+  compositor=1
+  shift
+fi
 for argument in "$@"; do
   [ "$argument" = "--gtest_list_tests" ] && exec "$@"
 done
@@ -15,15 +23,21 @@ here=$(cd "$(dirname "$0")" && pwd)
 : "${UBSAN_OPTIONS:=print_stacktrace=1:halt_on_error=1}"
 : "${LUMIVANE_TEST_RUN:=1}"
 export LSAN_OPTIONS UBSAN_OPTIONS LUMIVANE_TEST_RUN
-[ -n "${DISPLAY:-}" ] && exec "$@"
+[ -n "${DISPLAY:-}" ] && [ "$compositor" = 0 ] && exec "$@"
 
+if [ "$compositor" = 1 ] && ! command -v xcompmgr >/dev/null 2>&1; then
+  echo "run_on_display.sh: xcompmgr is missing (scripts/setup-dependencies installs it)" >&2
+  exit 1
+fi
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "run_on_display.sh: Xvfb is missing (scripts/setup-dependencies installs it)" >&2
   exit 1
 fi
 scratch=$(mktemp -d)
 # -displayfd picks a free display number itself, so parallel tests never race for one.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
+screen=1920x1080x24
+[ "$compositor" = 1 ] && screen=1024x768x24
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
 server=$!
 waited=0
 while [ ! -s "$scratch/display" ]; do
@@ -39,8 +53,14 @@ while [ ! -s "$scratch/display" ]; do
 done
 DISPLAY=":$(head -n 1 "$scratch/display")"
 export DISPLAY
+manager=
+if [ "$compositor" = 1 ]; then
+  xcompmgr 2>"$scratch/compositor-log" &
+  manager=$!
+fi
 "$@"
 status=$?
+[ -n "$manager" ] && kill "$manager" 2>/dev/null
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
 rm -rf "$scratch"
