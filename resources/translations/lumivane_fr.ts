@@ -24,6 +24,14 @@
     </message>
 </context>
 <context>
+    <name>AudienceLiveRelay</name>
+    <message>
+        <source>No comment-room service is configured.</source>
+        <comment>Status of the internet comment room when no relay service address is set</comment>
+        <translation>Aucun service de salle de commentaires n’est configuré.</translation>
+    </message>
+</context>
+<context>
     <name>CommentOverlay</name>
     <message>
         <source>Comments over the desktop need a compositing window manager.</source>

@@ -141,7 +141,8 @@ TEST_F(LumivaneAppTest, UnderATestHarnessTheAudienceChannelIsResolvedButNotAppli
   // A fresh installation: the relay switch is registered as on before the channel is resolved.
   EXPECT_EQ(app.audienceConnection().mode(), AudienceLinkMode::remote);
   EXPECT_TRUE(app.server().audienceEnabled());
-  EXPECT_FALSE(app.relay().isRequested());
+  EXPECT_EQ(app.relay().phase(), AudienceLiveRelay::Phase::off);
+  EXPECT_TRUE(app.relay().unavailableReason().isEmpty()) << "never asked to start";
   EXPECT_FALSE(defaults_->containsStoredValue(QStringLiteral("macAudienceLinkMode")));
 }
 
@@ -150,7 +151,8 @@ TEST_F(LumivaneAppTest, OutsideATestHarnessTheStoredAudienceChannelIsApplied) {
   LumivaneApp& app = launch(/*underTestHarness=*/false);
   EXPECT_EQ(app.audienceConnection().mode(), AudienceLinkMode::local);
   EXPECT_TRUE(app.server().audienceEnabled());
-  EXPECT_FALSE(app.relay().isRequested());
+  EXPECT_EQ(app.relay().phase(), AudienceLiveRelay::Phase::off);
+  EXPECT_TRUE(app.relay().unavailableReason().isEmpty()) << "never asked to start";
   EXPECT_EQ(defaults_->boolean(QStringLiteral("macLiveRelayEnabled")), false);
   EXPECT_TRUE(defaults_->containsStoredValue(QStringLiteral("macLiveRelayEnabled")));
 
@@ -162,7 +164,9 @@ TEST_F(LumivaneAppTest, OutsideATestHarnessTheStoredAudienceChannelIsApplied) {
 TEST_F(LumivaneAppTest, AFirstLaunchOutsideATestHarnessStartsTheCommentRoom) {
   LumivaneApp& app = launch(/*underTestHarness=*/false);
   EXPECT_EQ(app.audienceConnection().mode(), AudienceLinkMode::remote);
-  EXPECT_TRUE(app.relay().isRequested());
+  // Asked to start; with no comment-room service configured it stays off and says why.
+  EXPECT_FALSE(app.relay().unavailableReason().isEmpty());
+  EXPECT_EQ(app.relay().phase(), AudienceLiveRelay::Phase::off);
   EXPECT_FALSE(app.server().audienceEnabled());
   EXPECT_EQ(defaults_->string(QStringLiteral("macAudienceLinkMode")), QStringLiteral("remote"));
 }

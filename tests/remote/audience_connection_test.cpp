@@ -66,6 +66,8 @@ TEST_F(AudienceConnectionTest, ResolvesTheFirstChannelFromStoredAndOlderSettings
 
 TEST_F(AudienceConnectionTest, ApplyingAChannelOpensOnlyItsEntranceAndStoresTheChoice) {
   registerApplicationDefaults();
+  // A service nobody answers on: the test's event loop never runs the client's requests.
+  defaults_->set(QString::fromLatin1(AudienceLiveRelay::kServiceKey), QStringLiteral("http://127.0.0.1:9"));
   SignServer server(*defaults_);
   AudienceLiveRelay relay(*defaults_, false);
   QRBoard qr(*defaults_);
@@ -74,18 +76,18 @@ TEST_F(AudienceConnectionTest, ApplyingAChannelOpensOnlyItsEntranceAndStoresTheC
 
   connection.applyLinkMode();
   EXPECT_FALSE(server.audienceEnabled());
-  EXPECT_TRUE(relay.isRequested());
+  EXPECT_EQ(relay.phase(), AudienceLiveRelay::Phase::connecting);
   EXPECT_EQ(defaults_->string(QStringLiteral("macAudienceLinkMode")), QStringLiteral("remote"));
 
   connection.setLinkMode(AudienceLinkMode::local);
   EXPECT_TRUE(server.audienceEnabled());
-  EXPECT_FALSE(relay.isRequested());
+  EXPECT_EQ(relay.phase(), AudienceLiveRelay::Phase::off);
   EXPECT_EQ(defaults_->string(QStringLiteral("macAudienceLinkMode")), QStringLiteral("local"));
   EXPECT_EQ(defaults_->boolean(QStringLiteral("macLiveRelayEnabled")), false);
 
   connection.setLinkMode(AudienceLinkMode::off);
   EXPECT_FALSE(server.audienceEnabled());
-  EXPECT_FALSE(relay.isRequested());
+  EXPECT_EQ(relay.phase(), AudienceLiveRelay::Phase::off);
   EXPECT_EQ(defaults_->string(QStringLiteral("macAudienceLinkMode")), QStringLiteral("off"));
 }
 
