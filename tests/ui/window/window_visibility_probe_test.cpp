@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace lumivane {
 namespace {
 
@@ -87,7 +89,9 @@ TEST_F(WindowVisibilityProbeTest, MovedToAnotherWindowItObservesOnlyThatOne) {
 
     firstWindow.hide();
     settle();
-    EXPECT_TRUE(reports_.empty());
+    // The first window covered the second: uncovered, the second is exposed again and may report
+    // that it is still visible. Nothing may say that it is hidden.
+    EXPECT_EQ(std::count(reports_.begin(), reports_.end(), false), 0);
     secondWindow.hide();
     EXPECT_TRUE(waitForReport(false));
     reports_.clear();
