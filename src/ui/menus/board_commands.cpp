@@ -1,0 +1,83 @@
+#include "ui/menus/board_commands.h"
+
+#include "content/qr_board.h"
+#include "content/recent_messages.h"
+#include "content/saved_signs.h"
+#include "content/sign_editing.h"
+#include "model/board/pointer_plane.h"
+#include "model/sign/danmaku_model.h"
+#include "model/sign/transport.h"
+#include "platform/desktop/accessibility_announcement.h"
+#include "render/ball_field.h"
+#include "ui/main_window/app_delegate.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_saved_board.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QUndoStack>
+#include <QWidget>
+
+namespace lumivane {
+namespace {
+
+MainWindow* mainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<MainWindow*>(widget)) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void editMessage(const MainWindowObjects& objects) {
+  if (objects.appDelegate.openMainWindow) objects.appDelegate.openMainWindow();
+  objects.editing.begin(objects.model);
+}
+
+void backToMessage(const MainWindowObjects& objects) {
+  objects.qr.setIsShowing(false);
+  objects.model.setOverlayKind(DynamicOverlayKind::none);
+}
+
+void sendMessage(const MainWindowObjects& objects) { objects.model.submit(objects.model.draft()); }
+
+void submitMessage(const MainWindowObjects& objects, const QString& text) { objects.model.submit(text); }
+
+bool boardIsSaved(const MainWindowObjects& objects) { return boardIsSaved(objects.saved, objects.model, objects.look); }
+
+void toggleSavedBoard(const MainWindowObjects& objects) {
+  setBoardSaved(!boardIsSaved(objects), objects.saved, objects.editing, objects.model, objects.look, objects.qr,
+                keyWindowUndoStack());
+}
+
+QUndoStack* keyWindowUndoStack() {
+  QWidget* window = QApplication::activeWindow();
+  if (window == nullptr) return nullptr;
+  return window->findChild<QUndoStack*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void stopBoard(const MainWindowObjects& objects) { objects.model.signOff(); }
+
+void clearBoard(const MainWindowObjects& objects) { objects.plane.clear(); }
+
+void togglePause(const MainWindowObjects& objects) {
+  objects.transport.setPaused(!objects.transport.isPaused());
+  const QString words = objects.transport.isPaused() ? QCoreApplication::translate("BoardMenu", "Paused")
+                                                     : QCoreApplication::translate("BoardMenu", "Resumed");
+  // The main window's own announcer, which tests replace; without a main window the words are
+  // still posted.
+  MainWindow* window = mainWindow();
+  if (window != nullptr && window->announce) {
+    window->announce(words);
+  } else {
+    announceForAccessibility(window, words);
+  }
+}
+
+void applySavedSign(const MainWindowObjects& objects, const SavedSign& sign) {
+  objects.saved.apply(sign, objects.model, objects.look, objects.transport);
+  objects.balls.setEnabled(false);
+}
+
+}  // namespace lumivane

@@ -1,0 +1,53 @@
+#include "ui/menus/board_menu_library.h"
+
+#include "content/recent_messages.h"
+#include "content/saved_signs.h"
+#include "content/template_messages.h"
+#include "ui/menus/board_commands.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace lumivane {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("BoardMenu", text); }
+
+// Each item shows a text and sends it to the board.
+void addMessageItems(QMenu& menu, const QStringList& texts, const MainWindowObjects& objects) {
+  for (const QString& text : texts) {
+    QObject::connect(menu.addAction(menuItemText(text)), &QAction::triggered, &menu,
+                     [objects, text] { submitMessage(objects, text); });
+  }
+}
+
+}  // namespace
+
+QString menuItemText(const QString& text) {
+  QString shown = text;
+  return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+void addLibraryMenus(QMenu& menu, const MainWindowObjects& objects) {
+  if (!objects.saved.signs().empty()) {
+    QMenu* saved = menu.addMenu(tr("Saved"));
+    for (const SavedSign& sign : objects.saved.signs()) {
+      // The sign is copied: applying it changes the list the menu was built from.
+      QObject::connect(saved->addAction(menuItemText(sign.displayTitle())), &QAction::triggered, saved,
+                       [objects, sign] { applySavedSign(objects, sign); });
+    }
+  }
+
+  addMessageItems(*menu.addMenu(tr("Templates")), templateMessages(), objects);
+
+  const QStringList& recentMessages = objects.recents.messages();
+  if (recentMessages.isEmpty()) return;
+  QMenu* recent = menu.addMenu(tr("Recent"));
+  addMessageItems(*recent, recentMessages, objects);
+  recent->addSeparator();
+  QObject::connect(recent->addAction(tr("Clear Recent Messages")), &QAction::triggered, recent,
+                   [&recents = objects.recents] { recents.clear(); });
+  menu.addSeparator();
+}
+
+}  // namespace lumivane
