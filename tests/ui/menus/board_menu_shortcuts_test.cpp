@@ -1,5 +1,6 @@
 #include "ui/menus/board_menu_shortcuts.h"
 
+#include "ui/editor/sign_editor.h"
 #include "ui/main_window/main_window_fixture.h"
 #include "ui/menus/board_menu.h"
 
@@ -121,6 +122,11 @@ TEST_F(BoardShortcutsTest, TextInputsTakeTheKeys) {
   QPlainTextEdit plain;
   QSpinBox spin;
   QPushButton push;
+  SignEditorSetup setup;
+  setup.readText = [] { return QString(); };
+  setup.writeText = [](const QString&) {};
+  SignEditor signEditor(std::move(setup));
+  EXPECT_TRUE(takesTypedText(&signEditor));
   EXPECT_TRUE(takesTypedText(&line));
   EXPECT_TRUE(takesTypedText(&text));
   EXPECT_TRUE(takesTypedText(&plain));
