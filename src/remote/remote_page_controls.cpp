@@ -3,6 +3,7 @@
 #include "model/look/danmaku_color_mode.h"
 #include "model/look/led_material_style.h"
 #include "model/look/sign_look.h"
+#include "model/sign/countdown_presets.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/font_id.h"
 #include "model/sign/sign_presets.h"
@@ -17,8 +18,6 @@ namespace lumivane {
 namespace {
 
 namespace text = remote_page_text;
-
-constexpr double kCountdownDurations[] = {60, 300, 600, 1200, 1800};
 
 QString outlineUnless(bool current) { return current ? QString() : QStringLiteral(" class=\"secondary outline\""); }
 
@@ -57,7 +56,7 @@ QString timerButtonFormHTML(const QString& action, const QString& label, bool cu
 
 QString countdownButtonsHTML(const DanmakuModel& model) {
   QString html;
-  for (const double seconds : kCountdownDurations) {
+  for (const double seconds : kCountdownPresets) {
     const bool current =
         model.overlayKind() == DynamicOverlayKind::countdown && model.timer().countdownDuration == seconds;
     html += timerButtonFormHTML(QStringLiteral("countdown:") + QString::number(qint64(seconds)),

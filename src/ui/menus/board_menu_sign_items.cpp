@@ -1,9 +1,146 @@
 #include "ui/menus/board_menu_sign_items.h"
 
-namespace lumivane {
+#include "content/qr_board.h"
+#include "model/look/danmaku_color_mode.h"
+#include "model/look/led_material_style.h"
+#include "model/look/sign_look.h"
+#include "model/sign/countdown_presets.h"
+#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_presets.h"
+#include "platform/date.h"
+#include "render/ball_field.h"
+#include "render/effect_choice.h"
+#include "ui/menus/board_menu_sign_pickers.h"
 
-// Filled in by the sign pickers.
-void addMotionItems(QMenu&, const MainWindowObjects&) {}
-void addLookItems(QMenu&, const MainWindowObjects&) {}
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace lumivane {
+namespace {
+
+// Choices of an enumeration in declaration order, the current value checked; choosing one
+// hands it to `set`.
+template <class E, class Title, class Set>
+std::vector<PickerChoice> enumChoices(E current, Title titleOf, Set set) {
+  std::vector<PickerChoice> choices;
+  for (const E value : allCases<E>())
+    choices.push_back({titleOf(value), value == current, [set, value] { set(value); }});
+  return choices;
+}
+
+QString effectTitle(EffectChoice choice) {
+  if (choice.kind() == EffectChoice::Kind::bouncingBalls) {
+    return QCoreApplication::translate("BoardMenu", "Bouncing Balls", "Ambient board effect: roaming balls");
+  }
+  return label(choice.textEffect());
+}
+
+std::vector<PickerChoice> effectChoices(DanmakuModel& model, BallField& balls) {
+  const EffectChoice current = EffectChoice::current(model, balls);
+  std::vector<PickerChoice> choices;
+  for (const EffectChoice choice : EffectChoice::allCases()) {
+    choices.push_back({effectTitle(choice), choice == current, [&model, &balls, choice] {
+                         // Picking the effect already showing changes nothing (the balls keep
+                         // their places).
+                         if (EffectChoice::current(model, balls) == choice) return;
+                         EffectChoice::apply(choice, model, balls);
+                       }});
+  }
+  return choices;
+}
+
+std::vector<PickerChoice> colorChoices(DanmakuModel& model) {
+  std::vector<PickerChoice> choices;
+  // A custom colour has no item, so it leaves every item unchecked.
+  for (const DanmakuColorMode& mode : DanmakuColorMode::namedCases()) {
+    choices.push_back({mode.shortName(), model.colorMode() == mode, [&model, mode] { model.setColorMode(mode); }});
+  }
+  return choices;
+}
+
+std::vector<PickerChoice> countdownChoices(DanmakuModel& model) {
+  std::vector<PickerChoice> choices;
+  // Compared exactly: a duration set elsewhere checks no item. Choosing the checked item sets
+  // its duration again.
+  for (const double seconds : kCountdownPresets) {
+    choices.push_back({DanmakuTimer::formatted(seconds), model.timer().countdownDuration == seconds,
+                       [&model, seconds] { model.setCountdownDuration(seconds); }});
+  }
+  return choices;
+}
+
+void addTimerItems(QMenu& menu, DanmakuModel& model) {
+  const DanmakuTimer& timer = model.timer();
+  const QString toggleTitle = timer.isRunning() ? QCoreApplication::translate("BoardMenu", "Pause Timer")
+                                                : QCoreApplication::translate("BoardMenu", "Start Timer");
+  addCommand(menu, toggleTitle, [&model] {
+    const Date now = Date::now();
+    if (model.timer().isRunning()) {
+      model.pauseTimer(now);
+    } else {
+      model.startTimer(now);
+    }
+  });
+  QAction* reset =
+      addCommand(menu, QCoreApplication::translate("BoardMenu", "Reset Timer"), [&model] { model.resetTimer(); });
+  reset->setEnabled(timer.isRunning() || timer.accumulated != 0);
+}
+
+}  // namespace
+
+void addMotionItems(QMenu& menu, const MainWindowObjects& objects) {
+  DanmakuModel& model = objects.model;
+  addPicker(menu, QCoreApplication::translate("BoardMenu", "Direction"),
+            enumChoices(
+                model.scrollAxis(), [](DanmakuScrollAxis axis) { return label(axis); },
+                [&model](DanmakuScrollAxis axis) { model.setScrollAxis(axis); }));
+  addPicker(menu, QCoreApplication::translate("BoardMenu", "Motion"),
+            enumChoices(
+                model.playbackMode(), [](DanmakuPlaybackMode mode) { return label(mode); },
+                [&model](DanmakuPlaybackMode mode) { model.setPlaybackMode(mode); }));
+  addPicker(
+      menu, QCoreApplication::translate("BoardMenu", "Speed"),
+      enumChoices(
+          nearestSpeedPreset(model.scrollSpeedMultiplier()), [](DanmakuSpeedPreset preset) { return label(preset); },
+          [&model](DanmakuSpeedPreset preset) { model.setScrollSpeedMultiplier(presetValue(preset)); }));
+  addPicker(menu, QCoreApplication::translate("BoardMenu", "Size"),
+            enumChoices(
+                nearestTextSizePreset(model.textScale()), [](DanmakuTextSizePreset preset) { return label(preset); },
+                [&model](DanmakuTextSizePreset preset) { model.setTextScale(presetValue(preset)); }));
+  addPicker(menu, QCoreApplication::translate("BoardMenu", "Effect"), effectChoices(model, objects.balls));
+  addToggle(menu, QCoreApplication::translate("BoardMenu", "Mirror"), model.isMirrored(),
+            [&model] { model.setMirrored(!model.isMirrored()); });
+}
+
+void addLookItems(QMenu& menu, const MainWindowObjects& objects) {
+  DanmakuModel& model = objects.model;
+  SignLook& look = objects.look;
+  QRBoard& qr = objects.qr;
+  addPicker(menu, QCoreApplication::translate("BoardMenu", "Look"),
+            enumChoices(
+                look.materialStyle(), [](LEDMaterialStyle style) { return shortName(style); },
+                [&look](LEDMaterialStyle style) { look.setMaterialStyle(style); }));
+  addPicker(menu, QCoreApplication::translate("BoardMenu", "Color"), colorChoices(model));
+  addPicker(menu, QCoreApplication::translate("BoardMenu", "Overlay"),
+            enumChoices(
+                model.overlayKind(), [](DynamicOverlayKind kind) { return label(kind); },
+                [&model](DynamicOverlayKind kind) { model.setOverlayKind(kind); }));
+
+  const DynamicOverlayKind overlay = model.overlayKind();
+  if (overlay == DynamicOverlayKind::clock) {
+    addToggle(menu, QCoreApplication::translate("BoardMenu", "Clock Seconds"), model.overlayShowsSeconds(),
+              [&model] { model.setOverlayShowsSeconds(!model.overlayShowsSeconds()); });
+  }
+  if (overlay == DynamicOverlayKind::countdown) {
+    addPicker(menu, QCoreApplication::translate("BoardMenu", "Countdown Duration"), countdownChoices(model));
+  }
+  if (usesTimer(overlay)) addTimerItems(menu, model);
+
+  QAction* qrCode = addToggle(menu, QCoreApplication::translate("BoardMenu", "QR Code", "QR board: feature name"),
+                              qr.isShowing(), [&qr] { qr.setIsShowing(!qr.isShowing()); });
+  // Only an empty link disables it: a blank one still lets the QR board say a link is needed.
+  qrCode->setEnabled(!qr.content().isEmpty());
+}
 
 }  // namespace lumivane
