@@ -5,6 +5,9 @@
 #include "app/lumivane_app.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_objects.h"
+#include "ui/menus/app_commands.h"
+#include "ui/menus/menu_bar.h"
+#include "ui/menus/menu_services.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,7 +17,7 @@
 namespace lumivane {
 
 AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(app) {
-  mainWindow_ = std::make_unique<MainWindow>(MainWindowObjects{
+  const MainWindowObjects objects{
       .model = app.danmaku(),
       .look = app.look(),
       .transport = app.transport(),
@@ -37,7 +40,10 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
       .navigation = app.paneNavigation(),
       .audienceConnection = app.audienceConnection(),
       .accessibility = app.accessibility(),
-  });
+  };
+  commands_ = std::make_unique<AppCommands>(objects, MenuServices::desktop(), BuildLinks::ofThisBuild());
+  mainWindow_ = std::make_unique<MainWindow>(objects);
+  installMenuBar(*mainWindow_, objects, MenuServices::desktop(), *commands_, *mainWindow_->undoStack());
   connect(mainWindow_.get(), &MainWindow::shown, this, [this] { runLaunchTask(app_); });
   // A comfortable first size on the screen at hand; never below the window's minimum.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -49,14 +55,18 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
   // Closing the last window leaves the application running in the tray; without a tray there
   // would be no way back to it, so there it quits.
   if (AppTrayIcon::isAvailable()) {
-    trayIcon_ = std::make_unique<AppTrayIcon>([this] { reopen(); });
+    trayIcon_ = std::make_unique<AppTrayIcon>([this] { commands_->openMainWindow(); }, commands_->quitAction());
     QApplication::setQuitOnLastWindowClosed(false);
   } else {
     QApplication::setQuitOnLastWindowClosed(true);
   }
 }
 
-AppScenes::~AppScenes() = default;
+// The tray's menu and the main window hold the commands' actions: they go first.
+AppScenes::~AppScenes() {
+  trayIcon_.reset();
+  mainWindow_.reset();
+}
 
 void AppScenes::reopen() {
   const bool hasVisibleWindows = mainWindow_->isVisible() && !mainWindow_->isMinimized();

@@ -6,13 +6,15 @@
 
 namespace lumivane {
 
+class AppCommands;
 class AppTrayIcon;
 class LumivaneApp;
 class MainWindow;
 
 // The application's windows over its shared objects: the main window (one, kept when closed
-// and shown again on request) and the tray icon. Each time the main window is shown the
-// launch task runs. Main thread only.
+// and shown again on request) with the menu bar, and the tray icon, whose menu shares the
+// application's commands. Each time the main window is shown the launch task runs. Main thread
+// only.
 class AppScenes : public QObject {
   Q_OBJECT
  public:
@@ -20,6 +22,7 @@ class AppScenes : public QObject {
   ~AppScenes() override;
 
   MainWindow& mainWindow() { return *mainWindow_; }
+  AppCommands& commands() { return *commands_; }
   // Null where the desktop has no tray.
   AppTrayIcon* trayIcon() { return trayIcon_.get(); }
 
@@ -29,6 +32,7 @@ class AppScenes : public QObject {
 
  private:
   LumivaneApp& app_;
+  std::unique_ptr<AppCommands> commands_;
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<AppTrayIcon> trayIcon_;
 };

@@ -2,20 +2,18 @@
 
 #include "content/application_icon.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QPixmap>
 
 namespace lumivane {
 
-AppTrayIcon::AppTrayIcon(std::function<void()> openMainWindow, QObject* parent)
+AppTrayIcon::AppTrayIcon(std::function<void()> openMainWindow, QAction& quit, QObject* parent)
     : QObject(parent), openMainWindow_(std::move(openMainWindow)) {
   tray_.setIcon(icon());
   tray_.setToolTip(tr("Lumivane"));
   connect(menu_.addAction(tr("Open Lumivane")), &QAction::triggered, this, [this] { openMainWindow_(); });
   menu_.addSeparator();
-  QAction* quit = menu_.addAction(tr("Quit"));
-  quit->setShortcut(QKeySequence::Quit);
-  connect(quit, &QAction::triggered, qApp, &QApplication::quit);
+  menu_.addAction(&quit);
   tray_.setContextMenu(&menu_);
   connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) openMainWindow_();

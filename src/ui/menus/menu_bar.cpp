@@ -1,0 +1,53 @@
+#include "ui/menus/menu_bar.h"
+
+#include "ui/menus/app_commands.h"
+#include "ui/menus/app_menus.h"
+#include "ui/menus/board_menu.h"
+#include "ui/menus/edit_menu.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+
+namespace lumivane {
+namespace {
+
+// A menu of the bar, filled now and again each time it is about to show.
+QMenu* addRebuiltMenu(QMenuBar& bar, const QString& title, std::function<void(QMenu&)> populate) {
+  QMenu* menu = bar.addMenu(title);
+  populate(*menu);
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, populate = std::move(populate)] { populate(*menu); });
+  return menu;
+}
+
+}  // namespace
+
+void installMenuBar(QMainWindow& window, const MainWindowObjects& objects, const MenuServices& services,
+                    AppCommands& commands, QUndoStack& undoStack) {
+  auto* bar = new QMenuBar(&window);
+  const auto text = [](const char* source, const char* comment = nullptr) {
+    return QCoreApplication::translate("lumivane::MenuBar", source, comment);
+  };
+
+  addRebuiltMenu(*bar, text("Lumivane"), [&commands](QMenu& menu) { populateApplicationMenu(menu, commands); });
+  new EditMenu(*bar->addMenu(text("Edit")), undoStack);
+  addRebuiltMenu(*bar, text("View"),
+                 [&navigation = objects.navigation, &presentation = objects.presentation](QMenu& menu) {
+                   populateViewMenu(menu, navigation, presentation);
+                 });
+
+  // The Board menu is filled only when it opens: its keys belong to the permanent actions below.
+  QMenu* board = bar->addMenu(text("Board", "Menu title"));
+  QObject::connect(board, &QMenu::aboutToShow, board,
+                   [board, objects, services] { populateBoardMenu(*board, objects, services); });
+  window.addActions(makeBoardShortcutActions(window, objects));
+
+  addRebuiltMenu(*bar, text("Window"), [&commands](QMenu& menu) { populateWindowMenu(menu, commands); });
+  addRebuiltMenu(*bar, text("Help"), [&commands](QMenu& menu) { populateHelpMenu(menu, commands); });
+  window.setMenuBar(bar);
+}
+
+}  // namespace lumivane

@@ -1,0 +1,89 @@
+#include "app/app_tray_icon.h"
+
+#include "ui/main_window/main_window_fixture.h"
+#include "ui/menus/app_commands.h"
+#include "ui/menus/menu_bar.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSet>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lumivane {
+namespace {
+
+class AppTrayIconTest : public testing::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    defaults = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
+    shared = std::make_unique<testing::SharedObjects>(*defaults, path(QStringLiteral("fonts")));
+    commands = std::make_unique<AppCommands>(shared->objects(), services, BuildLinks{});
+    commands->quitApplication = [this] { ++quits; };
+    window = std::make_unique<QMainWindow>();
+    window->setCentralWidget(new QWidget(window.get()));
+    installMenuBar(*window, shared->objects(), services, *commands, undoStack);
+    tray = std::make_unique<AppTrayIcon>([this] { ++opens; }, commands->quitAction());
+  }
+
+  void TearDown() override {
+    tray.reset();
+    window.reset();
+    commands.reset();
+  }
+
+  const MenuServices services{
+      .hostName = [] { return QStringLiteral("studio"); },
+      .openURL = [](const QUrl&) {},
+      .copyText = [](const QString&) {},
+  };
+  std::unique_ptr<Defaults> defaults;
+  std::unique_ptr<testing::SharedObjects> shared;
+  QUndoStack undoStack;
+  std::unique_ptr<AppCommands> commands;
+  std::unique_ptr<QMainWindow> window;
+  std::unique_ptr<AppTrayIcon> tray;
+  int quits = 0;
+  int opens = 0;
+};
+
+TEST_F(AppTrayIconTest, MenuOpensTheMainWindowAndEndsWithTheApplicationMenusQuit) {
+  const QList<QAction*> items = tray->menu().actions();
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[0]->text(), "Open Lumivane");
+  EXPECT_TRUE(items[1]->isSeparator());
+  EXPECT_EQ(items[2], &commands->quitAction());
+
+  items[0]->trigger();
+  EXPECT_EQ(opens, 1);
+  items[2]->trigger();
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(AppTrayIconTest, CtrlQHasOneActionAndQuitsOnce) {
+  QSet<QAction*> onQuitKey;
+  QList<QAction*> actions = window->findChildren<QAction*>() + tray->menu().actions();
+  for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+    emit menu->aboutToShow();
+    actions += menu->actions();
+  }
+  for (QAction* action : actions) {
+    if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q))) onQuitKey.insert(action);
+  }
+  EXPECT_EQ(onQuitKey, QSet<QAction*>{&commands->quitAction()});
+
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+}  // namespace lumivane
