@@ -14,6 +14,7 @@
 #include "platform/defaults.h"
 #include "platform/test_run_detection.h"
 #include "relay/audience_live_relay.h"
+#include "remote/admin_controls.h"
 #include "remote/audience_connection.h"
 #include "remote/sign_server.h"
 #include "render/ball_field.h"
@@ -42,8 +43,6 @@ LumivaneApp::Options LumivaneApp::standardOptions() { return Options{.runningUni
 // default), while the QR board, the relay and the audience channel read after them.
 LumivaneApp::LumivaneApp(Defaults& defaults, Options options, QObject* parent)
     : QObject(parent), defaults_(defaults), runningUnitTests_(options.runningUnitTests) {
-  lanEnabled_ = defaults_.boolean(kLANRemoteEnabledKey).value_or(true);
-
   fontPanel_ = std::make_unique<FontPanelController>();
   share_ = std::make_unique<ShareWindow>(defaults_);
   commentOverlay_ = std::make_unique<CommentOverlay>(defaults_);
@@ -145,11 +144,8 @@ LumivaneApp::LazyObjectsBuilt LumivaneApp::lazyObjectsBuilt() const {
           .paneNavigation = paneNavigation_ != nullptr};
 }
 
-void LumivaneApp::setAdminControls(bool enabled) {
-  lanEnabled_ = enabled;
-  server_->setAdministratorEnabled(enabled);
-  server_->defaults().set(kLANRemoteEnabledKey, enabled);
-  server_->refreshListening();
-}
+bool LumivaneApp::lanEnabled() const { return adminControlsEnabled(*server_); }
+
+void LumivaneApp::setAdminControls(bool enabled) { lumivane::setAdminControls(*server_, enabled); }
 
 }  // namespace lumivane

@@ -91,7 +91,7 @@ class LumivaneApp : public QObject {
   LazyObjectsBuilt lazyObjectsBuilt() const;
 
   // The LAN remote's control entrance ("Admin Controls").
-  bool lanEnabled() const { return lanEnabled_; }
+  bool lanEnabled() const;
   void setAdminControls(bool enabled);
 
  private:
@@ -102,7 +102,6 @@ class LumivaneApp : public QObject {
   Defaults& defaults_;
   bool runningUnitTests_;
   AppDelegate appDelegate_;
-  bool lanEnabled_ = true;
   QString lastMessage_;
 
   std::unique_ptr<FontPanelController> fontPanel_;
