@@ -8,7 +8,7 @@
 #include "surfaces/share_window.h"
 #include "surfaces/sign_windows.h"
 #include "ui/menus/board_menu_destination_addresses.h"
-#include "ui/menus/board_menu_destination_items.h"
+#include "ui/menus/menu_items.h"
 #include "ui/menus/surface_rows.h"
 
 #include <QAction>

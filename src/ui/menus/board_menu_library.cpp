@@ -4,6 +4,7 @@
 #include "content/saved_signs.h"
 #include "content/template_messages.h"
 #include "ui/menus/board_commands.h"
+#include "ui/menus/menu_items.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -16,33 +17,28 @@ QString tr(const char* text) { return QCoreApplication::translate("BoardMenu", t
 // Each item shows a text and sends it to the board.
 void addMessageItems(QMenu& menu, const QStringList& texts, const MainWindowObjects& objects) {
   for (const QString& text : texts) {
-    QObject::connect(menu.addAction(menuItemText(text)), &QAction::triggered, &menu,
+    QObject::connect(menu.addAction(literalMenuText(text)), &QAction::triggered, &menu,
                      [objects, text] { submitMessage(objects, text); });
   }
 }
 
 }  // namespace
 
-QString menuItemText(const QString& text) {
-  QString shown = text;
-  return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 void addLibraryMenus(QMenu& menu, const MainWindowObjects& objects) {
   if (!objects.saved.signs().empty()) {
-    QMenu* saved = menu.addMenu(tr("Saved"));
+    QMenu* saved = addSubmenu(menu, tr("Saved"));
     for (const SavedSign& sign : objects.saved.signs()) {
       // The sign is copied: applying it changes the list the menu was built from.
-      QObject::connect(saved->addAction(menuItemText(sign.displayTitle())), &QAction::triggered, saved,
+      QObject::connect(saved->addAction(literalMenuText(sign.displayTitle())), &QAction::triggered, saved,
                        [objects, sign] { applySavedSign(objects, sign); });
     }
   }
 
-  addMessageItems(*menu.addMenu(tr("Templates")), templateMessages(), objects);
+  addMessageItems(*addSubmenu(menu, tr("Templates")), templateMessages(), objects);
 
   const QStringList& recentMessages = objects.recents.messages();
   if (recentMessages.isEmpty()) return;
-  QMenu* recent = menu.addMenu(tr("Recent"));
+  QMenu* recent = addSubmenu(menu, tr("Recent"));
   addMessageItems(*recent, recentMessages, objects);
   recent->addSeparator();
   QObject::connect(recent->addAction(tr("Clear Recent Messages")), &QAction::triggered, recent,

@@ -10,7 +10,7 @@
 #include "platform/date.h"
 #include "render/ball_field.h"
 #include "render/effect_choice.h"
-#include "ui/menus/board_menu_sign_pickers.h"
+#include "ui/menus/menu_items.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ui/menus/surface_rows.h"
 
-#include "ui/menus/board_menu_destination_items.h"
+#include "ui/menus/menu_items.h"
 
 #include <QAction>
 #include <QMenu>

@@ -10,6 +10,15 @@ class QMenu;
 
 namespace lumivane {
 
+// The building blocks of menus that are emptied and rebuilt each time they are about to show.
+
+// Shown as it stands: an ampersand would otherwise mark a keyboard accelerator and vanish.
+QString literalMenuText(const QString& text);
+
+// A submenu item appended to `menu`; the submenu goes with its item when the menu is emptied
+// for the next rebuild (a submenu added with QMenu::addMenu would outlive every rebuild).
+QMenu* addSubmenu(QMenu& menu, const QString& title);
+
 // One entry of a picker: its title, whether it carries the checkmark, and what choosing it does.
 struct PickerChoice {
   QString title;
@@ -24,7 +33,10 @@ QMenu* addPicker(QMenu& menu, const QString& title, const std::vector<PickerChoi
 // An on/off item, checked while on; choosing it calls `flip`.
 QAction* addToggle(QMenu& menu, const QString& title, bool on, std::function<void()> flip);
 
-// A plain command item.
+// A plain command item; choosing it calls `run`.
 QAction* addCommand(QMenu& menu, const QString& title, std::function<void()> run);
+
+// A greyed-out line of text that does nothing.
+QAction* addTextItem(QMenu& menu, const QString& text);
 
 }  // namespace lumivane

@@ -1,18 +1,31 @@
-#include "ui/menus/board_menu_sign_pickers.h"
+#include "ui/menus/menu_items.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 
+#include <utility>
+
 namespace lumivane {
 
+QString literalMenuText(const QString& text) {
+  QString escaped = text;
+  return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QMenu* addSubmenu(QMenu& menu, const QString& title) {
+  auto* submenu = new QMenu(title, &menu);
+  // The item belongs to the menu, so emptying the menu deletes it; the submenu, a child widget
+  // the menu keeps, follows it.
+  auto* item = new QAction(title, &menu);
+  item->setMenu(submenu);
+  menu.addAction(item);
+  QObject::connect(item, &QObject::destroyed, submenu, &QObject::deleteLater);
+  return submenu;
+}
+
 QMenu* addPicker(QMenu& menu, const QString& title, const std::vector<PickerChoice>& choices) {
-  // The item is owned by `menu`, so the menu's clear() before each rebuild deletes it, and the
-  // submenu goes with it; a submenu added with addMenu() would outlive every rebuild.
-  auto* picker = new QMenu(title, &menu);
-  QAction* item = menu.addAction(title);
-  item->setMenu(picker);
-  QObject::connect(item, &QObject::destroyed, picker, &QObject::deleteLater);
+  QMenu* picker = addSubmenu(menu, title);
   auto* group = new QActionGroup(picker);
   group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (const PickerChoice& choice : choices) {
@@ -26,16 +39,21 @@ QMenu* addPicker(QMenu& menu, const QString& title, const std::vector<PickerChoi
 }
 
 QAction* addToggle(QMenu& menu, const QString& title, bool on, std::function<void()> flip) {
-  QAction* action = menu.addAction(title);
+  QAction* action = addCommand(menu, title, std::move(flip));
   action->setCheckable(true);
   action->setChecked(on);
-  QObject::connect(action, &QAction::triggered, action, [flip = std::move(flip)] { flip(); });
   return action;
 }
 
 QAction* addCommand(QMenu& menu, const QString& title, std::function<void()> run) {
   QAction* action = menu.addAction(title);
   QObject::connect(action, &QAction::triggered, action, [run = std::move(run)] { run(); });
+  return action;
+}
+
+QAction* addTextItem(QMenu& menu, const QString& text) {
+  QAction* action = menu.addAction(text);
+  action->setEnabled(false);
   return action;
 }
 
