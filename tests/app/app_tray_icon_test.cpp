@@ -66,13 +66,10 @@ TEST_F(AppTrayIconTest, MenuOpensTheMainWindowAndEndsWithTheApplicationMenusQuit
 }
 
 TEST_F(AppTrayIconTest, CtrlQHasOneActionAndQuitsOnce) {
+  // Every menu as it shows, then every action of the window, its menus and the tray.
+  for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) emit menu->aboutToShow();
   QSet<QAction*> onQuitKey;
-  QList<QAction*> actions = window->findChildren<QAction*>() + tray->menu().actions();
-  for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
-    emit menu->aboutToShow();
-    actions += menu->actions();
-  }
-  for (QAction* action : actions) {
+  for (QAction* action : window->findChildren<QAction*>() + tray->menu().actions()) {
     if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q))) onQuitKey.insert(action);
   }
   EXPECT_EQ(onQuitKey, QSet<QAction*>{&commands->quitAction()});

@@ -20,7 +20,8 @@ AppCommands::AppCommands(MainWindowObjects objects, MenuServices services, Build
     box->show();
   };
   quit_ = new QAction(tr("Quit"), this);
-  quit_->setShortcut(QKeySequence::Quit);
+  // Spelled out: the desktop's standard Quit keys are empty on some desktops.
+  quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   // Application-wide: the key quits from the main window, the settings window and the others.
   quit_->setShortcutContext(Qt::ApplicationShortcut);
   quit_->setMenuRole(QAction::QuitRole);

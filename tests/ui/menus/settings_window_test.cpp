@@ -78,6 +78,7 @@ TEST_F(SettingsWindowTest, PickersListEveryChoiceInCaseOrder) {
 
 TEST_F(SettingsWindowTest, EachRowChangesItsSetting) {
   shared->model.setOverlayKind(DynamicOverlayKind::clock);
+  shared->model.setOverlayShowsSeconds(false);
   const struct {
     const char* row;
     std::function<void(SettingsWindow&)> change;
@@ -86,7 +87,7 @@ TEST_F(SettingsWindowTest, EachRowChangesItsSetting) {
       {"Overlay", [](SettingsWindow& w) { w.overlayPicker().setCurrentIndex(3); },
        [](SharedObjects& s) { return s.model.overlayKind() == DynamicOverlayKind::countdown; }},
       {"Show seconds", [](SettingsWindow& w) { w.secondsToggle().click(); },
-       [](SharedObjects& s) { return !s.model.overlayShowsSeconds(); }},
+       [](SharedObjects& s) { return s.model.overlayShowsSeconds(); }},
       {"Look", [](SettingsWindow& w) { w.lookPicker().setCurrentIndex(9); },
        [](SharedObjects& s) { return s.look.materialStyle() == LEDMaterialStyle::nixie; }},
       {"Reduce Motion", [](SettingsWindow& w) { w.reduceMotionToggle().click(); },
@@ -96,7 +97,6 @@ TEST_F(SettingsWindowTest, EachRowChangesItsSetting) {
       {"Dim Flashing Lights", [](SettingsWindow& w) { w.dimFlashingLightsToggle().click(); },
        [](SharedObjects& s) { return s.accessibility.dimFlashingLights(); }},
   };
-  ASSERT_TRUE(shared->model.overlayShowsSeconds());
   for (const auto& each : cases) {
     SCOPED_TRACE(each.row);
     EXPECT_FALSE(each.changed(*shared));
