@@ -32,6 +32,194 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>تم الاستئناف</translation>
+    </message>
+    <message>
+        <source>Display Destinations</source>
+        <translation>وجهات العرض</translation>
+    </message>
+    <message>
+        <source>Desktop Wallpaper</source>
+        <translation>خلفية سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Board Display</source>
+        <translation>شاشة اللوحة</translation>
+    </message>
+    <message>
+        <source>Reset Presentation</source>
+        <translation>إعادة تعيين العرض التقديمي</translation>
+    </message>
+    <message>
+        <source>Meeting Share</source>
+        <translation>المشاركة في الاجتماع</translation>
+    </message>
+    <message>
+        <source>Share Window</source>
+        <comment>open the meeting-share window</comment>
+        <translation>نافذة المشاركة</translation>
+    </message>
+    <message>
+        <source>Keep on Top</source>
+        <comment>share window floats above other windows</comment>
+        <translation>إبقاء في المقدمة</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <comment>share window aspect ratio</comment>
+        <translation>نسبة العرض إلى الارتفاع</translation>
+    </message>
+    <message>
+        <source>Freeform</source>
+        <comment>share window aspect: unconstrained resize</comment>
+        <translation>حر</translation>
+    </message>
+    <message>
+        <source>Participation &amp; Remote</source>
+        <translation>المشاركة والتحكم عن بُعد</translation>
+    </message>
+    <message>
+        <source>Admin Controls</source>
+        <translation>عناصر تحكم المسؤول</translation>
+    </message>
+    <message>
+        <source>Audience Comments</source>
+        <comment>LAN remote: audience comment toggle</comment>
+        <translation>تعليقات الجمهور</translation>
+    </message>
+    <message>
+        <source>Comment Display</source>
+        <comment>LAN remote: comment layout picker</comment>
+        <translation>عرض التعليقات</translation>
+    </message>
+    <message>
+        <source>Desktop Overlay</source>
+        <comment>LAN remote: comments float over the shared screen</comment>
+        <translation>تراكب سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Audience link</source>
+        <comment>LAN remote: audience page label</comment>
+        <translation>رابط الجمهور</translation>
+    </message>
+    <message>
+        <source>Copy Audience Link</source>
+        <comment>LAN remote: copy audience URL</comment>
+        <translation>نسخ رابط الجمهور</translation>
+    </message>
+    <message>
+        <source>Open Audience Page</source>
+        <comment>LAN remote: open audience URL</comment>
+        <translation>فتح صفحة الجمهور</translation>
+    </message>
+    <message>
+        <source>Control page</source>
+        <comment>LAN remote: operator page label</comment>
+        <translation>صفحة التحكم</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>نسخ العنوان</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>فتح في المتصفح</translation>
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation>تحرير الرسالة…</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>إرسال الرسالة</translation>
+    </message>
+    <message>
+        <source>Saved Board</source>
+        <translation>لوحة محفوظة</translation>
+    </message>
+    <message>
+        <source>Stop Board</source>
+        <translation>إيقاف اللوحة</translation>
+    </message>
+    <message>
+        <source>Clear Board</source>
+        <translation>مسح اللوحة</translation>
+    </message>
+    <message>
+        <source>Bouncing Balls</source>
+        <comment>Ambient board effect: roaming balls</comment>
+        <translation>كرات مرتدة</translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation>إيقاف المؤقت مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation>تشغيل المؤقت</translation>
+    </message>
+    <message>
+        <source>Reset Timer</source>
+        <translation>إعادة ضبط المؤقت</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>الحركة</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>التأثير</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>عكس</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>التراكب</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>عرض الثواني</translation>
+    </message>
+    <message>
+        <source>Countdown Duration</source>
+        <translation>مدة العد التنازلي</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>QR board: feature name</comment>
+        <translation>رمز QR</translation>
+    </message>
+</context>
+<context>
     <name>CommentOverlay</name>
     <message>
         <source>Comments over the desktop need a compositing window manager.</source>
@@ -276,7 +464,7 @@
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">رمز QR</translation>
     </message>
     <message>
         <source>Screens</source>
@@ -296,7 +484,7 @@
     <message>
         <source>Admin Controls</source>
         <comment>Participation &amp; Remote pane tab</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">عناصر تحكم المسؤول</translation>
     </message>
 </context>
 <context>
@@ -612,12 +800,12 @@
     <message>
         <source>Display Destinations</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">وجهات العرض</translation>
     </message>
     <message>
         <source>Participation &amp; Remote</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">المشاركة والتحكم عن بُعد</translation>
     </message>
     <message>
         <source>Format</source>
@@ -683,7 +871,7 @@
     <name>SignContent</name>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">رمز QR</translation>
     </message>
     <message>
         <source>Message</source>
@@ -732,6 +920,62 @@
     </message>
 </context>
 <context>
+    <name>lumivane</name>
+    <message>
+        <source>Back to Message</source>
+        <translation>العودة إلى الرسالة</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>المحفوظة</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>القوالب</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>الأخيرة</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>مسح الرسائل الأخيرة</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppCommands</name>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>التحقق من وجود تحديثات</translation>
+    </message>
+    <message>
+        <source>This copy of Lumivane is updated by the package manager that installed it.</source>
+        <comment>Check for Updates without a release page</comment>
+        <translation>يُحدَّث Lumivane هذا بواسطة مدير الحزم الذي ثبّته.</translation>
+    </message>
+    <message>
+        <source>About Lumivane</source>
+        <translation>حول Lumivane</translation>
+    </message>
+    <message>
+        <source>Lumivane %1</source>
+        <comment>About box: the version</comment>
+        <translation>Lumivane %1</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
@@ -739,10 +983,6 @@
     </message>
     <message>
         <source>Open Lumivane</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Quit</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -754,11 +994,11 @@
     </message>
     <message>
         <source>Edit Message…</source>
-        <translation type="unfinished" />
+        <translation>تحرير الرسالة…</translation>
     </message>
     <message>
         <source>Saved Board</source>
-        <translation type="unfinished" />
+        <translation>لوحة محفوظة</translation>
     </message>
     <message>
         <source>Remove Saved Board</source>
@@ -770,6 +1010,33 @@
     </message>
 </context>
 <context>
+    <name>lumivane::EditMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MainWindow</name>
     <message>
         <source>Lumivane</source>
@@ -777,7 +1044,7 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Done</source>
@@ -785,7 +1052,7 @@
     </message>
     <message>
         <source>Back to Message</source>
-        <translation type="unfinished" />
+        <translation>العودة إلى الرسالة</translation>
     </message>
     <message>
         <source>Library</source>
@@ -794,7 +1061,7 @@
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">رمز QR</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -803,7 +1070,7 @@
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished" />
+        <translation>تم الاستئناف</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -815,6 +1082,37 @@
     <message>
         <source>Coming soon</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation>إظهار الثواني</translation>
+    </message>
+    <message>
+        <source>Reduce Motion</source>
+        <translation>تقليل الحركة</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>زيادة التباين</translation>
+    </message>
+    <message>
+        <source>Dim Flashing Lights</source>
+        <translation>تخفيف الأضواء الوامضة</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>التراكب</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>المظهر</translation>
     </message>
 </context>
 <context>
@@ -836,7 +1134,7 @@
     <name>lumivane::SignField</name>
     <message>
         <source>Edit Message…</source>
-        <translation type="unfinished" />
+        <translation>تحرير الرسالة…</translation>
     </message>
 </context>
 </TS>

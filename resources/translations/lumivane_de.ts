@@ -32,6 +32,194 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Display Destinations</source>
+        <translation>Anzeigeziele</translation>
+    </message>
+    <message>
+        <source>Desktop Wallpaper</source>
+        <translation>Schreibtischhintergrund</translation>
+    </message>
+    <message>
+        <source>Board Display</source>
+        <translation>Tafel-Bildschirm</translation>
+    </message>
+    <message>
+        <source>Reset Presentation</source>
+        <translation>Präsentation zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Meeting Share</source>
+        <translation>Meeting-Freigabe</translation>
+    </message>
+    <message>
+        <source>Share Window</source>
+        <comment>open the meeting-share window</comment>
+        <translation>Freigabefenster</translation>
+    </message>
+    <message>
+        <source>Keep on Top</source>
+        <comment>share window floats above other windows</comment>
+        <translation>Im Vordergrund halten</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <comment>share window aspect ratio</comment>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Freeform</source>
+        <comment>share window aspect: unconstrained resize</comment>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Participation &amp; Remote</source>
+        <translation>Teilnahme &amp; Fernsteuerung</translation>
+    </message>
+    <message>
+        <source>Admin Controls</source>
+        <translation>Admin-Steuerung</translation>
+    </message>
+    <message>
+        <source>Audience Comments</source>
+        <comment>LAN remote: audience comment toggle</comment>
+        <translation>Publikumskommentare</translation>
+    </message>
+    <message>
+        <source>Comment Display</source>
+        <comment>LAN remote: comment layout picker</comment>
+        <translation>Kommentaranzeige</translation>
+    </message>
+    <message>
+        <source>Desktop Overlay</source>
+        <comment>LAN remote: comments float over the shared screen</comment>
+        <translation>Schreibtisch-Overlay</translation>
+    </message>
+    <message>
+        <source>Audience link</source>
+        <comment>LAN remote: audience page label</comment>
+        <translation>Publikumslink</translation>
+    </message>
+    <message>
+        <source>Copy Audience Link</source>
+        <comment>LAN remote: copy audience URL</comment>
+        <translation>Publikumslink kopieren</translation>
+    </message>
+    <message>
+        <source>Open Audience Page</source>
+        <comment>LAN remote: open audience URL</comment>
+        <translation>Publikumsseite öffnen</translation>
+    </message>
+    <message>
+        <source>Control page</source>
+        <comment>LAN remote: operator page label</comment>
+        <translation>Steuerungsseite</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation>Nachricht bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Saved Board</source>
+        <translation>Gespeicherte Tafel</translation>
+    </message>
+    <message>
+        <source>Stop Board</source>
+        <translation>Tafel anhalten</translation>
+    </message>
+    <message>
+        <source>Clear Board</source>
+        <translation>Tafel leeren</translation>
+    </message>
+    <message>
+        <source>Bouncing Balls</source>
+        <comment>Ambient board effect: roaming balls</comment>
+        <translation>Hüpfende Bälle</translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation>Timer anhalten</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation>Timer starten</translation>
+    </message>
+    <message>
+        <source>Reset Timer</source>
+        <translation>Timer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Optik</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Einblendung</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>Sekunden anzeigen</translation>
+    </message>
+    <message>
+        <source>Countdown Duration</source>
+        <translation>Countdown-Dauer</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>QR board: feature name</comment>
+        <translation>QR-Code</translation>
+    </message>
+</context>
+<context>
     <name>CommentOverlay</name>
     <message>
         <source>Comments over the desktop need a compositing window manager.</source>
@@ -732,6 +920,62 @@
     </message>
 </context>
 <context>
+    <name>lumivane</name>
+    <message>
+        <source>Back to Message</source>
+        <translation>Zurück zur Nachricht</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>Letzte Nachrichten löschen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppCommands</name>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>This copy of Lumivane is updated by the package manager that installed it.</source>
+        <comment>Check for Updates without a release page</comment>
+        <translation>Diese Kopie von Lumivane wird von der Paketverwaltung aktualisiert, mit der sie installiert wurde.</translation>
+    </message>
+    <message>
+        <source>About Lumivane</source>
+        <translation>Über Lumivane</translation>
+    </message>
+    <message>
+        <source>Lumivane %1</source>
+        <comment>About box: the version</comment>
+        <translation>Lumivane %1</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
@@ -767,6 +1011,33 @@
     <message>
         <source>Save the sign on the board</source>
         <translation>Die Tafel speichern</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::EditMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
@@ -815,6 +1086,37 @@
     <message>
         <source>Coming soon</source>
         <translation>Demnächst</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation>Sekunden anzeigen</translation>
+    </message>
+    <message>
+        <source>Reduce Motion</source>
+        <translation>Bewegung reduzieren</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <source>Dim Flashing Lights</source>
+        <translation>Blinkende Lichter abdunkeln</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Einblendung</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Optik</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,194 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Reprise</translation>
+    </message>
+    <message>
+        <source>Display Destinations</source>
+        <translation>Destinations d’affichage</translation>
+    </message>
+    <message>
+        <source>Desktop Wallpaper</source>
+        <translation>Fond d’écran du bureau</translation>
+    </message>
+    <message>
+        <source>Board Display</source>
+        <translation>Écran du panneau</translation>
+    </message>
+    <message>
+        <source>Reset Presentation</source>
+        <translation>Réinitialiser la présentation</translation>
+    </message>
+    <message>
+        <source>Meeting Share</source>
+        <translation>Partage en réunion</translation>
+    </message>
+    <message>
+        <source>Share Window</source>
+        <comment>open the meeting-share window</comment>
+        <translation>Fenêtre de partage</translation>
+    </message>
+    <message>
+        <source>Keep on Top</source>
+        <comment>share window floats above other windows</comment>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <comment>share window aspect ratio</comment>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Freeform</source>
+        <comment>share window aspect: unconstrained resize</comment>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Participation &amp; Remote</source>
+        <translation>Participation et télécommande</translation>
+    </message>
+    <message>
+        <source>Admin Controls</source>
+        <translation>Contrôles d’administration</translation>
+    </message>
+    <message>
+        <source>Audience Comments</source>
+        <comment>LAN remote: audience comment toggle</comment>
+        <translation>Commentaires du public</translation>
+    </message>
+    <message>
+        <source>Comment Display</source>
+        <comment>LAN remote: comment layout picker</comment>
+        <translation>Affichage des commentaires</translation>
+    </message>
+    <message>
+        <source>Desktop Overlay</source>
+        <comment>LAN remote: comments float over the shared screen</comment>
+        <translation>Superposition sur le bureau</translation>
+    </message>
+    <message>
+        <source>Audience link</source>
+        <comment>LAN remote: audience page label</comment>
+        <translation>Lien pour le public</translation>
+    </message>
+    <message>
+        <source>Copy Audience Link</source>
+        <comment>LAN remote: copy audience URL</comment>
+        <translation>Copier le lien pour le public</translation>
+    </message>
+    <message>
+        <source>Open Audience Page</source>
+        <comment>LAN remote: open audience URL</comment>
+        <translation>Ouvrir la page du public</translation>
+    </message>
+    <message>
+        <source>Control page</source>
+        <comment>LAN remote: operator page label</comment>
+        <translation>Page de contrôle</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Copier l’adresse</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation>Modifier le message…</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Envoyer le message</translation>
+    </message>
+    <message>
+        <source>Saved Board</source>
+        <translation>Tableau enregistré</translation>
+    </message>
+    <message>
+        <source>Stop Board</source>
+        <translation>Arrêter le tableau</translation>
+    </message>
+    <message>
+        <source>Clear Board</source>
+        <translation>Effacer le tableau</translation>
+    </message>
+    <message>
+        <source>Bouncing Balls</source>
+        <comment>Ambient board effect: roaming balls</comment>
+        <translation>Balles rebondissantes</translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation>Mettre le minuteur en pause</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation>Démarrer le minuteur</translation>
+    </message>
+    <message>
+        <source>Reset Timer</source>
+        <translation>Réinitialiser le minuteur</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>Afficher les secondes</translation>
+    </message>
+    <message>
+        <source>Countdown Duration</source>
+        <translation>Durée du compte à rebours</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>QR board: feature name</comment>
+        <translation>Code QR</translation>
+    </message>
+</context>
+<context>
     <name>CommentOverlay</name>
     <message>
         <source>Comments over the desktop need a compositing window manager.</source>
@@ -276,7 +464,7 @@
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">Code QR</translation>
     </message>
     <message>
         <source>Screens</source>
@@ -296,7 +484,7 @@
     <message>
         <source>Admin Controls</source>
         <comment>Participation &amp; Remote pane tab</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">Contrôles d’administration</translation>
     </message>
 </context>
 <context>
@@ -612,12 +800,12 @@
     <message>
         <source>Display Destinations</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">Destinations d’affichage</translation>
     </message>
     <message>
         <source>Participation &amp; Remote</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">Participation et télécommande</translation>
     </message>
     <message>
         <source>Format</source>
@@ -683,7 +871,7 @@
     <name>SignContent</name>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Code QR</translation>
     </message>
     <message>
         <source>Message</source>
@@ -732,6 +920,62 @@
     </message>
 </context>
 <context>
+    <name>lumivane</name>
+    <message>
+        <source>Back to Message</source>
+        <translation>Retour au message</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistrés</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>Effacer les messages récents</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppCommands</name>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>This copy of Lumivane is updated by the package manager that installed it.</source>
+        <comment>Check for Updates without a release page</comment>
+        <translation>Cette copie de Lumivane est mise à jour par le gestionnaire de paquets qui l’a installée.</translation>
+    </message>
+    <message>
+        <source>About Lumivane</source>
+        <translation>À propos de Lumivane</translation>
+    </message>
+    <message>
+        <source>Lumivane %1</source>
+        <comment>About box: the version</comment>
+        <translation>Lumivane %1</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
@@ -739,10 +983,6 @@
     </message>
     <message>
         <source>Open Lumivane</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Quit</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -754,11 +994,11 @@
     </message>
     <message>
         <source>Edit Message…</source>
-        <translation type="unfinished" />
+        <translation>Modifier le message…</translation>
     </message>
     <message>
         <source>Saved Board</source>
-        <translation type="unfinished" />
+        <translation>Tableau enregistré</translation>
     </message>
     <message>
         <source>Remove Saved Board</source>
@@ -770,6 +1010,33 @@
     </message>
 </context>
 <context>
+    <name>lumivane::EditMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MainWindow</name>
     <message>
         <source>Lumivane</source>
@@ -777,7 +1044,7 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Done</source>
@@ -785,7 +1052,7 @@
     </message>
     <message>
         <source>Back to Message</source>
-        <translation type="unfinished" />
+        <translation>Retour au message</translation>
     </message>
     <message>
         <source>Library</source>
@@ -794,7 +1061,7 @@
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">Code QR</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -803,7 +1070,7 @@
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished" />
+        <translation>Reprise</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -815,6 +1082,37 @@
     <message>
         <source>Coming soon</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation>Afficher les secondes</translation>
+    </message>
+    <message>
+        <source>Reduce Motion</source>
+        <translation>Réduire les animations</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>Augmenter le contraste</translation>
+    </message>
+    <message>
+        <source>Dim Flashing Lights</source>
+        <translation>Atténuer les lumières clignotantes</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aspect</translation>
     </message>
 </context>
 <context>
@@ -836,7 +1134,7 @@
     <name>lumivane::SignField</name>
     <message>
         <source>Edit Message…</source>
-        <translation type="unfinished" />
+        <translation>Modifier le message…</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,194 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>再開しました</translation>
+    </message>
+    <message>
+        <source>Display Destinations</source>
+        <translation>表示先</translation>
+    </message>
+    <message>
+        <source>Desktop Wallpaper</source>
+        <translation>デスクトップの壁紙</translation>
+    </message>
+    <message>
+        <source>Board Display</source>
+        <translation>ボードディスプレイ</translation>
+    </message>
+    <message>
+        <source>Reset Presentation</source>
+        <translation>プレゼンテーションをリセット</translation>
+    </message>
+    <message>
+        <source>Meeting Share</source>
+        <translation>ミーティング共有</translation>
+    </message>
+    <message>
+        <source>Share Window</source>
+        <comment>open the meeting-share window</comment>
+        <translation>共有ウインドウ</translation>
+    </message>
+    <message>
+        <source>Keep on Top</source>
+        <comment>share window floats above other windows</comment>
+        <translation>常に手前に表示</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <comment>share window aspect ratio</comment>
+        <translation>縦横比</translation>
+    </message>
+    <message>
+        <source>Freeform</source>
+        <comment>share window aspect: unconstrained resize</comment>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Participation &amp; Remote</source>
+        <translation>参加とリモート</translation>
+    </message>
+    <message>
+        <source>Admin Controls</source>
+        <translation>管理者コントロール</translation>
+    </message>
+    <message>
+        <source>Audience Comments</source>
+        <comment>LAN remote: audience comment toggle</comment>
+        <translation>観客コメント</translation>
+    </message>
+    <message>
+        <source>Comment Display</source>
+        <comment>LAN remote: comment layout picker</comment>
+        <translation>コメント表示</translation>
+    </message>
+    <message>
+        <source>Desktop Overlay</source>
+        <comment>LAN remote: comments float over the shared screen</comment>
+        <translation>デスクトップオーバーレイ</translation>
+    </message>
+    <message>
+        <source>Audience link</source>
+        <comment>LAN remote: audience page label</comment>
+        <translation>観客用リンク</translation>
+    </message>
+    <message>
+        <source>Copy Audience Link</source>
+        <comment>LAN remote: copy audience URL</comment>
+        <translation>観客用リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Open Audience Page</source>
+        <comment>LAN remote: open audience URL</comment>
+        <translation>観客用ページを開く</translation>
+    </message>
+    <message>
+        <source>Control page</source>
+        <comment>LAN remote: operator page label</comment>
+        <translation>操作ページ</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>ブラウザで開く</translation>
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation>メッセージを編集…</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>メッセージを送信</translation>
+    </message>
+    <message>
+        <source>Saved Board</source>
+        <translation>保存済みボード</translation>
+    </message>
+    <message>
+        <source>Stop Board</source>
+        <translation>ボードを停止</translation>
+    </message>
+    <message>
+        <source>Clear Board</source>
+        <translation>ボードを消去</translation>
+    </message>
+    <message>
+        <source>Bouncing Balls</source>
+        <comment>Ambient board effect: roaming balls</comment>
+        <translation>バウンドするボール</translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation>タイマーを一時停止</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation>タイマーを開始</translation>
+    </message>
+    <message>
+        <source>Reset Timer</source>
+        <translation>タイマーをリセット</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>動き</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>見た目</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>オーバーレイ</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>秒を表示</translation>
+    </message>
+    <message>
+        <source>Countdown Duration</source>
+        <translation>カウントダウンの長さ</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <comment>QR board: feature name</comment>
+        <translation>QRコード</translation>
+    </message>
+</context>
+<context>
     <name>CommentOverlay</name>
     <message>
         <source>Comments over the desktop need a compositing window manager.</source>
@@ -276,7 +464,7 @@
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">QRコード</translation>
     </message>
     <message>
         <source>Screens</source>
@@ -296,7 +484,7 @@
     <message>
         <source>Admin Controls</source>
         <comment>Participation &amp; Remote pane tab</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">管理者コントロール</translation>
     </message>
 </context>
 <context>
@@ -612,12 +800,12 @@
     <message>
         <source>Display Destinations</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">表示先</translation>
     </message>
     <message>
         <source>Participation &amp; Remote</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">参加とリモート</translation>
     </message>
     <message>
         <source>Format</source>
@@ -683,7 +871,7 @@
     <name>SignContent</name>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">QRコード</translation>
     </message>
     <message>
         <source>Message</source>
@@ -732,6 +920,62 @@
     </message>
 </context>
 <context>
+    <name>lumivane</name>
+    <message>
+        <source>Back to Message</source>
+        <translation>メッセージに戻る</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>保存済み</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近の項目</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>最近のメッセージを消去</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppCommands</name>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>This copy of Lumivane is updated by the package manager that installed it.</source>
+        <comment>Check for Updates without a release page</comment>
+        <translation>このLumivaneは、インストールに使ったパッケージマネージャでアップデートされます。</translation>
+    </message>
+    <message>
+        <source>About Lumivane</source>
+        <translation>Lumivaneについて</translation>
+    </message>
+    <message>
+        <source>Lumivane %1</source>
+        <comment>About box: the version</comment>
+        <translation>Lumivane %1</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
@@ -739,10 +983,6 @@
     </message>
     <message>
         <source>Open Lumivane</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Quit</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -754,11 +994,11 @@
     </message>
     <message>
         <source>Edit Message…</source>
-        <translation type="unfinished" />
+        <translation>メッセージを編集…</translation>
     </message>
     <message>
         <source>Saved Board</source>
-        <translation type="unfinished" />
+        <translation>保存済みボード</translation>
     </message>
     <message>
         <source>Remove Saved Board</source>
@@ -770,6 +1010,33 @@
     </message>
 </context>
 <context>
+    <name>lumivane::EditMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>ペースト</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべてを選択</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MainWindow</name>
     <message>
         <source>Lumivane</source>
@@ -777,7 +1044,7 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Done</source>
@@ -785,7 +1052,7 @@
     </message>
     <message>
         <source>Back to Message</source>
-        <translation type="unfinished" />
+        <translation>メッセージに戻る</translation>
     </message>
     <message>
         <source>Library</source>
@@ -794,7 +1061,7 @@
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished">QRコード</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -803,7 +1070,7 @@
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished" />
+        <translation>再開しました</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -815,6 +1082,37 @@
     <message>
         <source>Coming soon</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation>秒を表示</translation>
+    </message>
+    <message>
+        <source>Reduce Motion</source>
+        <translation>視差効果を減らす</translation>
+    </message>
+    <message>
+        <source>Increase Contrast</source>
+        <translation>コントラストを上げる</translation>
+    </message>
+    <message>
+        <source>Dim Flashing Lights</source>
+        <translation>点滅する光を暗くする</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>オーバーレイ</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>見た目</translation>
     </message>
 </context>
 <context>
@@ -836,7 +1134,7 @@
     <name>lumivane::SignField</name>
     <message>
         <source>Edit Message…</source>
-        <translation type="unfinished" />
+        <translation>メッセージを編集…</translation>
     </message>
 </context>
 </TS>
