@@ -1,5 +1,6 @@
 #include "platform/network/web_socket_connection.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -28,6 +29,12 @@ class WebSocketConnectionTest : public ::testing::Test {
       QObject::connect(peer_, &QWebSocket::textMessageReceived,
                        [this](const QString& message) { received_.push_back(message); });
     });
+  }
+
+  void TearDown() override {
+    // The peer is the test's; the connection's socket goes on the next turn of the event loop.
+    delete peer_.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   QUrl address() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/watch").arg(server_.serverPort())); }
