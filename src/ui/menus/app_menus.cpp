@@ -17,6 +17,9 @@ QString text(const char* source, const char* comment = nullptr) {
   return QCoreApplication::translate("lumivane::AppMenus", source, comment);
 }
 
+// A title as a menu item shows it: a lone "&" would mark the next letter as the item's key.
+QString itemTitle(QString title) { return title.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
 QAction* addCommand(QMenu& menu, const QString& title, std::function<void()> command) {
   QAction* action = menu.addAction(title);
   QObject::connect(action, &QAction::triggered, &menu, [command = std::move(command)] { command(); });
@@ -53,7 +56,7 @@ void populateViewMenu(QMenu& menu, PaneState& navigation, Presentation& presenta
             [&navigation](bool on) { navigation.setInspectorVisible(on); });
   for (const Pane pane : allCases<Pane>()) {
     // Unlike the toolbar's pane buttons, these never hide the inspector.
-    addCommand(menu, title(pane), [&navigation, pane] {
+    addCommand(menu, itemTitle(title(pane)), [&navigation, pane] {
       navigation.setPage(pane);
       navigation.setInspectorVisible(true);
     });

@@ -65,6 +65,17 @@ class MenuBarTest : public testing::TempDirTest {
     return none;
   }
 
+  // An item's title as the menu shows it ("&&" is a shown "&"; a lone "&" marks the item's key).
+  static QString shownTitle(const QAction& action) {
+    const QString text = action.text();
+    QString shown;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+      if (text[index] == QLatin1Char('&') && index + 1 < text.size()) ++index;
+      shown += text[index];
+    }
+    return shown;
+  }
+
   // The menu as it would show now: each item's title, shortcut and checkmark; "---" for a divider.
   std::vector<std::string> items(const QString& title) {
     QMenu& shown = menu(title);
@@ -75,7 +86,7 @@ class MenuBarTest : public testing::TempDirTest {
         result.emplace_back("---");
         continue;
       }
-      std::string item = action->text().toStdString();
+      std::string item = shownTitle(*action).toStdString();
       if (!action->shortcut().isEmpty()) item += " [" + action->shortcut().toString().toStdString() + "]";
       if (action->isChecked()) item += " (on)";
       result.push_back(item);
@@ -87,7 +98,7 @@ class MenuBarTest : public testing::TempDirTest {
     QMenu& shown = menu(menuTitle);
     emit shown.aboutToShow();
     for (QAction* action : shown.actions()) {
-      if (action->text() == title) return *action;
+      if (shownTitle(*action) == title) return *action;
     }
     ADD_FAILURE() << "no item " << title.toStdString();
     static QAction none;
