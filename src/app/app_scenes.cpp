@@ -3,8 +3,10 @@
 #include "app/app_tray_icon.h"
 #include "app/launch_task.h"
 #include "app/lumivane_app.h"
+#include "app/tray_panel_popup.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_objects.h"
+#include "ui/menubar_panel/menu_bar_panel.h"
 #include "ui/menus/app_commands.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/menus/menu_services.h"
@@ -55,7 +57,17 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
   // Closing the last window leaves the application running in the tray; without a tray there
   // would be no way back to it, so there it quits.
   if (AppTrayIcon::isAvailable()) {
-    trayIcon_ = std::make_unique<AppTrayIcon>([this] { commands_->openMainWindow(); }, commands_->quitAction());
+    const auto openMainWindow = [this] { commands_->openMainWindow(); };
+    trayIcon_ = std::make_unique<AppTrayIcon>(openMainWindow, commands_->quitAction(), [this, objects] {
+      return new MenuBarPanel(
+          objects, MenuServices::desktop(),
+          [this] {
+            // The main window takes over from the panel.
+            if (TrayPanelPopup* popup = trayIcon_->panelPopup()) popup->hide();
+            commands_->openMainWindow();
+          },
+          commands_->quitAction());
+    });
     QApplication::setQuitOnLastWindowClosed(false);
   } else {
     QApplication::setQuitOnLastWindowClosed(true);

@@ -1,5 +1,7 @@
 #include "app/app_tray_icon.h"
 
+#include "app/tray_panel_popup.h"
+
 #include "ui/main_window/main_window_fixture.h"
 #include "ui/menus/app_commands.h"
 #include "ui/menus/menu_bar.h"
@@ -80,6 +82,59 @@ TEST_F(AppTrayIconTest, CtrlQHasOneActionAndQuitsOnce) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(quits, 1);
+}
+
+// The icon with a panel: a plain widget stands in for it.
+class AppTrayIconPanelTest : public AppTrayIconTest {
+ protected:
+  void SetUp() override {
+    AppTrayIconTest::SetUp();
+    tray = std::make_unique<AppTrayIcon>([this] { ++opens; }, commands->quitAction(),
+                                         [this] {
+                                           ++panelsMade;
+                                           auto* panel = new QWidget;
+                                           panel->setFixedSize(320, 200);
+                                           return panel;
+                                         });
+  }
+
+  int panelsMade = 0;
+};
+
+TEST_F(AppTrayIconPanelTest, MenuOffersThePanelTheMainWindowAndQuit) {
+  const QList<QAction*> items = tray->menu().actions();
+  ASSERT_EQ(items.size(), 4);
+  EXPECT_EQ(items[0]->text(), "Open Panel");
+  EXPECT_EQ(items[1]->text(), "Open Lumivane");
+  EXPECT_TRUE(items[2]->isSeparator());
+  EXPECT_EQ(items[3], &commands->quitAction());
+  EXPECT_EQ(panelsMade, 0) << "the panel is made when it first opens";
+
+  items[0]->trigger();
+  ASSERT_NE(tray->panelPopup(), nullptr);
+  EXPECT_TRUE(tray->panelPopup()->isVisible());
+  items[0]->trigger();
+  EXPECT_TRUE(tray->panelPopup()->isVisible()) << "the menu item opens, it does not toggle";
+  EXPECT_EQ(panelsMade, 1);
+  items[1]->trigger();
+  EXPECT_EQ(opens, 1);
+}
+
+TEST_F(AppTrayIconPanelTest, AClickTogglesAFramelessPopupOnScreen) {
+  emit tray->trayIcon().activated(QSystemTrayIcon::Trigger);
+  TrayPanelPopup* popup = tray->panelPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_TRUE(popup->windowFlags().testFlag(Qt::Popup));
+  EXPECT_TRUE(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(popup->screen()->availableGeometry().contains(popup->frameGeometry()));
+  EXPECT_EQ(opens, 0) << "with a panel, a click does not ask for the main window";
+
+  emit tray->trayIcon().activated(QSystemTrayIcon::Trigger);
+  EXPECT_FALSE(popup->isVisible());
+  emit tray->trayIcon().activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_EQ(panelsMade, 1);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "ui/menubar_panel/menu_bar_panel_preview.h"
+
+#include "ui/window/chrome_paths.h"
+#include "ui/window/danmaku_board_widget.h"
+#include "ui/window/sign_field.h"
+#include "ui/window/window_visibility_probe.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QRegion>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace lumivane {
+namespace {
+
+constexpr QSize kPreviewSize(296, 100);
+constexpr double kCornerRadius = 6;
+constexpr int kCornerSide = 6;
+
+// One corner of the preview in the panel's background colour, with the rounded board's quarter
+// left open. The board below is a native window stacked among the top-level window's native
+// children, so each corner is a native window there too, kept over the preview's corner.
+class PreviewCorner : public QWidget {
+ public:
+  PreviewCorner(Qt::Corner corner, QWidget* preview) : QWidget(preview), corner_(corner), preview_(preview) {
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(kCornerSide, kCornerSide);
+  }
+
+  void place() {
+    if (!preview_) return;
+    QWidget* host = preview_->window();
+    if (parentWidget() != host) setParent(host);
+    const int right = preview_->width() - kCornerSide;
+    const int bottom = preview_->height() - kCornerSide;
+    const QPoint inPreview(corner_ == Qt::TopRightCorner || corner_ == Qt::BottomRightCorner ? right : 0,
+                           corner_ == Qt::BottomLeftCorner || corner_ == Qt::BottomRightCorner ? bottom : 0);
+    move(host == preview_ ? inPreview : preview_->mapTo(host, inPreview));
+    // Shaped as well as painted, so that the board shows through its rounded corner whatever a
+    // native window's unpainted pixels hold.
+    setMask(QRegion(rect()).subtracted(QRegion(roundedBoard().toFillPolygon().toPolygon())));
+    setVisible(preview_->isVisible());
+    raise();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!preview_) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outside;
+    outside.addRect(QRectF(rect()));
+    painter.fillPath(outside.subtracted(roundedBoard()),
+                     preview_->parentWidget() ? preview_->parentWidget()->palette().window() : palette().window());
+  }
+
+ private:
+  // The rounded board, in this corner's coordinates.
+  QPainterPath roundedBoard() const {
+    const QPoint origin = preview_->mapTo(parentWidget(), QPoint(0, 0)) - pos();
+    return continuousRoundedRect(QRectF(QPointF(origin), QSizeF(preview_->size())), kCornerRadius);
+  }
+
+  Qt::Corner corner_;
+  QPointer<QWidget> preview_;
+};
+
+// The preview's frame: keeps its corners over it wherever it moves.
+class PreviewFrame : public QWidget {
+ public:
+  explicit PreviewFrame(QWidget* parent) : QWidget(parent) {
+    setFixedSize(kPreviewSize);
+    for (const Qt::Corner corner :
+         {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner}) {
+      corners_.push_back(new PreviewCorner(corner, this));
+    }
+  }
+
+  ~PreviewFrame() override {
+    for (const QPointer<PreviewCorner>& corner : corners_) delete corner.data();
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::ParentChange:
+        placeCorners();
+        break;
+      default:
+        break;
+    }
+    return handled;
+  }
+
+ private:
+  void placeCorners() {
+    for (const QPointer<PreviewCorner>& corner : corners_) {
+      if (corner) corner->place();
+    }
+  }
+
+  std::vector<QPointer<PreviewCorner>> corners_;
+};
+
+}  // namespace
+
+QWidget* makePanelBoardPreview(const MainWindowObjects& objects, QWidget* parent) {
+  if (!DanmakuBoardWidget::isSupported()) return nullptr;
+  auto* frame = new PreviewFrame(parent);
+  auto* field = new SignField({objects.model, objects.look, objects.fontManager, objects.transport, objects.plane,
+                               objects.comments, objects.balls, objects.qr},
+                              frame);
+  // Zero-size and behind the field: it only watches the panel's window.
+  auto* probe = new WindowVisibilityProbe(
+      [field = QPointer<SignField>(field)](bool visible) {
+        if (field) field->setActive(visible);
+      },
+      frame);
+  probe->lower();
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(field);
+  return frame;
+}
+
+}  // namespace lumivane
