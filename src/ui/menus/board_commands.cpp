@@ -7,6 +7,7 @@
 #include "model/board/pointer_plane.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/transport.h"
+#include "platform/date.h"
 #include "platform/desktop/accessibility_announcement.h"
 #include "render/ball_field.h"
 #include "ui/main_window/app_delegate.h"
@@ -60,6 +61,15 @@ QUndoStack* keyWindowUndoStack() {
 void stopBoard(const MainWindowObjects& objects) { objects.model.signOff(); }
 
 void clearBoard(const MainWindowObjects& objects) { objects.plane.clear(); }
+
+void toggleTimer(DanmakuModel& model) {
+  const Date now = Date::now();
+  if (model.timer().isRunning()) {
+    model.pauseTimer(now);
+  } else {
+    model.startTimer(now);
+  }
+}
 
 void togglePause(const MainWindowObjects& objects) {
   objects.transport.setPaused(!objects.transport.isPaused());

@@ -8,6 +8,7 @@ class QUndoStack;
 
 namespace lumivane {
 
+class DanmakuModel;
 struct SavedSign;
 
 // The sign commands of the Board menu, its keyboard shortcuts and the menu-bar panel: each one
@@ -34,6 +35,8 @@ QUndoStack* keyWindowUndoStack();
 void stopBoard(const MainWindowObjects& objects);
 // Wipes the pointer drawing; the message stays.
 void clearBoard(const MainWindowObjects& objects);
+// Starts the countdown or stopwatch, or pauses it while it runs.
+void toggleTimer(DanmakuModel& model);
 // Pauses or resumes every board and announces "Paused" or "Resumed" on the main window.
 void togglePause(const MainWindowObjects& objects);
 

@@ -7,9 +7,9 @@
 #include "model/sign/countdown_presets.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/sign_presets.h"
-#include "platform/date.h"
 #include "render/ball_field.h"
 #include "render/effect_choice.h"
+#include "ui/menus/board_commands.h"
 #include "ui/menus/menu_items.h"
 
 #include <QAction>
@@ -74,14 +74,7 @@ void addTimerItems(QMenu& menu, DanmakuModel& model) {
   const DanmakuTimer& timer = model.timer();
   const QString toggleTitle = timer.isRunning() ? QCoreApplication::translate("BoardMenu", "Pause Timer")
                                                 : QCoreApplication::translate("BoardMenu", "Start Timer");
-  addCommand(menu, toggleTitle, [&model] {
-    const Date now = Date::now();
-    if (model.timer().isRunning()) {
-      model.pauseTimer(now);
-    } else {
-      model.startTimer(now);
-    }
-  });
+  addCommand(menu, toggleTitle, [&model] { toggleTimer(model); });
   QAction* reset =
       addCommand(menu, QCoreApplication::translate("BoardMenu", "Reset Timer"), [&model] { model.resetTimer(); });
   reset->setEnabled(timer.isRunning() || timer.accumulated != 0);
