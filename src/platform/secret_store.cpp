@@ -1,6 +1,7 @@
 #include "platform/secret_store.h"
 
 #include "platform/defaults.h"
+#include "platform/keyring_writer.h"
 #include "platform/log.h"
 #include "platform/secret_service_backend.h"
 
@@ -52,7 +53,18 @@ void SecretStore::setPassword(const QString& key, const QString& value) {
     return;
   }
   cache_[key] = nonEmpty(value);
-  const bool done = value.isEmpty() ? store->remove(key) : store->store(key, keyringLabel(key), value);
+  if (!writer_) {
+    writer_ = std::make_unique<KeyringWriter>(
+        *store, [this](const QString& written, const QString& text, bool done) { keyringWritten(written, text, done); });
+  }
+  writer_->write(key, keyringLabel(key), value);
+}
+
+void SecretStore::waitForWrites() {
+  if (writer_) writer_->waitForWrites();
+}
+
+void SecretStore::keyringWritten(const QString& key, const QString& value, bool done) {
   if (done) {
     if (defaults_.containsStoredValue(key)) defaults_.remove(key);
     return;

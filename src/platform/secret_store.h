@@ -11,6 +11,7 @@
 namespace lumivane {
 
 class Defaults;
+class KeyringWriter;
 
 // Set to "file" to keep passwords in the settings file even where a desktop keyring answers
 // (test runs set it, so they never read or write the user's keyring).
@@ -36,8 +37,12 @@ class SecretStore {
   // The same, telling a keyring that could not be read (locked, or not answering) apart from one
   // that holds no password: `failed` is then set, and the caller must not take it as "none".
   SecretLookup readPassword(const QString& key);
-  // An empty value removes the password.
+  // An empty value removes the password. Held in memory at once; the keyring is written in the
+  // background, so a slow keyring never stalls the caller.
   void setPassword(const QString& key, const QString& value);
+  // Blocks until the keyring has taken every password set so far (or refused it, which keeps it
+  // in the settings file instead).
+  void waitForWrites();
 
  private:
   // The keyring when it is available; decided on the first call.
@@ -45,12 +50,15 @@ class SecretStore {
   std::optional<QString> settingsPassword(const QString& key) const;
   void setSettingsPassword(const QString& key, const QString& value);
   SecretLookup readKeyring(SecretBackend& keyring, const QString& key);
+  void keyringWritten(const QString& key, const QString& value, bool done);
 
   Defaults& defaults_;
   std::unique_ptr<SecretBackend> keyring_;
   std::optional<bool> keyringAvailable_;
   // Passwords read from or written to the keyring; a key held with no value has none.
   std::map<QString, std::optional<QString>> cache_;
+  // Made with the first write into the keyring; last, so that it finishes its writes first.
+  std::unique_ptr<KeyringWriter> writer_;
 };
 
 }  // namespace lumivane

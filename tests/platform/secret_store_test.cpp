@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace lumivane {
 namespace {
@@ -23,6 +26,10 @@ struct FakeKeyring {
   std::map<QString, QString> items;
   int availabilityChecks = 0;
   int lookups = 0;
+  // Every value written, removals as empty strings, in order.
+  std::vector<QString> writes;
+  // Runs on the writing thread before each write.
+  std::function<void()> beforeWrite;
 };
 
 class FakeKeyringBackend final : public SecretBackend {
@@ -41,11 +48,15 @@ class FakeKeyringBackend final : public SecretBackend {
     return {.failed = false, .value = item->second};
   }
   bool store(const QString& key, const QString&, const QString& value) override {
+    if (keyring_.beforeWrite) keyring_.beforeWrite();
+    keyring_.writes.push_back(value);
     if (keyring_.refusesWrites) return false;
     keyring_.items[key] = value;
     return true;
   }
   bool remove(const QString& key) override {
+    if (keyring_.beforeWrite) keyring_.beforeWrite();
+    keyring_.writes.emplace_back();
     if (keyring_.refusesWrites) return false;
     keyring_.items.erase(key);
     return true;
@@ -160,15 +171,53 @@ TEST_F(SecretStoreTest, TheKeyringIsReadOnceAndWritesUpdateBoth) {
 
   store.setPassword(kKey, QStringLiteral("second"));
   EXPECT_EQ(store.password(kKey), QStringLiteral("second"));
+  store.waitForWrites();
   EXPECT_EQ(keyring_.items[kKey], QStringLiteral("second"));
 
   store.setPassword(kKey, QString());
   EXPECT_EQ(store.password(kKey), std::nullopt);
+  store.waitForWrites();
   EXPECT_FALSE(keyring_.items.contains(kKey));
 
   EXPECT_EQ(keyring_.lookups, 1);
   EXPECT_EQ(keyring_.availabilityChecks, 1);
   EXPECT_FALSE(defaults_->containsStoredValue(kKey));
+}
+
+TEST_F(SecretStoreTest, AStalledKeyringNeitherBlocksTypingNorWritesStaleValues) {
+  SecretStore store = storeWithKeyring();
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::promise<void> firstWriteStarted;
+  keyring_.beforeWrite = [&, started = false]() mutable {
+    if (!started) {
+      started = true;
+      firstWriteStarted.set_value();
+    }
+    released.wait();
+  };
+
+  // Typed one keystroke at a time, untrimmed, while the keyring hangs on the first write.
+  store.setPassword(kKey, QStringLiteral("p"));
+  firstWriteStarted.get_future().wait();
+  for (const char* typed : {"pa", "pas", "pass ", "pass w"}) {
+    store.setPassword(kKey, QString::fromLatin1(typed));
+    EXPECT_EQ(store.password(kKey), QString::fromLatin1(typed));
+  }
+  release.set_value();
+  store.waitForWrites();
+
+  EXPECT_EQ(keyring_.writes, (std::vector<QString>{QStringLiteral("p"), QStringLiteral("pass w")}));
+  EXPECT_EQ(keyring_.items[kKey], QStringLiteral("pass w"));
+  EXPECT_FALSE(defaults_->containsStoredValue(kKey));
+}
+
+TEST_F(SecretStoreTest, APasswordSetJustBeforeTheStoreGoesIsStillWritten) {
+  {
+    SecretStore store = storeWithKeyring();
+    store.setPassword(kKey, QStringLiteral("last words"));
+  }
+  EXPECT_EQ(keyring_.items[kKey], QStringLiteral("last words"));
 }
 
 TEST_F(SecretStoreTest, AFailedLookupIsAskedAgain) {
@@ -193,11 +242,13 @@ TEST_F(SecretStoreTest, APasswordTheKeyringRefusesIsKeptInTheSettingsFile) {
 
   store.setPassword(kKey, QStringLiteral("new"));
   EXPECT_EQ(store.password(kKey), QStringLiteral("new"));
+  store.waitForWrites();
   EXPECT_EQ(defaults_->string(kKey), QStringLiteral("new"));
 
   // A refused removal is remembered as an empty copy, which the next launch carries out.
   store.setPassword(kKey, QString());
   EXPECT_EQ(store.password(kKey), std::nullopt);
+  store.waitForWrites();
   keyring_.refusesWrites = false;
   EXPECT_EQ(storeWithKeyring().password(kKey), std::nullopt);
   EXPECT_FALSE(keyring_.items.contains(kKey));
