@@ -1,8 +1,46 @@
 #include "ui/menubar_panel/menu_bar_panel_remote.h"
 
+#include "surfaces/sign_windows.h"
+#include "ui/menubar_panel/panel_participation_group.h"
+#include "ui/menus/menu_items.h"
+#include "ui/menus/surface_rows.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace lumivane {
 
-// Filled in by the panel's remote section.
-void addPanelRemoteSection(QVBoxLayout&, const MainWindowObjects&, const MenuServices&) {}
+namespace {
+
+QString boardMenuText(const char* text) { return QCoreApplication::translate("BoardMenu", text); }
+
+// The Board menu's "Display Destinations" as a button's menu, rebuilt at each showing so the
+// display rows and their checkmarks are current.
+QPushButton* makeDisplayDestinationsButton(SignWindows& windows) {
+  auto* button = new QPushButton(boardMenuText("Display Destinations"));
+  button->setObjectName(QStringLiteral("displayDestinations"));
+  auto* menu = new QMenu(button);
+  menu->setObjectName(QStringLiteral("displayDestinationsMenu"));
+  const auto rebuild = [menu, windows = &windows] {
+    menu->clear();
+    SurfaceRows{*windows, SurfaceRows::Kind::wallpaper}.addTo(*addSubmenu(*menu, boardMenuText("Desktop Wallpaper")));
+    SurfaceRows{*windows, SurfaceRows::Kind::dedicated}.addTo(*addSubmenu(*menu, boardMenuText("Board Display")));
+    menu->addSeparator();
+    addCommand(*menu, boardMenuText("Reset Presentation"), [windows] { windows->restoreDesktopControls(); });
+  };
+  rebuild();
+  QObject::connect(menu, &QMenu::aboutToShow, menu, rebuild);
+  button->setMenu(menu);
+  return button;
+}
+
+}  // namespace
+
+void addPanelRemoteSection(QVBoxLayout& stack, const MainWindowObjects& objects, const MenuServices& services) {
+  stack.addWidget(makeDisplayDestinationsButton(objects.windows));
+  stack.addWidget(makePanelParticipationGroup(objects, services));
+}
 
 }  // namespace lumivane

@@ -3,18 +3,11 @@
 #include "model/sign/danmaku_model.h"
 #include "ui/menus/board_commands.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace lumivane {
-namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("MenuBarPanel", text); }
-
-}  // namespace
-
 PanelTimerRow::PanelTimerRow(DanmakuModel& model, QWidget* parent)
     : QWidget(parent), model_(model), startPause_(new QPushButton(this)), reset_(new QPushButton(tr("Reset"), this)) {
   setObjectName(QStringLiteral("panelTimerRow"));
