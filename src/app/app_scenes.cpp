@@ -3,6 +3,7 @@
 #include "app/app_tray_icon.h"
 #include "app/launch_task.h"
 #include "app/lumivane_app.h"
+#include "app/panel_window.h"
 #include "app/tray_panel_popup.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_objects.h"
@@ -56,26 +57,36 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
 
   // Closing the last window leaves the application running in the tray; without a tray there
   // would be no way back to it, so there it quits.
+  const auto makePanel = [this, objects] {
+    return new MenuBarPanel(
+        objects, MenuServices::desktop(),
+        [this] {
+          // The main window takes over from the panel.
+          if (TrayPanelPopup* popup = trayIcon_ ? trayIcon_->panelPopup() : nullptr) popup->hide();
+          if (panelWindow_) panelWindow_->hide();
+          commands_->openMainWindow();
+        },
+        commands_->quitAction());
+  };
   if (AppTrayIcon::isAvailable()) {
-    const auto openMainWindow = [this] { commands_->openMainWindow(); };
-    trayIcon_ = std::make_unique<AppTrayIcon>(openMainWindow, commands_->quitAction(), [this, objects] {
-      return new MenuBarPanel(
-          objects, MenuServices::desktop(),
-          [this] {
-            // The main window takes over from the panel.
-            if (TrayPanelPopup* popup = trayIcon_->panelPopup()) popup->hide();
-            commands_->openMainWindow();
-          },
-          commands_->quitAction());
-    });
+    trayIcon_ =
+        std::make_unique<AppTrayIcon>([this] { commands_->openMainWindow(); }, commands_->quitAction(), makePanel);
     QApplication::setQuitOnLastWindowClosed(false);
   } else {
+    // The Window menu offers the panel instead; a tool window never keeps the application running.
+    commands_->openPanel = [this, makePanel] {
+      if (!panelWindow_) panelWindow_.reset(makePanelWindow(makePanel()));
+      panelWindow_->show();
+      panelWindow_->raise();
+      panelWindow_->activateWindow();
+    };
     QApplication::setQuitOnLastWindowClosed(true);
   }
 }
 
 // The tray's menu and the main window hold the commands' actions: they go first.
 AppScenes::~AppScenes() {
+  panelWindow_.reset();
   trayIcon_.reset();
   mainWindow_.reset();
 }

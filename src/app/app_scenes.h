@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <QWidget>
+
 #include <memory>
 
 namespace lumivane {
@@ -13,7 +15,8 @@ class MainWindow;
 
 // The application's windows over its shared objects: the main window (one, kept when closed
 // and shown again on request) with the menu bar, and the tray icon, whose menu shares the
-// application's commands. Each time the main window is shown the launch task runs. Main thread
+// application's commands and which opens the tray's panel (from the Window menu, as a window of
+// its own, where the desktop has no tray). Each time the main window is shown the launch task runs. Main thread
 // only.
 class AppScenes : public QObject {
   Q_OBJECT
@@ -25,6 +28,8 @@ class AppScenes : public QObject {
   AppCommands& commands() { return *commands_; }
   // Null where the desktop has no tray.
   AppTrayIcon* trayIcon() { return trayIcon_.get(); }
+  // The panel's own window, once the Window menu has opened it.
+  QWidget* panelWindow() { return panelWindow_.get(); }
 
   // A second launch or the tray asked for the application: a hidden main window opens; a
   // visible one comes to the front.
@@ -35,6 +40,7 @@ class AppScenes : public QObject {
   std::unique_ptr<AppCommands> commands_;
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<AppTrayIcon> trayIcon_;
+  std::unique_ptr<QWidget> panelWindow_;
 };
 
 }  // namespace lumivane

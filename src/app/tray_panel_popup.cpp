@@ -30,11 +30,19 @@ TrayPanelPopup::TrayPanelPopup(QWidget* panel) : QWidget(nullptr, Qt::Popup | Qt
 }
 
 void TrayPanelPopup::toggle(QRect anchor) {
+  // Long enough for the icon's report of the click that closed the popup, short enough that no
+  // one clicks twice within it.
+  constexpr qint64 kClosingClickMilliseconds = 250;
   if (isVisible()) {
     hide();
-  } else {
+  } else if (!sinceClosed_.isValid() || sinceClosed_.elapsed() > kClosingClickMilliseconds) {
     open(anchor);
   }
+}
+
+void TrayPanelPopup::hideEvent(QHideEvent* event) {
+  sinceClosed_.start();
+  QWidget::hideEvent(event);
 }
 
 void TrayPanelPopup::open(QRect anchor) {

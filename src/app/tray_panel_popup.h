@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -26,6 +27,14 @@ class TrayPanelPopup : public QWidget {
   void toggle(QRect anchor);
   // Opens it (again) in place.
   void open(QRect anchor);
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // Since the popup last closed. A click on the tray icon first closes the open popup, as a click
+  // outside it, and then reports itself to the icon: that click must not open it again.
+  QElapsedTimer sinceClosed_;
 };
 
 }  // namespace lumivane

@@ -54,7 +54,8 @@ void KeyringWriter::run(const std::stop_token& stop) {
     writing_ = false;
     finished_.push_back({.key = key, .value = write.value, .done = done});
     changed_.notify_all();
-    QMetaObject::invokeMethod(mainThread_.get(), [this] { reportFinished(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        mainThread_.get(), [this] { reportFinished(); }, Qt::QueuedConnection);
   }
 }
 

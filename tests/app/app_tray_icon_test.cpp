@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSet>
+#include <QTest>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,13 @@ TEST_F(AppTrayIconPanelTest, AClickTogglesAFramelessPopupOnScreen) {
 
   emit tray->trayIcon().activated(QSystemTrayIcon::Trigger);
   EXPECT_FALSE(popup->isVisible());
+  // A click on the icon closes an open popup as a click outside it before the icon hears of it:
+  // that report must not open it again.
+  popup->show();
+  popup->hide();
+  emit tray->trayIcon().activated(QSystemTrayIcon::Trigger);
+  EXPECT_FALSE(popup->isVisible());
+  QTest::qWait(300);
   emit tray->trayIcon().activated(QSystemTrayIcon::Trigger);
   EXPECT_TRUE(popup->isVisible());
   EXPECT_EQ(panelsMade, 1);

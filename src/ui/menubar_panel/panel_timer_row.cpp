@@ -41,5 +41,4 @@ void PanelTimerRow::refresh() {
   }
 }
 
-
 }  // namespace lumivane

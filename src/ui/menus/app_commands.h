@@ -41,6 +41,9 @@ class AppCommands : public QObject {
   // The settings window while one has been made.
   SettingsWindow* settingsWindow() const;
 
+  // Opens the tray's panel as a window of its own, where the desktop has no tray to open it
+  // from; unset where it has one. The Window menu offers it while set.
+  std::function<void()> openPanel;
   // Ends the application; tests replace it.
   std::function<void()> quitApplication;
   // Shows a short notice with a title; tests replace it.

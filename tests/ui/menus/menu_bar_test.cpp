@@ -327,5 +327,14 @@ TEST_F(MenuBarTest, WindowItemBringsTheMainWindowBackOnceItCan) {
   EXPECT_EQ(opened, 1);
 }
 
+TEST_F(MenuBarTest, WithoutATrayTheWindowMenuOpensThePanel) {
+  install();
+  int panels = 0;
+  commands->openPanel = [&panels] { ++panels; };
+  EXPECT_EQ(items("Window"), (std::vector<std::string>{"Lumivane", "Tray Panel"}));
+  item("Window", "Tray Panel").trigger();
+  EXPECT_EQ(panels, 1);
+}
+
 }  // namespace
 }  // namespace lumivane
