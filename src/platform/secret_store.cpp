@@ -54,8 +54,9 @@ void SecretStore::setPassword(const QString& key, const QString& value) {
   }
   cache_[key] = nonEmpty(value);
   if (!writer_) {
-    writer_ = std::make_unique<KeyringWriter>(
-        *store, [this](const QString& written, const QString& text, bool done) { keyringWritten(written, text, done); });
+    writer_ = std::make_unique<KeyringWriter>(*store, [this](const QString& written, const QString& text, bool done) {
+      keyringWritten(written, text, done);
+    });
   }
   writer_->write(key, keyringLabel(key), value);
 }
