@@ -5,12 +5,22 @@
 #
 # --with-compositor: always a private Xvfb, with a compositing manager (xcompmgr) running on it,
 # for suites that check what translucent windows look like over others.
+# --private: always a private Xvfb, for suites that start desktop services of their own on it
+# (a tray host, say) and must not meet the session's.
 set -u
 compositor=0
-if [ "${1:-}" = "--with-compositor" ]; then
-  compositor=1
-  shift
-fi
+private=0
+case "${1:-}" in
+  --with-compositor)
+    compositor=1
+    private=1
+    shift
+    ;;
+  --private)
+    private=1
+    shift
+    ;;
+esac
 for argument in "$@"; do
   [ "$argument" = "--gtest_list_tests" ] && exec "$@"
 done
@@ -23,7 +33,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 : "${UBSAN_OPTIONS:=print_stacktrace=1:halt_on_error=1}"
 : "${LUMIVANE_TEST_RUN:=1}"
 export LSAN_OPTIONS UBSAN_OPTIONS LUMIVANE_TEST_RUN
-[ -n "${DISPLAY:-}" ] && [ "$compositor" = 0 ] && exec "$@"
+[ -n "${DISPLAY:-}" ] && [ "$private" = 0 ] && exec "$@"
 
 if [ "$compositor" = 1 ] && ! command -v xcompmgr >/dev/null 2>&1; then
   echo "run_on_display.sh: xcompmgr is missing (scripts/setup-dependencies installs it)" >&2
@@ -36,7 +46,7 @@ fi
 scratch=$(mktemp -d)
 # -displayfd picks a free display number itself, so parallel tests never race for one.
 screen=1920x1080x24
-[ "$compositor" = 1 ] && screen=1024x768x24
+[ "$private" = 1 ] && screen=1024x768x24
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
 server=$!
 waited=0

@@ -11,7 +11,7 @@ namespace lumivane {
 PanelMessageField::PanelMessageField(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(document(), &QTextDocument::contentsChanged, this, &PanelMessageField::fitHeight);
@@ -29,7 +29,10 @@ void PanelMessageField::showText(const QString& text) {
 
 int PanelMessageField::heightForLines(int lines) const {
   const auto documentMargin = static_cast<int>(std::ceil(document()->documentMargin()));
-  return lines * fontMetrics().lineSpacing() + 2 * documentMargin + 2 * frameWidth();
+  const QMargins margins = contentsMargins();
+  // One pixel more: the field counts a line that ends exactly on its lower edge as not shown,
+  // and would scroll by it.
+  return lines * fontMetrics().lineSpacing() + 2 * documentMargin + margins.top() + margins.bottom() + 1;
 }
 
 int PanelMessageField::shownLineCount() const {
@@ -46,7 +49,11 @@ void PanelMessageField::resizeEvent(QResizeEvent* event) {
 }
 
 void PanelMessageField::fitHeight() {
-  const int lines = std::clamp(shownLineCount(), kMinLines, kMaxLines);
+  const int shown = shownLineCount();
+  // The scroll bar only once the text outgrows the field: within it, a scroll bar would only
+  // take width from the text.
+  setVerticalScrollBarPolicy(shown > kMaxLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  const int lines = std::clamp(shown, kMinLines, kMaxLines);
   const int wanted = heightForLines(lines);
   if (wanted != height() || minimumHeight() != wanted) setFixedHeight(wanted);
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -177,15 +178,23 @@ TEST_F(MenuBarPanelControlsTest, SendIsDisabledWhileTheDraftCannotBeSubmitted) {
 }
 
 TEST_F(MenuBarPanelControlsTest, FieldGrowsToFourLinesThenScrolls) {
-  build();
+  build().setFixedWidth(320);
+  panel->show();
   auto& field = child<PanelMessageField>("panelMessage");
   const int oneLine = field.heightForLines(1);
   EXPECT_EQ(field.height(), oneLine);
   model().assignDraft(QStringLiteral("a\nb"));
   EXPECT_EQ(field.height(), field.heightForLines(2));
+  model().assignDraft(QStringLiteral("a\nb\nc\nd"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(field.verticalScrollBar()->maximum(), 0) << "four lines fit without scrolling";
+  EXPECT_EQ(field.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   model().assignDraft(QStringLiteral("a\nb\nc\nd\ne"));
+  QCoreApplication::processEvents();
   EXPECT_EQ(field.height(), field.heightForLines(4));
   EXPECT_GT(field.heightForLines(4), oneLine);
+  EXPECT_GT(field.verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(field.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 TEST_F(MenuBarPanelControlsTest, TwoLineTemplateIsSentWhole) {

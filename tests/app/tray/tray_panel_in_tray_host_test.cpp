@@ -1,0 +1,133 @@
+#include "app/app_tray_icon.h"
+#include "app/tray_panel_popup.h"
+
+#include "model/sign/danmaku_model.h"
+#include "platform/gpu/submission_gate.h"
+#include "ui/main_window/main_window_fixture.h"
+#include "ui/menubar_panel/menu_bar_panel.h"
+#include "ui/menus/app_commands.h"
+#include "ui/window/danmaku_board_widget.h"
+#include "ui/window/sign_field.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace lumivane {
+namespace {
+
+// Pixels of `image` bright enough to be a lit cell.
+int brightPixels(const QImage& image) {
+  int bright = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor colour = image.pixelColor(x, y);
+      if (std::max({colour.red(), colour.green(), colour.blue()}) > 120) ++bright;
+    }
+  }
+  return bright;
+}
+
+// The application's tray icon in Debian's trayer, a tray host started on this test's own X
+// display, along the top edge of the screen.
+class TrayPanelInTrayHostTest : public testing::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    gpu::SubmissionGate::shared().markLaunched();
+    host_.start(
+        QStringLiteral("trayer"),
+        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("right"),
+         QStringLiteral("--widthtype"), QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")});
+    ASSERT_TRUE(host_.waitForStarted()) << "trayer is missing (scripts/setup-dependencies installs it)";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 10000));
+
+    defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
+    shared_ = std::make_unique<testing::SharedObjects>(*defaults_, path(QStringLiteral("fonts")));
+    commands_ = std::make_unique<AppCommands>(shared_->objects(), services_, BuildLinks{});
+    tray_ = std::make_unique<AppTrayIcon>([] {}, commands_->quitAction(),
+                                          [this] {
+                                            return new MenuBarPanel(
+                                                shared_->objects(), services_, [] {}, commands_->quitAction());
+                                          });
+  }
+
+  void TearDown() override {
+    tray_.reset();
+    commands_.reset();
+    shared_.reset();
+    host_.kill();
+    host_.waitForFinished();
+  }
+
+  // The window the icon is drawn in, inside the tray host.
+  static QWidget* iconWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (QByteArray(widget->metaObject()->className()) == "QSystemTrayIconSys") return widget;
+    }
+    return nullptr;
+  }
+
+  const MenuServices services_{
+      .hostName = [] { return QStringLiteral("studio"); },
+      .openURL = [](const QUrl&) {},
+      .copyText = [](const QString&) {},
+  };
+  QProcess host_;
+  std::unique_ptr<Defaults> defaults_;
+  std::unique_ptr<testing::SharedObjects> shared_;
+  std::unique_ptr<AppCommands> commands_;
+  std::unique_ptr<AppTrayIcon> tray_;
+};
+
+TEST_F(TrayPanelInTrayHostTest, AClickOnTheIconOpensThePanelBesideItAndItsPreviewDrawsUntilClosed) {
+  shared_->model.submit(QStringLiteral("HELLO"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return iconWindow() != nullptr && iconWindow()->isVisible(); }, 10000));
+  // The host sits at the screen's top right once it has placed itself.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QRect geometry = tray_->trayIcon().geometry();
+        return geometry.isValid() && geometry.left() > screen.center().x();
+      },
+      10000))
+      << "icon at " << tray_->trayIcon().geometry().x() << "," << tray_->trayIcon().geometry().y();
+  const QRect iconGeometry = tray_->trayIcon().geometry();
+  // Looked up only now: the icon's window is made anew whenever a tray host appears.
+  QWidget* icon = iconWindow();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(iconGeometry.topLeft(), icon->mapToGlobal(QPoint(0, 0)));
+
+  QTest::mouseClick(icon, Qt::LeftButton, Qt::NoModifier, icon->rect().center());
+  TrayPanelPopup* popup = tray_->panelPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+  // Under the icon in the top bar, pulled in from the screen's right edge.
+  const QRect opened = popup->frameGeometry();
+  EXPECT_EQ(opened.top(), iconGeometry.bottom() + 1);
+  EXPECT_EQ(opened.right(), screen.right());
+  EXPECT_LE(opened.left(), iconGeometry.left());
+
+  auto* field = popup->findChild<SignField*>();
+  auto* board = popup->findChild<DanmakuBoardWidget*>();
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return field->isActive(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return brightPixels(board->grabFramebuffer()) > 50; }, 10000));
+
+  popup->hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !field->isActive(); }, 5000));
+}
+
+}  // namespace
+}  // namespace lumivane
