@@ -3,6 +3,7 @@
 #include "ui/menubar_panel/menu_bar_panel_controls.h"
 #include "ui/menubar_panel/menu_bar_panel_preview.h"
 #include "ui/menubar_panel/menu_bar_panel_remote.h"
+#include "ui/menubar_panel/panel_icon.h"
 #include "ui/menus/board_commands.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ MenuBarPanel::MenuBarPanel(MainWindowObjects objects, MenuServices services, std
   // The height follows the content; the width stays whatever the message's length.
   stack->setAlignment(Qt::AlignTop);
 
-  open_ = new QPushButton(QIcon::fromTheme(QStringLiteral("window-new")), tr("Open Lumivane"), this);
+  open_ = new QPushButton(panelIcon(QStringLiteral("window-new")), tr("Open Lumivane"), this);
   open_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   open_->setMinimumHeight(open_->sizeHint().height() * 5 / 4);
   connect(open_, &QPushButton::clicked, this, [open = std::move(openMainWindow)] {

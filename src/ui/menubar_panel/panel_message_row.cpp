@@ -1,6 +1,7 @@
 #include "ui/menubar_panel/panel_message_row.h"
 
 #include "model/sign/danmaku_model.h"
+#include "ui/menubar_panel/panel_icon.h"
 #include "ui/menubar_panel/panel_message_field.h"
 #include "ui/menus/board_commands.h"
 
@@ -20,7 +21,7 @@ QToolButton* makeSendButton(const MainWindowObjects& objects, QWidget* parent) {
   send->setText(tr("Send"));
   send->setToolTip(tr("Send the message"));
   send->setAccessibleName(tr("Send"));
-  send->setIcon(QIcon::fromTheme(QStringLiteral("mail-send")));
+  send->setIcon(panelIcon(QStringLiteral("mail-send")));
   // Icon only, unless the theme has no such icon: then the title stands in for it.
   send->setToolButtonStyle(send->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
   QObject::connect(send, &QToolButton::clicked, send, [objects] { sendMessage(objects); });

@@ -3,6 +3,7 @@
 #include "audience/audience_comment_feed.h"
 #include "remote/admin_controls.h"
 #include "remote/sign_server.h"
+#include "ui/menubar_panel/panel_icon.h"
 #include "ui/menubar_panel/remote_qr_code.h"
 #include "ui/menus/board_menu_destination_addresses.h"
 #include "ui/menus/menu_items.h"
@@ -34,7 +35,7 @@ QWidget* caption(const QString& text, const QString& iconName) {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
-  const QIcon icon = QIcon::fromTheme(iconName);
+  const QIcon icon = panelIcon(iconName);
   if (!icon.isNull()) {
     auto* symbol = new QLabel;
     symbol->setPixmap(icon.pixmap(12, 12));
