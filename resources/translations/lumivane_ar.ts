@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ar">
 <context>
+    <name>AppScenes</name>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AudienceCommentMode</name>
     <message>
         <source>Lanes</source>
@@ -217,6 +224,34 @@
         <source>QR Code</source>
         <comment>QR board: feature name</comment>
         <translation>رمز QR</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>العودة إلى الرسالة</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>المحفوظة</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>القوالب</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>الأخيرة</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>مسح الرسائل الأخيرة</translation>
     </message>
 </context>
 <context>
@@ -786,6 +821,41 @@
     </message>
 </context>
 <context>
+    <name>MenuBarPanel</name>
+    <message>
+        <source>Password (optional)</source>
+        <translation>كلمة المرور (اختيارية)</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>القوالب</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>التراكب</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Send the message</source>
+        <translation>إرسال الرسالة</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>الرسالة</translation>
+    </message>
+</context>
+<context>
     <name>Pane</name>
     <message>
         <source>Format</source>
@@ -852,6 +922,13 @@
     </message>
 </context>
 <context>
+    <name>RemoteQRCode</name>
+    <message>
+        <source>Live Link</source>
+        <translation>رابط مباشر</translation>
+    </message>
+</context>
+<context>
     <name>SavedSign</name>
     <message>
         <source>Mirror</source>
@@ -875,7 +952,7 @@
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished">الرسالة</translation>
+        <translation>الرسالة</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1026,30 @@
         <source>Clear Recent Messages</source>
         <translation>مسح الرسائل الأخيرة</translation>
     </message>
+    <message>
+        <source>Overlay</source>
+        <translation>التراكب</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Send the message</source>
+        <translation>إرسال الرسالة</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>الرسالة</translation>
+    </message>
 </context>
 <context>
     <name>lumivane::AppCommands</name>
@@ -983,7 +1084,12 @@
     </message>
     <message>
         <source>Open Lumivane</source>
-        <translation type="unfinished" />
+        <translation>فتح Lumivane</translation>
+    </message>
+    <message>
+        <source>Open Panel</source>
+        <comment>tray menu item that opens the tray's panel</comment>
+        <translation>فتح اللوحة المصغّرة</translation>
     </message>
 </context>
 <context>
@@ -1078,10 +1184,40 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MenuBarPanel</name>
+    <message>
+        <source>Open Lumivane</source>
+        <translation>فتح Lumivane</translation>
+    </message>
+    <message>
+        <source>Stop Board</source>
+        <translation>إيقاف اللوحة</translation>
+    </message>
+    <message>
+        <source>Clear Board</source>
+        <translation>مسح اللوحة</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::PanelTimerRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>بدء</translation>
     </message>
 </context>
 <context>
@@ -1127,7 +1263,7 @@
     <name>lumivane::SignEditor</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished">الرسالة</translation>
+        <translation>الرسالة</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1271,47 @@
     <message>
         <source>Edit Message…</source>
         <translation>تحرير الرسالة…</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppMenus</name>
+    <message>
+        <source>About Lumivane</source>
+        <translation>حول Lumivane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>التحقق من وجود تحديثات…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>المفتش</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <comment>View menu: hide all editing chrome</comment>
+        <translation>العرض التقديمي</translation>
+    </message>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tray Panel</source>
+        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
+        <translation>لوحة شريط النظام</translation>
+    </message>
+    <message>
+        <source>Lumivane Help</source>
+        <translation>مساعدة Lumivane</translation>
     </message>
 </context>
 </TS>

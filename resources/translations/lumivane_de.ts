@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de">
 <context>
+    <name>AppScenes</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+</context>
+<context>
     <name>AudienceCommentMode</name>
     <message>
         <source>Lanes</source>
@@ -217,6 +224,34 @@
         <source>QR Code</source>
         <comment>QR board: feature name</comment>
         <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>Zurück zur Nachricht</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>Letzte Nachrichten löschen</translation>
     </message>
 </context>
 <context>
@@ -786,6 +821,41 @@
     </message>
 </context>
 <context>
+    <name>MenuBarPanel</name>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Passwort (optional)</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Einblendung</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Optik</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Send the message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+</context>
+<context>
     <name>Pane</name>
     <message>
         <source>Format</source>
@@ -849,6 +919,13 @@
     <message>
         <source>Showing QR Code</source>
         <translation>QR-Code wird angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteQRCode</name>
+    <message>
+        <source>Live Link</source>
+        <translation>Live-Link</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1026,30 @@
         <source>Clear Recent Messages</source>
         <translation>Letzte Nachrichten löschen</translation>
     </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Einblendung</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Optik</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Send the message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
 </context>
 <context>
     <name>lumivane::AppCommands</name>
@@ -988,6 +1089,11 @@
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Open Panel</source>
+        <comment>tray menu item that opens the tray's panel</comment>
+        <translation>Bedienfeld öffnen</translation>
     </message>
 </context>
 <context>
@@ -1082,10 +1188,40 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MenuBarPanel</name>
+    <message>
+        <source>Open Lumivane</source>
+        <translation>Lumivane öffnen</translation>
+    </message>
+    <message>
+        <source>Stop Board</source>
+        <translation>Tafel anhalten</translation>
+    </message>
+    <message>
+        <source>Clear Board</source>
+        <translation>Tafel leeren</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
         <translation>Demnächst</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::PanelTimerRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1275,47 @@
     <message>
         <source>Edit Message…</source>
         <translation>Nachricht bearbeiten …</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppMenus</name>
+    <message>
+        <source>About Lumivane</source>
+        <translation>Über Lumivane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspektor</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <comment>View menu: hide all editing chrome</comment>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Tray Panel</source>
+        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
+        <translation>Tray-Bedienfeld</translation>
+    </message>
+    <message>
+        <source>Lumivane Help</source>
+        <translation>Lumivane-Hilfe</translation>
     </message>
 </context>
 </TS>

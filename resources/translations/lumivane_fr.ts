@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppScenes</name>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AudienceCommentMode</name>
     <message>
         <source>Lanes</source>
@@ -217,6 +224,34 @@
         <source>QR Code</source>
         <comment>QR board: feature name</comment>
         <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>Retour au message</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistrés</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>Effacer les messages récents</translation>
     </message>
 </context>
 <context>
@@ -786,6 +821,41 @@
     </message>
 </context>
 <context>
+    <name>MenuBarPanel</name>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Mot de passe (facultatif)</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Send the message</source>
+        <translation>Envoyer le message</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
     <name>Pane</name>
     <message>
         <source>Format</source>
@@ -852,6 +922,13 @@
     </message>
 </context>
 <context>
+    <name>RemoteQRCode</name>
+    <message>
+        <source>Live Link</source>
+        <translation>Lien en direct</translation>
+    </message>
+</context>
+<context>
     <name>SavedSign</name>
     <message>
         <source>Mirror</source>
@@ -875,7 +952,7 @@
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished">Message</translation>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1026,30 @@
         <source>Clear Recent Messages</source>
         <translation>Effacer les messages récents</translation>
     </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Send the message</source>
+        <translation>Envoyer le message</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>lumivane::AppCommands</name>
@@ -983,7 +1084,12 @@
     </message>
     <message>
         <source>Open Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir Lumivane</translation>
+    </message>
+    <message>
+        <source>Open Panel</source>
+        <comment>tray menu item that opens the tray's panel</comment>
+        <translation>Ouvrir le panneau de commande</translation>
     </message>
 </context>
 <context>
@@ -1078,10 +1184,40 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MenuBarPanel</name>
+    <message>
+        <source>Open Lumivane</source>
+        <translation>Ouvrir Lumivane</translation>
+    </message>
+    <message>
+        <source>Stop Board</source>
+        <translation>Arrêter le tableau</translation>
+    </message>
+    <message>
+        <source>Clear Board</source>
+        <translation>Effacer le tableau</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::PanelTimerRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
     </message>
 </context>
 <context>
@@ -1127,7 +1263,7 @@
     <name>lumivane::SignEditor</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished">Message</translation>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1271,47 @@
     <message>
         <source>Edit Message…</source>
         <translation>Modifier le message…</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppMenus</name>
+    <message>
+        <source>About Lumivane</source>
+        <translation>À propos de Lumivane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <comment>View menu: hide all editing chrome</comment>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tray Panel</source>
+        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
+        <translation>Panneau de la barre d’état</translation>
+    </message>
+    <message>
+        <source>Lumivane Help</source>
+        <translation>Aide Lumivane</translation>
     </message>
 </context>
 </TS>

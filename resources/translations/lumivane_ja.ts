@@ -1,6 +1,13 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja">
 <context>
+    <name>AppScenes</name>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>AudienceCommentMode</name>
     <message>
         <source>Lanes</source>
@@ -217,6 +224,34 @@
         <source>QR Code</source>
         <comment>QR board: feature name</comment>
         <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>メッセージに戻る</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>保存済み</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近の項目</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>最近のメッセージを消去</translation>
     </message>
 </context>
 <context>
@@ -786,6 +821,41 @@
     </message>
 </context>
 <context>
+    <name>MenuBarPanel</name>
+    <message>
+        <source>Password (optional)</source>
+        <translation>パスワード（任意）</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>オーバーレイ</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>見た目</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Send the message</source>
+        <translation>メッセージを送信</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+</context>
+<context>
     <name>Pane</name>
     <message>
         <source>Format</source>
@@ -852,6 +922,13 @@
     </message>
 </context>
 <context>
+    <name>RemoteQRCode</name>
+    <message>
+        <source>Live Link</source>
+        <translation>ライブリンク</translation>
+    </message>
+</context>
+<context>
     <name>SavedSign</name>
     <message>
         <source>Mirror</source>
@@ -875,7 +952,7 @@
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished">メッセージ</translation>
+        <translation>メッセージ</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1026,30 @@
         <source>Clear Recent Messages</source>
         <translation>最近のメッセージを消去</translation>
     </message>
+    <message>
+        <source>Overlay</source>
+        <translation>オーバーレイ</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>見た目</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Send the message</source>
+        <translation>メッセージを送信</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
 </context>
 <context>
     <name>lumivane::AppCommands</name>
@@ -983,7 +1084,12 @@
     </message>
     <message>
         <source>Open Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane を開く</translation>
+    </message>
+    <message>
+        <source>Open Panel</source>
+        <comment>tray menu item that opens the tray's panel</comment>
+        <translation>パネルを開く</translation>
     </message>
 </context>
 <context>
@@ -1078,10 +1184,40 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MenuBarPanel</name>
+    <message>
+        <source>Open Lumivane</source>
+        <translation>Lumivane を開く</translation>
+    </message>
+    <message>
+        <source>Stop Board</source>
+        <translation>ボードを停止</translation>
+    </message>
+    <message>
+        <source>Clear Board</source>
+        <translation>ボードを消去</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lumivane::PanelTimerRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
@@ -1127,7 +1263,7 @@
     <name>lumivane::SignEditor</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished">メッセージ</translation>
+        <translation>メッセージ</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1271,47 @@
     <message>
         <source>Edit Message…</source>
         <translation>メッセージを編集…</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::AppMenus</name>
+    <message>
+        <source>About Lumivane</source>
+        <translation>Lumivaneについて</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>インスペクタ</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <comment>View menu: hide all editing chrome</comment>
+        <translation>プレゼンテーション</translation>
+    </message>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tray Panel</source>
+        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
+        <translation>トレイパネル</translation>
+    </message>
+    <message>
+        <source>Lumivane Help</source>
+        <translation>Lumivaneヘルプ</translation>
     </message>
 </context>
 </TS>

@@ -20,5 +20,25 @@ TEST(LocalizationTest, MissingLanguageOrStringFallsBackToEnglish) {
   EXPECT_EQ(Localization::text("de", "Nowhere", "Not a catalogue string", nullptr), "Not a catalogue string");
 }
 
+// Menus and the tray panel word their items through small helpers of their own, which the
+// catalogue tool cannot follow; their texts must reach the catalogue all the same.
+TEST(LocalizationTest, TextsPassedThroughAFilesOwnHelperAreTranslated) {
+  const struct {
+    const char* context;
+    const char* source;
+    const char* comment;
+    const char* german;
+  } cases[] = {
+      {"MenuBarPanel", "Templates", nullptr, "Vorlagen"},
+      {"BoardMenu", "Stop Board", nullptr, "Tafel anhalten"},
+      {"lumivane::AppMenus", "Tray Panel", "Window menu: the tray's panel as a window, where there is no tray",
+       "Tray-Bedienfeld"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(Localization::text("de", each.context, each.source, each.comment), QString::fromUtf8(each.german))
+        << each.source;
+  }
+}
+
 }  // namespace
 }  // namespace lumivane
