@@ -27,12 +27,14 @@
 #include "ui/panels/presentation.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/sign_field.h"
+#include "ui/window/window_visibility_probe.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 #include <QUndoStack>
@@ -86,6 +88,11 @@ MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow
   field_->setEditing(std::move(fieldEditing));
   field_->setEditClick([this](QPointF point) { objects_.editing.begin(objects_.model, point); });
   setCentralWidget(field_);
+  // Unmapped without being hidden or minimised (another workspace, or a desktop that unmaps it
+  // itself), the window shows nothing, so the board rests; the show, hide and state events
+  // below cover the rest at once.
+  auto* probe = new WindowVisibilityProbe([this](bool visible) { setActive(visible); }, field_);
+  probe->lower();
 
   toolbar_ = new BoardToolbar(
       objects_.navigation, [this] { return isBoardSaved(); }, [this](bool saved) { setBoardSaved(saved); },
@@ -267,6 +274,9 @@ void MainWindow::placeOverlays() {
 
 void MainWindow::raiseOverlays() {
   raiseQueued_ = false;
+  // Raising one overlay puts it over those raised before it, which reports a stacking change
+  // of its own: answering those would raise them all again, and again, for ever.
+  const QScopedValueRollback raising(raisingOverlays_, true);
   field_->raiseOverlays();
   for (QWidget* overlay :
        std::initializer_list<QWidget*>{libraryColumn_, inspectorColumn_, contentBar_, donePanel_, pausedBadge_}) {
@@ -330,7 +340,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       QObject* child = static_cast<QChildEvent*>(event)->child();
       if (child->isWidgetType()) child->installEventFilter(this);
     }
-  } else if (event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show) {
+  } else if ((event->type() == QEvent::ZOrderChange && !raisingOverlays_) || event->type() == QEvent::Show) {
     scheduleRaiseOverlays();
   }
   return QMainWindow::eventFilter(watched, event);

@@ -115,6 +115,7 @@ class MainWindow : public QMainWindow {
   QShortcut* spaceShortcut_ = nullptr;
   QShortcut* escapeShortcut_ = nullptr;
   bool raiseQueued_ = false;
+  bool raisingOverlays_ = false;
   GlassBackdrops* backdrops_ = nullptr;
 };
 

@@ -90,6 +90,31 @@ TEST_F(MainWindowShellTest, ThePanelsShowOverTheBoard) {
       << "the paused badge";
 }
 
+// Keeping the panels over the board must settle: a window that restacks its panels for ever
+// keeps the processor busy while nothing on it changes.
+TEST_F(MainWindowShellTest, StackingThePanelsSettles) {
+  shared().transport.setPaused(true);
+  showActive();
+  MainWindow& w = window();
+  ASSERT_TRUE(w.libraryColumn()->isVisible() && w.inspectorColumn()->isVisible() && w.pausedBadge()->isVisible());
+  settle();
+  QTest::qWait(100);
+
+  struct RestackCounter : QObject {
+    int restacks = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::ZOrderChange) ++restacks;
+      return false;
+    }
+  } counter;
+  for (QWidget* panel : {static_cast<QWidget*>(w.libraryColumn()), static_cast<QWidget*>(w.inspectorColumn()),
+                         static_cast<QWidget*>(w.pausedBadge())}) {
+    panel->installEventFilter(&counter);
+  }
+  QTest::qWait(200);
+  EXPECT_EQ(counter.restacks, 0);
+}
+
 TEST_F(MainWindowShellTest, SpaceIsLeftToTheEditorWhileAnEditIsOpen) {
   showActive();
   MainWindow& w = window();
@@ -228,11 +253,12 @@ TEST_F(MainWindowShellTest, TheBoardIsActiveOnlyWhileTheWindowIsVisibleAndNotMin
   MainWindow& w = window();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  EXPECT_TRUE(w.signField()->isActive());
+  // Active once the window system shows the window.
+  EXPECT_TRUE(waitUntil([&] { return w.signField()->isActive(); }));
   w.showMinimized();
   EXPECT_FALSE(w.signField()->isActive());
   w.showNormal();
-  EXPECT_TRUE(w.signField()->isActive());
+  EXPECT_TRUE(waitUntil([&] { return w.signField()->isActive(); }));
   w.hide();
   EXPECT_FALSE(w.signField()->isActive());
 }
