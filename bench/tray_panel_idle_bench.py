@@ -14,21 +14,9 @@ import sys
 import tempfile
 import time
 
+from private_display import start_display
+
 WIDTH, HEIGHT = 1600, 1000
-
-
-def start_display():
-    for number in range(90, 140):
-        if os.path.exists(f"/tmp/.X{number}-lock"):
-            continue
-        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                return server, f":{number}"
-            time.sleep(0.05)
-        server.kill()
-    sys.exit("no free X display")
 
 
 def cpu_seconds(pid):
@@ -50,7 +38,7 @@ def xdotool(env, *arguments):
 def main():
     program = sys.argv[1]
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10
-    server, display = start_display()
+    server, display = start_display(WIDTH, HEIGHT)
     home = tempfile.mkdtemp(prefix="lumivane-bench-home-")
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
                XDG_DATA_HOME=f"{home}/.local/share", XDG_RUNTIME_DIR=home, LUMIVANE_REPORT_FIRST_FRAME="1",
