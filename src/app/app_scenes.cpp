@@ -1,6 +1,7 @@
 #include "app/app_scenes.h"
 
 #include "app/app_tray_icon.h"
+#include "app/application_mover.h"
 #include "app/launch_task.h"
 #include "app/lumivane_app.h"
 #include "app/panel_window.h"
@@ -45,6 +46,8 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
       .accessibility = app.accessibility(),
   };
   commands_ = std::make_unique<AppCommands>(objects, MenuServices::desktop(), BuildLinks::ofThisBuild());
+  commands_->canMoveToApplications = [] { return ApplicationMover::shared().canMove(); };
+  commands_->moveToApplications = [] { ApplicationMover::shared().moveFromMenu(); };
   mainWindow_ = std::make_unique<MainWindow>(objects);
   installMenuBar(*mainWindow_, objects, MenuServices::desktop(), *commands_, *mainWindow_->undoStack());
   connect(mainWindow_.get(), &MainWindow::shown, this, [this] { runLaunchTask(app_); });

@@ -1,11 +1,14 @@
 #include "app/app_scenes.h"
+#include "app/application_mover.h"
 #include "app/lumivane_app.h"
 #include "app/startup_report.h"
 #include "platform/defaults.h"
 #include "platform/desktop/single_instance.h"
+#include "platform/install/app_launcher.h"
 #include "platform/localization.h"
 #include "platform/log.h"
 #include "remote/lan_base_url.h"
+#include "remote/sign_server.h"
 #include "ui/main_window/main_window.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/danmaku_board_widget.h"
@@ -53,6 +56,23 @@ int main(int argc, char** argv) {
   lumivane::Localization::installApplicationTranslation(QLocale::system());
   lumivane::Defaults defaults(lumivane::Defaults::standardFilePath());
   lumivane::LumivaneApp app(defaults);
+
+  // A move into ~/Applications starts the installed copy after handing it this process's
+  // single-instance socket and LAN port, and takes both back when that copy did not start.
+  lumivane::ApplicationMover& mover = lumivane::ApplicationMover::shared();
+  mover.defaults = &defaults;
+  mover.launcher = std::make_shared<lumivane::DefaultAppLauncher>(lumivane::InstanceHandover{
+      .release =
+          [&instance, &app] {
+            instance.release();
+            app.server().stopListening();
+          },
+      .reclaim =
+          [&instance, &app] {
+            instance.tryBecomePrimary();
+            app.server().refreshListening();
+          },
+  });
 
   // Windows need OpenGL views; where the window system offers none (the offscreen one), the
   // application runs without windows.

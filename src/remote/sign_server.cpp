@@ -70,6 +70,8 @@ void SignServer::refreshListening() {
   }
 }
 
+void SignServer::stopListening() { stop(); }
+
 void SignServer::start() {
   if (listener_ || (isTestRun() && !listensUnderTests_)) return;
   setConnectionState({LANConnectionState::Kind::starting, {}});

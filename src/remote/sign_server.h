@@ -61,6 +61,9 @@ class SignServer : public ObservableObject {
   // Listens while either entrance is open and stops otherwise. Never listens in a test run,
   // unless a test chose where to listen (`listenForTesting`).
   void refreshListening();
+  // Stops listening whatever the entrances say, until the next refreshListening: another copy
+  // of the application about to start takes the port.
+  void stopListening();
 
   // Where a test's server listens instead of every address at port 7878 (port 0: a free one).
   void listenForTesting(const QHostAddress& address, quint16 port);

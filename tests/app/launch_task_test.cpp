@@ -18,6 +18,17 @@ namespace {
 
 class LaunchTaskTest : public testing::TempDirTest {
  protected:
+  // The shared mover counts the launch offers it is asked for and makes none.
+  void SetUp() override {
+    TempDirTest::SetUp();
+    savedTestRunCheck_ = ApplicationMover::shared().isRunningUnitTests;
+    ApplicationMover::shared().isRunningUnitTests = [this] {
+      ++offers_;
+      return true;
+    };
+  }
+  void TearDown() override { ApplicationMover::shared().isRunningUnitTests = savedTestRunCheck_; }
+
   LumivaneApp& launch(bool underTestHarness) {
     defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
     app_ = std::make_unique<LumivaneApp>(
@@ -28,15 +39,16 @@ class LaunchTaskTest : public testing::TempDirTest {
 
   std::unique_ptr<Defaults> defaults_;
   std::unique_ptr<LumivaneApp> app_;
+  std::function<bool()> savedTestRunCheck_;
+  int offers_ = 0;
 };
 
 TEST_F(LaunchTaskTest, UnderATestHarnessItChangesNothing) {
   LumivaneApp& app = launch(/*underTestHarness=*/true);
-  const int offers = ApplicationMover::shared().offerCount();
 
   runLaunchTask(app);
 
-  EXPECT_EQ(ApplicationMover::shared().offerCount(), offers);
+  EXPECT_EQ(offers_, 0);
   EXPECT_FALSE(app.lazyObjectsBuilt().windows);
   EXPECT_FALSE(app.share().dependencies());
   EXPECT_FALSE(app.commentOverlay().dependencies());
@@ -45,13 +57,12 @@ TEST_F(LaunchTaskTest, UnderATestHarnessItChangesNothing) {
 
 TEST_F(LaunchTaskTest, HandsTheSurfacesTheirObjectsAndObservesDisplaysOnceAcrossReopenings) {
   LumivaneApp& app = launch(/*underTestHarness=*/false);
-  const int offers = ApplicationMover::shared().offerCount();
   app.commentOverlay().setEnabled(true);
   ASSERT_TRUE(app.commentOverlay().unavailableReason().isEmpty()) << "not attached yet: nothing to say";
 
   runLaunchTask(app);
 
-  EXPECT_EQ(ApplicationMover::shared().offerCount(), offers + 1);
+  EXPECT_EQ(offers_, 1);
   ASSERT_TRUE(app.windows().dependencies());
   EXPECT_EQ(app.windows().dependencies()->model, &app.danmaku());
   EXPECT_EQ(app.windows().dependencies()->fontManager, &app.fontManager());

@@ -55,6 +55,14 @@ bool SingleInstance::askPrimaryToShow(int timeoutMs) {
   return true;
 }
 
+void SingleInstance::release() {
+  if (server_ == nullptr) return;
+  // Closing removes the socket file too.
+  server_->close();
+  server_->deleteLater();
+  server_ = nullptr;
+}
+
 void SingleInstance::acceptClients() {
   while (QLocalSocket* client = server_->nextPendingConnection()) {
     connect(client, &QLocalSocket::readyRead, this, [this, client] { readRequests(client); });

@@ -26,6 +26,10 @@ class SingleInstance : public QObject {
   // connection and for the request to be written. False when no primary took it.
   bool askPrimaryToShow(int timeoutMs = 2000);
 
+  // Stops listening, so that another copy started now becomes the primary; tryBecomePrimary
+  // takes the name back.
+  void release();
+
  signals:
   // In the primary, once per "show" request of a client.
   void showRequested();

@@ -44,6 +44,11 @@ class AppCommands : public QObject {
   // Opens the tray's panel as a window of its own, where the desktop has no tray to open it
   // from; unset where it has one. The Window menu offers it while set.
   std::function<void()> openPanel;
+  // Whether the running copy could move into ~/Applications (a portable copy outside it), asked
+  // each time the application menu opens, and the move's prompt. The application menu offers
+  // "Move to Applications Folder…" while both are set and the first says so.
+  std::function<bool()> canMoveToApplications;
+  std::function<void()> moveToApplications;
   // Ends the application; tests replace it.
   std::function<void()> quitApplication;
   // Shows a short notice with a title; tests replace it.

@@ -40,6 +40,9 @@ void populateApplicationMenu(QMenu& menu, AppCommands& commands) {
   menu.clear();
   addCommand(menu, text("About Lumivane"), [&commands] { commands.showAbout(); })->setMenuRole(QAction::AboutRole);
   addCommand(menu, text("Check for Updates…"), [&commands] { commands.checkForUpdates(); });
+  if (commands.canMoveToApplications && commands.moveToApplications && commands.canMoveToApplications()) {
+    addCommand(menu, text("Move to Applications Folder…"), [&commands] { commands.moveToApplications(); });
+  }
   menu.addSeparator();
   QAction* settings = addCommand(menu, text("Settings…"), [&commands] { commands.openSettings(); });
   settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));

@@ -336,5 +336,22 @@ TEST_F(MenuBarTest, WithoutATrayTheWindowMenuOpensThePanel) {
   EXPECT_EQ(panels, 1);
 }
 
+TEST_F(MenuBarTest, MoveToApplicationsIsListedWhileThePortableCopyCouldMove) {
+  install();
+  bool movable = false;
+  int moves = 0;
+  commands->canMoveToApplications = [&movable] { return movable; };
+  commands->moveToApplications = [&moves] { ++moves; };
+  EXPECT_EQ(items("Lumivane")[1], "Check for Updates…");
+  EXPECT_EQ(items("Lumivane")[2], "---") << "an installed copy lists no move";
+
+  movable = true;
+  EXPECT_EQ(items("Lumivane"),
+            (std::vector<std::string>{"About Lumivane", "Check for Updates…", "Move to Applications Folder…", "---",
+                                      "Settings… [Ctrl+,]", "---", "Quit [Ctrl+Q]"}));
+  item("Lumivane", "Move to Applications Folder…").trigger();
+  EXPECT_EQ(moves, 1);
+}
+
 }  // namespace
 }  // namespace lumivane
