@@ -1077,6 +1077,51 @@
     </message>
 </context>
 <context>
+    <name>lumivane::AppMenus</name>
+    <message>
+        <source>About Lumivane</source>
+        <translation>حول Lumivane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>التحقق من وجود تحديثات…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>المفتش</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <comment>View menu: hide all editing chrome</comment>
+        <translation>العرض التقديمي</translation>
+    </message>
+    <message>
+        <source>Tray Panel</source>
+        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
+        <translation>لوحة شريط النظام</translation>
+    </message>
+    <message>
+        <source>Lumivane Help</source>
+        <translation>مساعدة Lumivane</translation>
+    </message>
+    <message>
+        <source>Move to Applications Folder…</source>
+        <translation>نقل إلى مجلد التطبيقات…</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
@@ -1274,44 +1319,61 @@
     </message>
 </context>
 <context>
-    <name>lumivane::AppMenus</name>
+    <name>lumivane::ApplicationMover</name>
     <message>
-        <source>About Lumivane</source>
-        <translation>حول Lumivane</translation>
+        <source>Move Lumivane to the Applications folder?</source>
+        <comment>Alert title when the app runs outside Applications</comment>
+        <translation>هل تريد نقل Lumivane إلى مجلد التطبيقات؟</translation>
     </message>
     <message>
-        <source>Check for Updates…</source>
-        <translation>التحقق من وجود تحديثات…</translation>
+        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
+        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
+        <translation>يمنح نقل Lumivane إلى %1 مكانًا دائمًا له وإدخالًا في قائمة تطبيقاتك.</translation>
     </message>
     <message>
-        <source>Settings…</source>
-        <translation>الإعدادات…</translation>
+        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
+        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
+        <translation>توجد نسخة من Lumivane في %1 بالفعل. هل تريد استبدالها بهذا الإصدار؟</translation>
     </message>
     <message>
-        <source>Library</source>
-        <translation type="unfinished" />
+        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
+        <comment>Confirm replacing the store install; %1 is the folder</comment>
+        <translation>إصدار المتجر من Lumivane موجود بالفعل في %1. هل تريد استبداله بهذا الإصدار المنزَّل مباشرةً؟</translation>
     </message>
     <message>
-        <source>Inspector</source>
-        <translation>المفتش</translation>
+        <source>Lumivane could not be moved to the Applications folder.</source>
+        <comment>Alert title when the self-move into Applications fails</comment>
+        <translation>تعذّر نقل Lumivane إلى مجلد التطبيقات.</translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <comment>View menu: hide all editing chrome</comment>
-        <translation>العرض التقديمي</translation>
+        <source>Move and Relaunch</source>
+        <comment>Button: copy the app into Applications and relaunch it</comment>
+        <translation>نقل وإعادة التشغيل</translation>
     </message>
     <message>
-        <source>Lumivane</source>
-        <translation type="unfinished" />
+        <source>Show in Folder</source>
+        <comment>Button: show the app in its folder so it can be dragged</comment>
+        <translation>إظهار في المجلد</translation>
     </message>
     <message>
-        <source>Tray Panel</source>
-        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
-        <translation>لوحة شريط النظام</translation>
+        <source>Not Now</source>
+        <comment>Button: dismiss the move-to-Applications offer</comment>
+        <translation>ليس الآن</translation>
     </message>
     <message>
-        <source>Lumivane Help</source>
-        <translation>مساعدة Lumivane</translation>
+        <source>Replace</source>
+        <comment>Button: replace the existing app in Applications</comment>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: keep the existing app</comment>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: dismiss the failure alert</comment>
+        <translation>إلغاء</translation>
     </message>
 </context>
 </TS>

@@ -1077,6 +1077,51 @@
     </message>
 </context>
 <context>
+    <name>lumivane::AppMenus</name>
+    <message>
+        <source>About Lumivane</source>
+        <translation>Über Lumivane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspektor</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <comment>View menu: hide all editing chrome</comment>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Tray Panel</source>
+        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
+        <translation>Tray-Bedienfeld</translation>
+    </message>
+    <message>
+        <source>Lumivane Help</source>
+        <translation>Lumivane-Hilfe</translation>
+    </message>
+    <message>
+        <source>Move to Applications Folder…</source>
+        <translation>In den Programme-Ordner verschieben …</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
@@ -1278,44 +1323,61 @@
     </message>
 </context>
 <context>
-    <name>lumivane::AppMenus</name>
+    <name>lumivane::ApplicationMover</name>
     <message>
-        <source>About Lumivane</source>
-        <translation>Über Lumivane</translation>
+        <source>Move Lumivane to the Applications folder?</source>
+        <comment>Alert title when the app runs outside Applications</comment>
+        <translation>Lumivane in den Programme-Ordner verschieben?</translation>
     </message>
     <message>
-        <source>Check for Updates…</source>
-        <translation>Nach Updates suchen …</translation>
+        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
+        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
+        <translation>In %1 hat Lumivane einen festen Platz und einen Eintrag in Ihrem Anwendungsmenü.</translation>
     </message>
     <message>
-        <source>Settings…</source>
-        <translation>Einstellungen …</translation>
+        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
+        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
+        <translation>In %1 befindet sich bereits eine Kopie von Lumivane. Durch diese Version ersetzen?</translation>
     </message>
     <message>
-        <source>Library</source>
-        <translation>Bibliothek</translation>
+        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
+        <comment>Confirm replacing the store install; %1 is the folder</comment>
+        <translation>Die Store-Version von Lumivane befindet sich bereits in %1. Durch diese direkt heruntergeladene Version ersetzen?</translation>
     </message>
     <message>
-        <source>Inspector</source>
-        <translation>Inspektor</translation>
+        <source>Lumivane could not be moved to the Applications folder.</source>
+        <comment>Alert title when the self-move into Applications fails</comment>
+        <translation>Lumivane konnte nicht in den Programme-Ordner verschoben werden.</translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <comment>View menu: hide all editing chrome</comment>
-        <translation>Präsentation</translation>
+        <source>Move and Relaunch</source>
+        <comment>Button: copy the app into Applications and relaunch it</comment>
+        <translation>Verschieben und neu starten</translation>
     </message>
     <message>
-        <source>Lumivane</source>
-        <translation>Lumivane</translation>
+        <source>Show in Folder</source>
+        <comment>Button: show the app in its folder so it can be dragged</comment>
+        <translation>Im Ordner zeigen</translation>
     </message>
     <message>
-        <source>Tray Panel</source>
-        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
-        <translation>Tray-Bedienfeld</translation>
+        <source>Not Now</source>
+        <comment>Button: dismiss the move-to-Applications offer</comment>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
-        <source>Lumivane Help</source>
-        <translation>Lumivane-Hilfe</translation>
+        <source>Replace</source>
+        <comment>Button: replace the existing app in Applications</comment>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: keep the existing app</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: dismiss the failure alert</comment>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

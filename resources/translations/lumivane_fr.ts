@@ -1077,6 +1077,51 @@
     </message>
 </context>
 <context>
+    <name>lumivane::AppMenus</name>
+    <message>
+        <source>About Lumivane</source>
+        <translation>À propos de Lumivane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <comment>View menu: hide all editing chrome</comment>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Tray Panel</source>
+        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
+        <translation>Panneau de la barre d’état</translation>
+    </message>
+    <message>
+        <source>Lumivane Help</source>
+        <translation>Aide Lumivane</translation>
+    </message>
+    <message>
+        <source>Move to Applications Folder…</source>
+        <translation>Placer dans le dossier Applications…</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
@@ -1274,44 +1319,61 @@
     </message>
 </context>
 <context>
-    <name>lumivane::AppMenus</name>
+    <name>lumivane::ApplicationMover</name>
     <message>
-        <source>About Lumivane</source>
-        <translation>À propos de Lumivane</translation>
+        <source>Move Lumivane to the Applications folder?</source>
+        <comment>Alert title when the app runs outside Applications</comment>
+        <translation>Placer Lumivane dans le dossier Applications ?</translation>
     </message>
     <message>
-        <source>Check for Updates…</source>
-        <translation>Rechercher des mises à jour…</translation>
+        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
+        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
+        <translation>Placé dans %1, Lumivane a un emplacement permanent et une entrée dans votre menu des applications.</translation>
     </message>
     <message>
-        <source>Settings…</source>
-        <translation>Réglages…</translation>
+        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
+        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
+        <translation>Une copie de Lumivane se trouve déjà dans %1. La remplacer par cette version ?</translation>
     </message>
     <message>
-        <source>Library</source>
-        <translation type="unfinished" />
+        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
+        <comment>Confirm replacing the store install; %1 is the folder</comment>
+        <translation>La version de Lumivane issue du store se trouve déjà dans %1. La remplacer par cette version téléchargée directement ?</translation>
     </message>
     <message>
-        <source>Inspector</source>
-        <translation>Inspecteur</translation>
+        <source>Lumivane could not be moved to the Applications folder.</source>
+        <comment>Alert title when the self-move into Applications fails</comment>
+        <translation>Impossible de placer Lumivane dans le dossier Applications.</translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <comment>View menu: hide all editing chrome</comment>
-        <translation>Présentation</translation>
+        <source>Move and Relaunch</source>
+        <comment>Button: copy the app into Applications and relaunch it</comment>
+        <translation>Déplacer et relancer</translation>
     </message>
     <message>
-        <source>Lumivane</source>
-        <translation type="unfinished" />
+        <source>Show in Folder</source>
+        <comment>Button: show the app in its folder so it can be dragged</comment>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
-        <source>Tray Panel</source>
-        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
-        <translation>Panneau de la barre d’état</translation>
+        <source>Not Now</source>
+        <comment>Button: dismiss the move-to-Applications offer</comment>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
-        <source>Lumivane Help</source>
-        <translation>Aide Lumivane</translation>
+        <source>Replace</source>
+        <comment>Button: replace the existing app in Applications</comment>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: keep the existing app</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: dismiss the failure alert</comment>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -1077,6 +1077,51 @@
     </message>
 </context>
 <context>
+    <name>lumivane::AppMenus</name>
+    <message>
+        <source>About Lumivane</source>
+        <translation>Lumivaneについて</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>インスペクタ</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <comment>View menu: hide all editing chrome</comment>
+        <translation>プレゼンテーション</translation>
+    </message>
+    <message>
+        <source>Tray Panel</source>
+        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
+        <translation>トレイパネル</translation>
+    </message>
+    <message>
+        <source>Lumivane Help</source>
+        <translation>Lumivaneヘルプ</translation>
+    </message>
+    <message>
+        <source>Move to Applications Folder…</source>
+        <translation>アプリケーションフォルダに移動…</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lumivane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
@@ -1274,44 +1319,61 @@
     </message>
 </context>
 <context>
-    <name>lumivane::AppMenus</name>
+    <name>lumivane::ApplicationMover</name>
     <message>
-        <source>About Lumivane</source>
-        <translation>Lumivaneについて</translation>
+        <source>Move Lumivane to the Applications folder?</source>
+        <comment>Alert title when the app runs outside Applications</comment>
+        <translation>Lumivane をアプリケーションフォルダに移動しますか？</translation>
     </message>
     <message>
-        <source>Check for Updates…</source>
-        <translation>アップデートを確認…</translation>
+        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
+        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
+        <translation>%1 に移動すると、Lumivane の置き場所が決まり、アプリケーションメニューに項目が追加されます。</translation>
     </message>
     <message>
-        <source>Settings…</source>
-        <translation>設定…</translation>
+        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
+        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
+        <translation>%1 には Lumivane のコピーがすでにあります。このバージョンで置き換えますか？</translation>
     </message>
     <message>
-        <source>Library</source>
-        <translation type="unfinished" />
+        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
+        <comment>Confirm replacing the store install; %1 is the folder</comment>
+        <translation>ストア版の Lumivane がすでに %1 にあります。この直接ダウンロード版で置き換えますか？</translation>
     </message>
     <message>
-        <source>Inspector</source>
-        <translation>インスペクタ</translation>
+        <source>Lumivane could not be moved to the Applications folder.</source>
+        <comment>Alert title when the self-move into Applications fails</comment>
+        <translation>Lumivane をアプリケーションフォルダに移動できませんでした。</translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <comment>View menu: hide all editing chrome</comment>
-        <translation>プレゼンテーション</translation>
+        <source>Move and Relaunch</source>
+        <comment>Button: copy the app into Applications and relaunch it</comment>
+        <translation>移動して再起動</translation>
     </message>
     <message>
-        <source>Lumivane</source>
-        <translation type="unfinished" />
+        <source>Show in Folder</source>
+        <comment>Button: show the app in its folder so it can be dragged</comment>
+        <translation>フォルダで表示</translation>
     </message>
     <message>
-        <source>Tray Panel</source>
-        <comment>Window menu: the tray's panel as a window, where there is no tray</comment>
-        <translation>トレイパネル</translation>
+        <source>Not Now</source>
+        <comment>Button: dismiss the move-to-Applications offer</comment>
+        <translation>今はしない</translation>
     </message>
     <message>
-        <source>Lumivane Help</source>
-        <translation>Lumivaneヘルプ</translation>
+        <source>Replace</source>
+        <comment>Button: replace the existing app in Applications</comment>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: keep the existing app</comment>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: dismiss the failure alert</comment>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,9 @@ const QString kLANRemoteEnabledKey = QString::fromLatin1(SignServer::kAdministra
 
 }  // namespace
 
-LumivaneApp::Options LumivaneApp::standardOptions() { return Options{.runningUnitTests = isTestRun()}; }
+LumivaneApp::Options LumivaneApp::standardOptions() {
+  return Options{.runningUnitTests = isTestRun(), .fontRootDirectory = std::nullopt};
+}
 
 // The order matters where one object reads the store after another has registered defaults in
 // it: the LAN server reads its switch before the two defaults below exist (it applies its own

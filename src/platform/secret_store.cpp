@@ -121,7 +121,7 @@ SecretLookup SecretStore::readKeyring(SecretBackend& store, const QString& key) 
 
   const SecretLookup found = store.lookup(key);
   // Not remembered, so the next read asks again (once the user has unlocked the keyring, say).
-  if (found.failed) return {.failed = true};
+  if (found.failed) return {.failed = true, .value = std::nullopt};
   cache_[key] = nonEmpty(found.value);
   return {.value = cache_[key]};
 }

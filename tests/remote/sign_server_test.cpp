@@ -302,7 +302,7 @@ TEST_F(SignServerTest, AsksForThePasswordOnTheRemoteEntranceOnly) {
 class UnreadableKeyring final : public SecretBackend {
  public:
   bool isAvailable() override { return true; }
-  SecretLookup lookup(const QString&) override { return {.failed = true}; }
+  SecretLookup lookup(const QString&) override { return {.failed = true, .value = std::nullopt}; }
   bool store(const QString&, const QString&, const QString&) override { return false; }
   bool remove(const QString&) override { return false; }
 };
