@@ -4,7 +4,7 @@
     <name>AppScenes</name>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
 </context>
 <context>
@@ -12,22 +12,22 @@
     <message>
         <source>Lanes</source>
         <comment>Audience comment mode: crossing lanes</comment>
-        <translation type="unfinished" />
+        <translation>مسارات</translation>
     </message>
     <message>
         <source>Ticker</source>
         <comment>Audience comment mode: bottom strip</comment>
-        <translation type="unfinished" />
+        <translation>شريط متحرك</translation>
     </message>
     <message>
         <source>Float</source>
         <comment>Audience comment mode: rise and fade</comment>
-        <translation type="unfinished" />
+        <translation>طفو</translation>
     </message>
     <message>
         <source>Banner</source>
         <comment>Audience comment mode: letterbox bar</comment>
-        <translation type="unfinished" />
+        <translation>شريط</translation>
     </message>
 </context>
 <context>
@@ -267,42 +267,42 @@
     <message>
         <source>White LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED بيضاء</translation>
     </message>
     <message>
         <source>Warm white LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED بيضاء دافئة</translation>
     </message>
     <message>
         <source>Red LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED حمراء</translation>
     </message>
     <message>
         <source>Pink LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED وردية</translation>
     </message>
     <message>
         <source>Blue LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED زرقاء</translation>
     </message>
     <message>
         <source>Green LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED خضراء</translation>
     </message>
     <message>
         <source>Rainbow LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED بألوان قوس قزح</translation>
     </message>
     <message>
         <source>Custom LED color</source>
         <comment>VoiceOver: custom glyph color</comment>
-        <translation type="unfinished" />
+        <translation>لون LED مخصص</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     <message>
         <source>Unavailable — </source>
         <comment>A previously selected device font is no longer available</comment>
-        <translation type="unfinished" />
+        <translation>غير متاح — </translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@
     <message>
         <source>No text effect</source>
         <comment>VoiceOver: danmaku text effect off</comment>
-        <translation type="unfinished" />
+        <translation>بلا تأثير نصي</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@
     <message>
         <source>Off</source>
         <comment>Overlay kind: none</comment>
-        <translation type="unfinished" />
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -453,12 +453,12 @@
     <message>
         <source>Number</source>
         <comment>Overlay kind: number</comment>
-        <translation type="unfinished">الرقم</translation>
+        <translation>رقم</translation>
     </message>
     <message>
         <source>Countdown</source>
         <comment>Overlay kind: countdown timer</comment>
-        <translation type="unfinished" />
+        <translation>عد تنازلي</translation>
     </message>
     <message>
         <source>Stopwatch</source>
@@ -471,7 +471,7 @@
     <message>
         <source>Click Me!</source>
         <comment>First-launch sign text — clicking the board edits it</comment>
-        <translation type="unfinished" />
+        <translation>انقر هنا!</translation>
     </message>
 </context>
 <context>
@@ -479,47 +479,47 @@
     <message>
         <source>Text</source>
         <comment>Format pane tab</comment>
-        <translation type="unfinished" />
+        <translation>النص</translation>
     </message>
     <message>
         <source>LED</source>
         <comment>Format pane tab</comment>
-        <translation type="unfinished" />
+        <translation>LED</translation>
     </message>
     <message>
         <source>Motion</source>
         <comment>Format pane tab</comment>
-        <translation type="unfinished">الحركة</translation>
+        <translation>الحركة</translation>
     </message>
     <message>
         <source>Clock</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">الساعة</translation>
+        <translation>الساعة</translation>
     </message>
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">رمز QR</translation>
+        <translation>رمز QR</translation>
     </message>
     <message>
         <source>Screens</source>
         <comment>Display Destinations pane tab</comment>
-        <translation type="unfinished" />
+        <translation>الشاشات</translation>
     </message>
     <message>
         <source>Meeting</source>
         <comment>Display Destinations pane tab</comment>
-        <translation type="unfinished" />
+        <translation>اجتماع</translation>
     </message>
     <message>
         <source>Audience</source>
         <comment>Participation &amp; Remote pane tab</comment>
-        <translation type="unfinished" />
+        <translation>الجمهور</translation>
     </message>
     <message>
         <source>Admin Controls</source>
         <comment>Participation &amp; Remote pane tab</comment>
-        <translation type="unfinished">عناصر تحكم المسؤول</translation>
+        <translation>عناصر تحكم المسؤول</translation>
     </message>
 </context>
 <context>
@@ -705,62 +705,62 @@
     <message>
         <source>Black board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>لوحة سوداء</translation>
     </message>
     <message>
         <source>Navy-black board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>لوحة كحلية داكنة</translation>
     </message>
     <message>
         <source>Charcoal board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>لوحة فحمية</translation>
     </message>
     <message>
         <source>Studio blue board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>لوحة زرقاء استوديو</translation>
     </message>
     <message>
         <source>Burgundy board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>لوحة عنابية</translation>
     </message>
     <message>
         <source>Forest board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>لوحة خضراء داكنة</translation>
     </message>
     <message>
         <source>Indigo board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>لوحة نيلية</translation>
     </message>
     <message>
         <source>Ambient board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>لوحة أجواء</translation>
     </message>
     <message>
         <source>Disco wall board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>جدار ديسكو</translation>
     </message>
     <message>
         <source>Matrix grid</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>شبكة مصفوفة</translation>
     </message>
     <message>
         <source>EQ</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>معادل الصوت</translation>
     </message>
     <message>
         <source>Custom board color</source>
         <comment>VoiceOver: custom board background</comment>
-        <translation type="unfinished" />
+        <translation>لون لوحة مخصص</translation>
     </message>
 </context>
 <context>
@@ -768,56 +768,56 @@
     <message>
         <source>White LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED بيضاء</translation>
     </message>
     <message>
         <source>Warm white LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED بيضاء دافئة</translation>
     </message>
     <message>
         <source>Red LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED حمراء</translation>
     </message>
     <message>
         <source>Pink LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED وردية</translation>
     </message>
     <message>
         <source>Blue LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED زرقاء</translation>
     </message>
     <message>
         <source>Green LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED خضراء</translation>
     </message>
     <message>
         <source>Rainbow LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>مصابيح LED بألوان قوس قزح</translation>
     </message>
 </context>
 <context>
     <name>LEDGlyphColor</name>
     <message>
         <source>Orange LEDs</source>
-        <translation type="unfinished" />
+        <translation>مصابيح LED برتقالية</translation>
     </message>
     <message>
         <source>Purple LEDs</source>
-        <translation type="unfinished" />
+        <translation>مصابيح LED بنفسجية</translation>
     </message>
     <message>
         <source>Cyan LEDs</source>
-        <translation type="unfinished" />
+        <translation>مصابيح LED سماوية</translation>
     </message>
     <message>
         <source>Yellow LEDs</source>
-        <translation type="unfinished" />
+        <translation>مصابيح LED صفراء</translation>
     </message>
 </context>
 <context>
@@ -860,65 +860,65 @@
     <message>
         <source>Format</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation>التنسيق</translation>
     </message>
     <message>
         <source>Clock &amp; QR</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation>الساعة وQR</translation>
     </message>
     <message>
         <source>Display Destinations</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished">وجهات العرض</translation>
+        <translation>وجهات العرض</translation>
     </message>
     <message>
         <source>Participation &amp; Remote</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished">المشاركة والتحكم عن بُعد</translation>
+        <translation>المشاركة والتحكم عن بُعد</translation>
     </message>
     <message>
         <source>Format</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>التنسيق</translation>
     </message>
     <message>
         <source>Clock &amp; QR</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>الساعة وQR</translation>
     </message>
     <message>
         <source>Displays</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>الشاشات</translation>
     </message>
     <message>
         <source>Participation</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>المشاركة</translation>
     </message>
 </context>
 <context>
     <name>QRBoard</name>
     <message>
         <source>Link Required</source>
-        <translation type="unfinished" />
+        <translation>الرابط مطلوب</translation>
     </message>
     <message>
         <source>This link is too long to encode.</source>
-        <translation type="unfinished" />
+        <translation>هذا الرابط أطول من أن يُرمَّز في رمز QR.</translation>
     </message>
     <message>
         <source>QR Code Too Large</source>
-        <translation type="unfinished" />
+        <translation>رمز QR كبير جدًا</translation>
     </message>
     <message>
         <source>Ready to Show</source>
-        <translation type="unfinished" />
+        <translation>جاهز للعرض</translation>
     </message>
     <message>
         <source>Showing QR Code</source>
-        <translation type="unfinished" />
+        <translation>يُعرض رمز QR</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@
     <message>
         <source>Mirror</source>
         <comment>Saved sign summary: mirrored text</comment>
-        <translation type="unfinished">عكس</translation>
+        <translation>معكوس</translation>
     </message>
 </context>
 <context>
@@ -941,14 +941,14 @@
     <message>
         <source>Delete</source>
         <comment>Undo action: delete a saved sign</comment>
-        <translation type="unfinished" />
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished">رمز QR</translation>
+        <translation>رمز QR</translation>
     </message>
     <message>
         <source>Message</source>
@@ -1055,7 +1055,7 @@
     <name>lumivane::AppCommands</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -1114,18 +1114,18 @@
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>المكتبة</translation>
     </message>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
 </context>
 <context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
     <message>
         <source>Open Lumivane</source>
@@ -1138,10 +1138,68 @@
     </message>
 </context>
 <context>
+    <name>lumivane::ApplicationMover</name>
+    <message>
+        <source>Move Lumivane to the Applications folder?</source>
+        <comment>Alert title when the app runs outside Applications</comment>
+        <translation>هل تريد نقل Lumivane إلى مجلد التطبيقات؟</translation>
+    </message>
+    <message>
+        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
+        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
+        <translation>يمنح نقل Lumivane إلى %1 مكانًا دائمًا له وإدخالًا في قائمة تطبيقاتك.</translation>
+    </message>
+    <message>
+        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
+        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
+        <translation>توجد نسخة من Lumivane في %1 بالفعل. هل تريد استبدالها بهذا الإصدار؟</translation>
+    </message>
+    <message>
+        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
+        <comment>Confirm replacing the store install; %1 is the folder</comment>
+        <translation>إصدار المتجر من Lumivane موجود بالفعل في %1. هل تريد استبداله بهذا الإصدار المنزَّل مباشرةً؟</translation>
+    </message>
+    <message>
+        <source>Lumivane could not be moved to the Applications folder.</source>
+        <comment>Alert title when the self-move into Applications fails</comment>
+        <translation>تعذّر نقل Lumivane إلى مجلد التطبيقات.</translation>
+    </message>
+    <message>
+        <source>Move and Relaunch</source>
+        <comment>Button: copy the app into Applications and relaunch it</comment>
+        <translation>نقل وإعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <comment>Button: show the app in its folder so it can be dragged</comment>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <comment>Button: dismiss the move-to-Applications offer</comment>
+        <translation>ليس الآن</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>Button: replace the existing app in Applications</comment>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: keep the existing app</comment>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: dismiss the failure alert</comment>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::BoardToolbar</name>
     <message>
         <source>Show or hide the library</source>
-        <translation type="unfinished" />
+        <translation>إظهار المكتبة أو إخفاؤها</translation>
     </message>
     <message>
         <source>Edit Message…</source>
@@ -1153,11 +1211,11 @@
     </message>
     <message>
         <source>Remove Saved Board</source>
-        <translation type="unfinished" />
+        <translation>إزالة اللوحة المحفوظة</translation>
     </message>
     <message>
         <source>Save the sign on the board</source>
-        <translation type="unfinished" />
+        <translation>حفظ اللوحة</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1249,7 @@
     <name>lumivane::MainWindow</name>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1199,7 +1257,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>تم</translation>
     </message>
     <message>
         <source>Back to Message</source>
@@ -1207,17 +1265,17 @@
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>المكتبة</translation>
     </message>
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">رمز QR</translation>
+        <translation>رمز QR</translation>
     </message>
     <message>
         <source>Clock</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">الساعة</translation>
+        <translation>الساعة</translation>
     </message>
     <message>
         <source>Resumed</source>
@@ -1225,7 +1283,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
@@ -1247,7 +1305,7 @@
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
-        <translation type="unfinished" />
+        <translation>قريبًا</translation>
     </message>
 </context>
 <context>
@@ -1316,64 +1374,6 @@
     <message>
         <source>Edit Message…</source>
         <translation>تحرير الرسالة…</translation>
-    </message>
-</context>
-<context>
-    <name>lumivane::ApplicationMover</name>
-    <message>
-        <source>Move Lumivane to the Applications folder?</source>
-        <comment>Alert title when the app runs outside Applications</comment>
-        <translation>هل تريد نقل Lumivane إلى مجلد التطبيقات؟</translation>
-    </message>
-    <message>
-        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
-        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
-        <translation>يمنح نقل Lumivane إلى %1 مكانًا دائمًا له وإدخالًا في قائمة تطبيقاتك.</translation>
-    </message>
-    <message>
-        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
-        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
-        <translation>توجد نسخة من Lumivane في %1 بالفعل. هل تريد استبدالها بهذا الإصدار؟</translation>
-    </message>
-    <message>
-        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
-        <comment>Confirm replacing the store install; %1 is the folder</comment>
-        <translation>إصدار المتجر من Lumivane موجود بالفعل في %1. هل تريد استبداله بهذا الإصدار المنزَّل مباشرةً؟</translation>
-    </message>
-    <message>
-        <source>Lumivane could not be moved to the Applications folder.</source>
-        <comment>Alert title when the self-move into Applications fails</comment>
-        <translation>تعذّر نقل Lumivane إلى مجلد التطبيقات.</translation>
-    </message>
-    <message>
-        <source>Move and Relaunch</source>
-        <comment>Button: copy the app into Applications and relaunch it</comment>
-        <translation>نقل وإعادة التشغيل</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <comment>Button: show the app in its folder so it can be dragged</comment>
-        <translation>إظهار في المجلد</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <comment>Button: dismiss the move-to-Applications offer</comment>
-        <translation>ليس الآن</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <comment>Button: replace the existing app in Applications</comment>
-        <translation>استبدال</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Button: keep the existing app</comment>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Button: dismiss the failure alert</comment>
-        <translation>إلغاء</translation>
     </message>
 </context>
 </TS>

@@ -1142,6 +1142,64 @@
     </message>
 </context>
 <context>
+    <name>lumivane::ApplicationMover</name>
+    <message>
+        <source>Move Lumivane to the Applications folder?</source>
+        <comment>Alert title when the app runs outside Applications</comment>
+        <translation>Lumivane in den Programme-Ordner verschieben?</translation>
+    </message>
+    <message>
+        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
+        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
+        <translation>In %1 hat Lumivane einen festen Platz und einen Eintrag in Ihrem Anwendungsmenü.</translation>
+    </message>
+    <message>
+        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
+        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
+        <translation>In %1 befindet sich bereits eine Kopie von Lumivane. Durch diese Version ersetzen?</translation>
+    </message>
+    <message>
+        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
+        <comment>Confirm replacing the store install; %1 is the folder</comment>
+        <translation>Die Store-Version von Lumivane befindet sich bereits in %1. Durch diese direkt heruntergeladene Version ersetzen?</translation>
+    </message>
+    <message>
+        <source>Lumivane could not be moved to the Applications folder.</source>
+        <comment>Alert title when the self-move into Applications fails</comment>
+        <translation>Lumivane konnte nicht in den Programme-Ordner verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Move and Relaunch</source>
+        <comment>Button: copy the app into Applications and relaunch it</comment>
+        <translation>Verschieben und neu starten</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <comment>Button: show the app in its folder so it can be dragged</comment>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <comment>Button: dismiss the move-to-Applications offer</comment>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>Button: replace the existing app in Applications</comment>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: keep the existing app</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: dismiss the failure alert</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::BoardToolbar</name>
     <message>
         <source>Show or hide the library</source>
@@ -1320,64 +1378,6 @@
     <message>
         <source>Edit Message…</source>
         <translation>Nachricht bearbeiten …</translation>
-    </message>
-</context>
-<context>
-    <name>lumivane::ApplicationMover</name>
-    <message>
-        <source>Move Lumivane to the Applications folder?</source>
-        <comment>Alert title when the app runs outside Applications</comment>
-        <translation>Lumivane in den Programme-Ordner verschieben?</translation>
-    </message>
-    <message>
-        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
-        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
-        <translation>In %1 hat Lumivane einen festen Platz und einen Eintrag in Ihrem Anwendungsmenü.</translation>
-    </message>
-    <message>
-        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
-        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
-        <translation>In %1 befindet sich bereits eine Kopie von Lumivane. Durch diese Version ersetzen?</translation>
-    </message>
-    <message>
-        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
-        <comment>Confirm replacing the store install; %1 is the folder</comment>
-        <translation>Die Store-Version von Lumivane befindet sich bereits in %1. Durch diese direkt heruntergeladene Version ersetzen?</translation>
-    </message>
-    <message>
-        <source>Lumivane could not be moved to the Applications folder.</source>
-        <comment>Alert title when the self-move into Applications fails</comment>
-        <translation>Lumivane konnte nicht in den Programme-Ordner verschoben werden.</translation>
-    </message>
-    <message>
-        <source>Move and Relaunch</source>
-        <comment>Button: copy the app into Applications and relaunch it</comment>
-        <translation>Verschieben und neu starten</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <comment>Button: show the app in its folder so it can be dragged</comment>
-        <translation>Im Ordner zeigen</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <comment>Button: dismiss the move-to-Applications offer</comment>
-        <translation>Nicht jetzt</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <comment>Button: replace the existing app in Applications</comment>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Button: keep the existing app</comment>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Button: dismiss the failure alert</comment>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

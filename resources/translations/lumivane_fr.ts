@@ -4,7 +4,7 @@
     <name>AppScenes</name>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
 </context>
 <context>
@@ -12,22 +12,22 @@
     <message>
         <source>Lanes</source>
         <comment>Audience comment mode: crossing lanes</comment>
-        <translation type="unfinished" />
+        <translation>Voies</translation>
     </message>
     <message>
         <source>Ticker</source>
         <comment>Audience comment mode: bottom strip</comment>
-        <translation type="unfinished" />
+        <translation>Défilant</translation>
     </message>
     <message>
         <source>Float</source>
         <comment>Audience comment mode: rise and fade</comment>
-        <translation type="unfinished" />
+        <translation>Flottant</translation>
     </message>
     <message>
         <source>Banner</source>
         <comment>Audience comment mode: letterbox bar</comment>
-        <translation type="unfinished" />
+        <translation>Bandeau</translation>
     </message>
 </context>
 <context>
@@ -267,42 +267,42 @@
     <message>
         <source>White LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>LED blanches</translation>
     </message>
     <message>
         <source>Warm white LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>LED blanc chaud</translation>
     </message>
     <message>
         <source>Red LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>LED rouges</translation>
     </message>
     <message>
         <source>Pink LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>LED roses</translation>
     </message>
     <message>
         <source>Blue LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>LED bleues</translation>
     </message>
     <message>
         <source>Green LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>LED vertes</translation>
     </message>
     <message>
         <source>Rainbow LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>LED arc-en-ciel</translation>
     </message>
     <message>
         <source>Custom LED color</source>
         <comment>VoiceOver: custom glyph color</comment>
-        <translation type="unfinished" />
+        <translation>Couleur de LED personnalisée</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     <message>
         <source>Unavailable — </source>
         <comment>A previously selected device font is no longer available</comment>
-        <translation type="unfinished" />
+        <translation>Indisponible — </translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@
     <message>
         <source>No text effect</source>
         <comment>VoiceOver: danmaku text effect off</comment>
-        <translation type="unfinished" />
+        <translation>Aucun effet de texte</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@
     <message>
         <source>Off</source>
         <comment>Overlay kind: none</comment>
-        <translation type="unfinished" />
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -453,12 +453,12 @@
     <message>
         <source>Number</source>
         <comment>Overlay kind: number</comment>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Countdown</source>
         <comment>Overlay kind: countdown timer</comment>
-        <translation type="unfinished" />
+        <translation>Compte à rebours</translation>
     </message>
     <message>
         <source>Stopwatch</source>
@@ -471,7 +471,7 @@
     <message>
         <source>Click Me!</source>
         <comment>First-launch sign text — clicking the board edits it</comment>
-        <translation type="unfinished" />
+        <translation>Cliquez-moi !</translation>
     </message>
 </context>
 <context>
@@ -479,47 +479,47 @@
     <message>
         <source>Text</source>
         <comment>Format pane tab</comment>
-        <translation type="unfinished" />
+        <translation>Texte</translation>
     </message>
     <message>
         <source>LED</source>
         <comment>Format pane tab</comment>
-        <translation type="unfinished" />
+        <translation>LED</translation>
     </message>
     <message>
         <source>Motion</source>
         <comment>Format pane tab</comment>
-        <translation type="unfinished">Animation</translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>Clock</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">Horloge</translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">Code QR</translation>
+        <translation>Code QR</translation>
     </message>
     <message>
         <source>Screens</source>
         <comment>Display Destinations pane tab</comment>
-        <translation type="unfinished" />
+        <translation>Écrans</translation>
     </message>
     <message>
         <source>Meeting</source>
         <comment>Display Destinations pane tab</comment>
-        <translation type="unfinished" />
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Audience</source>
         <comment>Participation &amp; Remote pane tab</comment>
-        <translation type="unfinished" />
+        <translation>Public</translation>
     </message>
     <message>
         <source>Admin Controls</source>
         <comment>Participation &amp; Remote pane tab</comment>
-        <translation type="unfinished">Contrôles d’administration</translation>
+        <translation>Contrôles admin</translation>
     </message>
 </context>
 <context>
@@ -705,62 +705,62 @@
     <message>
         <source>Black board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Panneau noir</translation>
     </message>
     <message>
         <source>Navy-black board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Panneau bleu marine foncé</translation>
     </message>
     <message>
         <source>Charcoal board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Panneau anthracite</translation>
     </message>
     <message>
         <source>Studio blue board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Panneau bleu studio</translation>
     </message>
     <message>
         <source>Burgundy board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Panneau bordeaux</translation>
     </message>
     <message>
         <source>Forest board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Panneau vert forêt</translation>
     </message>
     <message>
         <source>Indigo board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Panneau indigo</translation>
     </message>
     <message>
         <source>Ambient board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Panneau d’ambiance</translation>
     </message>
     <message>
         <source>Disco wall board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Mur disco</translation>
     </message>
     <message>
         <source>Matrix grid</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Grille matricielle</translation>
     </message>
     <message>
         <source>EQ</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>Égaliseur</translation>
     </message>
     <message>
         <source>Custom board color</source>
         <comment>VoiceOver: custom board background</comment>
-        <translation type="unfinished" />
+        <translation>Couleur de panneau personnalisée</translation>
     </message>
 </context>
 <context>
@@ -768,56 +768,56 @@
     <message>
         <source>White LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>LED blanches</translation>
     </message>
     <message>
         <source>Warm white LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>LED blanc chaud</translation>
     </message>
     <message>
         <source>Red LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>LED rouges</translation>
     </message>
     <message>
         <source>Pink LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>LED roses</translation>
     </message>
     <message>
         <source>Blue LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>LED bleues</translation>
     </message>
     <message>
         <source>Green LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>LED vertes</translation>
     </message>
     <message>
         <source>Rainbow LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>LED arc-en-ciel</translation>
     </message>
 </context>
 <context>
     <name>LEDGlyphColor</name>
     <message>
         <source>Orange LEDs</source>
-        <translation type="unfinished" />
+        <translation>LED orange</translation>
     </message>
     <message>
         <source>Purple LEDs</source>
-        <translation type="unfinished" />
+        <translation>LED violettes</translation>
     </message>
     <message>
         <source>Cyan LEDs</source>
-        <translation type="unfinished" />
+        <translation>LED cyan</translation>
     </message>
     <message>
         <source>Yellow LEDs</source>
-        <translation type="unfinished" />
+        <translation>LED jaunes</translation>
     </message>
 </context>
 <context>
@@ -860,65 +860,65 @@
     <message>
         <source>Format</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation>Format</translation>
     </message>
     <message>
         <source>Clock &amp; QR</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation>Horloge et QR</translation>
     </message>
     <message>
         <source>Display Destinations</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished">Destinations d’affichage</translation>
+        <translation>Destinations d’affichage</translation>
     </message>
     <message>
         <source>Participation &amp; Remote</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished">Participation et télécommande</translation>
+        <translation>Participation et télécommande</translation>
     </message>
     <message>
         <source>Format</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>Format</translation>
     </message>
     <message>
         <source>Clock &amp; QR</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>Horloge et QR</translation>
     </message>
     <message>
         <source>Displays</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>Écrans</translation>
     </message>
     <message>
         <source>Participation</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>Participation</translation>
     </message>
 </context>
 <context>
     <name>QRBoard</name>
     <message>
         <source>Link Required</source>
-        <translation type="unfinished" />
+        <translation>Lien requis</translation>
     </message>
     <message>
         <source>This link is too long to encode.</source>
-        <translation type="unfinished" />
+        <translation>Ce lien est trop long pour un code QR.</translation>
     </message>
     <message>
         <source>QR Code Too Large</source>
-        <translation type="unfinished" />
+        <translation>Code QR trop grand</translation>
     </message>
     <message>
         <source>Ready to Show</source>
-        <translation type="unfinished" />
+        <translation>Prêt à afficher</translation>
     </message>
     <message>
         <source>Showing QR Code</source>
-        <translation type="unfinished" />
+        <translation>Code QR affiché</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@
     <message>
         <source>Mirror</source>
         <comment>Saved sign summary: mirrored text</comment>
-        <translation type="unfinished">Miroir</translation>
+        <translation>Miroir</translation>
     </message>
 </context>
 <context>
@@ -941,14 +941,14 @@
     <message>
         <source>Delete</source>
         <comment>Undo action: delete a saved sign</comment>
-        <translation type="unfinished" />
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished">Code QR</translation>
+        <translation>Code QR</translation>
     </message>
     <message>
         <source>Message</source>
@@ -1055,7 +1055,7 @@
     <name>lumivane::AppCommands</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -1114,18 +1114,18 @@
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
 </context>
 <context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
     <message>
         <source>Open Lumivane</source>
@@ -1138,10 +1138,68 @@
     </message>
 </context>
 <context>
+    <name>lumivane::ApplicationMover</name>
+    <message>
+        <source>Move Lumivane to the Applications folder?</source>
+        <comment>Alert title when the app runs outside Applications</comment>
+        <translation>Placer Lumivane dans le dossier Applications ?</translation>
+    </message>
+    <message>
+        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
+        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
+        <translation>Placé dans %1, Lumivane a un emplacement permanent et une entrée dans votre menu des applications.</translation>
+    </message>
+    <message>
+        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
+        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
+        <translation>Une copie de Lumivane se trouve déjà dans %1. La remplacer par cette version ?</translation>
+    </message>
+    <message>
+        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
+        <comment>Confirm replacing the store install; %1 is the folder</comment>
+        <translation>La version de Lumivane issue du store se trouve déjà dans %1. La remplacer par cette version téléchargée directement ?</translation>
+    </message>
+    <message>
+        <source>Lumivane could not be moved to the Applications folder.</source>
+        <comment>Alert title when the self-move into Applications fails</comment>
+        <translation>Impossible de placer Lumivane dans le dossier Applications.</translation>
+    </message>
+    <message>
+        <source>Move and Relaunch</source>
+        <comment>Button: copy the app into Applications and relaunch it</comment>
+        <translation>Déplacer et relancer</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <comment>Button: show the app in its folder so it can be dragged</comment>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <comment>Button: dismiss the move-to-Applications offer</comment>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>Button: replace the existing app in Applications</comment>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: keep the existing app</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: dismiss the failure alert</comment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::BoardToolbar</name>
     <message>
         <source>Show or hide the library</source>
-        <translation type="unfinished" />
+        <translation>Afficher ou masquer la bibliothèque</translation>
     </message>
     <message>
         <source>Edit Message…</source>
@@ -1153,11 +1211,11 @@
     </message>
     <message>
         <source>Remove Saved Board</source>
-        <translation type="unfinished" />
+        <translation>Retirer le panneau enregistré</translation>
     </message>
     <message>
         <source>Save the sign on the board</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer le panneau</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1249,7 @@
     <name>lumivane::MainWindow</name>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1199,7 +1257,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Back to Message</source>
@@ -1207,17 +1265,17 @@
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">Code QR</translation>
+        <translation>Code QR</translation>
     </message>
     <message>
         <source>Clock</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">Horloge</translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <source>Resumed</source>
@@ -1225,7 +1283,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -1247,7 +1305,7 @@
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
-        <translation type="unfinished" />
+        <translation>Bientôt disponible</translation>
     </message>
 </context>
 <context>
@@ -1316,64 +1374,6 @@
     <message>
         <source>Edit Message…</source>
         <translation>Modifier le message…</translation>
-    </message>
-</context>
-<context>
-    <name>lumivane::ApplicationMover</name>
-    <message>
-        <source>Move Lumivane to the Applications folder?</source>
-        <comment>Alert title when the app runs outside Applications</comment>
-        <translation>Placer Lumivane dans le dossier Applications ?</translation>
-    </message>
-    <message>
-        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
-        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
-        <translation>Placé dans %1, Lumivane a un emplacement permanent et une entrée dans votre menu des applications.</translation>
-    </message>
-    <message>
-        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
-        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
-        <translation>Une copie de Lumivane se trouve déjà dans %1. La remplacer par cette version ?</translation>
-    </message>
-    <message>
-        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
-        <comment>Confirm replacing the store install; %1 is the folder</comment>
-        <translation>La version de Lumivane issue du store se trouve déjà dans %1. La remplacer par cette version téléchargée directement ?</translation>
-    </message>
-    <message>
-        <source>Lumivane could not be moved to the Applications folder.</source>
-        <comment>Alert title when the self-move into Applications fails</comment>
-        <translation>Impossible de placer Lumivane dans le dossier Applications.</translation>
-    </message>
-    <message>
-        <source>Move and Relaunch</source>
-        <comment>Button: copy the app into Applications and relaunch it</comment>
-        <translation>Déplacer et relancer</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <comment>Button: show the app in its folder so it can be dragged</comment>
-        <translation>Afficher dans le dossier</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <comment>Button: dismiss the move-to-Applications offer</comment>
-        <translation>Pas maintenant</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <comment>Button: replace the existing app in Applications</comment>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Button: keep the existing app</comment>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Button: dismiss the failure alert</comment>
-        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
     <name>AppScenes</name>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
 </context>
 <context>
@@ -12,22 +12,22 @@
     <message>
         <source>Lanes</source>
         <comment>Audience comment mode: crossing lanes</comment>
-        <translation type="unfinished" />
+        <translation>レーン</translation>
     </message>
     <message>
         <source>Ticker</source>
         <comment>Audience comment mode: bottom strip</comment>
-        <translation type="unfinished" />
+        <translation>ティッカー</translation>
     </message>
     <message>
         <source>Float</source>
         <comment>Audience comment mode: rise and fade</comment>
-        <translation type="unfinished" />
+        <translation>フロート</translation>
     </message>
     <message>
         <source>Banner</source>
         <comment>Audience comment mode: letterbox bar</comment>
-        <translation type="unfinished" />
+        <translation>バナー</translation>
     </message>
 </context>
 <context>
@@ -267,42 +267,42 @@
     <message>
         <source>White LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>白色LED</translation>
     </message>
     <message>
         <source>Warm white LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>電球色LED</translation>
     </message>
     <message>
         <source>Red LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>赤色LED</translation>
     </message>
     <message>
         <source>Pink LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>ピンク色LED</translation>
     </message>
     <message>
         <source>Blue LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>青色LED</translation>
     </message>
     <message>
         <source>Green LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>緑色LED</translation>
     </message>
     <message>
         <source>Rainbow LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
-        <translation type="unfinished" />
+        <translation>レインボーLED</translation>
     </message>
     <message>
         <source>Custom LED color</source>
         <comment>VoiceOver: custom glyph color</comment>
-        <translation type="unfinished" />
+        <translation>カスタムLEDカラー</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     <message>
         <source>Unavailable — </source>
         <comment>A previously selected device font is no longer available</comment>
-        <translation type="unfinished" />
+        <translation>利用不可 — </translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@
     <message>
         <source>No text effect</source>
         <comment>VoiceOver: danmaku text effect off</comment>
-        <translation type="unfinished" />
+        <translation>テキスト効果なし</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@
     <message>
         <source>Off</source>
         <comment>Overlay kind: none</comment>
-        <translation type="unfinished" />
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -453,12 +453,12 @@
     <message>
         <source>Number</source>
         <comment>Overlay kind: number</comment>
-        <translation type="unfinished">数字</translation>
+        <translation>数値</translation>
     </message>
     <message>
         <source>Countdown</source>
         <comment>Overlay kind: countdown timer</comment>
-        <translation type="unfinished" />
+        <translation>カウントダウン</translation>
     </message>
     <message>
         <source>Stopwatch</source>
@@ -471,7 +471,7 @@
     <message>
         <source>Click Me!</source>
         <comment>First-launch sign text — clicking the board edits it</comment>
-        <translation type="unfinished" />
+        <translation>クリックしてね!</translation>
     </message>
 </context>
 <context>
@@ -479,47 +479,47 @@
     <message>
         <source>Text</source>
         <comment>Format pane tab</comment>
-        <translation type="unfinished" />
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>LED</source>
         <comment>Format pane tab</comment>
-        <translation type="unfinished" />
+        <translation>LED</translation>
     </message>
     <message>
         <source>Motion</source>
         <comment>Format pane tab</comment>
-        <translation type="unfinished">動き</translation>
+        <translation>モーション</translation>
     </message>
     <message>
         <source>Clock</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">時計</translation>
+        <translation>時計</translation>
     </message>
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">QRコード</translation>
+        <translation>QRコード</translation>
     </message>
     <message>
         <source>Screens</source>
         <comment>Display Destinations pane tab</comment>
-        <translation type="unfinished" />
+        <translation>画面</translation>
     </message>
     <message>
         <source>Meeting</source>
         <comment>Display Destinations pane tab</comment>
-        <translation type="unfinished" />
+        <translation>ミーティング</translation>
     </message>
     <message>
         <source>Audience</source>
         <comment>Participation &amp; Remote pane tab</comment>
-        <translation type="unfinished" />
+        <translation>観客</translation>
     </message>
     <message>
         <source>Admin Controls</source>
         <comment>Participation &amp; Remote pane tab</comment>
-        <translation type="unfinished">管理者コントロール</translation>
+        <translation>管理者コントロール</translation>
     </message>
 </context>
 <context>
@@ -705,62 +705,62 @@
     <message>
         <source>Black board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>黒いボード</translation>
     </message>
     <message>
         <source>Navy-black board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>ネイビーブラックのボード</translation>
     </message>
     <message>
         <source>Charcoal board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>チャコールのボード</translation>
     </message>
     <message>
         <source>Studio blue board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>スタジオブルーのボード</translation>
     </message>
     <message>
         <source>Burgundy board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>バーガンディのボード</translation>
     </message>
     <message>
         <source>Forest board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>フォレストグリーンのボード</translation>
     </message>
     <message>
         <source>Indigo board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>インディゴのボード</translation>
     </message>
     <message>
         <source>Ambient board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>アンビエントボード</translation>
     </message>
     <message>
         <source>Disco wall board</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>ディスコウォール</translation>
     </message>
     <message>
         <source>Matrix grid</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>マトリクスグリッド</translation>
     </message>
     <message>
         <source>EQ</source>
         <comment>VoiceOver: board background</comment>
-        <translation type="unfinished" />
+        <translation>イコライザー</translation>
     </message>
     <message>
         <source>Custom board color</source>
         <comment>VoiceOver: custom board background</comment>
-        <translation type="unfinished" />
+        <translation>カスタムボードカラー</translation>
     </message>
 </context>
 <context>
@@ -768,56 +768,56 @@
     <message>
         <source>White LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>白色LED</translation>
     </message>
     <message>
         <source>Warm white LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>電球色LED</translation>
     </message>
     <message>
         <source>Red LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>赤色LED</translation>
     </message>
     <message>
         <source>Pink LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>ピンク色LED</translation>
     </message>
     <message>
         <source>Blue LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>青色LED</translation>
     </message>
     <message>
         <source>Green LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>緑色LED</translation>
     </message>
     <message>
         <source>Rainbow LEDs</source>
         <comment>VoiceOver: LED color mode</comment>
-        <translation type="unfinished" />
+        <translation>レインボーLED</translation>
     </message>
 </context>
 <context>
     <name>LEDGlyphColor</name>
     <message>
         <source>Orange LEDs</source>
-        <translation type="unfinished" />
+        <translation>オレンジ色LED</translation>
     </message>
     <message>
         <source>Purple LEDs</source>
-        <translation type="unfinished" />
+        <translation>紫色LED</translation>
     </message>
     <message>
         <source>Cyan LEDs</source>
-        <translation type="unfinished" />
+        <translation>シアンLED</translation>
     </message>
     <message>
         <source>Yellow LEDs</source>
-        <translation type="unfinished" />
+        <translation>黄色LED</translation>
     </message>
 </context>
 <context>
@@ -860,65 +860,65 @@
     <message>
         <source>Format</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation>フォーマット</translation>
     </message>
     <message>
         <source>Clock &amp; QR</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished" />
+        <translation>時計とQR</translation>
     </message>
     <message>
         <source>Display Destinations</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished">表示先</translation>
+        <translation>表示先</translation>
     </message>
     <message>
         <source>Participation &amp; Remote</source>
         <comment>Inspector pane</comment>
-        <translation type="unfinished">参加とリモート</translation>
+        <translation>参加とリモート</translation>
     </message>
     <message>
         <source>Format</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>フォーマット</translation>
     </message>
     <message>
         <source>Clock &amp; QR</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>時計とQR</translation>
     </message>
     <message>
         <source>Displays</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>ディスプレイ</translation>
     </message>
     <message>
         <source>Participation</source>
         <comment>Toolbar pane button</comment>
-        <translation type="unfinished" />
+        <translation>参加</translation>
     </message>
 </context>
 <context>
     <name>QRBoard</name>
     <message>
         <source>Link Required</source>
-        <translation type="unfinished" />
+        <translation>リンクが必要です</translation>
     </message>
     <message>
         <source>This link is too long to encode.</source>
-        <translation type="unfinished" />
+        <translation>このリンクは長すぎてQRコードにできません。</translation>
     </message>
     <message>
         <source>QR Code Too Large</source>
-        <translation type="unfinished" />
+        <translation>QRコードが大きすぎます</translation>
     </message>
     <message>
         <source>Ready to Show</source>
-        <translation type="unfinished" />
+        <translation>表示の準備完了</translation>
     </message>
     <message>
         <source>Showing QR Code</source>
-        <translation type="unfinished" />
+        <translation>QRコードを表示中</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@
     <message>
         <source>Mirror</source>
         <comment>Saved sign summary: mirrored text</comment>
-        <translation type="unfinished">左右反転</translation>
+        <translation>ミラー</translation>
     </message>
 </context>
 <context>
@@ -941,14 +941,14 @@
     <message>
         <source>Delete</source>
         <comment>Undo action: delete a saved sign</comment>
-        <translation type="unfinished" />
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>
-        <translation type="unfinished">QRコード</translation>
+        <translation>QRコード</translation>
     </message>
     <message>
         <source>Message</source>
@@ -1055,7 +1055,7 @@
     <name>lumivane::AppCommands</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished" />
+        <translation>終了</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -1114,18 +1114,18 @@
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>ライブラリ</translation>
     </message>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
 </context>
 <context>
     <name>lumivane::AppTrayIcon</name>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
     <message>
         <source>Open Lumivane</source>
@@ -1138,10 +1138,68 @@
     </message>
 </context>
 <context>
+    <name>lumivane::ApplicationMover</name>
+    <message>
+        <source>Move Lumivane to the Applications folder?</source>
+        <comment>Alert title when the app runs outside Applications</comment>
+        <translation>Lumivane をアプリケーションフォルダに移動しますか？</translation>
+    </message>
+    <message>
+        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
+        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
+        <translation>%1 に移動すると、Lumivane の置き場所が決まり、アプリケーションメニューに項目が追加されます。</translation>
+    </message>
+    <message>
+        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
+        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
+        <translation>%1 には Lumivane のコピーがすでにあります。このバージョンで置き換えますか？</translation>
+    </message>
+    <message>
+        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
+        <comment>Confirm replacing the store install; %1 is the folder</comment>
+        <translation>ストア版の Lumivane がすでに %1 にあります。この直接ダウンロード版で置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Lumivane could not be moved to the Applications folder.</source>
+        <comment>Alert title when the self-move into Applications fails</comment>
+        <translation>Lumivane をアプリケーションフォルダに移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Move and Relaunch</source>
+        <comment>Button: copy the app into Applications and relaunch it</comment>
+        <translation>移動して再起動</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <comment>Button: show the app in its folder so it can be dragged</comment>
+        <translation>フォルダで表示</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <comment>Button: dismiss the move-to-Applications offer</comment>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>Button: replace the existing app in Applications</comment>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: keep the existing app</comment>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button: dismiss the failure alert</comment>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::BoardToolbar</name>
     <message>
         <source>Show or hide the library</source>
-        <translation type="unfinished" />
+        <translation>ライブラリを表示/非表示</translation>
     </message>
     <message>
         <source>Edit Message…</source>
@@ -1153,11 +1211,11 @@
     </message>
     <message>
         <source>Remove Saved Board</source>
-        <translation type="unfinished" />
+        <translation>保存したボードを削除</translation>
     </message>
     <message>
         <source>Save the sign on the board</source>
-        <translation type="unfinished" />
+        <translation>ボードを保存</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1249,7 @@
     <name>lumivane::MainWindow</name>
     <message>
         <source>Lumivane</source>
-        <translation type="unfinished" />
+        <translation>Lumivane</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1199,7 +1257,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>完了</translation>
     </message>
     <message>
         <source>Back to Message</source>
@@ -1207,17 +1265,17 @@
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>ライブラリ</translation>
     </message>
     <message>
         <source>QR Code</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">QRコード</translation>
+        <translation>QRコード</translation>
     </message>
     <message>
         <source>Clock</source>
         <comment>Clock &amp; QR pane tab</comment>
-        <translation type="unfinished">時計</translation>
+        <translation>時計</translation>
     </message>
     <message>
         <source>Resumed</source>
@@ -1225,7 +1283,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -1247,7 +1305,7 @@
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
-        <translation type="unfinished" />
+        <translation>近日公開</translation>
     </message>
 </context>
 <context>
@@ -1316,64 +1374,6 @@
     <message>
         <source>Edit Message…</source>
         <translation>メッセージを編集…</translation>
-    </message>
-</context>
-<context>
-    <name>lumivane::ApplicationMover</name>
-    <message>
-        <source>Move Lumivane to the Applications folder?</source>
-        <comment>Alert title when the app runs outside Applications</comment>
-        <translation>Lumivane をアプリケーションフォルダに移動しますか？</translation>
-    </message>
-    <message>
-        <source>Moving Lumivane into %1 gives it a permanent home and an entry in your applications menu.</source>
-        <comment>Alert body explaining what moving to Applications gives; %1 is the folder</comment>
-        <translation>%1 に移動すると、Lumivane の置き場所が決まり、アプリケーションメニューに項目が追加されます。</translation>
-    </message>
-    <message>
-        <source>A copy of Lumivane is already in %1. Replace it with this version?</source>
-        <comment>Confirm replacing an existing direct-download install; %1 is the folder</comment>
-        <translation>%1 には Lumivane のコピーがすでにあります。このバージョンで置き換えますか？</translation>
-    </message>
-    <message>
-        <source>The store version of Lumivane is already in %1. Replace it with this direct-download version?</source>
-        <comment>Confirm replacing the store install; %1 is the folder</comment>
-        <translation>ストア版の Lumivane がすでに %1 にあります。この直接ダウンロード版で置き換えますか？</translation>
-    </message>
-    <message>
-        <source>Lumivane could not be moved to the Applications folder.</source>
-        <comment>Alert title when the self-move into Applications fails</comment>
-        <translation>Lumivane をアプリケーションフォルダに移動できませんでした。</translation>
-    </message>
-    <message>
-        <source>Move and Relaunch</source>
-        <comment>Button: copy the app into Applications and relaunch it</comment>
-        <translation>移動して再起動</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <comment>Button: show the app in its folder so it can be dragged</comment>
-        <translation>フォルダで表示</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <comment>Button: dismiss the move-to-Applications offer</comment>
-        <translation>今はしない</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <comment>Button: replace the existing app in Applications</comment>
-        <translation>置き換える</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Button: keep the existing app</comment>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Button: dismiss the failure alert</comment>
-        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>
