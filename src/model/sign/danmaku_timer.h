@@ -26,6 +26,8 @@ struct DanmakuTimer {
   double countdownDuration = 300;
 
   bool isRunning() const { return startedAt.has_value(); }
+  // Whether a reset would change anything: the timer runs or holds time.
+  bool canReset() const { return isRunning() || accumulated != 0; }
   // Seconds of the current run at `date`; 0 when not running or when `date` is earlier.
   double elapsed(Date date) const;
   QString displayText(DynamicOverlayKind kind, Date date) const;

@@ -2,8 +2,7 @@
 
 #include "surfaces/sign_windows.h"
 #include "ui/menubar_panel/panel_participation_group.h"
-#include "ui/menus/menu_items.h"
-#include "ui/menus/surface_rows.h"
+#include "ui/menus/board_menu_destinations.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -25,10 +24,7 @@ QPushButton* makeDisplayDestinationsButton(SignWindows& windows) {
   menu->setObjectName(QStringLiteral("displayDestinationsMenu"));
   const auto rebuild = [menu, windows = &windows] {
     menu->clear();
-    SurfaceRows{*windows, SurfaceRows::Kind::wallpaper}.addTo(*addSubmenu(*menu, boardMenuText("Desktop Wallpaper")));
-    SurfaceRows{*windows, SurfaceRows::Kind::dedicated}.addTo(*addSubmenu(*menu, boardMenuText("Board Display")));
-    menu->addSeparator();
-    addCommand(*menu, boardMenuText("Reset Presentation"), [windows] { windows->restoreDesktopControls(); });
+    addDisplayDestinationItems(*menu, *windows);
   };
   rebuild();
   QObject::connect(menu, &QMenu::aboutToShow, menu, rebuild);

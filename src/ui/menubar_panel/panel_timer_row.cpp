@@ -32,7 +32,7 @@ bool PanelTimerRow::event(QEvent* change) {
 void PanelTimerRow::refresh() {
   const DanmakuTimer& timer = model_.timer();
   startPause_->setText(timer.isRunning() ? tr("Pause") : tr("Start"));
-  reset_->setEnabled(timer.isRunning() || timer.accumulated != 0);
+  reset_->setEnabled(timer.canReset());
   const bool shown = usesTimer(model_.overlayKind());
   if (!shown) {
     setVisible(false);

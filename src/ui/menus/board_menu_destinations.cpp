@@ -38,15 +38,19 @@ void addPicker(QMenu& menu, const QString& title, const std::vector<std::pair<Va
 
 }  // namespace
 
+void addDisplayDestinationItems(QMenu& menu, SignWindows& windows) {
+  SurfaceRows{windows, SurfaceRows::Kind::wallpaper}.addTo(
+      *addSubmenu(menu, QCoreApplication::translate("BoardMenu", "Desktop Wallpaper")));
+  SurfaceRows{windows, SurfaceRows::Kind::dedicated}.addTo(
+      *addSubmenu(menu, QCoreApplication::translate("BoardMenu", "Board Display")));
+  menu.addSeparator();
+  addCommand(menu, QCoreApplication::translate("BoardMenu", "Reset Presentation"),
+             [windows = &windows] { windows->restoreDesktopControls(); });
+}
+
 void addDisplayDestinationsMenu(QMenu& menu, const MainWindowObjects& objects) {
-  QMenu* destinations = addSubmenu(menu, QCoreApplication::translate("BoardMenu", "Display Destinations"));
-  SurfaceRows{objects.windows, SurfaceRows::Kind::wallpaper}.addTo(
-      *addSubmenu(*destinations, QCoreApplication::translate("BoardMenu", "Desktop Wallpaper")));
-  SurfaceRows{objects.windows, SurfaceRows::Kind::dedicated}.addTo(
-      *addSubmenu(*destinations, QCoreApplication::translate("BoardMenu", "Board Display")));
-  destinations->addSeparator();
-  addCommand(*destinations, QCoreApplication::translate("BoardMenu", "Reset Presentation"),
-             [windows = &objects.windows] { windows->restoreDesktopControls(); });
+  addDisplayDestinationItems(*addSubmenu(menu, QCoreApplication::translate("BoardMenu", "Display Destinations")),
+                             objects.windows);
 }
 
 void addMeetingShareMenu(QMenu& menu, const MainWindowObjects& objects) {

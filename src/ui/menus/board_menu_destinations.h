@@ -7,9 +7,13 @@ class QMenu;
 
 namespace lumivane {
 
+class SignWindows;
+
 // The last three submenus of the Board menu, each appended to `menu` as one submenu item:
 // "Display Destinations", "Meeting Share" and "Participation & Remote".
 void addDisplayDestinationsMenu(QMenu& menu, const MainWindowObjects& objects);
+// The items of "Display Destinations" themselves, for a menu of their own (the tray panel's).
+void addDisplayDestinationItems(QMenu& menu, SignWindows& windows);
 void addMeetingShareMenu(QMenu& menu, const MainWindowObjects& objects);
 void addParticipationMenu(QMenu& menu, const MainWindowObjects& objects, const MenuServices& services);
 

@@ -77,7 +77,7 @@ void addTimerItems(QMenu& menu, DanmakuModel& model) {
   addCommand(menu, toggleTitle, [&model] { toggleTimer(model); });
   QAction* reset =
       addCommand(menu, QCoreApplication::translate("BoardMenu", "Reset Timer"), [&model] { model.resetTimer(); });
-  reset->setEnabled(timer.isRunning() || timer.accumulated != 0);
+  reset->setEnabled(timer.canReset());
 }
 
 }  // namespace
