@@ -29,8 +29,7 @@ class KeyWriter {
     return *this;
   }
   template <typename Integer>
-    requires std::is_integral_v<Integer>
-  KeyWriter& operator<<(Integer value) {
+  requires std::is_integral_v<Integer> KeyWriter& operator<<(Integer value) {
     stream_ << static_cast<qint64>(value);
     return *this;
   }
