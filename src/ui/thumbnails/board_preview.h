@@ -19,6 +19,8 @@ class SignThumbnailRenderer;
 // otherwise), with an optional check mark in its top-leading corner. A configuration whose
 // `liveShaderClock` is true animates: a new frame every 1/15 s, only while the widget is visible
 // on screen, its clocks moving as the live board's do. Fixed height, expanding width.
+//
+// The renderer must outlive its previews.
 class BoardPreview : public QWidget {
   Q_OBJECT
  public:
