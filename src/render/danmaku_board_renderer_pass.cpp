@@ -156,6 +156,9 @@ std::optional<DanmakuBoardRenderer::SnapshotPixelBuffer> DanmakuBoardRenderer::r
   }
   if (!committed) return std::nullopt;
   commandBuffer->waitUntilCompleted();
+  // An offscreen device has no view polling it each frame: without this, every finished buffer
+  // (with the textures and bytes it holds) would stay in the device's completion queue.
+  device_->pollCompletions();
   if (commandBuffer->status() != gpu::CommandBufferStatus::completed) return std::nullopt;
 
   SnapshotPixelBuffer snapshot{w, h, target->readBGRA8Pixels()};

@@ -67,6 +67,20 @@ class BoardSnapshotTest : public testing::GLBoardTest {
   }
 };
 
+TEST_F(BoardSnapshotTest, FinishedSnapshotsLeaveNothingInTheDevicesQueue) {
+  // Offscreen devices are polled by nothing else: work left queued would keep every snapshot's
+  // buffers and textures alive for the device's life.
+  DanmakuBoardRenderer renderer(device_);
+  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::classic);
+  view.textMaskOverride = cellBlockMask(kTextCells);
+  for (int i = 0; i < 3; ++i) {
+    view.timestamp = kPhaseZeroTime + i;
+    loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
+    ASSERT_TRUE(renderer.renderSnapshotPixelBuffer(kWidth, kHeight));
+    EXPECT_FALSE(device_->hasWorkInFlight()) << "after snapshot " << i;
+  }
+}
+
 TEST_F(BoardSnapshotTest, EveryMaterialLightsTheTextCellsAndNoOthers) {
   for (LEDMaterialStyle material : allCases<LEDMaterialStyle>()) {
     SCOPED_TRACE(std::string(rawValue(material)));
