@@ -4,7 +4,7 @@
 // share over 5 s while ten previews animate. Needs a display (xvfb-run -a, or
 // tests/support/run_on_display.sh).
 //
-//   sign_thumbnails_bench
+//   sign_thumbnails_bench [seconds of animation, 5 by default]
 #include "content/saved_sign.h"
 #include "platform/gpu/submission_gate.h"
 #include "text/danmaku_font_download_manager.h"
@@ -36,14 +36,18 @@ constexpr int kAnimated = 10;
 constexpr int kRowWidth = 236;
 
 // Peak resident memory in KiB (VmHWM), or -1.
-long peakResidentKiB() {
+// A memory figure of /proc/self/status in KiB, or -1.
+long statusKiB(const QByteArray& field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').first().toLong();
   }
   return -1;
 }
+
+long peakResidentKiB() { return statusKiB("VmHWM:"); }
+long residentKiB() { return statusKiB("VmRSS:"); }
 
 double processCPUSeconds() {
   rusage usage{};
@@ -148,7 +152,14 @@ int main(int argc, char** argv) {
   const double cpuStart = processCPUSeconds();
   QElapsedTimer wall;
   wall.start();
-  while (wall.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  const qint64 animationMs = argc > 1 ? std::max(1, std::atoi(argv[1])) * 1000LL : 5000;
+  for (qint64 reportAt = 5000; wall.elapsed() < animationMs;) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (wall.elapsed() >= reportAt && reportAt < animationMs) {
+      std::printf("  after %lld s: resident %.1f MiB\n", reportAt / 1000, static_cast<double>(residentKiB()) / 1024);
+      reportAt += 5000;
+    }
+  }
   const double cpu = processCPUSeconds() - cpuStart;
   const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
   std::printf("%d animated previews: %.1f frames/s in all, process CPU %.1f %% over %.1f s\n", kAnimated,
