@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -131,8 +133,13 @@ int main(int argc, char** argv) {
   clock.start();
   for (int i = 0; i < kPreviews; ++i)
     previews[static_cast<std::size_t>(i)]->setConfiguration(configurations[static_cast<std::size_t>(i)]);
-  while (pictures < kPreviews && clock.elapsed() < 120'000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  {
+    QEventLoop loop;
+    QObject::connect(&renderer, &SignThumbnailRenderer::pictureReady, &loop, [&] {
+      if (pictures >= kPreviews) loop.quit();
+    });
+    QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
+    loop.exec();
   }
   std::printf("previews: %d, pictures drawn: %d\n", kPreviews, pictures);
   std::printf("first picture: %.1f ms\n", firstPictureMs);
@@ -153,13 +160,17 @@ int main(int argc, char** argv) {
   QElapsedTimer wall;
   wall.start();
   const qint64 animationMs = argc > 1 ? std::max(1, std::atoi(argv[1])) * 1000LL : 5000;
-  for (qint64 reportAt = 5000; wall.elapsed() < animationMs;) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (wall.elapsed() >= reportAt && reportAt < animationMs) {
-      std::printf("  after %lld s: resident %.1f MiB\n", reportAt / 1000, static_cast<double>(residentKiB()) / 1024);
-      reportAt += 5000;
-    }
-  }
+  // The event loop sleeps between events, as the application's does, so the CPU share is the
+  // previews' own.
+  QEventLoop loop;
+  QTimer report;
+  QObject::connect(&report, &QTimer::timeout, [&] {
+    std::printf("  after %lld s: resident %.1f MiB\n", wall.elapsed() / 1000,
+                static_cast<double>(residentKiB()) / 1024);
+  });
+  report.start(5000);
+  QTimer::singleShot(animationMs, &loop, &QEventLoop::quit);
+  loop.exec();
   const double cpu = processCPUSeconds() - cpuStart;
   const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
   std::printf("%d animated previews: %.1f frames/s in all, process CPU %.1f %% over %.1f s\n", kAnimated,
