@@ -1219,6 +1219,13 @@
     </message>
 </context>
 <context>
+    <name>lumivane::DisplayRoleRow</name>
+    <message>
+        <source>Not Connected</source>
+        <translation>غير متصل</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::EditMenu</name>
     <message>
         <source>Undo</source>
@@ -1287,6 +1294,30 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MeetingPage</name>
+    <message>
+        <source>Share Window</source>
+        <translation>نافذة المشاركة</translation>
+    </message>
+    <message>
+        <source>Keep on Top</source>
+        <translation>إبقاء في المقدمة</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>نسبة العرض إلى الارتفاع</translation>
+    </message>
+    <message>
+        <source>Freeform</source>
+        <comment>share window aspect: unconstrained resize</comment>
+        <translation>حر</translation>
+    </message>
+    <message>
+        <source>Share the window in Zoom or Meet — only the board is shown.</source>
+        <translation>شارك النافذة في Zoom أو Meet — تظهر اللوحة فقط.</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MenuBarPanel</name>
     <message>
         <source>Open Lumivane</source>
@@ -1321,6 +1352,71 @@
     <message>
         <source>Start</source>
         <translation>بدء</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::QRDisplayControls</name>
+    <message>
+        <source>Placement</source>
+        <translation>الموضع</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <comment>QR placement: card at bottom-left</comment>
+        <translation>الزاوية</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <comment>QR placement: fills the board</comment>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Draw with LEDs</source>
+        <translation>الرسم بمصابيح LED</translation>
+    </message>
+    <message>
+        <source>Show Link QR on Board</source>
+        <translation>عرض رمز QR للرابط على اللوحة</translation>
+    </message>
+    <message>
+        <source>Show QR Code</source>
+        <translation>عرض رمز QR</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::QRPanel</name>
+    <message>
+        <source>Link URL</source>
+        <translation>عنوان URL للرابط</translation>
+    </message>
+    <message>
+        <source>Link URL</source>
+        <comment>QR board: destination field</comment>
+        <translation>عنوان URL للرابط</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>العودة إلى الرسالة</translation>
+    </message>
+    <message>
+        <source>Phones scan the code straight off the board — shorter links keep the modules larger and scan more easily.</source>
+        <comment>QR board: usage hint</comment>
+        <translation>تمسح الهواتف الرمز مباشرةً من اللوحة — الروابط الأقصر تُبقي الوحدات أكبر وتسهّل المسح.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::ScreensPage</name>
+    <message>
+        <source>Wallpaper stays behind desktop icons.</source>
+        <translation>تبقى الخلفية خلف أيقونات سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>Board Display fills the screen. Press Esc to leave.</source>
+        <translation>تملأ شاشة اللوحة الشاشة. اضغط على Esc للخروج.</translation>
+    </message>
+    <message>
+        <source>Restore Desktop Controls</source>
+        <translation>استعادة عناصر التحكم في سطح المكتب</translation>
     </message>
 </context>
 <context>

@@ -1223,6 +1223,13 @@
     </message>
 </context>
 <context>
+    <name>lumivane::DisplayRoleRow</name>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::EditMenu</name>
     <message>
         <source>Undo</source>
@@ -1291,6 +1298,30 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MeetingPage</name>
+    <message>
+        <source>Share Window</source>
+        <translation>Freigabefenster</translation>
+    </message>
+    <message>
+        <source>Keep on Top</source>
+        <translation>Im Vordergrund halten</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Freeform</source>
+        <comment>share window aspect: unconstrained resize</comment>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Share the window in Zoom or Meet — only the board is shown.</source>
+        <translation>Das Fenster in Zoom oder Meet teilen – nur die Tafel ist zu sehen.</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MenuBarPanel</name>
     <message>
         <source>Open Lumivane</source>
@@ -1325,6 +1356,71 @@
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::QRDisplayControls</name>
+    <message>
+        <source>Placement</source>
+        <translation>Platzierung</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <comment>QR placement: card at bottom-left</comment>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <comment>QR placement: fills the board</comment>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Draw with LEDs</source>
+        <translation>Mit LEDs zeichnen</translation>
+    </message>
+    <message>
+        <source>Show Link QR on Board</source>
+        <translation>Link-QR auf der Tafel anzeigen</translation>
+    </message>
+    <message>
+        <source>Show QR Code</source>
+        <translation>QR-Code anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::QRPanel</name>
+    <message>
+        <source>Link URL</source>
+        <translation>Link-URL</translation>
+    </message>
+    <message>
+        <source>Link URL</source>
+        <comment>QR board: destination field</comment>
+        <translation>Link-URL</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>Zurück zur Nachricht</translation>
+    </message>
+    <message>
+        <source>Phones scan the code straight off the board — shorter links keep the modules larger and scan more easily.</source>
+        <comment>QR board: usage hint</comment>
+        <translation>Smartphones scannen den Code direkt von der Tafel – kürzere Links halten die Module größer und lassen sich leichter scannen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::ScreensPage</name>
+    <message>
+        <source>Wallpaper stays behind desktop icons.</source>
+        <translation>Der Hintergrund bleibt hinter den Schreibtischsymbolen.</translation>
+    </message>
+    <message>
+        <source>Board Display fills the screen. Press Esc to leave.</source>
+        <translation>Der Tafel-Bildschirm füllt den Bildschirm. Mit Esc verlassen.</translation>
+    </message>
+    <message>
+        <source>Restore Desktop Controls</source>
+        <translation>Schreibtischsteuerung wiederherstellen</translation>
     </message>
 </context>
 <context>

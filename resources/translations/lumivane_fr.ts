@@ -1219,6 +1219,13 @@
     </message>
 </context>
 <context>
+    <name>lumivane::DisplayRoleRow</name>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::EditMenu</name>
     <message>
         <source>Undo</source>
@@ -1287,6 +1294,30 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MeetingPage</name>
+    <message>
+        <source>Share Window</source>
+        <translation>Fenêtre de partage</translation>
+    </message>
+    <message>
+        <source>Keep on Top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Freeform</source>
+        <comment>share window aspect: unconstrained resize</comment>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Share the window in Zoom or Meet — only the board is shown.</source>
+        <translation>Partagez la fenêtre dans Zoom ou Meet — seul le panneau est affiché.</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MenuBarPanel</name>
     <message>
         <source>Open Lumivane</source>
@@ -1321,6 +1352,71 @@
     <message>
         <source>Start</source>
         <translation>Démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::QRDisplayControls</name>
+    <message>
+        <source>Placement</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <comment>QR placement: card at bottom-left</comment>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <comment>QR placement: fills the board</comment>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Draw with LEDs</source>
+        <translation>Dessiner avec les LED</translation>
+    </message>
+    <message>
+        <source>Show Link QR on Board</source>
+        <translation>Afficher le QR du lien sur le panneau</translation>
+    </message>
+    <message>
+        <source>Show QR Code</source>
+        <translation>Afficher le code QR</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::QRPanel</name>
+    <message>
+        <source>Link URL</source>
+        <translation>URL du lien</translation>
+    </message>
+    <message>
+        <source>Link URL</source>
+        <comment>QR board: destination field</comment>
+        <translation>URL du lien</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>Retour au message</translation>
+    </message>
+    <message>
+        <source>Phones scan the code straight off the board — shorter links keep the modules larger and scan more easily.</source>
+        <comment>QR board: usage hint</comment>
+        <translation>Les téléphones scannent le code directement sur le panneau — des liens plus courts gardent les modules plus grands et se scannent plus facilement.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::ScreensPage</name>
+    <message>
+        <source>Wallpaper stays behind desktop icons.</source>
+        <translation>Le fond d’écran reste derrière les icônes du bureau.</translation>
+    </message>
+    <message>
+        <source>Board Display fills the screen. Press Esc to leave.</source>
+        <translation>L’écran du panneau remplit l’écran. Appuyez sur Échap pour quitter.</translation>
+    </message>
+    <message>
+        <source>Restore Desktop Controls</source>
+        <translation>Rétablir les commandes du bureau</translation>
     </message>
 </context>
 <context>

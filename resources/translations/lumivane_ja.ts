@@ -1219,6 +1219,13 @@
     </message>
 </context>
 <context>
+    <name>lumivane::DisplayRoleRow</name>
+    <message>
+        <source>Not Connected</source>
+        <translation>未接続</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::EditMenu</name>
     <message>
         <source>Undo</source>
@@ -1287,6 +1294,30 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MeetingPage</name>
+    <message>
+        <source>Share Window</source>
+        <translation>共有ウインドウ</translation>
+    </message>
+    <message>
+        <source>Keep on Top</source>
+        <translation>常に手前に表示</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>縦横比</translation>
+    </message>
+    <message>
+        <source>Freeform</source>
+        <comment>share window aspect: unconstrained resize</comment>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Share the window in Zoom or Meet — only the board is shown.</source>
+        <translation>ZoomやMeetでこのウインドウを共有すると、ボードだけが表示されます。</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MenuBarPanel</name>
     <message>
         <source>Open Lumivane</source>
@@ -1321,6 +1352,71 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::QRDisplayControls</name>
+    <message>
+        <source>Placement</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <comment>QR placement: card at bottom-left</comment>
+        <translation>隅</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <comment>QR placement: fills the board</comment>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>Draw with LEDs</source>
+        <translation>LEDで描画</translation>
+    </message>
+    <message>
+        <source>Show Link QR on Board</source>
+        <translation>リンクのQRをボードに表示</translation>
+    </message>
+    <message>
+        <source>Show QR Code</source>
+        <translation>QRコードを表示</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::QRPanel</name>
+    <message>
+        <source>Link URL</source>
+        <translation>リンクURL</translation>
+    </message>
+    <message>
+        <source>Link URL</source>
+        <comment>QR board: destination field</comment>
+        <translation>リンクURL</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>メッセージに戻る</translation>
+    </message>
+    <message>
+        <source>Phones scan the code straight off the board — shorter links keep the modules larger and scan more easily.</source>
+        <comment>QR board: usage hint</comment>
+        <translation>スマートフォンはボードから直接コードを読み取ります。リンクが短いほどモジュールが大きくなり、読み取りやすくなります。</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::ScreensPage</name>
+    <message>
+        <source>Wallpaper stays behind desktop icons.</source>
+        <translation>壁紙はデスクトップアイコンの背後に表示されます。</translation>
+    </message>
+    <message>
+        <source>Board Display fills the screen. Press Esc to leave.</source>
+        <translation>ボードディスプレイは画面全体に表示されます。終了するにはEscキーを押します。</translation>
+    </message>
+    <message>
+        <source>Restore Desktop Controls</source>
+        <translation>デスクトップの操作を元に戻す</translation>
     </message>
 </context>
 <context>
