@@ -29,12 +29,16 @@ void QRBoard::setIsShowing(bool value) {
 }
 
 void QRBoard::setContent(const QString& value) {
-  change(content_, value);
-  defaults_.set(kContentKey, content_);
+  // The caches go before the change is announced: an observer that draws the new code at once
+  // must not be served the old one.
+  emit willChange();
+  content_ = value;
   matrixComputed_ = false;
   matrix_.reset();
   imageComputed_ = false;
   image_ = QImage();
+  emit didChange();
+  defaults_.set(kContentKey, content_);
 }
 
 void QRBoard::setAsLED(bool value) {

@@ -46,7 +46,9 @@ namespace lumivane {
 // but no pass is ever encoded. It uses no Qt Gui type, so a view's GL context and a bare
 // headless one serve alike.
 //
-// Main thread only (the thread on which the device's context is current).
+// Used only on the thread on which its device's context is current: the main thread for the
+// board views, a worker thread for the offscreen thumbnails. It holds no state shared with
+// other renderers except the thread-safe GPU gate.
 class DanmakuBoardRenderer {
  public:
   using Uniforms = DanmakuBoardUniforms;

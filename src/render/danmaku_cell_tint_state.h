@@ -9,7 +9,7 @@
 namespace lumivane {
 
 // One tint layer of the renderer (it keeps one for the primary and one for the secondary
-// levels). Main thread only.
+// levels). Used on its renderer's thread.
 struct DanmakuCellTintState {
   std::vector<CellTint> tints;       // the current tints, one per cell
   bool hasRainbow = false;           // some word is the rainbow

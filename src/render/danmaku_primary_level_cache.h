@@ -8,7 +8,7 @@
 namespace lumivane {
 
 // The renderer's primary level layer. The 12 × 12 base pattern is resampled to the board's
-// grid only when the pattern or the grid changes. Main thread only.
+// grid only when the pattern or the grid changes. Used on its renderer's thread.
 struct DanmakuPrimaryLevelCache {
   // The base pattern's own grid.
   static constexpr std::int64_t kBaseSide = 12;

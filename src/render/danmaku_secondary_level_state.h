@@ -8,7 +8,7 @@
 
 namespace lumivane {
 
-// The renderer's secondary level layer. Main thread only.
+// The renderer's secondary level layer. Used on its renderer's thread.
 struct DanmakuSecondaryLevelState {
   // Levels at or below this count as dark.
   static constexpr double kLitThreshold = 0.001;

@@ -15,7 +15,7 @@ namespace lumivane {
 // ripples or pacing: it serves one-off offscreen pictures (the snapshot tool, benchmarks),
 // which then call DanmakuBoardRenderer::renderSnapshotPixelBuffer.
 //
-// Main thread only.
+// On the thread on which the renderer's device's context is current, like the renderer.
 void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfiguration& view, QSizeF viewSize);
 
 }  // namespace lumivane

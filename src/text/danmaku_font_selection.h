@@ -25,7 +25,7 @@ struct DanmakuFrozenFont {
 struct DanmakuFontSelection {
   // Identity of the selections that previews (sidebar, library) build directly; stored
   // nowhere, it only keeps previews apart when selections are compared.
-  static constexpr const char* kSidebarPreviewFontId = "sidebar-preview";
+  static constexpr const char* kSidebarPreviewFontId = "mac-sidebar-preview";
 
   QString fontId;                         // the identifier the selection was resolved from
   std::optional<QString> postScriptName;  // face to load by name; absent for the system font

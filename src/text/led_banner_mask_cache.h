@@ -16,7 +16,7 @@ namespace lumivane {
 
 // The banner's text mask for the object compositor, when the message carries per-character
 // paint: rasterised once per message, look and field, and reused while none of them change,
-// so a board can apply its configuration every frame. One per renderer. Main thread only.
+// so a board can apply its configuration every frame. One per renderer, used on its thread.
 class LEDBannerMaskCache {
  public:
   // The banner layer's tint lanes: no tint, kind 3.

@@ -134,6 +134,26 @@ TEST_F(QRBoardTest, MatrixAndImageAreKeptUntilTheContentIsSetAgain) {
   EXPECT_NE(board.signImage(), first);
 }
 
+TEST_F(QRBoardTest, AnObserverOfAContentChangeSeesTheNewCode) {
+  QRBoard& board = makeBoard();
+  board.setContent(QStringLiteral("A"));
+  ASSERT_TRUE(board.matrix());
+  ASSERT_FALSE(board.signImage().isNull());
+  std::optional<QRBoard::Matrix> seenMatrix;
+  QImage seenImage;
+  QObject::connect(&board, &ObservableObject::didChange, [&] {
+    seenMatrix = board.matrix();
+    seenImage = board.signImage();
+  });
+
+  board.setContent(QStringLiteral("B"));
+  EXPECT_EQ(seenMatrix, QRBoard::makeMatrix(QStringLiteral("B")));
+  EXPECT_EQ(seenImage, board.signImage());
+  board.setContent(QString());
+  EXPECT_FALSE(seenMatrix);
+  EXPECT_TRUE(seenImage.isNull());
+}
+
 TEST_F(QRBoardTest, StatusOfALinkOnAGrid) {
   const QString tooLong = QStringLiteral("x").repeated(2332);
   const QString version2 = QStringLiteral("a").repeated(15);  // 25 modules, 33 cells with the quiet zone

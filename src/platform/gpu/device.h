@@ -20,7 +20,8 @@ namespace lumivane::gpu {
 // Objects of one device must not be used with another.
 //
 // Context thread only: the thread on which the device's context is current (the main thread
-// in the application). Calls make the context current on that thread when it is not.
+// for the board views, the thumbnail renderer's worker thread for its headless context).
+// Calls make the context current on that thread when it is not.
 class Device {
  public:
   // The result of a background pipeline build: the pipeline, or the error that stopped it.

@@ -10,13 +10,27 @@ SubmissionGate& SubmissionGate::shared() {
 }
 
 void SubmissionGate::markLaunched() {
+  std::vector<std::function<void()>> callbacks;
   {
     std::lock_guard guard(mutex_);
     if (isObservingApplicationLifecycle_) return;
     isObservingApplicationLifecycle_ = true;
+    isApplicationActive_ = true;
+    callbacks.swap(launchCallbacks_);
   }
-  std::lock_guard guard(mutex_);
-  isApplicationActive_ = true;
+  // A callback may commit work of its own, which takes the lock again.
+  for (const auto& callback : callbacks) callback();
+}
+
+void SubmissionGate::whenLaunched(std::function<void()> callback) {
+  {
+    std::lock_guard guard(mutex_);
+    if (!isApplicationActive_) {
+      launchCallbacks_.push_back(std::move(callback));
+      return;
+    }
+  }
+  callback();
 }
 
 bool SubmissionGate::isApplicationActive() {

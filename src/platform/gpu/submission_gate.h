@@ -4,9 +4,11 @@
 
 #include <QUuid>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace lumivane::gpu {
 
@@ -37,6 +39,10 @@ class SubmissionGate {
   // changes nothing.
   void markLaunched();
   bool isApplicationActive();
+  // Runs `callback` once the gate is open: at once, on the calling thread, when it is open
+  // already; otherwise on the thread that opens it, right after it opens and outside the lock.
+  // Work that the closed gate would drop waits for it this way instead of polling.
+  void whenLaunched(std::function<void()> callback);
 
   // With the gate open: remembers `buffer` as `owner`'s last buffer (dropping the previous one),
   // commits it and answers true. Closed: neither stores nor commits, and answers false.
@@ -53,6 +59,7 @@ class SubmissionGate {
   bool isApplicationActive_ = false;
   bool isObservingApplicationLifecycle_ = false;  // the launch has been recorded
   std::map<QUuid, TrackedCommandBuffer> lastCommandBuffers_;
+  std::vector<std::function<void()>> launchCallbacks_;
 };
 
 }  // namespace lumivane::gpu

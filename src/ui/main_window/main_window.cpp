@@ -12,6 +12,8 @@
 #include "platform/accessibility_settings.h"
 #include "platform/desktop/accessibility_announcement.h"
 #include "ui/editor/sign_editor_host.h"
+#include "ui/inspector/qr_panel.h"
+#include "ui/inspector/surfaces_panel.h"
 #include "ui/library/sign_library.h"
 #include "ui/main_window/app_delegate.h"
 #include "ui/main_window/board_toolbar.h"
@@ -193,23 +195,28 @@ void MainWindow::buildOverlays() {
 
 QWidget* MainWindow::inspectorContent() {
   const PaneState& navigation = objects_.navigation;
-  const auto featurePane = [this](const char* panelName, const QString& panelTitle) {
-    return new FeaturePane(new PanelPlaceholder(QString::fromLatin1(panelName), panelTitle), nullptr,
+  const auto featurePane = [this](QWidget* panel) {
+    return new FeaturePane(panel, nullptr,
                            [&accessibility = objects_.accessibility] { return accessibility.increaseContrast(); });
+  };
+  const auto placeholderPane = [featurePane](const char* panelName, const QString& panelTitle) {
+    return featurePane(new PanelPlaceholder(QString::fromLatin1(panelName), panelTitle));
   };
   switch (navigation.page()) {
     case Pane::appearance:
       // The Format inspector scrolls by itself: it goes into no scroll document.
       return new PanelPlaceholder(QStringLiteral("SignInspector"), title(Pane::appearance));
     case Pane::content:
-      if (navigation.content() == ContentPage::qr) return featurePane("QRPanel", tr("QR Code", "Clock & QR pane tab"));
-      return featurePane("TimePanel", tr("Clock", "Clock & QR pane tab"));
+      if (navigation.content() == ContentPage::qr) {
+        return featurePane(new QRPanel(objects_.qr, objects_.model, [this] { return boardGrid(); }));
+      }
+      return placeholderPane("TimePanel", tr("Clock", "Clock & QR pane tab"));
     case Pane::surfaces:
-      return featurePane("SurfacesPanel", title(Pane::surfaces));
+      return featurePane(new SurfacesPanel(objects_.windows, objects_.share, navigation.surfaces()));
     case Pane::remote:
       break;
   }
-  return featurePane("RemotePanel", title(Pane::remote));
+  return placeholderPane("RemotePanel", title(Pane::remote));
 }
 
 InspectorNavigation* MainWindow::inspectorNavigation() const {

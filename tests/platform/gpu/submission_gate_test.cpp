@@ -59,6 +59,25 @@ TEST_F(SubmissionGateTest, OpensOnceAndStaysOpen) {
   EXPECT_EQ(buffer->commits, 1);
 }
 
+TEST_F(SubmissionGateTest, WorkWaitingForTheLaunchRunsOnceWhenTheGateOpens) {
+  auto buffer = std::make_shared<FakeCommandBuffer>();
+  int waited = 0;
+  // A waiting callback may commit: it runs outside the gate's lock.
+  gate.whenLaunched([&] {
+    ++waited;
+    EXPECT_TRUE(commit(renderer, buffer));
+  });
+  EXPECT_EQ(waited, 0);
+  gate.markLaunched();
+  gate.markLaunched();
+  EXPECT_EQ(waited, 1);
+  EXPECT_EQ(buffer->commits, 1);
+
+  int late = 0;
+  gate.whenLaunched([&] { ++late; });
+  EXPECT_EQ(late, 1);
+}
+
 TEST_F(SubmissionGateTest, KeepsOnlyEachRenderersLastBufferAlive) {
   gate.markLaunched();
   auto first = std::make_shared<FakeCommandBuffer>();

@@ -1,0 +1,111 @@
+#include "ui/thumbnails/sign_previews.h"
+
+#include "content/saved_sign.h"
+#include "model/look/danmaku_text_effect_parameters.h"
+#include "model/look/sign_look.h"
+#include "model/sign/danmaku_model.h"
+#include "text/danmaku_font_download_manager.h"
+#include "ui/thumbnails/preview_common.h"
+
+namespace lumivane {
+namespace {
+
+// Saved signs preview their text a little larger than they show it.
+constexpr double kSavedSignTextScaleFactor = 1.25;
+const Float3 kBlack{0, 0, 0};
+
+void setTextEffect(DanmakuBoardConfiguration& configuration, DanmakuTextEffect effect, double seconds) {
+  configuration.liveTextEffect = effect;
+  configuration.textEffectUniform = textEffectShaderParameters(false, effect, seconds, kBlack);
+  configuration.textEffectNeedsClock = effect != DanmakuTextEffect::none;
+}
+
+double previewTextScale(DanmakuTextSizePreset preset) {
+  switch (preset) {
+    case DanmakuTextSizePreset::small:
+      return 1.5;
+    case DanmakuTextSizePreset::medium:
+      return 2.5;
+    case DanmakuTextSizePreset::large:
+      return 4.0;
+  }
+  return kPreviewTextScale;
+}
+
+}  // namespace
+
+DanmakuBoardConfiguration optionPreview(const DanmakuModel& model, const SignLook& look, bool reduceMotion,
+                                        bool dimFlashingLights, const OptionTile& tile, double seconds) {
+  if (const auto* effect = std::get_if<EffectChoice>(&tile.value);
+      effect && effect->kind() == EffectChoice::Kind::bouncingBalls) {
+    return ballsPreview(model, look, dimFlashingLights);
+  }
+  DanmakuBoardConfiguration configuration = commonOptionPreview(model, look, dimFlashingLights, seconds);
+  std::visit(
+      [&](const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, LEDMaterialStyle>) {
+          configuration.materialStyle = value;
+        } else if constexpr (std::is_same_v<Value, DanmakuColorMode>) {
+          setPreviewColor(configuration, value);
+        } else if constexpr (std::is_same_v<Value, DanmakuPlaybackMode>) {
+          configuration.playbackMode = value;
+          configuration.scrollAxis = DanmakuScrollAxis::horizontal;
+        } else if constexpr (std::is_same_v<Value, DanmakuScrollAxis>) {
+          configuration.playbackMode = DanmakuPlaybackMode::scrolling;
+          configuration.scrollAxis = value;
+        } else if constexpr (std::is_same_v<Value, DanmakuTextSizePreset>) {
+          configuration.textScale = previewTextScale(value);
+        } else if constexpr (std::is_same_v<Value, EffectChoice>) {
+          // Reduce motion shows every effect tile without its effect.
+          if (!reduceMotion) setTextEffect(configuration, value.textEffect(), seconds);
+        } else if constexpr (std::is_same_v<Value, DynamicOverlayKind>) {
+          configuration.message = overlaySampleText(value);
+        }
+      },
+      tile.value);
+  return configuration;
+}
+
+QString overlaySampleText(DynamicOverlayKind kind) {
+  switch (kind) {
+    case DynamicOverlayKind::none:
+      return {};
+    case DynamicOverlayKind::clock:
+      return QStringLiteral("12:34");
+    case DynamicOverlayKind::number:
+      return QStringLiteral("42");
+    case DynamicOverlayKind::countdown:
+      return QStringLiteral("5:00");
+    case DynamicOverlayKind::stopwatch:
+      return QStringLiteral("0:42");
+  }
+  return {};
+}
+
+DanmakuBoardConfiguration savedSignPreview(const SavedSign& sign, DanmakuFontDownloadManager& fonts,
+                                           const QString& fallbackText, bool reduceMotion, bool dimFlashingLights,
+                                           double seconds) {
+  DanmakuBoardConfiguration configuration =
+      commonPreview(sign.colorMode, sign.materialStyle, sign.scrollSpeedMultiplier, dimFlashingLights, seconds);
+  configuration.message = sign.message.isEmpty() ? fallbackText : sign.message;
+  configuration.playbackMode = sign.playbackMode;
+  configuration.scrollAxis = sign.scrollAxis;
+  configuration.textScale = sign.textScale * kSavedSignTextScaleFactor;
+  DanmakuFontSelection font = fonts.selection(sign.fontId);
+  configuration.fontSelection =
+      font.postScriptName ? std::move(font) : regularPreviewFont(QString::fromLatin1(kSavedPreviewFontId));
+  // A scrolling sign shows its text without the effect.
+  const bool showsEffect = sign.playbackMode == DanmakuPlaybackMode::still && !reduceMotion;
+  setTextEffect(configuration, showsEffect ? sign.textEffect : DanmakuTextEffect::none, seconds);
+  return configuration;
+}
+
+DanmakuBoardConfiguration presetPreview(const QString& text, const DanmakuModel& model, const SignLook& look,
+                                        bool dimFlashingLights, double seconds) {
+  DanmakuBoardConfiguration configuration = commonOptionPreview(model, look, dimFlashingLights, seconds);
+  configuration.message = text;
+  return configuration;
+}
+
+}  // namespace lumivane

@@ -1,0 +1,82 @@
+#include "ui/thumbnails/sign_thumbnail.h"
+
+#include "ui/thumbnails/board_preview.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QVBoxLayout>
+
+namespace lumivane {
+namespace {
+
+constexpr int kTitleLines = 2;
+// Secondary text is the primary colour at this opacity.
+constexpr float kSecondaryTextOpacity = 0.55f;
+// A pressed tile dims to this opacity.
+constexpr qreal kPressedOpacity = 0.6;
+
+}  // namespace
+
+SignThumbnail::SignThumbnail(Inputs inputs, SignThumbnailRenderer& renderer, QWidget* parent)
+    : QAbstractButton(parent), inputs_(std::move(inputs)) {
+  setCheckable(true);
+  setChecked(inputs_.selected);
+  setText(inputs_.title);
+  setAccessibleName(inputs_.title);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+  preview_ = new BoardPreview(renderer, previewHeight(inputs_.previewSize), kCornerRadius, this);
+  preview_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  preview_->setHighlighted(inputs_.selected);
+  preview_->setShowsCheckMark(inputs_.selected);
+  if (inputs_.configure) {
+    DanmakuBoardConfiguration configuration = inputs_.configure(0);
+    configuration.liveShaderClock = inputs_.animated && !inputs_.reduceMotion;
+    preview_->setConfiguration(std::move(configuration));
+  }
+
+  title_ = new QLabel(inputs_.title, this);
+  title_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  title_->setWordWrap(true);
+  title_->setMaximumHeight(QFontMetrics(title_->font()).lineSpacing() * kTitleLines);
+  QPalette titlePalette = title_->palette();
+  QColor text = titlePalette.color(QPalette::WindowText);
+  if (!inputs_.selected) text.setAlphaF(kSecondaryTextOpacity);
+  titlePalette.setColor(QPalette::WindowText, text);
+  title_->setPalette(titlePalette);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(kSpacing);
+  layout->addWidget(preview_);
+  layout->addWidget(title_);
+
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (inputs_.action) inputs_.action();
+  });
+}
+
+void SignThumbnail::nextCheckState() {
+  // The checked state is the tile's `selected` input; the owner rebuilds the tile after the
+  // action changed the choice.
+}
+
+void SignThumbnail::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (isDown()) {
+    // Press feedback: the tile's own background darkens a little under its children.
+    painter.setOpacity(1 - kPressedOpacity);
+    painter.fillRect(rect(), palette().color(QPalette::Shadow));
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+}
+
+}  // namespace lumivane

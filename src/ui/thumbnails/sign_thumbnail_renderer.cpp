@@ -1,0 +1,126 @@
+#include "ui/thumbnails/sign_thumbnail_renderer.h"
+
+#include "platform/gpu/submission_gate.h"
+#include "ui/thumbnails/thumbnail_board_drawer.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+#include <mutex>
+
+namespace lumivane {
+
+// Lets the GPU gate's launch callback, which runs on whichever thread opens the gate, reach the
+// renderer only while it exists.
+struct SignThumbnailRenderer::LaunchLink {
+  std::mutex mutex;
+  SignThumbnailRenderer* renderer = nullptr;  // guarded by mutex
+};
+
+namespace {
+
+// The board renderer's drawing, made on the worker by its first picture.
+SignThumbnailRenderer::DrawFunction boardDrawing() {
+  auto drawer = std::make_shared<ThumbnailBoardDrawer>();
+  return [drawer](const DanmakuBoardConfiguration& configuration, QSizeF points, QSize pixels) {
+    return drawer->draw(configuration, points, pixels);
+  };
+}
+
+}  // namespace
+
+SignThumbnailRenderer::SignThumbnailRenderer(qint64 cacheByteLimit, QObject* parent)
+    : SignThumbnailRenderer(cacheByteLimit, boardDrawing(), parent) {}
+
+SignThumbnailRenderer::SignThumbnailRenderer(qint64 cacheByteLimit, DrawFunction draw, QObject* parent)
+    : QObject(parent),
+      cache_(cacheByteLimit),
+      draw_(std::make_shared<DrawFunction>(std::move(draw))),
+      launchLink_(std::make_shared<LaunchLink>()) {
+  launchLink_->renderer = this;
+  thread_ = new QThread(this);
+  thread_->setObjectName(QStringLiteral("SignThumbnails"));
+  worker_ = new QObject;
+  worker_->moveToThread(thread_);
+  thread_->start();
+}
+
+SignThumbnailRenderer::~SignThumbnailRenderer() {
+  {
+    std::lock_guard guard(launchLink_->mutex);
+    launchLink_->renderer = nullptr;
+  }
+  stopping_->store(true);
+  // Requests still queued are skipped; the drawing (and with it the GL context, device and
+  // renderer) goes on the worker, where its context is current.
+  QMetaObject::invokeMethod(
+      worker_, [draw = std::move(draw_)]() mutable { draw.reset(); }, Qt::BlockingQueuedConnection);
+  thread_->quit();
+  thread_->wait();
+  delete worker_;
+}
+
+qint64 SignThumbnailRenderer::cacheBytes() const { return cache_.bytes(); }
+
+qint64 SignThumbnailRenderer::cacheByteLimit() const { return cache_.byteLimit(); }
+
+QImage SignThumbnailRenderer::cachedPicture(const QByteArray& key) { return cache_.find(key); }
+
+void SignThumbnailRenderer::request(Request request) {
+  if (drawing_.contains(request.key)) return;
+  if (const QImage cached = cache_.find(request.key); !cached.isNull()) {
+    emit pictureReady(request.key, cached);
+    return;
+  }
+  drawing_.insert(request.key);
+  gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
+  if (gate.isApplicationActive()) {
+    startOnWorker(std::move(request));
+    return;
+  }
+  // The renderer would refuse to draw now: the request waits for the launch.
+  const bool firstToWait = waitingForLaunch_.empty();
+  waitingForLaunch_.push_back(std::move(request));
+  if (!firstToWait) return;
+  gate.whenLaunched([link = launchLink_] {
+    std::lock_guard guard(link->mutex);
+    if (SignThumbnailRenderer* renderer = link->renderer) {
+      QMetaObject::invokeMethod(renderer, &SignThumbnailRenderer::drawWaitingRequests, Qt::QueuedConnection);
+    }
+  });
+}
+
+void SignThumbnailRenderer::drawWaitingRequests() {
+  std::vector<Request> waiting;
+  waiting.swap(waitingForLaunch_);
+  for (Request& request : waiting) startOnWorker(std::move(request));
+}
+
+void SignThumbnailRenderer::startOnWorker(Request request) {
+  QMetaObject::invokeMethod(
+      worker_,
+      [this, request = std::move(request), stopping = stopping_, draw = draw_] {
+        if (stopping->load() || !*draw) return;
+        std::optional<QImage> picture = (*draw)(request.configuration, request.points, request.pixels);
+        // The renderer waits for this queue before it goes, so it is still there to post to.
+        QMetaObject::invokeMethod(
+            this,
+            [this, key = request.key, keeps = request.keepsInCache, picture = std::move(picture)] {
+              deliver(key, keeps, picture);
+            },
+            Qt::QueuedConnection);
+      },
+      Qt::QueuedConnection);
+}
+
+void SignThumbnailRenderer::deliver(const QByteArray& key, bool keepsInCache, const std::optional<QImage>& picture) {
+  drawing_.remove(key);
+  if (!picture || picture->isNull()) {
+    emit pictureFailed(key);
+    return;
+  }
+  if (keepsInCache) cache_.insert(key, *picture);
+  emit pictureReady(key, *picture);
+}
+
+}  // namespace lumivane

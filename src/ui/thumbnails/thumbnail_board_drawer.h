@@ -1,0 +1,48 @@
+#pragma once
+
+#include "render/danmaku_board_configuration.h"
+
+#include <QImage>
+#include <QSize>
+#include <QSizeF>
+
+#include <memory>
+#include <optional>
+
+namespace lumivane {
+
+class DanmakuBoardRenderer;
+
+namespace gpu {
+class GLDevice;
+class HeadlessEGLContext;
+}  // namespace gpu
+
+// Draws board configurations offscreen into pictures, on a headless GL context of its own with
+// one board renderer that every picture reuses. The context, device and renderer are made by
+// the first picture, on the thread that asks for it; every later picture and the destructor
+// must come from that same thread, where the context stays current. Without GL (no EGL, no
+// surfaceless platform, no OpenGL 4.3) it draws nothing and does not try again.
+class ThumbnailBoardDrawer {
+ public:
+  ThumbnailBoardDrawer();
+  ~ThumbnailBoardDrawer();
+  ThumbnailBoardDrawer(const ThumbnailBoardDrawer&) = delete;
+  ThumbnailBoardDrawer& operator=(const ThumbnailBoardDrawer&) = delete;
+
+  // The still frame of `configuration` on a view of `points`, drawn at `pixels` (the points
+  // times the device pixel ratio): the grid is laid out in points, so a picture has the same
+  // cells at any ratio. An opaque RGB32 picture whose device pixel ratio is pixels ÷ points,
+  // or nothing when it cannot be drawn (no GL, the GPU gate closed, an empty size).
+  std::optional<QImage> draw(const DanmakuBoardConfiguration& configuration, QSizeF points, QSize pixels);
+
+ private:
+  bool ensureRenderer();
+
+  std::shared_ptr<gpu::HeadlessEGLContext> context_;
+  std::shared_ptr<gpu::GLDevice> device_;
+  std::unique_ptr<DanmakuBoardRenderer> renderer_;
+  bool unavailable_ = false;
+};
+
+}  // namespace lumivane
