@@ -351,14 +351,19 @@ TEST_F(SignServerTest, ServesThePictureOfTheBoard) {
   gpu::SubmissionGate::shared().markLaunched();
   model_->setPlaybackMode(DanmakuPlaybackMode::still);
   model_->submit(QStringLiteral("88"));
-  const QByteArray response = get("/frame.png");
+  // The first picture makes the GL context and its pipelines, which can take seconds on a busy
+  // machine with software GL: the client waits longer than for a page.
+  const auto getPicture = [this] {
+    return exchange({{"GET /frame.png HTTP/1.1\r\n" + host() + "\r\n"}}, 30'000).bytes;
+  };
+  const QByteArray response = getPicture();
   ASSERT_EQ(statusLine(response), "HTTP/1.1 200 OK");
   EXPECT_TRUE(response.contains("\r\nContent-Type: image/png\r\n"));
   const QImage lit = QImage::fromData(body(response), "PNG");
   ASSERT_EQ(lit.size(), QSize(960, 540));
 
   model_->submit(QStringLiteral("."));
-  const QImage dot = QImage::fromData(body(get("/frame.png")), "PNG");
+  const QImage dot = QImage::fromData(body(getPicture()), "PNG");
   ASSERT_EQ(dot.size(), QSize(960, 540));
   // The wide message lights far more of the board than a dot.
   const auto brightPixels = [](const QImage& image) {
