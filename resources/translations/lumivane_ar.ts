@@ -1355,6 +1355,17 @@
     </message>
 </context>
 <context>
+    <name>lumivane::PresetMessagesPage</name>
+    <message>
+        <source>Preset Messages</source>
+        <translation>رسائل جاهزة</translation>
+    </message>
+    <message>
+        <source>Shows text using the current appearance.</source>
+        <translation>يعرض النص بالمظهر الحالي.</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::QRDisplayControls</name>
     <message>
         <source>Placement</source>
@@ -1402,6 +1413,74 @@
         <source>Phones scan the code straight off the board — shorter links keep the modules larger and scan more easily.</source>
         <comment>QR board: usage hint</comment>
         <translation>تمسح الهواتف الرمز مباشرةً من اللوحة — الروابط الأقصر تُبقي الوحدات أكبر وتسهّل المسح.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RecentMessageButton</name>
+    <message>
+        <source>Save Sign</source>
+        <translation>حفظ اللوحة</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RecentMessagesPage</name>
+    <message>
+        <source>Recent Messages</source>
+        <translation>الرسائل الأخيرة</translation>
+    </message>
+    <message>
+        <source>Shows text using the current appearance.</source>
+        <translation>يعرض النص بالمظهر الحالي.</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>مسح الرسائل الأخيرة</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>عرض المزيد</translation>
+    </message>
+    <message>
+        <source>Show Less</source>
+        <translation>عرض أقل</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SavedSignRow</name>
+    <message>
+        <source>Applied</source>
+        <translation>مُطبَّق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SavedSignsPage</name>
+    <message>
+        <source>Saved Board</source>
+        <translation>لوحة محفوظة</translation>
+    </message>
+    <message>
+        <source>Text &amp; Appearance</source>
+        <translation>النص والمظهر</translation>
+    </message>
+    <message>
+        <source>Showing QR Code</source>
+        <translation>يُعرض رمز QR</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>رمز QR</translation>
+    </message>
+    <message>
+        <source>Save the sign on the board</source>
+        <translation>حفظ اللوحة</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1549,45 @@
     <message>
         <source>Edit Message…</source>
         <translation>تحرير الرسالة…</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignLibrary</name>
+    <message>
+        <source>Library</source>
+        <translation>المكتبة</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>المحفوظة</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>القوالب</translation>
+    </message>
+    <message>
+        <source>Delete this saved sign?</source>
+        <translation>هل تريد حذف هذه اللوحة المحفوظة؟</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Clear all recent messages?</source>
+        <translation>هل تريد مسح كل الرسائل الأخيرة؟</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 </TS>

@@ -1359,6 +1359,17 @@
     </message>
 </context>
 <context>
+    <name>lumivane::PresetMessagesPage</name>
+    <message>
+        <source>Preset Messages</source>
+        <translation>Vorlagen-Nachrichten</translation>
+    </message>
+    <message>
+        <source>Shows text using the current appearance.</source>
+        <translation>Zeigt den Text im aktuellen Erscheinungsbild.</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::QRDisplayControls</name>
     <message>
         <source>Placement</source>
@@ -1406,6 +1417,74 @@
         <source>Phones scan the code straight off the board — shorter links keep the modules larger and scan more easily.</source>
         <comment>QR board: usage hint</comment>
         <translation>Smartphones scannen den Code direkt von der Tafel – kürzere Links halten die Module größer und lassen sich leichter scannen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RecentMessageButton</name>
+    <message>
+        <source>Save Sign</source>
+        <translation>Tafel speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RecentMessagesPage</name>
+    <message>
+        <source>Recent Messages</source>
+        <translation>Letzte Nachrichten</translation>
+    </message>
+    <message>
+        <source>Shows text using the current appearance.</source>
+        <translation>Zeigt den Text im aktuellen Erscheinungsbild.</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>Letzte Nachrichten löschen</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>Mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Less</source>
+        <translation>Weniger anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SavedSignRow</name>
+    <message>
+        <source>Applied</source>
+        <translation>Angewendet</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SavedSignsPage</name>
+    <message>
+        <source>Saved Board</source>
+        <translation>Gespeicherte Tafel</translation>
+    </message>
+    <message>
+        <source>Text &amp; Appearance</source>
+        <translation>Text &amp; Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Showing QR Code</source>
+        <translation>QR-Code wird angezeigt</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Save the sign on the board</source>
+        <translation>Die Tafel speichern</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1553,45 @@
     <message>
         <source>Edit Message…</source>
         <translation>Nachricht bearbeiten …</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignLibrary</name>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Delete this saved sign?</source>
+        <translation>Diese gespeicherte Tafel löschen?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear all recent messages?</source>
+        <translation>Alle letzten Nachrichten löschen?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

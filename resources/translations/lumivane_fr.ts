@@ -1355,6 +1355,17 @@
     </message>
 </context>
 <context>
+    <name>lumivane::PresetMessagesPage</name>
+    <message>
+        <source>Preset Messages</source>
+        <translation>Messages prédéfinis</translation>
+    </message>
+    <message>
+        <source>Shows text using the current appearance.</source>
+        <translation>Affiche le texte avec l’apparence actuelle.</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::QRDisplayControls</name>
     <message>
         <source>Placement</source>
@@ -1402,6 +1413,74 @@
         <source>Phones scan the code straight off the board — shorter links keep the modules larger and scan more easily.</source>
         <comment>QR board: usage hint</comment>
         <translation>Les téléphones scannent le code directement sur le panneau — des liens plus courts gardent les modules plus grands et se scannent plus facilement.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RecentMessageButton</name>
+    <message>
+        <source>Save Sign</source>
+        <translation>Enregistrer le panneau</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RecentMessagesPage</name>
+    <message>
+        <source>Recent Messages</source>
+        <translation>Messages récents</translation>
+    </message>
+    <message>
+        <source>Shows text using the current appearance.</source>
+        <translation>Affiche le texte avec l’apparence actuelle.</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>Effacer les messages récents</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>Afficher plus</translation>
+    </message>
+    <message>
+        <source>Show Less</source>
+        <translation>Afficher moins</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SavedSignRow</name>
+    <message>
+        <source>Applied</source>
+        <translation>Appliqué</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SavedSignsPage</name>
+    <message>
+        <source>Saved Board</source>
+        <translation>Tableau enregistré</translation>
+    </message>
+    <message>
+        <source>Text &amp; Appearance</source>
+        <translation>Texte et apparence</translation>
+    </message>
+    <message>
+        <source>Showing QR Code</source>
+        <translation>Code QR affiché</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Save the sign on the board</source>
+        <translation>Enregistrer le panneau</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1549,45 @@
     <message>
         <source>Edit Message…</source>
         <translation>Modifier le message…</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignLibrary</name>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistrés</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Delete this saved sign?</source>
+        <translation>Supprimer ce panneau enregistré ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear all recent messages?</source>
+        <translation>Effacer tous les messages récents ?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -1355,6 +1355,17 @@
     </message>
 </context>
 <context>
+    <name>lumivane::PresetMessagesPage</name>
+    <message>
+        <source>Preset Messages</source>
+        <translation>プリセットメッセージ</translation>
+    </message>
+    <message>
+        <source>Shows text using the current appearance.</source>
+        <translation>現在の外観でテキストを表示します。</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::QRDisplayControls</name>
     <message>
         <source>Placement</source>
@@ -1402,6 +1413,74 @@
         <source>Phones scan the code straight off the board — shorter links keep the modules larger and scan more easily.</source>
         <comment>QR board: usage hint</comment>
         <translation>スマートフォンはボードから直接コードを読み取ります。リンクが短いほどモジュールが大きくなり、読み取りやすくなります。</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RecentMessageButton</name>
+    <message>
+        <source>Save Sign</source>
+        <translation>ボードを保存</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RecentMessagesPage</name>
+    <message>
+        <source>Recent Messages</source>
+        <translation>最近のメッセージ</translation>
+    </message>
+    <message>
+        <source>Shows text using the current appearance.</source>
+        <translation>現在の外観でテキストを表示します。</translation>
+    </message>
+    <message>
+        <source>Clear Recent Messages</source>
+        <translation>最近のメッセージを消去</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>さらに表示</translation>
+    </message>
+    <message>
+        <source>Show Less</source>
+        <translation>表示を減らす</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SavedSignRow</name>
+    <message>
+        <source>Applied</source>
+        <translation>適用中</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SavedSignsPage</name>
+    <message>
+        <source>Saved Board</source>
+        <translation>保存済みボード</translation>
+    </message>
+    <message>
+        <source>Text &amp; Appearance</source>
+        <translation>テキストと外観</translation>
+    </message>
+    <message>
+        <source>Showing QR Code</source>
+        <translation>QRコードを表示中</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>Save the sign on the board</source>
+        <translation>ボードを保存</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1549,45 @@
     <message>
         <source>Edit Message…</source>
         <translation>メッセージを編集…</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignLibrary</name>
+    <message>
+        <source>Library</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>保存済み</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Delete this saved sign?</source>
+        <translation>この保存済みボードを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Clear all recent messages?</source>
+        <translation>最近のメッセージをすべて消去しますか？</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,7 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
       .navigation = app.paneNavigation(),
       .audienceConnection = app.audienceConnection(),
       .accessibility = app.accessibility(),
+      .thumbnails = app.thumbnails(),
   };
   commands_ = std::make_unique<AppCommands>(objects, MenuServices::desktop(), BuildLinks::ofThisBuild());
   commands_->canMoveToApplications = [] { return ApplicationMover::shared().canMove(); };

@@ -25,6 +25,7 @@
 #include "ui/panels/font_panel_controller.h"
 #include "ui/panels/pane_state.h"
 #include "ui/panels/presentation.h"
+#include "ui/thumbnails/sign_thumbnail_renderer.h"
 
 #include <QPointer>
 
@@ -61,6 +62,7 @@ LumivaneApp::LumivaneApp(Defaults& defaults, Options options, QObject* parent)
   fontOptions.perFontLimit = DanmakuFontDownloadManager::kDefaultPerFontLimit;
   fontOptions.totalStorageLimit = DanmakuFontDownloadManager::kDefaultTotalStorageLimit;
   fontManager_ = std::make_unique<DanmakuFontDownloadManager>(std::move(fontOptions));
+  thumbnails_ = std::make_unique<SignThumbnailRenderer>();
 
   comments_ = std::make_unique<AudienceCommentFeed>(&defaults_, 1.0);
 

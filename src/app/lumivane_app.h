@@ -30,6 +30,7 @@ class ShareWindow;
 class SignEditing;
 class SignLook;
 class SignServer;
+class SignThumbnailRenderer;
 class SignWindows;
 class Transport;
 
@@ -74,6 +75,8 @@ class LumivaneApp : public QObject {
   CommentOverlay& commentOverlay() { return *commentOverlay_; }
   Presentation& presentation() { return *presentation_; }
   AccessibilitySettings& accessibility() { return *accessibility_; }
+  // Draws every preview picture; its thread starts with the first picture asked for.
+  SignThumbnailRenderer& thumbnails() { return *thumbnails_; }
 
   // Built on first use.
   Transport& transport();
@@ -118,6 +121,7 @@ class LumivaneApp : public QObject {
   std::unique_ptr<QRBoard> qr_;
   std::unique_ptr<AudienceLiveRelay> relay_;
   std::unique_ptr<AudienceConnection> audienceConnection_;
+  std::unique_ptr<SignThumbnailRenderer> thumbnails_;
 
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<SavedSigns> saved_;

@@ -25,6 +25,8 @@ class RecentMessages : public ObservableObject {
   explicit RecentMessages(Defaults& defaults, QObject* parent = nullptr);
 
   const QStringList& messages() const { return messages_; }
+  // The settings store that holds the list.
+  Defaults& defaults() const { return defaults_; }
 
   // Puts the normalised text first; a text that normalises to nothing changes nothing. The
   // list is written in either case.

@@ -126,6 +126,21 @@ void SavedSigns::apply(const SavedSign& sign, DanmakuModel& model, SignLook& loo
   emit didChange();
 }
 
+void SavedSigns::move(std::size_t from, std::size_t to) {
+  if (from >= signs_.size() || to >= signs_.size()) return;
+  emit willChange();
+  // A rotation of the span between the two places leaves the moved sign at `to`.
+  const auto source = signs_.begin() + static_cast<std::ptrdiff_t>(from);
+  const auto target = signs_.begin() + static_cast<std::ptrdiff_t>(to);
+  if (from < to) {
+    std::rotate(source, source + 1, target + 1);
+  } else {
+    std::rotate(target, source, source + 1);
+  }
+  emit didChange();
+  persist();
+}
+
 void SavedSigns::persist() {
   if (auto bytes = encodeSavedSigns(signs_)) {
     defaults_.set(QString::fromLatin1(kDefaultsKey), *bytes);

@@ -52,6 +52,10 @@ class SavedSigns : public ObservableObject {
   // The list and its stored copy stay as they are.
   void apply(const SavedSign& sign, DanmakuModel& model, SignLook& look, Transport& transport);
 
+  // Moves the sign at `from` so that it ends at index `to`, the signs between shifting by one
+  // place, and writes the list. Indices outside the list change nothing.
+  void move(std::size_t from, std::size_t to);
+
   // Writes the whole list under the key.
   void persist();
 

@@ -221,6 +221,35 @@ TEST_F(SavedSignsTest, DeletingAnUnknownSignChangesAndPushesNothing) {
   EXPECT_EQ(messages(), QStringList({"Only"}));
 }
 
+TEST_F(SavedSignsTest, MovingLeavesTheSignAtTheTargetIndexAndStoresTheOrder) {
+  struct Case {
+    std::size_t from, to;
+    QStringList order;
+  };
+  const Case cases[] = {
+      {0, 2, {"B", "C", "A", "D"}},  // downwards: the signs passed over move up one place
+      {3, 1, {"A", "D", "B", "C"}},  // upwards: they move down one place
+      {0, 3, {"B", "C", "D", "A"}}, {2, 0, {"C", "A", "B", "D"}}, {1, 1, {"A", "B", "C", "D"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+    freshDefaults();
+    SavedSigns& store = makeStore();
+    saveMessages(store, {"D", "C", "B", "A"});
+    store.move(c.from, c.to);
+    EXPECT_EQ(messages(), c.order);
+    EXPECT_EQ(storedMessages(), c.order);
+  }
+
+  // Indices past the end change nothing.
+  SavedSigns& store = *store_;
+  QSignalSpy writes(defaults_.get(), &Defaults::valueChanged);
+  store.move(0, 4);
+  store.move(7, 0);
+  EXPECT_EQ(messages(), QStringList({"A", "B", "C", "D"}));
+  EXPECT_EQ(writes.count(), 0);
+}
+
 TEST_F(SavedSignsTest, AnUndoStackThatOutlivesTheStoreDoesNothing) {
   QUndoStack undo;
   {

@@ -1,6 +1,7 @@
 #include "ui/main_window/main_window.h"
 
 #include "content/qr_board.h"
+#include "content/recent_messages.h"
 #include "content/saved_signs.h"
 #include "content/sign_content.h"
 #include "content/sign_editing.h"
@@ -13,6 +14,7 @@
 #include "ui/editor/sign_editor_host.h"
 #include "ui/inspector/qr_panel.h"
 #include "ui/inspector/surfaces_panel.h"
+#include "ui/library/sign_library.h"
 #include "ui/main_window/app_delegate.h"
 #include "ui/main_window/board_toolbar.h"
 #include "ui/main_window/floating_column.h"
@@ -167,7 +169,25 @@ void MainWindow::buildOverlays() {
 
   libraryColumn_ = new FloatingColumn(
       FloatingColumn::Edge::leading, kLibraryWidth,
-      [] { return new PanelPlaceholder(QStringLiteral("SignLibrary"), tr("Library")); }, this);
+      [this] {
+        return new SignLibrary({
+            .model = objects_.model,
+            .look = objects_.look,
+            .transport = objects_.transport,
+            .recents = objects_.recents,
+            .saved = objects_.saved,
+            .fontManager = objects_.fontManager,
+            .qr = objects_.qr,
+            .thumbnails = objects_.thumbnails,
+            .navigation = objects_.navigation,
+            .accessibility = objects_.accessibility,
+            .defaults = objects_.recents.defaults(),
+            .undoStack = undoStack_,
+            .grid = [this] { return boardGrid(); },
+            .showQRSettings = [this] { showQRSettings(); },
+        });
+      },
+      this);
   inspectorColumn_ = new FloatingColumn(
       FloatingColumn::Edge::trailing, kInspectorWidth,
       [this] { return new InspectorNavigation(objects_.navigation, [this] { return inspectorContent(); }); }, this);

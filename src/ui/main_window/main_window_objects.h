@@ -22,6 +22,7 @@ class ShareWindow;
 class SignEditing;
 class SignLook;
 class SignServer;
+class SignThumbnailRenderer;
 class SignWindows;
 class Transport;
 
@@ -50,6 +51,8 @@ struct MainWindowObjects {
   PaneState& navigation;
   AudienceConnection& audienceConnection;
   AccessibilitySettings& accessibility;
+  // The one renderer of every preview picture.
+  SignThumbnailRenderer& thumbnails;
 };
 
 }  // namespace lumivane

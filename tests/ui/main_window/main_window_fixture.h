@@ -29,6 +29,7 @@
 #include "ui/panels/font_panel_controller.h"
 #include "ui/panels/pane_state.h"
 #include "ui/panels/presentation.h"
+#include "ui/thumbnails/sign_thumbnail_renderer.h"
 
 #include <QStringList>
 #include <QTest>
@@ -64,9 +65,10 @@ struct SharedObjects {
         accessibility(defaults) {}
 
   MainWindowObjects objects() {
-    return {model,          look,         transport,   plane,      comments,           balls,        qr,     recents,
-            commentOverlay, editing,      saved,       windows,    fontManager,        fontPanel,    server, relay,
-            share,          presentation, appDelegate, navigation, audienceConnection, accessibility};
+    return {model,         look,           transport, plane,        comments,    balls,       qr,
+            recents,       commentOverlay, editing,   saved,        windows,     fontManager, fontPanel,
+            server,        relay,          share,     presentation, appDelegate, navigation,  audienceConnection,
+            accessibility, thumbnails};
   }
 
   DanmakuModel model;
@@ -91,6 +93,7 @@ struct SharedObjects {
   PaneState navigation;
   AudienceConnection audienceConnection;
   AccessibilitySettings accessibility;
+  SignThumbnailRenderer thumbnails;
 };
 
 // A main window over fresh shared objects; what a test stores in `defaults` before the first

@@ -85,14 +85,29 @@ class BoardMenuDestinationsTest : public testing::TempDirTest {
 
   MainWindowObjects objects() {
     testing::SharedObjects& s = *shared_;
-    return {s.model,        s.look,       s.transport,
-            s.plane,        s.comments,   s.balls,
-            s.qr,           s.recents,    s.commentOverlay,
-            s.editing,      s.saved,      *windows_,
-            s.fontManager,  s.fontPanel,  s.server,
-            s.relay,        s.share,      s.presentation,
-            s.appDelegate,  s.navigation, s.audienceConnection,
-            s.accessibility};
+    return {s.model,
+            s.look,
+            s.transport,
+            s.plane,
+            s.comments,
+            s.balls,
+            s.qr,
+            s.recents,
+            s.commentOverlay,
+            s.editing,
+            s.saved,
+            *windows_,
+            s.fontManager,
+            s.fontPanel,
+            s.server,
+            s.relay,
+            s.share,
+            s.presentation,
+            s.appDelegate,
+            s.navigation,
+            s.audienceConnection,
+            s.accessibility,
+            s.thumbnails};
   }
 
   // The Board menu's tail built anew from the current state, as on every showing.
