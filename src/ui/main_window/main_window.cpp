@@ -14,6 +14,7 @@
 #include "ui/editor/sign_editor_host.h"
 #include "ui/inspector/qr_panel.h"
 #include "ui/inspector/surfaces_panel.h"
+#include "ui/inspector/time_panel.h"
 #include "ui/library/sign_library.h"
 #include "ui/main_window/app_delegate.h"
 #include "ui/main_window/board_toolbar.h"
@@ -210,7 +211,8 @@ QWidget* MainWindow::inspectorContent() {
       if (navigation.content() == ContentPage::qr) {
         return featurePane(new QRPanel(objects_.qr, objects_.model, [this] { return boardGrid(); }));
       }
-      return placeholderPane("TimePanel", tr("Clock", "Clock & QR pane tab"));
+      return featurePane(new TimePanel(objects_.model, objects_.look, objects_.qr, objects_.accessibility,
+                                       objects_.thumbnails, [this] { return boardGrid(); }));
     case Pane::surfaces:
       return featurePane(new SurfacesPanel(objects_.windows, objects_.share, navigation.surfaces()));
     case Pane::remote:
