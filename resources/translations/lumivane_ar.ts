@@ -1590,4 +1590,63 @@
         <translation>إلغاء</translation>
     </message>
 </context>
+<context>
+    <name>lumivane::TimePanel</name>
+    <message>
+        <source>Showing</source>
+        <comment>Time panel: what the board shows now</comment>
+        <translation>المعروض</translation>
+    </message>
+    <message>
+        <source>Selection starts the display.</source>
+        <comment>Time panel: choosing a tile shows it</comment>
+        <translation>يبدأ العرض عند الاختيار.</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>عرض الثواني</translation>
+    </message>
+    <message>
+        <source>Countdown Duration</source>
+        <translation>مدة العد التنازلي</translation>
+    </message>
+    <message>
+        <source>Reset Timer</source>
+        <translation>إعادة ضبط المؤقت</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>العودة إلى الرسالة</translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation>إيقاف المؤقت مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation>تشغيل المؤقت</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <comment>Time panel: the number overlay's value</comment>
+        <translation>رقم %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::TimerReadout</name>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <comment>Timer readout: countdown</comment>
+        <translation>المتبقي</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <comment>Timer readout: stopwatch</comment>
+        <translation>المنقضي</translation>
+    </message>
+</context>
 </TS>

@@ -1594,4 +1594,63 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>lumivane::TimePanel</name>
+    <message>
+        <source>Showing</source>
+        <comment>Time panel: what the board shows now</comment>
+        <translation>Angezeigt</translation>
+    </message>
+    <message>
+        <source>Selection starts the display.</source>
+        <comment>Time panel: choosing a tile shows it</comment>
+        <translation>Die Auswahl startet die Anzeige.</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>Sekunden anzeigen</translation>
+    </message>
+    <message>
+        <source>Countdown Duration</source>
+        <translation>Countdown-Dauer</translation>
+    </message>
+    <message>
+        <source>Reset Timer</source>
+        <translation>Timer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>Zurück zur Nachricht</translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation>Timer anhalten</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation>Timer starten</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <comment>Time panel: the number overlay's value</comment>
+        <translation>Nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::TimerReadout</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <comment>Timer readout: countdown</comment>
+        <translation>Verbleibend</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <comment>Timer readout: stopwatch</comment>
+        <translation>Verstrichen</translation>
+    </message>
+</context>
 </TS>

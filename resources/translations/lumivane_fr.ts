@@ -1590,4 +1590,63 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>lumivane::TimePanel</name>
+    <message>
+        <source>Showing</source>
+        <comment>Time panel: what the board shows now</comment>
+        <translation>Affiché</translation>
+    </message>
+    <message>
+        <source>Selection starts the display.</source>
+        <comment>Time panel: choosing a tile shows it</comment>
+        <translation>La sélection lance l’affichage.</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>Afficher les secondes</translation>
+    </message>
+    <message>
+        <source>Countdown Duration</source>
+        <translation>Durée du compte à rebours</translation>
+    </message>
+    <message>
+        <source>Reset Timer</source>
+        <translation>Réinitialiser le minuteur</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>Retour au message</translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation>Mettre le minuteur en pause</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation>Démarrer le minuteur</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <comment>Time panel: the number overlay's value</comment>
+        <translation>N° %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::TimerReadout</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <comment>Timer readout: countdown</comment>
+        <translation>Restant</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <comment>Timer readout: stopwatch</comment>
+        <translation>Écoulé</translation>
+    </message>
+</context>
 </TS>

@@ -1590,4 +1590,63 @@
         <translation>キャンセル</translation>
     </message>
 </context>
+<context>
+    <name>lumivane::TimePanel</name>
+    <message>
+        <source>Showing</source>
+        <comment>Time panel: what the board shows now</comment>
+        <translation>表示中</translation>
+    </message>
+    <message>
+        <source>Selection starts the display.</source>
+        <comment>Time panel: choosing a tile shows it</comment>
+        <translation>選択すると表示が始まります。</translation>
+    </message>
+    <message>
+        <source>Clock Seconds</source>
+        <translation>秒を表示</translation>
+    </message>
+    <message>
+        <source>Countdown Duration</source>
+        <translation>カウントダウンの長さ</translation>
+    </message>
+    <message>
+        <source>Reset Timer</source>
+        <translation>タイマーをリセット</translation>
+    </message>
+    <message>
+        <source>Back to Message</source>
+        <translation>メッセージに戻る</translation>
+    </message>
+    <message>
+        <source>Pause Timer</source>
+        <translation>タイマーを一時停止</translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation>タイマーを開始</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <comment>Time panel: the number overlay's value</comment>
+        <translation>No. %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::TimerReadout</name>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <comment>Timer readout: countdown</comment>
+        <translation>残り</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <comment>Timer readout: stopwatch</comment>
+        <translation>経過</translation>
+    </message>
+</context>
 </TS>
