@@ -1552,6 +1552,48 @@
     </message>
 </context>
 <context>
+    <name>lumivane::SignInspector</name>
+    <message>
+        <source>Message</source>
+        <translation>الرسالة</translation>
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation>تحرير الرسالة…</translation>
+    </message>
+    <message>
+        <source>QR codes use their own colors.</source>
+        <translation>تستخدم رموز QR ألوانها الخاصة.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Effects require Still mode.</source>
+        <translation>تتطلب التأثيرات وضع «ثابت».</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>عكس</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignInspectorFont</name>
+    <message>
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>اختيار…</translation>
+    </message>
+    <message>
+        <source>Back to System Font</source>
+        <translation>العودة إلى خط النظام</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::SignLibrary</name>
     <message>
         <source>Library</source>

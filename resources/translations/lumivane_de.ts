@@ -1556,6 +1556,48 @@
     </message>
 </context>
 <context>
+    <name>lumivane::SignInspector</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation>Nachricht bearbeiten …</translation>
+    </message>
+    <message>
+        <source>QR codes use their own colors.</source>
+        <translation>QR-Codes verwenden eigene Farben.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Effects require Still mode.</source>
+        <translation>Effekte erfordern den Modus „Stehend“.</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignInspectorFont</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <source>Back to System Font</source>
+        <translation>Zurück zur Systemschrift</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::SignLibrary</name>
     <message>
         <source>Library</source>

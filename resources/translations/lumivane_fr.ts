@@ -1552,6 +1552,48 @@
     </message>
 </context>
 <context>
+    <name>lumivane::SignInspector</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation>Modifier le message…</translation>
+    </message>
+    <message>
+        <source>QR codes use their own colors.</source>
+        <translation>Les codes QR utilisent leurs propres couleurs.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Effects require Still mode.</source>
+        <translation>Les effets nécessitent le mode Fixe.</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignInspectorFont</name>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Back to System Font</source>
+        <translation>Revenir à la police système</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::SignLibrary</name>
     <message>
         <source>Library</source>

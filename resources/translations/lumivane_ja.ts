@@ -1552,6 +1552,48 @@
     </message>
 </context>
 <context>
+    <name>lumivane::SignInspector</name>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Edit Message…</source>
+        <translation>メッセージを編集…</translation>
+    </message>
+    <message>
+        <source>QR codes use their own colors.</source>
+        <translation>QRコードは独自の色を使います。</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Effects require Still mode.</source>
+        <translation>エフェクトは「静止」モードでのみ使えます。</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>左右反転</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::SignInspectorFont</name>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Back to System Font</source>
+        <translation>システムフォントに戻す</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::SignLibrary</name>
     <message>
         <source>Library</source>

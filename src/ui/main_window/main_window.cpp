@@ -13,6 +13,7 @@
 #include "platform/desktop/accessibility_announcement.h"
 #include "ui/editor/sign_editor_host.h"
 #include "ui/inspector/qr_panel.h"
+#include "ui/inspector/sign_inspector.h"
 #include "ui/inspector/surfaces_panel.h"
 #include "ui/inspector/time_panel.h"
 #include "ui/library/sign_library.h"
@@ -206,7 +207,19 @@ QWidget* MainWindow::inspectorContent() {
   switch (navigation.page()) {
     case Pane::appearance:
       // The Format inspector scrolls by itself: it goes into no scroll document.
-      return new PanelPlaceholder(QStringLiteral("SignInspector"), title(Pane::appearance));
+      return new SignInspector({
+          .model = objects_.model,
+          .balls = objects_.balls,
+          .look = objects_.look,
+          .qr = objects_.qr,
+          .fontManager = objects_.fontManager,
+          .fontPanel = objects_.fontPanel,
+          .accessibility = objects_.accessibility,
+          .thumbnails = objects_.thumbnails,
+          .defaults = objects_.recents.defaults(),
+          .page = navigation.format(),
+          .editMessage = [this] { editMessage(); },
+      });
     case Pane::content:
       if (navigation.content() == ContentPage::qr) {
         return featurePane(new QRPanel(objects_.qr, objects_.model, [this] { return boardGrid(); }));
