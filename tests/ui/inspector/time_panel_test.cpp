@@ -250,7 +250,10 @@ TEST_P(TimePanelStepper, StepsWithinZeroTo9999) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimePanelStepper,
                          ::testing::Values(StepCase{7, true, 8}, StepCase{7, false, 6}, StepCase{0, false, 0},
-                                           StepCase{9999, true, 9999}));
+                                           StepCase{9999, true, 9999}),
+                         [](const auto& caseInfo) {
+                           return std::to_string(caseInfo.param.from) + (caseInfo.param.up ? "Up" : "Down");
+                         });
 
 TEST_F(TimePanelTest, TheNumberFollowsAChangeMadeElsewhere) {
   model.setOverlayKind(DynamicOverlayKind::number);
