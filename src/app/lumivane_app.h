@@ -75,7 +75,7 @@ class LumivaneApp : public QObject {
   CommentOverlay& commentOverlay() { return *commentOverlay_; }
   Presentation& presentation() { return *presentation_; }
   AccessibilitySettings& accessibility() { return *accessibility_; }
-  // Draws every preview picture; its thread starts with the first picture asked for.
+  // Draws every preview picture; its GL context is made with the first picture asked for.
   SignThumbnailRenderer& thumbnails() { return *thumbnails_; }
 
   // Built on first use.
