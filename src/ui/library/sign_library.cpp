@@ -200,14 +200,13 @@ void SignLibrary::confirmDelete(const SavedSign& sign) {
 }
 
 void SignLibrary::confirmClearRecents() {
-  const QString title = tr("Clear all recent messages?");
-  QMessageBox* box = openConfirmation(title, title, tr("Clear"));
+  QMessageBox* box = openConfirmation(tr("Clear all recent messages?"), QString(), tr("Clear"));
   connect(box, &QMessageBox::finished, this, [this, box] {
     if (confirmed(*box)) inputs_.recents.clear();
   });
 }
 
-QMessageBox* SignLibrary::openConfirmation(const QString& title, const QString& text, const QString& confirmTitle) {
+QMessageBox* SignLibrary::openConfirmation(const QString& title, const QString& message, const QString& confirmTitle) {
   // One question at a time: an open one is dismissed first.
   if (confirmation_) confirmation_->reject();
   // Over the library's window, which it blocks; opened without a loop of its own, so the
@@ -215,9 +214,17 @@ QMessageBox* SignLibrary::openConfirmation(const QString& title, const QString& 
   auto* box = new QMessageBox(this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
+  // The question stands in the dialog itself as well as in its title bar, which some window
+  // managers do not draw; what it concerns goes beneath it.
   box->setWindowTitle(title);
-  box->setText(text);
   box->setTextFormat(Qt::PlainText);
+  box->setText(title);
+  // The informative line guesses its format; marked up here, a title that looks like markup
+  // still shows as the text it is.
+  if (!message.isEmpty()) {
+    box->setInformativeText(QStringLiteral("<span>%1</span>")
+                                .arg(message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+  }
   box->addButton(confirmTitle, QMessageBox::DestructiveRole);
   QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
   box->setDefaultButton(cancel);

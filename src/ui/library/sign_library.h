@@ -116,7 +116,7 @@ class SignLibrary : public QWidget {
   void schedule(unsigned work);
   void performScheduled();
   void updateMarks();
-  QMessageBox* openConfirmation(const QString& title, const QString& text, const QString& confirmTitle);
+  QMessageBox* openConfirmation(const QString& title, const QString& message, const QString& confirmTitle);
 
   SignLibraryInputs inputs_;
   SignReorder* reorder_;

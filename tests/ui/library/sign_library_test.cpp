@@ -152,7 +152,8 @@ TEST_F(SignLibraryTest, DeletingThroughTheConfirmationCanBeUndoneInPlace) {
   library().savedPage()->rows()[1]->deleteAction()->trigger();
   ASSERT_TRUE(library().pendingDelete());
   EXPECT_EQ(library().confirmation()->windowTitle(), "Delete this saved sign?");
-  EXPECT_EQ(library().confirmation()->text(), "B");
+  EXPECT_EQ(library().confirmation()->text(), "Delete this saved sign?");
+  EXPECT_EQ(library().confirmation()->informativeText(), "<span>B</span>");
   library().confirmation()->reject();
   settle();
   EXPECT_FALSE(library().pendingDelete());
