@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kIndicatorWidth = 14;
 constexpr int kMinimumGap = 8;  // between the title and the value
-// An unselected tile's title is the primary colour at this opacity, as the tile draws it.
-constexpr float kSecondaryTextOpacity = 0.55f;
 
 // The section's header: a disclosure indicator, the title, and the value at the trailing edge,
 // read out as one element.
@@ -78,19 +76,6 @@ class SectionHeader : public QAbstractButton {
   QLabel* value_ = nullptr;
   bool open_ = true;
 };
-
-// The tile's marks as SignThumbnail draws them for `selected`, changed in place.
-void markTile(SignThumbnail& tile, bool selected) {
-  if (tile.isChecked() == selected) return;
-  tile.setChecked(selected);
-  tile.preview()->setHighlighted(selected);
-  tile.preview()->setShowsCheckMark(selected);
-  QPalette palette = tile.titleLabel()->palette();
-  QColor text = palette.color(QPalette::WindowText);
-  text.setAlphaF(selected ? 1.0f : kSecondaryTextOpacity);
-  palette.setColor(QPalette::WindowText, text);
-  tile.titleLabel()->setPalette(palette);
-}
 
 // What a preview shows: its still picture and whether it moves.
 QByteArray previewKey(const DanmakuBoardConfiguration& configuration) {
@@ -165,7 +150,7 @@ void SignInspectorSection::buildTiles() {
 void SignInspectorSection::refreshTile(std::size_t index) {
   const InspectorTile& input = tileInputs_[index];
   SignThumbnail& tile = *tiles_[index];
-  markTile(tile, input.selected && input.selected());
+  tile.setSelected(input.selected && input.selected());
   if (!input.configure) return;
   DanmakuBoardConfiguration configuration = input.configure();
   configuration.liveShaderClock = input.animated && !(reduceMotion_ && reduceMotion_());

@@ -23,15 +23,12 @@ constexpr qreal kPressedOpacity = 0.6;
 SignThumbnail::SignThumbnail(Inputs inputs, SignThumbnailRenderer& renderer, QWidget* parent)
     : QAbstractButton(parent), inputs_(std::move(inputs)) {
   setCheckable(true);
-  setChecked(inputs_.selected);
   setText(inputs_.title);
   setAccessibleName(inputs_.title);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
   preview_ = new BoardPreview(renderer, previewHeight(inputs_.previewSize), kCornerRadius, this);
   preview_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  preview_->setHighlighted(inputs_.selected);
-  preview_->setShowsCheckMark(inputs_.selected);
   if (inputs_.configure) {
     DanmakuBoardConfiguration configuration = inputs_.configure(0);
     configuration.liveShaderClock = inputs_.animated && !inputs_.reduceMotion;
@@ -43,11 +40,7 @@ SignThumbnail::SignThumbnail(Inputs inputs, SignThumbnailRenderer& renderer, QWi
   title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   title_->setWordWrap(true);
   title_->setMaximumHeight(QFontMetrics(title_->font()).lineSpacing() * kTitleLines);
-  QPalette titlePalette = title_->palette();
-  QColor text = titlePalette.color(QPalette::WindowText);
-  if (!inputs_.selected) text.setAlphaF(kSecondaryTextOpacity);
-  titlePalette.setColor(QPalette::WindowText, text);
-  title_->setPalette(titlePalette);
+  applySelection(inputs_.selected);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -58,6 +51,23 @@ SignThumbnail::SignThumbnail(Inputs inputs, SignThumbnailRenderer& renderer, QWi
   connect(this, &QAbstractButton::clicked, this, [this] {
     if (inputs_.action) inputs_.action();
   });
+}
+
+void SignThumbnail::setSelected(bool selected) {
+  if (selected == inputs_.selected) return;
+  inputs_.selected = selected;
+  applySelection(selected);
+}
+
+void SignThumbnail::applySelection(bool selected) {
+  setChecked(selected);
+  preview_->setHighlighted(selected);
+  preview_->setShowsCheckMark(selected);
+  QPalette titlePalette = title_->palette();
+  QColor text = titlePalette.color(QPalette::WindowText);
+  text.setAlphaF(selected ? 1.0f : kSecondaryTextOpacity);
+  titlePalette.setColor(QPalette::WindowText, text);
+  title_->setPalette(titlePalette);
 }
 
 void SignThumbnail::nextCheckState() {

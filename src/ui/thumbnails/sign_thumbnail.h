@@ -40,6 +40,10 @@ class SignThumbnail : public QAbstractButton {
 
   SignThumbnail(Inputs inputs, SignThumbnailRenderer& renderer, QWidget* parent = nullptr);
 
+  // Marks the tile as the choice in force, or not: check, outline, checked state and title
+  // colour change in place, so an owner need not rebuild the tile when the choice moves.
+  void setSelected(bool selected);
+
   BoardPreview* preview() const { return preview_; }
   QLabel* titleLabel() const { return title_; }
 
@@ -48,6 +52,8 @@ class SignThumbnail : public QAbstractButton {
   void nextCheckState() override;
 
  private:
+  void applySelection(bool selected);
+
   Inputs inputs_;
   BoardPreview* preview_;
   QLabel* title_;
