@@ -4,9 +4,9 @@
 #include "remote/admin_controls.h"
 #include "remote/sign_server.h"
 #include "ui/menubar_panel/panel_icon.h"
-#include "ui/menubar_panel/remote_qr_code.h"
 #include "ui/menus/board_menu_destination_addresses.h"
 #include "ui/menus/menu_items.h"
+#include "ui/remote_panels/remote_qr_code.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

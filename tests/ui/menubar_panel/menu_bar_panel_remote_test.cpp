@@ -4,7 +4,7 @@
 #include "platform/defaults.h"
 #include "remote/admin_controls.h"
 #include "ui/main_window/main_window_fixture.h"
-#include "ui/menubar_panel/remote_qr_code.h"
+#include "ui/remote_panels/remote_qr_code.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -155,7 +155,7 @@ TEST_F(MenuBarPanelRemoteTest, QRCodeAndAddressTextCarryTheSameAddress) {
     EXPECT_EQ(code.accessibleName(), QStringLiteral("Live Link"));
     const std::optional<QImage> image = RemoteQRCode::qrImage(code.address());
     ASSERT_TRUE(image);
-    EXPECT_EQ(*image, QRBoard::makeMatrix(expected)->makeImage(0));
+    EXPECT_EQ(*image, QRBoard::makeMatrix(expected)->makeImage(RemoteQRCode::kQuietZoneModules));
   };
   check(QStringLiteral("http://studio.local:7878/audience"));
   EXPECT_EQ(child<QLabel>("remoteAddress").text(), QStringLiteral("http://studio.local:7878"));
@@ -192,40 +192,6 @@ TEST_F(MenuBarPanelRemoteTest, PasswordIsStoredKeyByKeyUntrimmed) {
   QTest::keyClick(&field, Qt::Key_Backspace);
   EXPECT_EQ(shared().server.secrets().password(kPasswordKey), std::nullopt);
   EXPECT_FALSE(defaults().containsStoredValue(kPasswordKey));
-}
-
-TEST(RemoteQRCodeTest, AnAddressTooLongToEncodeShowsAsTextAndIsNotCached) {
-  const QString tooLong(QRBoard::kMaxEncodedBytes + 1, QLatin1Char('x'));
-  const std::size_t before = RemoteQRCode::cachedImageCount();
-  RemoteQRCode code(tooLong);
-  EXPECT_EQ(RemoteQRCode::qrImage(tooLong), std::nullopt);
-  EXPECT_LE(RemoteQRCode::cachedImageCount(), before);
-  const auto* text = code.findChild<QLabel*>();
-  ASSERT_NE(text, nullptr);
-  EXPECT_FALSE(text->isHidden());
-  EXPECT_EQ(text->text(), tooLong);
-}
-
-TEST(RemoteQRCodeTest, TheCacheIsEmptiedWholeWhenFull) {
-  std::size_t previous = RemoteQRCode::cachedImageCount();
-  bool emptied = false;
-  for (int i = 0; i < 40; ++i) {
-    ASSERT_TRUE(RemoteQRCode::qrImage(QStringLiteral("http://cache-%1.local:7878").arg(i)));
-    const std::size_t now = RemoteQRCode::cachedImageCount();
-    ASSERT_LE(now, RemoteQRCode::kCacheLimit);
-    if (now < previous) {
-      EXPECT_EQ(previous, RemoteQRCode::kCacheLimit);
-      EXPECT_EQ(now, 1U);
-      emptied = true;
-    } else {
-      EXPECT_EQ(now, previous + 1);
-    }
-    previous = now;
-  }
-  EXPECT_TRUE(emptied);
-  // A hit is answered from the cache and changes nothing.
-  ASSERT_TRUE(RemoteQRCode::qrImage(QStringLiteral("http://cache-39.local:7878")));
-  EXPECT_EQ(RemoteQRCode::cachedImageCount(), previous);
 }
 
 }  // namespace

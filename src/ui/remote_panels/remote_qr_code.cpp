@@ -1,4 +1,4 @@
-#include "ui/menubar_panel/remote_qr_code.h"
+#include "ui/remote_panels/remote_qr_code.h"
 
 #include "content/qr_board.h"
 
@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
 #include <map>
 
 namespace lumivane {
@@ -48,7 +49,7 @@ std::optional<QImage> RemoteQRCode::qrImage(const QString& address) {
   if (const auto hit = cache.find(address); hit != cache.end()) return hit->second;
   const std::optional<QRMatrix> matrix = QRBoard::makeMatrix(address);
   if (!matrix) return std::nullopt;
-  QImage image = matrix->makeImage(0);
+  QImage image = matrix->makeImage(kQuietZoneModules);
   if (image.isNull()) return std::nullopt;
   if (cache.size() >= kCacheLimit) cache.clear();
   cache.emplace(address, image);
@@ -56,6 +57,17 @@ std::optional<QImage> RemoteQRCode::qrImage(const QString& address) {
 }
 
 std::size_t RemoteQRCode::cachedImageCount() { return imageCache().size(); }
+
+QRect RemoteQRCode::codeRect(int imageSide, qreal devicePixelRatio) {
+  const int frame = static_cast<int>(std::floor(kCodeSide * devicePixelRatio));
+  const int card = static_cast<int>(std::floor(kCardSide * devicePixelRatio));
+  // Whole device pixels per module keep every module edge sharp, so the code scans off the
+  // screen; a code too fine for that is squeezed into the frame as it is.
+  const int modulePixels = imageSide > 0 ? frame / imageSide : 0;
+  const int side = modulePixels > 0 ? modulePixels * imageSide : frame;
+  const int origin = (card - side) / 2;
+  return {origin, origin, side, side};
+}
 
 void RemoteQRCode::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -66,7 +78,11 @@ void RemoteQRCode::paintEvent(QPaintEvent*) {
   if (!image_) return;
   // Hard module edges: a smoothed code blurs into grey at this size.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(kPadding, kPadding, kCodeSide, kCodeSide), *image_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const qreal ratio = devicePixelRatioF();
+  const QRect pixels = codeRect(image_->width(), ratio);
+  painter.drawImage(QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio),
+                    *image_);
 }
 
 }  // namespace lumivane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace lumivane {
+
+// The text styles of the remote panels: a bold headline, and wrapping secondary text at body or
+// caption size.
+QLabel* headlineText(const QString& text, QWidget* parent);
+QLabel* bodySecondaryText(const QString& text, QWidget* parent);
+QLabel* captionSecondaryText(const QString& text, QWidget* parent);
+
+}  // namespace lumivane
