@@ -1,12 +1,15 @@
 #include "ui/remote_panels/remote_link.h"
 
+#include "ui/remote_panels/address_text.h"
+
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumivane {
 namespace {
@@ -19,12 +22,11 @@ RemoteLink::RemoteLink(const QString& address, QWidget* parent)
     : QWidget(parent), openURL([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  // The row of buttons would otherwise hold the link at least as wide as both together.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
   layout->setSpacing(kSpacing);
 
-  text_ = new QLabel(this);
-  text_->setTextFormat(Qt::PlainText);
-  text_->setWordWrap(true);
-  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_ = new AddressText(this);
   QFont callout = text_->font();
   callout.setPointSizeF(callout.pointSizeF() * 0.95);
   text_->setFont(callout);
@@ -46,7 +48,7 @@ RemoteLink::RemoteLink(const QString& address, QWidget* parent)
 
 void RemoteLink::setAddress(const QString& address) {
   address_ = address;
-  text_->setText(address);
+  text_->setAddress(address);
 }
 
 void RemoteLink::copyAddress() {
@@ -63,6 +65,11 @@ void RemoteLink::openInBrowser() {
   if (openURL) openURL(url);
 }
 
+QSize RemoteLink::minimumSizeHint() const {
+  const int buttons = std::max(copy_->sizeHint().width(), open_->sizeHint().width());
+  return {std::max(buttons, text_->minimumSizeHint().width()), QWidget::minimumSizeHint().height()};
+}
+
 bool RemoteLink::buttonsStacked() const { return buttons_->direction() == QBoxLayout::TopToBottom; }
 
 void RemoteLink::resizeEvent(QResizeEvent* event) {
@@ -73,7 +80,9 @@ void RemoteLink::resizeEvent(QResizeEvent* event) {
 void RemoteLink::arrangeButtons() {
   const int rowWidth = copy_->sizeHint().width() + kSpacing + open_->sizeHint().width();
   const QBoxLayout::Direction wanted = rowWidth <= width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-  if (buttons_->direction() != wanted) buttons_->setDirection(wanted);
+  if (buttons_->direction() == wanted) return;
+  buttons_->setDirection(wanted);
+  updateGeometry();
 }
 
 }  // namespace lumivane

@@ -7,10 +7,11 @@
 #include <functional>
 
 class QBoxLayout;
-class QLabel;
 class QPushButton;
 
 namespace lumivane {
+
+class AddressText;
 
 // An address of the LAN remote or of the comment room as selectable text, with "Copy Address"
 // and "Open in Browser" beneath it; the buttons stand side by side where the row fits and one
@@ -32,11 +33,14 @@ class RemoteLink : public QWidget {
   // How addresses are opened; the desktop's URL handler unless a test replaces it.
   std::function<void(const QUrl&)> openURL;
 
-  QLabel* addressLabel() const { return text_; }
+  AddressText* addressText() const { return text_; }
   QPushButton* copyButton() const { return copy_; }
   QPushButton* openButton() const { return open_; }
   // Whether the buttons stand one above the other.
   bool buttonsStacked() const;
+
+  // As narrow as the buttons one above the other: they stack rather than hold the panel wide.
+  QSize minimumSizeHint() const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -45,7 +49,7 @@ class RemoteLink : public QWidget {
   void arrangeButtons();
 
   QString address_;
-  QLabel* text_;
+  AddressText* text_;
   QPushButton* copy_;
   QPushButton* open_;
   QBoxLayout* buttons_;
