@@ -1,0 +1,109 @@
+#include "stickers/led_sticker_object_ref.h"
+
+#include "sticker_read_outcome.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lumivane {
+namespace {
+
+using Ref = LEDStickerObjectRef;
+using Motion = LEDSymbolMotion;
+using Mode = DanmakuColorMode;
+
+TEST(StickerObjectRefTest, ReadingIsLenient) {
+  struct Case {
+    const char* name;
+    const char* text;
+    Ref expected;
+  };
+  const Case cases[] = {
+      {"only the sticker", R"({"stickerID":"heart"})", Ref{"heart"}},
+      {"an unknown motion", R"({"stickerID":"heart","motion":"wiggle"})", Ref{"heart"}},
+      {"a motion by another case", R"({"stickerID":"heart","motion":"Pulse"})", Ref{"heart"}},
+      {"other keys ignored", R"({"stickerID":"heart","scale":2,"motion":"pop"})", Ref{"heart", Motion::pop}},
+      {"null values absent", R"({"stickerID":"heart","motion":null,"motionPhaseSeed":null,"palette":null})",
+       Ref{"heart"}},
+      {"largest seeds", R"({"stickerID":"s","motionPhaseSeed":4294967295,"animationPhaseSeed":4294967295.0})",
+       Ref{"s", Motion::none, 4294967295u, 4294967295u}},
+      {"unreadable colours dropped",
+       R"({"stickerID":"face","palette":{"body":"red","eyes":"purple","rim":"custom:#00FF80","nose":"custom:#0F8"}})",
+       Ref{"face", Motion::none, 0, 0, {{"body", Mode::named(Mode::Kind::red)}, {"rim", Mode::custom({0, 255, 128})}}}},
+      {"hash kept", R"({"stickerID":"heart","contentHash":"ab12"})",
+       Ref{"heart", Motion::none, 0, 0, {}, std::string("ab12")}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Ref::fromJson(Json::parse(c.text)), c.expected) << c.name;
+}
+
+TEST(StickerObjectRefTest, ReadingRefusesWrongTypesAndBadSeeds) {
+  struct Case {
+    const char* text;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {R"({"motion":"pulse"})", "missing key"},
+      {R"({"stickerID":7})", "wrong type"},
+      {R"({"stickerID":"s","motion":3})", "wrong type"},
+      {R"({"stickerID":"s","motionPhaseSeed":-1})", "wrong type"},
+      {R"({"stickerID":"s","motionPhaseSeed":1.5})", "wrong type"},
+      {R"({"stickerID":"s","animationPhaseSeed":4294967296})", "wrong type"},
+      {R"({"stickerID":"s","animationPhaseSeed":"1"})", "wrong type"},
+      {R"({"stickerID":"s","palette":["red"]})", "wrong type"},
+      {R"({"stickerID":"s","palette":{"body":1}})", "wrong type"},
+      {R"({"stickerID":"s","palette":{"body":null}})", "wrong type"},
+      {R"({"stickerID":"s","contentHash":12})", "wrong type"},
+      {R"(["s"])", "wrong type"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readOutcome(&Ref::fromJson, c.text), c.outcome) << c.text;
+}
+
+TEST(StickerObjectRefTest, WritingGivesTheCanonicalText) {
+  struct Case {
+    const char* read;
+    const char* written;
+  };
+  const Case cases[] = {
+      {R"({"stickerID":"heart"})",
+       R"({"stickerID":"heart","motion":"none","motionPhaseSeed":0,"animationPhaseSeed":0})"},
+      {R"({"contentHash":"ab12","palette":{"rim":"custom:#00ff80","eyes":"purple","body":"warmWhite"},)"
+       R"("animationPhaseSeed":4294967295,"motionPhaseSeed":7,"motion":"twinkle","stickerID":"star","size":3})",
+       R"({"stickerID":"star","motion":"twinkle","motionPhaseSeed":7,"animationPhaseSeed":4294967295,)"
+       R"("palette":{"body":"warmWhite","rim":"custom:#00FF80"},"contentHash":"ab12"})"},
+      // A palette whose every entry is dropped is not written.
+      {R"({"stickerID":"s","palette":{"eyes":"purple"}})",
+       R"({"stickerID":"s","motion":"none","motionPhaseSeed":0,"animationPhaseSeed":0})"},
+  };
+  for (const auto& c : cases) {
+    const Ref ref = Ref::fromJson(Json::parse(c.read));
+    EXPECT_EQ(ref.toJson().dump(), c.written);
+    EXPECT_EQ(Ref::fromJson(ref.toJson()), ref) << c.written;
+  }
+}
+
+TEST(StickerObjectRefTest, EffectiveMotion) {
+  struct Case {
+    Motion requested;
+    std::vector<Motion> supported;
+    Motion played;
+  };
+  const Case cases[] = {
+      {Motion::pulse, {Motion::pulse, Motion::blink}, Motion::pulse},
+      {Motion::blink, {Motion::pulse, Motion::blink}, Motion::blink},
+      {Motion::twinkle, {Motion::blink, Motion::pulse}, Motion::blink},
+      {Motion::none, {Motion::blink, Motion::pulse}, Motion::none},
+      {Motion::pulse, {}, Motion::none},
+      {Motion::none, {}, Motion::none},
+      {Motion::rotate, {Motion::none, Motion::rotate}, Motion::rotate},
+      {Motion::orbit, {Motion::none, Motion::rotate}, Motion::none},
+  };
+  for (const auto& c : cases) {
+    Ref ref{"s", c.requested};
+    EXPECT_EQ(ref.effectiveMotion(c.supported), c.played) << rawValue(c.requested);
+  }
+}
+
+}  // namespace
+}  // namespace lumivane
