@@ -1,0 +1,62 @@
+// Symbol path data on any bytes: the parser gives ops or nothing. A parsed path begins with a
+// move, holds only finite coordinates, builds a painter path, and written out again as absolute
+// path data (every number in its shortest exact form) reads back to the same ops.
+#include "fuzz_support.h"
+#include "stickers/led_symbol_path.h"
+
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using lumivane::LEDSymbolPath;
+
+void append(std::string& text, char command, std::initializer_list<double> numbers) {
+  text += command;
+  for (const double number : numbers) {
+    if (!std::isfinite(number)) lumivane::fuzz::finding("a parsed path holds a coordinate that is not finite");
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+    text += ' ';
+    text.append(buffer, end);
+  }
+  text += ' ';
+}
+
+std::string absolutePathData(const LEDSymbolPath& path) {
+  std::string text;
+  for (const auto& op : path.ops) {
+    if (const auto* move = std::get_if<LEDSymbolPath::Move>(&op)) {
+      append(text, 'M', {move->x, move->y});
+    } else if (const auto* line = std::get_if<LEDSymbolPath::Line>(&op)) {
+      append(text, 'L', {line->x, line->y});
+    } else if (const auto* quad = std::get_if<LEDSymbolPath::Quad>(&op)) {
+      append(text, 'Q', {quad->cx, quad->cy, quad->x, quad->y});
+    } else if (const auto* cubic = std::get_if<LEDSymbolPath::Cubic>(&op)) {
+      append(text, 'C', {cubic->c1x, cubic->c1y, cubic->c2x, cubic->c2y, cubic->x, cubic->y});
+    } else {
+      append(text, 'Z', {});
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const auto path = LEDSymbolPath::fromSVGPathData(text);
+  if (!path) return 0;
+  if (path->ops.empty() || !std::holds_alternative<LEDSymbolPath::Move>(path->ops.front())) {
+    lumivane::fuzz::finding("a parsed path does not begin with a move");
+  }
+  const std::string written = absolutePathData(*path);
+  (void)path->makePainterPath();
+  const auto reread = LEDSymbolPath::fromSVGPathData(written);
+  if (!reread || reread->ops != path->ops)
+    lumivane::fuzz::finding("a path written as absolute data reads back otherwise");
+  return 0;
+}
