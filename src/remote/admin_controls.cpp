@@ -11,11 +11,12 @@ QString switchKey() { return QString::fromLatin1(SignServer::kAdministratorEnabl
 
 }  // namespace
 
-bool adminControlsEnabled(const SignServer& server) { return server.defaults().boolean(switchKey()).value_or(true); }
+bool adminControlsEnabled(const SignServer& server) { return server.administratorEnabled(); }
 
 void setAdminControls(SignServer& server, bool enabled) {
-  server.defaults().set(switchKey(), enabled);
   server.setAdministratorEnabled(enabled);
+  // Stored before the listener is asked to follow, so a listener never runs ahead of the setting.
+  server.defaults().set(switchKey(), enabled);
   server.refreshListening();
 }
 
