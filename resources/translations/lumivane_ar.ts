@@ -585,6 +585,21 @@
     </message>
 </context>
 <context>
+    <name>LANConnectionStatus</name>
+    <message>
+        <source>On</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>غير متصل</translation>
+    </message>
+</context>
+<context>
     <name>LANRemotePage</name>
     <message>
         <source>Board preview</source>
@@ -1196,6 +1211,17 @@
     </message>
 </context>
 <context>
+    <name>lumivane::AudienceLinkBlock</name>
+    <message>
+        <source>Audience link</source>
+        <translation>رابط الجمهور</translation>
+    </message>
+    <message>
+        <source>On the Board</source>
+        <translation>على اللوحة</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::BoardToolbar</name>
     <message>
         <source>Show or hide the library</source>
@@ -1216,6 +1242,41 @@
     <message>
         <source>Save the sign on the board</source>
         <translation>حفظ اللوحة</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::CommentsSection</name>
+    <message>
+        <source>Comments</source>
+        <translation>التعليقات</translation>
+    </message>
+    <message>
+        <source>Accept Comments</source>
+        <translation>قبول التعليقات</translation>
+    </message>
+    <message>
+        <source>Off stops and clears audience comments.</source>
+        <translation>الإيقاف يوقف تعليقات الجمهور ويمسحها.</translation>
+    </message>
+    <message>
+        <source>Comment Display</source>
+        <translation>عرض التعليقات</translation>
+    </message>
+    <message>
+        <source>Desktop Overlay</source>
+        <translation>تراكب سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Comments sweep the desktop itself — one transparent layer per display.</source>
+        <translation>تعبر التعليقات سطح المكتب نفسه — طبقة شفافة واحدة لكل شاشة.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1311,13 @@
     <message>
         <source>Select All</source>
         <translation>تحديد الكل</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::LANConnectionStatus</name>
+    <message>
+        <source>Same Wi-Fi</source>
+        <translation>شبكة Wi-Fi نفسها</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1401,13 @@
     </message>
 </context>
 <context>
+    <name>lumivane::NetworkSection</name>
+    <message>
+        <source>Phones on the same network can post comments that sweep across the board.</source>
+        <translation>يمكن للهواتف على الشبكة نفسها نشر تعليقات تعبر اللوحة.</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
@@ -1352,6 +1427,17 @@
     <message>
         <source>Start</source>
         <translation>بدء</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::PasswordStatusLabel</name>
+    <message>
+        <source>Password Required</source>
+        <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>No Password</source>
+        <translation>بدون كلمة مرور</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1533,105 @@
     <message>
         <source>Show Less</source>
         <translation>عرض أقل</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemoteControlPanel</name>
+    <message>
+        <source>Admin Controls</source>
+        <translation>عناصر تحكم المسؤول</translation>
+    </message>
+    <message>
+        <source>Audience links are controlled separately.</source>
+        <translation>يتم التحكم في روابط الجمهور بشكل منفصل.</translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>كلمة المرور (اختيارية)</translation>
+    </message>
+    <message>
+        <source>When set, phones must enter this password to control the board.</source>
+        <translation>عند تعيينها، يجب على الهواتف إدخال كلمة المرور هذه للتحكم في اللوحة.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>Control page</source>
+        <translation>صفحة التحكم</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemoteLink</name>
+    <message>
+        <source>Copy Address</source>
+        <translation>نسخ العنوان</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>فتح في المتصفح</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemotePanel</name>
+    <message>
+        <source>Audience link</source>
+        <translation>رابط الجمهور</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>عن بُعد</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>محلي</translation>
+    </message>
+    <message>
+        <source>No audience link is active.</source>
+        <translation>لا يوجد رابط جمهور نشط.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RoomPasswordBlock</name>
+    <message>
+        <source>Password (optional)</source>
+        <translation>كلمة المرور (اختيارية)</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>رمز PIN جديد</translation>
+    </message>
+    <message>
+        <source>When set, phones must enter this password to open the board page.</source>
+        <translation>عند تعيينها، يجب على الهواتف إدخال كلمة المرور هذه لفتح صفحة اللوحة.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RoomSection</name>
+    <message>
+        <source>Anyone who scans the link can post — no shared Wi-Fi needed.</source>
+        <translation>يمكن لأي شخص يمسح الرابط النشر — دون الحاجة إلى شبكة Wi-Fi مشتركة.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Creating comment room…</source>
+        <translation>جارٍ إنشاء غرفة التعليقات…</translation>
+    </message>
+    <message>
+        <source>Can't reach %1 — retrying…</source>
+        <translation>تعذّر الوصول إلى %1 — جارٍ إعادة المحاولة…</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
     </message>
 </context>
 <context>

@@ -585,6 +585,21 @@
     </message>
 </context>
 <context>
+    <name>LANConnectionStatus</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+</context>
+<context>
     <name>LANRemotePage</name>
     <message>
         <source>Board preview</source>
@@ -1200,6 +1215,17 @@
     </message>
 </context>
 <context>
+    <name>lumivane::AudienceLinkBlock</name>
+    <message>
+        <source>Audience link</source>
+        <translation>Publikumslink</translation>
+    </message>
+    <message>
+        <source>On the Board</source>
+        <translation>Auf der Tafel</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::BoardToolbar</name>
     <message>
         <source>Show or hide the library</source>
@@ -1220,6 +1246,41 @@
     <message>
         <source>Save the sign on the board</source>
         <translation>Die Tafel speichern</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::CommentsSection</name>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Accept Comments</source>
+        <translation>Kommentare annehmen</translation>
+    </message>
+    <message>
+        <source>Off stops and clears audience comments.</source>
+        <translation>„Aus“ stoppt und löscht die Publikumskommentare.</translation>
+    </message>
+    <message>
+        <source>Comment Display</source>
+        <translation>Kommentaranzeige</translation>
+    </message>
+    <message>
+        <source>Desktop Overlay</source>
+        <translation>Schreibtisch-Overlay</translation>
+    </message>
+    <message>
+        <source>Comments sweep the desktop itself — one transparent layer per display.</source>
+        <translation>Kommentare ziehen über den Schreibtisch selbst – eine transparente Ebene pro Bildschirm.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1315,13 @@
     <message>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::LANConnectionStatus</name>
+    <message>
+        <source>Same Wi-Fi</source>
+        <translation>Gleiches WLAN</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1405,13 @@
     </message>
 </context>
 <context>
+    <name>lumivane::NetworkSection</name>
+    <message>
+        <source>Phones on the same network can post comments that sweep across the board.</source>
+        <translation>Smartphones im selben Netzwerk können Kommentare senden, die über die Tafel ziehen.</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
@@ -1356,6 +1431,17 @@
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::PasswordStatusLabel</name>
+    <message>
+        <source>Password Required</source>
+        <translation>Passwort erforderlich</translation>
+    </message>
+    <message>
+        <source>No Password</source>
+        <translation>Kein Passwort</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1537,105 @@
     <message>
         <source>Show Less</source>
         <translation>Weniger anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemoteControlPanel</name>
+    <message>
+        <source>Admin Controls</source>
+        <translation>Admin-Steuerung</translation>
+    </message>
+    <message>
+        <source>Audience links are controlled separately.</source>
+        <translation>Publikumslinks werden separat gesteuert.</translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Passwort (optional)</translation>
+    </message>
+    <message>
+        <source>When set, phones must enter this password to control the board.</source>
+        <translation>Wenn gesetzt, müssen Smartphones dieses Passwort eingeben, um die Tafel zu steuern.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Control page</source>
+        <translation>Steuerungsseite</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemoteLink</name>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemotePanel</name>
+    <message>
+        <source>Audience link</source>
+        <translation>Publikumslink</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>No audience link is active.</source>
+        <translation>Kein Publikumslink ist aktiv.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RoomPasswordBlock</name>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Passwort (optional)</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>Neue PIN</translation>
+    </message>
+    <message>
+        <source>When set, phones must enter this password to open the board page.</source>
+        <translation>Wenn gesetzt, müssen Smartphones dieses Passwort eingeben, um die Tafelseite zu öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RoomSection</name>
+    <message>
+        <source>Anyone who scans the link can post — no shared Wi-Fi needed.</source>
+        <translation>Wer den Link scannt, kann posten – kein gemeinsames WLAN nötig.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Creating comment room…</source>
+        <translation>Kommentarraum wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Can't reach %1 — retrying…</source>
+        <translation>%1 ist nicht erreichbar – neuer Versuch …</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>

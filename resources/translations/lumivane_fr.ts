@@ -585,6 +585,21 @@
     </message>
 </context>
 <context>
+    <name>LANConnectionStatus</name>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
+    </message>
+</context>
+<context>
     <name>LANRemotePage</name>
     <message>
         <source>Board preview</source>
@@ -1196,6 +1211,17 @@
     </message>
 </context>
 <context>
+    <name>lumivane::AudienceLinkBlock</name>
+    <message>
+        <source>Audience link</source>
+        <translation>Lien pour le public</translation>
+    </message>
+    <message>
+        <source>On the Board</source>
+        <translation>Sur le panneau</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::BoardToolbar</name>
     <message>
         <source>Show or hide the library</source>
@@ -1216,6 +1242,41 @@
     <message>
         <source>Save the sign on the board</source>
         <translation>Enregistrer le panneau</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::CommentsSection</name>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Accept Comments</source>
+        <translation>Accepter les commentaires</translation>
+    </message>
+    <message>
+        <source>Off stops and clears audience comments.</source>
+        <translation>« Désactivé » arrête et efface les commentaires du public.</translation>
+    </message>
+    <message>
+        <source>Comment Display</source>
+        <translation>Affichage des commentaires</translation>
+    </message>
+    <message>
+        <source>Desktop Overlay</source>
+        <translation>Superposition sur le bureau</translation>
+    </message>
+    <message>
+        <source>Comments sweep the desktop itself — one transparent layer per display.</source>
+        <translation>Les commentaires traversent le bureau lui-même — un calque transparent par écran.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1311,13 @@
     <message>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::LANConnectionStatus</name>
+    <message>
+        <source>Same Wi-Fi</source>
+        <translation>Même Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1401,13 @@
     </message>
 </context>
 <context>
+    <name>lumivane::NetworkSection</name>
+    <message>
+        <source>Phones on the same network can post comments that sweep across the board.</source>
+        <translation>Les téléphones du même réseau peuvent publier des commentaires qui traversent le panneau.</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
@@ -1352,6 +1427,17 @@
     <message>
         <source>Start</source>
         <translation>Démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::PasswordStatusLabel</name>
+    <message>
+        <source>Password Required</source>
+        <translation>Mot de passe requis</translation>
+    </message>
+    <message>
+        <source>No Password</source>
+        <translation>Aucun mot de passe</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1533,105 @@
     <message>
         <source>Show Less</source>
         <translation>Afficher moins</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemoteControlPanel</name>
+    <message>
+        <source>Admin Controls</source>
+        <translation>Contrôles d’administration</translation>
+    </message>
+    <message>
+        <source>Audience links are controlled separately.</source>
+        <translation>Les liens pour le public se règlent séparément.</translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Mot de passe (facultatif)</translation>
+    </message>
+    <message>
+        <source>When set, phones must enter this password to control the board.</source>
+        <translation>Si défini, les téléphones doivent saisir ce mot de passe pour contrôler le panneau.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Control page</source>
+        <translation>Page de contrôle</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemoteLink</name>
+    <message>
+        <source>Copy Address</source>
+        <translation>Copier l’adresse</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemotePanel</name>
+    <message>
+        <source>Audience link</source>
+        <translation>Lien pour le public</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>À distance</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>No audience link is active.</source>
+        <translation>Aucun lien pour le public n’est actif.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RoomPasswordBlock</name>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Mot de passe (facultatif)</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>Nouveau code PIN</translation>
+    </message>
+    <message>
+        <source>When set, phones must enter this password to open the board page.</source>
+        <translation>Si défini, les téléphones doivent saisir ce mot de passe pour ouvrir la page du panneau.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RoomSection</name>
+    <message>
+        <source>Anyone who scans the link can post — no shared Wi-Fi needed.</source>
+        <translation>Toute personne qui scanne le lien peut publier — pas besoin du même Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Creating comment room…</source>
+        <translation>Création du salon de commentaires…</translation>
+    </message>
+    <message>
+        <source>Can't reach %1 — retrying…</source>
+        <translation>Impossible de joindre %1 — nouvelle tentative…</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>

@@ -585,6 +585,21 @@
     </message>
 </context>
 <context>
+    <name>LANConnectionStatus</name>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未接続</translation>
+    </message>
+</context>
+<context>
     <name>LANRemotePage</name>
     <message>
         <source>Board preview</source>
@@ -1196,6 +1211,17 @@
     </message>
 </context>
 <context>
+    <name>lumivane::AudienceLinkBlock</name>
+    <message>
+        <source>Audience link</source>
+        <translation>観客用リンク</translation>
+    </message>
+    <message>
+        <source>On the Board</source>
+        <translation>ボードに表示</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::BoardToolbar</name>
     <message>
         <source>Show or hide the library</source>
@@ -1216,6 +1242,41 @@
     <message>
         <source>Save the sign on the board</source>
         <translation>ボードを保存</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::CommentsSection</name>
+    <message>
+        <source>Comments</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Accept Comments</source>
+        <translation>コメントを受け付ける</translation>
+    </message>
+    <message>
+        <source>Off stops and clears audience comments.</source>
+        <translation>オフにすると観客のコメントを止めて消去します。</translation>
+    </message>
+    <message>
+        <source>Comment Display</source>
+        <translation>コメント表示</translation>
+    </message>
+    <message>
+        <source>Desktop Overlay</source>
+        <translation>デスクトップオーバーレイ</translation>
+    </message>
+    <message>
+        <source>Comments sweep the desktop itself — one transparent layer per display.</source>
+        <translation>コメントがデスクトップそのものを流れます — ディスプレイごとに透明なレイヤーを1枚重ねます。</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1311,13 @@
     <message>
         <source>Select All</source>
         <translation>すべてを選択</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::LANConnectionStatus</name>
+    <message>
+        <source>Same Wi-Fi</source>
+        <translation>同じWi-Fi</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1401,13 @@
     </message>
 </context>
 <context>
+    <name>lumivane::NetworkSection</name>
+    <message>
+        <source>Phones on the same network can post comments that sweep across the board.</source>
+        <translation>同じネットワーク上のスマートフォンから、ボードを流れるコメントを投稿できます。</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::PanelPlaceholder</name>
     <message>
         <source>Coming soon</source>
@@ -1352,6 +1427,17 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::PasswordStatusLabel</name>
+    <message>
+        <source>Password Required</source>
+        <translation>パスワードが必要</translation>
+    </message>
+    <message>
+        <source>No Password</source>
+        <translation>パスワードなし</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1533,105 @@
     <message>
         <source>Show Less</source>
         <translation>表示を減らす</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemoteControlPanel</name>
+    <message>
+        <source>Admin Controls</source>
+        <translation>管理者コントロール</translation>
+    </message>
+    <message>
+        <source>Audience links are controlled separately.</source>
+        <translation>観客用リンクは別に設定します。</translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>パスワード（任意）</translation>
+    </message>
+    <message>
+        <source>When set, phones must enter this password to control the board.</source>
+        <translation>設定すると、スマートフォンでボードを操作するにはこのパスワードの入力が必要になります。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Control page</source>
+        <translation>操作ページ</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemoteLink</name>
+    <message>
+        <source>Copy Address</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <translation>ブラウザで開く</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RemotePanel</name>
+    <message>
+        <source>Audience link</source>
+        <translation>観客用リンク</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>リモート</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>ローカル</translation>
+    </message>
+    <message>
+        <source>No audience link is active.</source>
+        <translation>有効な観客用リンクはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RoomPasswordBlock</name>
+    <message>
+        <source>Password (optional)</source>
+        <translation>パスワード（任意）</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>新しいPIN</translation>
+    </message>
+    <message>
+        <source>When set, phones must enter this password to open the board page.</source>
+        <translation>設定すると、スマートフォンでボードのページを開くにはこのパスワードの入力が必要になります。</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::RoomSection</name>
+    <message>
+        <source>Anyone who scans the link can post — no shared Wi-Fi needed.</source>
+        <translation>リンクを読み取れば誰でも投稿できます — 同じWi-Fiは不要です。</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Creating comment room…</source>
+        <translation>コメントルームを作成中…</translation>
+    </message>
+    <message>
+        <source>Can't reach %1 — retrying…</source>
+        <translation>%1 に接続できません — 再試行中…</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
     </message>
 </context>
 <context>

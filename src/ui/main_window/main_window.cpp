@@ -24,13 +24,13 @@
 #include "ui/main_window/glass_panel.h"
 #include "ui/main_window/main_window_board_grid.h"
 #include "ui/main_window/main_window_saved_board.h"
-#include "ui/main_window/panel_placeholder.h"
 #include "ui/main_window/toolbar_icons.h"
 #include "ui/panels/feature_pane.h"
 #include "ui/panels/inspector_navigation.h"
 #include "ui/panels/pane_state.h"
 #include "ui/panels/pane_tabs.h"
 #include "ui/panels/presentation.h"
+#include "ui/remote_panels/remote_panel.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/sign_field.h"
 #include "ui/window/window_visibility_probe.h"
@@ -201,9 +201,6 @@ QWidget* MainWindow::inspectorContent() {
     return new FeaturePane(panel, nullptr,
                            [&accessibility = objects_.accessibility] { return accessibility.increaseContrast(); });
   };
-  const auto placeholderPane = [featurePane](const char* panelName, const QString& panelTitle) {
-    return featurePane(new PanelPlaceholder(QString::fromLatin1(panelName), panelTitle));
-  };
   switch (navigation.page()) {
     case Pane::appearance:
       // The Format inspector scrolls by itself: it goes into no scroll document.
@@ -231,7 +228,16 @@ QWidget* MainWindow::inspectorContent() {
     case Pane::remote:
       break;
   }
-  return placeholderPane("RemotePanel", title(Pane::remote));
+  return featurePane(new RemotePanel({
+      .server = objects_.server,
+      .feed = objects_.comments,
+      .relay = objects_.relay,
+      .qr = objects_.qr,
+      .overlay = objects_.commentOverlay,
+      .connection = objects_.audienceConnection,
+      .grid = [this] { return boardGrid(); },
+      .page = navigation.remote(),
+  }));
 }
 
 InspectorNavigation* MainWindow::inspectorNavigation() const {

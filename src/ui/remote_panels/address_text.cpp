@@ -17,6 +17,8 @@ AddressText::AddressText(QWidget* parent) : QTextEdit(parent) {
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setContextMenuPolicy(Qt::DefaultContextMenu);
+  // Drawn like the labels around it: their text colour, no field behind it.
+  setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: palette(window-text); border: none; }"));
   viewport()->setAutoFillBackground(false);
   setAutoFillBackground(false);
   document()->setDocumentMargin(0);

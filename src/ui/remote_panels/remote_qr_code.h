@@ -18,6 +18,7 @@ namespace lumivane {
 // address too long to encode shows as black, selectable text on the card instead. Main thread
 // only.
 class RemoteQRCode : public QWidget {
+  Q_OBJECT
  public:
   static constexpr int kCodeSide = 96;
   static constexpr int kPadding = 10;

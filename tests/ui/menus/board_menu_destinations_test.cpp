@@ -1,5 +1,6 @@
 #include "ui/menus/board_menu_destinations.h"
 
+#include "remote/admin_controls.h"
 #include "support/fake_window_system_effects.h"
 #include "surfaces/board_display_presentation.h"
 #include "ui/main_window/main_window_fixture.h"
@@ -317,7 +318,7 @@ TEST_F(BoardMenuDestinationsTest, ParticipationItemsFollowAdminControlsAndCommen
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    defaults_->set(QString::fromLatin1(SignServer::kAdministratorEnabledKey), c.adminControls);
+    setAdminControls(shared().server, c.adminControls);
     shared().comments.setCommentsEnabled(c.comments);
     shared().commentOverlay.setEnabled(c.overlay);
     Lines expected = c.items;
