@@ -8,7 +8,19 @@
 namespace lumivane {
 
 DanmakuLiveBoard::DanmakuLiveBoard(std::shared_ptr<gpu::Device> device)
-    : renderer_(std::make_unique<DanmakuBoardRenderer>(device)), mediaClock_(mediaTimeSeconds) {
+    : renderer_(std::make_unique<DanmakuBoardRenderer>(device)),
+      mediaClock_(mediaTimeSeconds),
+      bakedPlayback_(std::make_unique<LEDStageBakedPlayback>()) {
+  bakedShowLevels_ = [playback = bakedPlayback_.get()](const LEDStageEffect& effect, bool dimFlashing,
+                                                       const LEDGridLayout& grid,
+                                                       double timeSeconds) -> std::optional<DanmakuBakedOverlays> {
+    const LEDBakedShow* show = effect.bakedShow();
+    if (!show) return std::nullopt;
+    std::optional<LEDStageBakedPlayback::Levels> levels = playback->levels(*show, dimFlashing, grid, timeSeconds);
+    if (!levels) return std::nullopt;
+    return DanmakuBakedOverlays{std::move(levels->primaryLevels), std::move(levels->secondaryLevels),
+                                std::move(levels->primaryTints), std::move(levels->secondaryTints)};
+  };
   DanmakuRecordingFrameRenderer::BoardAccess access;
   access.encodeBoardPass = [this](const gpu::RenderPassDescriptor& pass, gpu::RecordedCommandBuffer& commands) {
     return renderer_->encodeBoardPass(pass, commands);

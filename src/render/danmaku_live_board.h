@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/led_stage_baked_playback.h"
 #include "model/effects/led_stage_effect.h"
 #include "model/look/cell_tint.h"
 #include "render/danmaku_board_clock.h"
@@ -26,7 +27,7 @@
 namespace lumivane {
 
 // What a baked stage-effect recording lights at a moment: the overlays apply merges into the
-// board's own layers. Produced by the stage-effect service.
+// board's own layers.
 struct DanmakuBakedOverlays {
   std::optional<std::vector<double>> primaryLevels;
   std::optional<std::vector<double>> secondaryLevels;
@@ -45,7 +46,7 @@ class DanmakuLiveBoard {
   // Where a live clock reads the time: seconds of a monotonic clock.
   using MediaClock = std::function<double()>;
   // The levels of a baked recording of `effect` at `timeSeconds` on `grid`; nothing when the
-  // effect carries no recording. The stage-effect service provides it.
+  // effect carries no recording or it does not play. By default the board's own playback.
   using BakedShowLevels = std::function<std::optional<DanmakuBakedOverlays>(
       const LEDStageEffect& effect, bool dimFlashing, const LEDGridLayout& grid, double timeSeconds)>;
 
@@ -189,6 +190,8 @@ class DanmakuLiveBoard {
   // Queued draws hold it: they are dropped when the board goes first.
   QObject queueContext_;
   MediaClock mediaClock_;
+  // The one playback of baked shows this board has; bakedShowLevels_ reads it unless replaced.
+  std::unique_ptr<LEDStageBakedPlayback> bakedPlayback_;
   BakedShowLevels bakedShowLevels_;
 
   DanmakuBoardClock clock_;
