@@ -19,7 +19,7 @@ FloatingColumn::FloatingColumn(Edge edge, int width, std::function<QWidget*()> m
   // Text on the dark glass is light. A style sheet rather than the palette: panels style their
   // own controls with style sheets, which stop a palette from reaching their children.
   host_->setStyleSheet(
-      QStringLiteral("QLabel, QCheckBox, QRadioButton { color: white; }"
+      QStringLiteral("QLabel, QCheckBox, QRadioButton, QTextEdit[readOnly=\"true\"] { color: white; }"
                      "QLabel[secondary=\"true\"] { color: rgba(255, 255, 255, 0.55); }"
                      "QLabel:disabled { color: rgba(255, 255, 255, 0.4); }"));
   auto* hostLayout = new QVBoxLayout(host_);

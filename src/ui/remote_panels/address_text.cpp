@@ -17,8 +17,9 @@ AddressText::AddressText(QWidget* parent) : QTextEdit(parent) {
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setContextMenuPolicy(Qt::DefaultContextMenu);
-  // Drawn like the labels around it: their text colour, no field behind it.
-  setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: palette(window-text); border: none; }"));
+  // Drawn like the labels around it, with no field behind it; the text takes their colour from
+  // the style of the panel it stands in.
+  setStyleSheet(QStringLiteral("QTextEdit { background: transparent; border: none; }"));
   viewport()->setAutoFillBackground(false);
   setAutoFillBackground(false);
   document()->setDocumentMargin(0);

@@ -27,7 +27,8 @@ RemoteLink::RemoteLink(const QString& address, QWidget* parent)
   layout->setSpacing(kSpacing);
 
   text_ = new AddressText(this);
-  QFont callout = text_->font();
+  // A little smaller than the text around it; a text view's own default font can be another.
+  QFont callout = font();
   callout.setPointSizeF(callout.pointSizeF() * 0.95);
   text_->setFont(callout);
   layout->addWidget(text_);
