@@ -3,7 +3,7 @@
 #include "content/qr_board.h"
 #include "ui/inspector/qr_display_controls.h"
 #include "ui/remote_panels/remote_link.h"
-#include "ui/remote_panels/remote_panel_texts.h"
+#include "ui/remote_panels/remote_panel_parts.h"
 #include "ui/remote_panels/remote_qr_code.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "audience/audience_comment_mode.h"
 #include "surfaces/comment_overlay.h"
 #include "ui/panels/pane_switch.h"
-#include "ui/remote_panels/remote_panel_texts.h"
+#include "ui/remote_panels/remote_panel_parts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/remote_panels/lan_connection_status.h"
 
 #include "remote/sign_server.h"
-#include "ui/remote_panels/remote_panel_texts.h"
+#include "ui/remote_panels/remote_panel_parts.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "remote/sign_server.h"
 #include "ui/remote_panels/audience_link_block.h"
 #include "ui/remote_panels/lan_connection_status.h"
-#include "ui/remote_panels/remote_panel_texts.h"
+#include "ui/remote_panels/remote_panel_parts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,18 +14,11 @@ namespace {
 
 constexpr int kSpacing = 12;
 
-QVBoxLayout* columnLayout(QWidget* owner) {
-  auto* layout = new QVBoxLayout(owner);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(kSpacing);
-  return layout;
-}
-
 }  // namespace
 
 NetworkSection::NetworkSection(SignServer& server, QRBoard& qr, std::function<LEDGridLayout()> grid, QWidget* parent)
     : QWidget(parent), server_(server) {
-  QVBoxLayout* layout = columnLayout(this);
+  QVBoxLayout* layout = columnLayout(this, kSpacing);
   state_ = bodySecondaryText(QString(), this);
   layout->addWidget(state_);
   // The listener's own words, shown as they come.
@@ -34,7 +27,7 @@ NetworkSection::NetworkSection(SignServer& server, QRBoard& qr, std::function<LE
   layout->addWidget(message_);
 
   linkParts_ = new QWidget(this);
-  QVBoxLayout* linkLayout = columnLayout(linkParts_);
+  QVBoxLayout* linkLayout = columnLayout(linkParts_, kSpacing);
   linkBlock_ = new AudienceLinkBlock(lanBaseURL() + QStringLiteral("/audience"), qr, std::move(grid), linkParts_);
   linkLayout->addWidget(linkBlock_);
   linkLayout->addWidget(captionSecondaryText(

@@ -9,7 +9,7 @@
 #include "ui/remote_panels/lan_connection_status.h"
 #include "ui/remote_panels/password_status_label.h"
 #include "ui/remote_panels/remote_link.h"
-#include "ui/remote_panels/remote_panel_texts.h"
+#include "ui/remote_panels/remote_panel_parts.h"
 #include "ui/remote_panels/remote_qr_code.h"
 
 #include <QLabel>
@@ -24,13 +24,6 @@ constexpr int kSpacing = 16;
 constexpr int kBlockSpacing = 8;
 
 QString passwordKey() { return QString::fromLatin1(SignServer::kPasswordKey); }
-
-QVBoxLayout* columnLayout(QWidget* owner, int spacing) {
-  auto* layout = new QVBoxLayout(owner);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(spacing);
-  return layout;
-}
 
 }  // namespace
 

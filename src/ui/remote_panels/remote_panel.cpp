@@ -6,7 +6,7 @@
 #include "ui/remote_panels/comments_section.h"
 #include "ui/remote_panels/network_section.h"
 #include "ui/remote_panels/remote_control_panel.h"
-#include "ui/remote_panels/remote_panel_texts.h"
+#include "ui/remote_panels/remote_panel_parts.h"
 #include "ui/remote_panels/room_section.h"
 
 #include <QLabel>

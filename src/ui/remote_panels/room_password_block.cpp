@@ -2,7 +2,7 @@
 
 #include "relay/audience_live_relay.h"
 #include "ui/remote_panels/password_status_label.h"
-#include "ui/remote_panels/remote_panel_texts.h"
+#include "ui/remote_panels/remote_panel_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "relay/audience_live_relay.h"
 #include "ui/inspector/surfaces_panel_parts.h"
 #include "ui/remote_panels/audience_link_block.h"
-#include "ui/remote_panels/remote_panel_texts.h"
+#include "ui/remote_panels/remote_panel_parts.h"
 #include "ui/remote_panels/room_password_block.h"
 
 #include <QLabel>
@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kSpacing = 16;
 constexpr int kLinkSpacing = 12;
-
-QVBoxLayout* columnLayout(QWidget* owner, int spacing) {
-  auto* layout = new QVBoxLayout(owner);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(spacing);
-  return layout;
-}
 
 }  // namespace
 

@@ -3,9 +3,13 @@
 #include <QString>
 
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace lumivane {
+
+// A column of `owner` without margins, its parts `spacing` apart.
+QVBoxLayout* columnLayout(QWidget* owner, int spacing);
 
 // The text styles of the remote panels: a bold headline, and wrapping secondary text at body or
 // caption size.

@@ -1,7 +1,8 @@
-#include "ui/remote_panels/remote_panel_texts.h"
+#include "ui/remote_panels/remote_panel_parts.h"
 
 #include <QFont>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace lumivane {
 namespace {
@@ -10,6 +11,13 @@ namespace {
 constexpr qreal kCaptionScale = 0.85;
 
 }  // namespace
+
+QVBoxLayout* columnLayout(QWidget* owner, int spacing) {
+  auto* layout = new QVBoxLayout(owner);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(spacing);
+  return layout;
+}
 
 QLabel* headlineText(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
