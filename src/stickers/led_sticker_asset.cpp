@@ -1,0 +1,61 @@
+#include "stickers/led_sticker_asset.h"
+
+#include "model/json/json_reading.h"
+#include "stickers/led_sticker_error.h"
+#include "stickers/sticker_keys.h"
+
+namespace lumivane {
+namespace {
+
+LEDStickerViewBox viewBoxFromJson(const Json& json) {
+  const Json* stored = json_reading::member(json, "viewBox");
+  if (stored != nullptr && !stored->is_array()) throw DecodingError::typeMismatch("\"viewBox\" expects an array");
+  // Absent reads as an empty array, which is not four numbers either.
+  if (stored == nullptr || stored->size() != 4) throw LEDStickerError::invalid("sticker.viewBox");
+  double numbers[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Json& number = (*stored)[i];
+    if (!number.is_number()) throw DecodingError::typeMismatch("\"viewBox\" expects numbers");
+    numbers[i] = number.get<double>();
+  }
+  return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+}  // namespace
+
+LEDStickerAsset LEDStickerAsset::fromJson(const Json& json) {
+  using namespace json_reading;
+  rejectUnknownStickerKeys(json, {"id", "version", "viewBox", "palette", "layers", "animation", "provenance"},
+                           "sticker");
+  LEDStickerAsset asset;
+  asset.stickerID = requiredValue(optionalString(json, "id"), "id");
+  const std::int64_t version = optionalInteger(json, "version").value_or(1);
+  if (version >= 2) throw LEDStickerError::unsupported("sticker.version." + std::to_string(version));
+  if (version <= 0) throw LEDStickerError::invalid("sticker.version");
+  asset.version = version;
+  asset.viewBox = viewBoxFromJson(json);
+  asset.palette = LEDStickerPalette::fromJson(required(json, "palette"));
+  const Json& layers = required(json, "layers");
+  if (!layers.is_array()) throw DecodingError::typeMismatch("\"layers\" expects an array");
+  for (const Json& layer : layers) asset.layers.push_back(LEDStickerLayer::fromJson(layer));
+  if (const Json* animation = member(json, "animation")) asset.animation = LEDStickerAnimation::fromJson(*animation);
+  if (const Json* provenance = member(json, "provenance"))
+    asset.provenance = LEDStickerProvenance::fromJson(*provenance);
+  return asset;
+}
+
+Json LEDStickerAsset::toJson() const {
+  const LEDStickerViewBox box = viewBox.standardized();
+  Json layerArray = Json::array();
+  for (const LEDStickerLayer& layer : layers) layerArray.push_back(layer.toJson());
+  Json json{{"id", stickerID},
+            {"version", version},
+            {"viewBox", Json::array({box.x, box.y, box.width, box.height})},
+            {"palette", palette.toJson()},
+            {"layers", std::move(layerArray)}};
+  if (animation) json["animation"] = animation->toJson();
+  if (provenance) json["provenance"] = provenance->toJson();
+  return json;
+}
+
+}  // namespace lumivane

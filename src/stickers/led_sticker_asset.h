@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/json.h"
+#include "stickers/led_sticker_animation.h"
+#include "stickers/led_sticker_layer.h"
+#include "stickers/led_sticker_palette.h"
+#include "stickers/led_sticker_provenance.h"
+#include "stickers/led_sticker_view_box.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumivane {
+
+// One sticker as authored: its coordinate space, palette, stack of layers (first at the bottom),
+// and optionally an animation and where it was imported from. Reading does not validate it.
+struct LEDStickerAsset {
+  std::string stickerID;
+  std::int64_t version = 1;   // always 1 once read
+  LEDStickerViewBox viewBox;  // as stored, not standardized
+  LEDStickerPalette palette;
+  std::vector<LEDStickerLayer> layers;
+  std::optional<LEDStickerAnimation> animation;
+  std::optional<LEDStickerProvenance> provenance;
+
+  // Strict (unknown keys: "sticker.<key>"), in this order: "id"; "version" (null or absent is
+  // 1, 2 and more unsupported "sticker.version.<n>", 0 and less invalid "sticker.version");
+  // "viewBox", exactly four numbers, else (absent too) invalid "sticker.viewBox"; "palette";
+  // "layers"; "animation" and "provenance" optional. Errors of the nested readers pass on
+  // unchanged. Throws LEDStickerError and DecodingError.
+  static LEDStickerAsset fromJson(const Json& json);
+  // "id", "version", "viewBox" standardized, "palette", "layers", then "animation" and
+  // "provenance" when present.
+  Json toJson() const;
+
+  // The SHA-256 of the canonical encoding (LEDStickerContentHash) as 64 lower-case hexadecimal
+  // digits; none when the asset cannot be encoded. Computed afresh on every call.
+  std::optional<std::string> contentHash() const;
+
+  friend bool operator==(const LEDStickerAsset&, const LEDStickerAsset&) = default;
+};
+
+}  // namespace lumivane
