@@ -39,6 +39,12 @@ struct LEDStickerAsset {
   // digits; none when the asset cannot be encoded. Computed afresh on every call.
   std::optional<std::string> contentHash() const;
 
+  // Checks every bound that drawing and evaluating the sticker rely on, in a fixed order: the
+  // id and view box, the palette, the layers (then the total of path ops), the animation and
+  // its tracks, and last the size of the canonical encoding. Throws LEDStickerError::invalid
+  // with the code of the first failed check; never changes the asset.
+  void validate() const;
+
   friend bool operator==(const LEDStickerAsset&, const LEDStickerAsset&) = default;
 };
 

@@ -1,0 +1,37 @@
+// The fields that sticker and symbol definitions read and write alike.
+#pragma once
+
+#include "model/catalogs/danmaku_frame_descriptor.h"
+#include "platform/json.h"
+#include "stickers/led_symbol_motion.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumivane::definition_fields {
+
+// "publishedAt" when present: a string the publication-time check accepts, kept as written.
+// Throws DecodingError ("publishedAt must be a UTC ISO 8601 timestamp" for a bad text).
+std::optional<std::string> readPublishedAt(const Json& object);
+
+struct Motions {
+  std::vector<LEDSymbolMotion> supported;
+  LEDSymbolMotion defaultMotion = LEDSymbolMotion::none;
+};
+
+// "motions" (none when absent) and "defaultMotion" (the first motion when absent), which must
+// be one of them; so a definition without motions never reads. Throws DecodingError.
+Motions readMotions(const Json& object);
+
+// "opticalInsets": exactly four numbers give top, left, bottom, right; absent or another count
+// gives zero insets. A value that is not an array of numbers throws DecodingError.
+DanmakuFrameEdgeInsets readOpticalInsets(const Json& object);
+
+// Writes "motions" and "defaultMotion".
+void writeMotions(Json& json, const std::vector<LEDSymbolMotion>& supported, LEDSymbolMotion defaultMotion);
+
+// Writes "opticalInsets" only when one of them is not zero.
+void writeOpticalInsets(Json& json, const DanmakuFrameEdgeInsets& insets);
+
+}  // namespace lumivane::definition_fields

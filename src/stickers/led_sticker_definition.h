@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/catalogs/danmaku_frame_descriptor.h"
+#include "platform/json.h"
+#include "stickers/led_sticker_asset.h"
+#include "stickers/led_sticker_discovery.h"
+#include "stickers/led_symbol_category.h"
+#include "stickers/led_symbol_motion.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lumivane {
+
+// A validated sticker with what a catalogue needs to offer and place it.
+struct LEDStickerDefinition {
+  std::string id;
+  LEDSymbolCategory category = LEDSymbolCategory::reactions;
+  std::vector<LEDSymbolMotion> supportedMotions;
+  LEDSymbolMotion defaultMotion = LEDSymbolMotion::none;  // one of supportedMotions
+  DanmakuFrameEdgeInsets opticalInsets;                   // in view-box units
+  std::optional<std::string> publishedAt;                 // as written
+  std::string contentHash;                                // the hash of `asset`
+  LEDStickerAsset asset;
+  std::optional<LEDStickerDiscovery> discovery;
+
+  // Lenient around the asset (other keys are ignored), in order: "publishedAt"; "id" and
+  // "category" required; "motions" and "defaultMotion"; "opticalInsets"; "contentHash"
+  // required; "asset" read strictly; the discovery keys (never failing); then the asset is
+  // validated, and last "contentHash" must be the validated asset's hash, else
+  // LEDStickerError::invalid("definition.contentHash"), so no definition can pass other
+  // drawings off under another sticker's id and hash. Throws DecodingError, and the
+  // LEDStickerError of the asset's reader and validation unchanged.
+  static LEDStickerDefinition fromJson(const Json& json);
+  // "publishedAt" when present, "id", "category", "motions", "defaultMotion", "opticalInsets"
+  // unless all zero, "contentHash", "asset", then the discovery fields that are not empty.
+  Json toJson() const;
+
+  // The pixel size of the sticker's raster for a target of `width` × `height` pixels: the view
+  // box less the insets (by magnitude; the whole view box when that has no width or height)
+  // fitted into half the target, floored, at least 2 × 2. Whole numbers as doubles.
+  std::pair<double, double> rasterSize(double width, double height) const;
+
+  friend bool operator==(const LEDStickerDefinition&, const LEDStickerDefinition&) = default;
+};
+
+// The stickers references resolve against, in order: lookups take the first match.
+struct LEDStickerCatalog {
+  std::vector<LEDStickerDefinition> stickers;
+
+  // The first sticker with this id; null when there is none.
+  const LEDStickerDefinition* definition(std::string_view id) const;
+  // With a hash, the first sticker with this id and this hash, never one with another hash;
+  // without, the first with this id.
+  const LEDStickerDefinition* definition(std::string_view id, const std::optional<std::string>& contentHash) const;
+
+  friend bool operator==(const LEDStickerCatalog&, const LEDStickerCatalog&) = default;
+};
+
+}  // namespace lumivane

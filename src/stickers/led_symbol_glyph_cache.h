@@ -1,0 +1,64 @@
+#pragma once
+
+#include "stickers/led_symbol_glyph_mask.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace lumivane {
+
+struct LEDSymbolDefinition;
+
+// Symbol glyph masks kept by definition and target size, so that a scene redrawn many times a
+// second draws each glyph once. Least recently used entries leave when a new one would exceed
+// the entry count or the byte total (the bytes of both bitmaps). Safe on any thread; masks are
+// drawn outside the lock.
+class LEDSymbolGlyphCache {
+ public:
+  static constexpr std::size_t kDefaultMaxEntries = 64;
+  static constexpr std::int64_t kDefaultMaxBytes = 32 * 1024 * 1024;
+
+  explicit LEDSymbolGlyphCache(std::size_t maxEntries = kDefaultMaxEntries, std::int64_t maxBytes = kDefaultMaxBytes);
+
+  // The one cache of the process, created on first use.
+  static LEDSymbolGlyphCache& shared();
+
+  // The glyph of `definition` for a target of `width` × `height` pixels: the stored one, or
+  // one drawn now and stored. Null when no mask can be drawn; nothing is stored then, so the
+  // next request tries again.
+  std::shared_ptr<const LEDSymbolGlyphMask> mask(const LEDSymbolDefinition& definition, double width, double height);
+
+  // The key of a request: the id, the content hash (or "unhashed"), the four insets and the
+  // target size, each as its UTF-8 byte count, ":" and itself. Numbers are their shortest
+  // round-trip text, whole numbers with ".0".
+  static std::string key(const LEDSymbolDefinition& definition, double width, double height);
+
+  // How many masks this cache has drawn, stored or not.
+  std::uint64_t drawCount() const;
+  std::size_t entryCount() const;
+  std::int64_t totalBytes() const;
+
+ private:
+  struct Entry {
+    std::string key;
+    std::shared_ptr<const LEDSymbolGlyphMask> mask;
+    std::int64_t cost = 0;
+  };
+
+  void store(const std::string& key, std::shared_ptr<const LEDSymbolGlyphMask> mask);
+
+  const std::size_t maxEntries_;
+  const std::int64_t maxBytes_;
+  mutable std::mutex mutex_;
+  std::list<Entry> entries_;  // most recently used first
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+  std::int64_t totalBytes_ = 0;
+  std::uint64_t drawCount_ = 0;
+};
+
+}  // namespace lumivane
