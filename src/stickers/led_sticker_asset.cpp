@@ -8,17 +8,9 @@ namespace lumivane {
 namespace {
 
 LEDStickerViewBox viewBoxFromJson(const Json& json) {
-  const Json* stored = json_reading::member(json, "viewBox");
-  if (stored != nullptr && !stored->is_array()) throw DecodingError::typeMismatch("\"viewBox\" expects an array");
-  // Absent reads as an empty array, which is not four numbers either.
-  if (stored == nullptr || stored->size() != 4) throw LEDStickerError::invalid("sticker.viewBox");
-  double numbers[4];
-  for (std::size_t i = 0; i < 4; ++i) {
-    const Json& number = (*stored)[i];
-    if (!number.is_number()) throw DecodingError::typeMismatch("\"viewBox\" expects numbers");
-    numbers[i] = number.get<double>();
-  }
-  return {numbers[0], numbers[1], numbers[2], numbers[3]};
+  std::optional<LEDStickerViewBox> box = LEDStickerViewBox::fromJsonMember(json);
+  if (!box) throw LEDStickerError::invalid("sticker.viewBox");
+  return *box;
 }
 
 }  // namespace

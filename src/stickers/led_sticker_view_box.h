@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/json.h"
+
+#include <optional>
+
 namespace lumivane {
 
 // The coordinate space of a sticker, as stored: an origin and extents that may be negative.
@@ -22,6 +26,10 @@ struct LEDStickerViewBox {
     }
     return box;
   }
+
+  // The object's "viewBox": none when it is absent or not four entries, for the caller to report
+  // in its own terms; a wrong type is a decoding error.
+  static std::optional<LEDStickerViewBox> fromJsonMember(const Json& object);
 
   friend bool operator==(const LEDStickerViewBox&, const LEDStickerViewBox&) = default;
 };

@@ -12,16 +12,9 @@ namespace lumivane {
 namespace {
 
 LEDStickerViewBox viewBoxFromJson(const Json& json) {
-  const Json* stored = json_reading::member(json, "viewBox");
-  if (stored != nullptr && !stored->is_array()) throw DecodingError::typeMismatch("\"viewBox\" expects an array");
-  if (stored == nullptr || stored->size() != 4) throw DecodingError::dataCorrupted("viewBox must be [x,y,w,h]");
-  double numbers[4];
-  for (std::size_t i = 0; i < 4; ++i) {
-    const Json& number = (*stored)[i];
-    if (!number.is_number()) throw DecodingError::typeMismatch("\"viewBox\" expects numbers");
-    numbers[i] = number.get<double>();
-  }
-  return {numbers[0], numbers[1], numbers[2], numbers[3]};
+  std::optional<LEDStickerViewBox> box = LEDStickerViewBox::fromJsonMember(json);
+  if (!box) throw DecodingError::dataCorrupted("viewBox must be [x,y,w,h]");
+  return *box;
 }
 
 std::vector<LEDSymbolDefinitionPath> pathsFromJson(const Json& json) {
