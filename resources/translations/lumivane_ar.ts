@@ -836,6 +836,19 @@
     </message>
 </context>
 <context>
+    <name>LEDObjectRenderError</name>
+    <message>
+        <source>Couldn't prepare the LED objects. Check the canvas and image assets.</source>
+        <comment>Object renderer: invalid canvas or unavailable source</comment>
+        <translation>تعذّر تجهيز كائنات LED. تحقّق من اللوحة وملفات الصور.</translation>
+    </message>
+    <message>
+        <source>Couldn't render the LED objects. Your board is still saved.</source>
+        <comment>Object editor: GPU or source preparation failed</comment>
+        <translation>تعذّر عرض كائنات LED. لوحتك لا تزال محفوظة.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Password (optional)</source>

@@ -836,6 +836,19 @@
     </message>
 </context>
 <context>
+    <name>LEDObjectRenderError</name>
+    <message>
+        <source>Couldn't prepare the LED objects. Check the canvas and image assets.</source>
+        <comment>Object renderer: invalid canvas or unavailable source</comment>
+        <translation>Impossible de préparer les objets LED. Vérifiez le canevas et les images.</translation>
+    </message>
+    <message>
+        <source>Couldn't render the LED objects. Your board is still saved.</source>
+        <comment>Object editor: GPU or source preparation failed</comment>
+        <translation>Impossible d’afficher les objets LED. Votre panneau reste enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarPanel</name>
     <message>
         <source>Password (optional)</source>
