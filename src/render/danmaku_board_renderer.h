@@ -4,6 +4,8 @@
 #include "model/look/cell_tint.h"
 #include "model/look/led_material_style.h"
 #include "model/sign/sign_enums.h"
+#include "objects/led_banner_mask_cache.h"
+#include "objects/led_object_render_snapshot.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/gpu_error.h"
 #include "platform/gpu/pixel_format.h"
@@ -14,8 +16,6 @@
 #include "render/danmaku_cell_buffer_ring.h"
 #include "text/danmaku_font_selection.h"
 #include "text/danmaku_text_mask.h"
-#include "text/led_banner_mask_cache.h"
-#include "text/led_object_render_snapshot.h"
 
 #include <QByteArray>
 #include <QSize>

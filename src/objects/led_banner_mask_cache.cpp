@@ -1,4 +1,4 @@
-#include "text/led_banner_mask_cache.h"
+#include "objects/led_banner_mask_cache.h"
 
 #include <cmath>
 
@@ -92,7 +92,7 @@ LEDObjectRenderSnapshot LEDBannerMaskCache::bannerSnapshot(const LEDObjectRender
   layer.mirrored = false;
   layer.textPaint = paint;
   layer.paintTime = paintTime;
-  layer.tintPacking = kBannerTintPacking;
+  layer.tintPacking = LEDObjectRenderSnapshot::bannerTintPacking;
   layer.opacity = 1;
 
   LEDObjectRenderSnapshot snapshot;

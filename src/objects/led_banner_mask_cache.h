@@ -2,8 +2,8 @@
 
 #include "model/look/led_text_paint.h"
 #include "model/sign/sign_enums.h"
+#include "objects/led_object_render_snapshot.h"
 #include "text/danmaku_font_selection.h"
-#include "text/led_object_render_snapshot.h"
 
 #include <QSizeF>
 #include <QString>
@@ -19,9 +19,6 @@ namespace lumivane {
 // so a board can apply its configuration every frame. One per renderer, used on its thread.
 class LEDBannerMaskCache {
  public:
-  // The banner layer's tint lanes: no tint, kind 3.
-  static constexpr Float4 kBannerTintPacking{0, 0, 0, 3};
-
   // The inputs of a preparation. Numbers compare exactly (a NaN never matches, so such a key
   // always rasterises again); the font selection by its own equality, revision included.
   struct Key {

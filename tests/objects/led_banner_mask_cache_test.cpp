@@ -1,6 +1,6 @@
-#include "text/led_banner_mask_cache.h"
+#include "objects/led_banner_mask_cache.h"
 
-#include "text_mask_test_support.h"
+#include "text/text_mask_test_support.h"
 
 #include <gtest/gtest.h>
 
