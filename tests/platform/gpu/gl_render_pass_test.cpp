@@ -1,6 +1,8 @@
 #include "gl_device_test_support.h"
 #include "gl_test_shaders.h"
 
+#include <epoxy/gl.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -92,6 +94,47 @@ TEST_F(GLDeviceTest, AScissorLastsForItsPassOnly) {
   commands->waitUntilCompleted();
   ASSERT_EQ(commands->status(), CommandBufferStatus::completed) << commands->errorDescription();
   EXPECT_EQ(target->readBGRA8Pixels(), std::vector<std::uint8_t>(2 * 2 * 4, 255));
+}
+
+TEST_F(GLDeviceTest, AScissorOnAViewsFramebufferCountsRowsFromTheTopOfTheScreen) {
+  writeShader(QStringLiteral("full.vert"), testing::kFullTargetVertexSource);
+  writeShader(QStringLiteral("paint.frag"), testing::kPaintFragmentSource);
+  // Stands in for a view's framebuffer, which the device does not own.
+  GLuint renderbuffer = 0;
+  GLuint framebuffer = 0;
+  glGenRenderbuffers(1, &renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 2, 2);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+  auto target = device_->makeFramebufferTarget(GLFramebufferHandle(framebuffer), 2, 2, PixelFormat::bgra8Unorm);
+  const std::array<float, 4> red = {1, 0, 0, 1};
+  auto commands = device_->makeCommandBuffer();
+  auto encoder = commands->makeRenderCommandEncoder(clearingRenderPass(target, {0, 0, 1, 1}));
+  encoder->setRenderPipelineState(opaquePipeline(*device_, QStringLiteral("full"), QStringLiteral("paint")));
+  encoder->setFragmentBytes(bytesOf(red), 0);
+  encoder->setScissorRect({0, 0, 2, 1});
+  encoder->drawTriangles(0, 3);
+  encoder->endEncoding();
+  commands->commit();
+  commands->waitUntilCompleted();
+  ASSERT_EQ(commands->status(), CommandBufferStatus::completed) << commands->errorDescription();
+
+  std::vector<std::uint8_t> pixels(2 * 2 * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, 2, 2, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL reads the bottom row first; the top row of the screen is its second.
+  EXPECT_EQ(pixelAt(pixels, 2, 0, 1), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(pixelAt(pixels, 2, 0, 0), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_FALSE) << "the scissor outlived its pass";
+  target.reset();
+  commands.reset();
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &renderbuffer);
 }
 
 TEST_F(GLDeviceTest, InlineBytesReachBothStagesAsUniformBlocks) {
