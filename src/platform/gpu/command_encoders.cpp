@@ -10,6 +10,12 @@ namespace {
 // Shaders index an empty block by nothing, but GL cannot bind a buffer of no bytes.
 constexpr std::size_t kEmptyBytesStandInLength = 16;
 
+std::vector<std::byte> bytesBlock(std::span<const std::byte> bytes) {
+  std::vector<std::byte> copy(bytes.begin(), bytes.end());
+  if (copy.empty()) copy.resize(kEmptyBytesStandInLength);
+  return copy;
+}
+
 }  // namespace
 
 RenderCommandEncoder::~RenderCommandEncoder() {
@@ -32,6 +38,9 @@ void RenderCommandEncoder::bind(PassCommand command, int index) {
 
 void RenderCommandEncoder::setRenderPipelineState(std::shared_ptr<RenderPipelineState> pipeline) {
   if (!checkOpen()) return;
+  if (pipeline && !pipelineFitsPass(*pipeline, *owner_->passes_.back().renderPass)) {
+    owner_->failRecording("A render pipeline draws into attachments of other pixel formats than the pass's");
+  }
   hasPipeline_ = pipeline != nullptr;
   owner_->record(command::SetRenderPipeline{std::move(pipeline)});
 }
@@ -58,6 +67,19 @@ void RenderCommandEncoder::setVertexSamplerState(std::shared_ptr<SamplerState> s
 
 void RenderCommandEncoder::setFragmentSamplerState(std::shared_ptr<SamplerState> sampler, int index) {
   bind(command::BindSampler{BindingStage::fragment, index, std::move(sampler)}, index);
+}
+
+void RenderCommandEncoder::setVertexBytes(std::span<const std::byte> bytes, int index) {
+  bind(command::BindBytes{BindingStage::vertex, index, bytesBlock(bytes)}, index);
+}
+
+void RenderCommandEncoder::setFragmentBytes(std::span<const std::byte> bytes, int index) {
+  bind(command::BindBytes{BindingStage::fragment, index, bytesBlock(bytes)}, index);
+}
+
+void RenderCommandEncoder::setScissorRect(const PixelRegion& region) {
+  if (!checkOpen()) return;
+  owner_->record(command::SetScissorRect{region});
 }
 
 void RenderCommandEncoder::drawTriangles(int vertexStart, int vertexCount, int instanceCount) {
@@ -114,9 +136,7 @@ void ComputeCommandEncoder::setBuffer(std::shared_ptr<Buffer> buffer, int index)
 }
 
 void ComputeCommandEncoder::setBytes(std::span<const std::byte> bytes, int index) {
-  std::vector<std::byte> copy(bytes.begin(), bytes.end());
-  if (copy.empty()) copy.resize(kEmptyBytesStandInLength);
-  bind(command::BindBytes{BindingStage::compute, index, std::move(copy)}, index);
+  bind(command::BindBytes{BindingStage::compute, index, bytesBlock(bytes)}, index);
 }
 
 void ComputeCommandEncoder::dispatchThreadgroups(int x, int y, int z) {
@@ -131,6 +151,37 @@ void ComputeCommandEncoder::dispatchThreadgroups(int x, int y, int z) {
 }
 
 void ComputeCommandEncoder::endEncoding() {
+  if (!checkOpen()) return;
+  open_ = false;
+  owner_->endEncoding();
+}
+
+BlitCommandEncoder::~BlitCommandEncoder() {
+  if (open_) endEncoding();
+}
+
+bool BlitCommandEncoder::checkOpen() {
+  if (!open_) owner_->failRecording("A blit pass was encoded after it ended");
+  return open_;
+}
+
+bool BlitCommandEncoder::canCopy(const Texture& source, const Texture& destination) {
+  return source.width() == destination.width() && source.height() == destination.height() &&
+         source.pixelFormat() == destination.pixelFormat();
+}
+
+void BlitCommandEncoder::copyTexture(std::shared_ptr<Texture> source, std::shared_ptr<Texture> destination) {
+  if (!checkOpen()) return;
+  if (!source || !destination) {
+    owner_->failRecording("A texture copy lacks a texture");
+  } else if (!canCopy(*source, *destination)) {
+    owner_->failRecording("A texture copy joins textures of different sizes or pixel formats");
+  } else {
+    owner_->record(command::CopyTexture{std::move(source), std::move(destination)});
+  }
+}
+
+void BlitCommandEncoder::endEncoding() {
   if (!checkOpen()) return;
   open_ = false;
   owner_->endEncoding();

@@ -12,8 +12,9 @@ class RecordedCommandBuffer;
 
 // Records the commands of one render pass into its command buffer; nothing reaches the GPU
 // before the buffer is committed. Slot indexes run from 0 to kBindingsPerStage − 1; a wrong
-// index, a draw with nothing to draw or a call after endEncoding() fails the command buffer
-// (its status becomes error at commit). Destroying an open encoder ends it.
+// index, a pipeline whose attachments do not match the pass's (see pipelineFitsPass), a draw
+// with nothing to draw or a call after endEncoding() fails the command buffer (its status
+// becomes error at commit). Destroying an open encoder ends it.
 //
 // Context thread only, and it must not outlive its command buffer.
 class RenderCommandEncoder {
@@ -29,6 +30,14 @@ class RenderCommandEncoder {
   void setFragmentTexture(std::shared_ptr<Texture> texture, int index);
   void setVertexSamplerState(std::shared_ptr<SamplerState> sampler, int index);
   void setFragmentSamplerState(std::shared_ptr<SamplerState> sampler, int index);
+  // Copies `bytes` now and hands them to the stage as a buffer at slot `index` (a std140
+  // uniform block reads them), as ComputeCommandEncoder::setBytes does.
+  void setVertexBytes(std::span<const std::byte> bytes, int index);
+  void setFragmentBytes(std::span<const std::byte> bytes, int index);
+  // Later draws of this pass change only the pixels of `region`, in the attachment's own rows
+  // (row 0 at the top); a pass starts unscissored. The region is clamped to the attachment, and
+  // one that is empty there lets the draws change nothing.
+  void setScissorRect(const PixelRegion& region);
   // Draws `instanceCount` instances of triangles made of vertices vertexStart ... vertexStart
   // + vertexCount − 1, with the pipeline set last.
   void drawTriangles(int vertexStart, int vertexCount, int instanceCount = 1);
@@ -74,6 +83,31 @@ class ComputeCommandEncoder {
   RecordedCommandBuffer* owner_;
   bool open_ = true;
   bool hasPipeline_ = false;
+};
+
+// Records the copies of one blit pass. Rules as for RenderCommandEncoder.
+class BlitCommandEncoder {
+ public:
+  ~BlitCommandEncoder();
+  BlitCommandEncoder(const BlitCommandEncoder&) = delete;
+  BlitCommandEncoder& operator=(const BlitCommandEncoder&) = delete;
+
+  // Whether copyTexture() can copy `source` into `destination`: both of one width, height and
+  // pixel format.
+  static bool canCopy(const Texture& source, const Texture& destination);
+  // Copies all of `source` into `destination`, after the passes before this one and before
+  // those after it. Textures that cannot be copied (see canCopy; a missing texture) fail the
+  // command buffer, as does a view's framebuffer when the GPU runs the copy.
+  void copyTexture(std::shared_ptr<Texture> source, std::shared_ptr<Texture> destination);
+  void endEncoding();
+
+ private:
+  friend class RecordedCommandBuffer;
+  explicit BlitCommandEncoder(RecordedCommandBuffer& owner) : owner_(&owner) {}
+  bool checkOpen();
+
+  RecordedCommandBuffer* owner_;
+  bool open_ = true;
 };
 
 }  // namespace lumivane::gpu

@@ -46,6 +46,9 @@ class Device {
   virtual void makeRenderPipelineState(const RenderPipelineDescriptor& descriptor, RenderPipelineHandler handler) = 0;
   // Throws GPUError with the driver's log, or when `function` is not a compute function.
   virtual std::shared_ptr<ComputePipelineState> makeComputePipelineState(const ShaderFunction& function) = 0;
+  // The most threads one compute work group may hold (GL_MAX_COMPUTE_WORK_GROUP_INVOCATIONS):
+  // what gridThreadgroupSize() sizes groups by.
+  virtual int maxComputeWorkGroupInvocations() const = 0;
 
   virtual std::shared_ptr<RecordedCommandBuffer> makeCommandBuffer() = 0;
 

@@ -28,7 +28,7 @@ inline constexpr int kBindingsPerStage = 8;
 //   shader storage block (the buffer is bound to both kinds of binding point);
 // - a texture and its sampler: the texture unit of that number (`layout(binding = ...)` on a
 //   sampler2D); in a compute pass also the image unit of that number (on an image2D, format
-//   rgba8 for bgra8Unorm textures, rgba16f for rgba16Float).
+//   rgba8 for bgra8Unorm textures, rgba16f for rgba16Float, r8 for r8Unorm, r8ui for r8Uint).
 constexpr int glBindingPoint(BindingStage stage, int index) {
   return stage == BindingStage::fragment ? kBindingsPerStage + index : index;
 }
@@ -73,17 +73,30 @@ struct DispatchThreadgroups {
   int y;
   int z;
 };
+// Later draws of the render pass change only `region` (rows counted from the top, as in the
+// texture), clamped to the attachment; an empty region draws nothing.
+struct SetScissorRect {
+  PixelRegion region;
+};
+// Copies all of `source` into `destination`, both of one size and pixel format.
+struct CopyTexture {
+  std::shared_ptr<Texture> source;
+  std::shared_ptr<Texture> destination;
+};
 }  // namespace command
 
-using PassCommand =
-    std::variant<command::SetRenderPipeline, command::SetComputePipeline, command::BindBuffer, command::BindBytes,
-                 command::BindTexture, command::BindSampler, command::DrawTriangles, command::DispatchThreadgroups>;
+using PassCommand = std::variant<command::SetRenderPipeline, command::SetComputePipeline, command::BindBuffer,
+                                 command::BindBytes, command::BindTexture, command::BindSampler, command::DrawTriangles,
+                                 command::DispatchThreadgroups, command::SetScissorRect, command::CopyTexture>;
 
-// One encoded pass: a render pass (with its descriptor) or a compute pass. Holding the
-// resources keeps them alive until the command buffer is gone.
+enum class PassKind { render, compute, blit };
+
+// One encoded pass: a render pass (with its descriptor), a compute pass or a blit pass (which
+// copies textures). Holding the resources keeps them alive until the command buffer is gone.
 struct EncodedPass {
-  std::optional<RenderPassDescriptor> renderPass;  // absent for a compute pass
+  std::optional<RenderPassDescriptor> renderPass;  // absent for a compute or blit pass
   std::vector<PassCommand> commands;
+  PassKind kind = PassKind::render;
 };
 
 }  // namespace lumivane::gpu

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace lumivane::gpu {
@@ -27,6 +28,27 @@ GLenum blendFactor(BlendFactor factor) {
       return GL_ONE_MINUS_SRC_ALPHA;
   }
   return GL_ONE;
+}
+
+// Blending of draw buffer `index`. GL context current.
+void applyBlending(GLuint index, const ColorAttachmentDescriptor& blend) {
+  if (!blend.blendingEnabled) {
+    glDisablei(GL_BLEND, index);
+    return;
+  }
+  glEnablei(GL_BLEND, index);
+  glBlendEquationSeparatei(index, GL_FUNC_ADD, GL_FUNC_ADD);
+  glBlendFuncSeparatei(index, blendFactor(blend.sourceRGBBlendFactor), blendFactor(blend.destinationRGBBlendFactor),
+                       blendFactor(blend.sourceAlphaBlendFactor), blendFactor(blend.destinationAlphaBlendFactor));
+}
+
+// Clears draw buffer `index` when the attachment asks for it. GL context current.
+void loadAttachment(GLint index, const RenderPassColorAttachment& attachment) {
+  if (attachment.loadAction != LoadAction::clear) return;
+  const ClearColor& c = attachment.clearColor;
+  const GLfloat color[4] = {static_cast<GLfloat>(c.red), static_cast<GLfloat>(c.green), static_cast<GLfloat>(c.blue),
+                            static_cast<GLfloat>(c.alpha)};
+  glClearBufferfv(GL_COLOR, index, color);
 }
 
 // The object behind a resource, when it belongs to this device.
@@ -56,6 +78,8 @@ class RestoredState {
     glBindVertexArray(static_cast<GLuint>(vertexArray_));
     glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     glActiveTexture(GL_TEXTURE0);
+    // A pass's scissor is its own; a view's drawing expects none.
+    glDisable(GL_SCISSOR_TEST);
   }
   RestoredState(const RestoredState&) = delete;
   RestoredState& operator=(const RestoredState&) = delete;
@@ -69,13 +93,16 @@ class RestoredState {
 }  // namespace
 
 struct GLCommandBuffer::PassState {
-  const GLTexture* target = nullptr;  // null in a compute pass
+  const RenderPassDescriptor* renderPass = nullptr;  // null in a compute or blit pass
+  const GLTexture* target = nullptr;                 // the first attachment; null outside a render pass
   const GLRenderPipelineState* renderPipeline = nullptr;
+  bool scissoredAway = false;  // the scissor region is empty: draws change nothing
 };
 
 GLCommandBuffer::~GLCommandBuffer() {
   core_->releaseSync(fence_);
   for (GLBufferHandle buffer : bytesBuffers_) core_->release(buffer);
+  for (GLFramebufferHandle framebuffer : passFramebuffers_) core_->release(framebuffer);
 }
 
 void GLCommandBuffer::submit() {
@@ -103,10 +130,44 @@ void GLCommandBuffer::submit() {
 
 bool GLCommandBuffer::runPasses(std::string& error) {
   for (const EncodedPass& pass : passes()) {
-    const bool ran = pass.renderPass ? runRenderPass(pass, error) : runComputePass(pass, error);
+    bool ran = false;
+    switch (pass.kind) {
+      case PassKind::render:
+        ran = runRenderPass(pass, error);
+        break;
+      case PassKind::compute:
+        ran = runComputePass(pass, error);
+        break;
+      case PassKind::blit:
+        ran = runBlitPass(pass, error);
+        break;
+    }
     if (!ran) return false;
   }
   return true;
+}
+
+std::optional<GLuint> GLCommandBuffer::twoAttachmentFramebuffer(GLTexture& first, const GLTexture& second,
+                                                                std::string& error) {
+  if (first.isFramebufferTarget() || second.isFramebufferTarget()) {
+    error = "A view's framebuffer cannot be one of two attachments";
+    return std::nullopt;
+  }
+  GLuint name = 0;
+  glGenFramebuffers(1, &name);
+  passFramebuffers_.push_back(GLFramebufferHandle(name));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, name);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, first.handle().name(), 0);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, second.handle().name(), 0);
+  const GLenum drawBuffers[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+  glDrawBuffers(2, drawBuffers);
+  const GLenum status = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER);
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    error =
+        "Textures of these formats cannot be drawn into together (framebuffer status " + std::to_string(status) + ")";
+    return std::nullopt;
+  }
+  return name;
 }
 
 bool GLCommandBuffer::runRenderPass(const EncodedPass& pass, std::string& error) {
@@ -117,10 +178,21 @@ bool GLCommandBuffer::runRenderPass(const EncodedPass& pass, std::string& error)
     error = "A render pass draws into a texture of another device";
     return false;
   }
-  const auto framebuffer = target->renderFramebuffer(error);
+  const std::optional<RenderPassColorAttachment>& secondAttachment = pass.renderPass->secondColorAttachment;
+  std::optional<GLuint> framebuffer;
+  if (secondAttachment) {
+    const auto* second = ownObject<GLTexture>(secondAttachment->texture.get(), core_.get());
+    if (second == nullptr) {
+      error = "A render pass draws into a texture of another device";
+      return false;
+    }
+    framebuffer = twoAttachmentFramebuffer(*target, *second, error);
+  } else if (const auto own = target->renderFramebuffer(error)) {
+    framebuffer = own->name();
+  }
   if (!framebuffer) return false;
 
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer->name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, *framebuffer);
   // Our textures keep the top row first, so clip-space y = +1 lands in row 0; a view's
   // framebuffer is shown bottom row first, so there GL's own orientation is already upright.
   glClipControl(target->isFramebufferTarget() ? GL_LOWER_LEFT : GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
@@ -131,23 +203,25 @@ bool GLCommandBuffer::runRenderPass(const EncodedPass& pass, std::string& error)
   glDisable(GL_CULL_FACE);
   glDisable(GL_FRAMEBUFFER_SRGB);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  if (attachment.loadAction == LoadAction::clear) {
-    const ClearColor& c = attachment.clearColor;
-    const GLfloat color[4] = {static_cast<GLfloat>(c.red), static_cast<GLfloat>(c.green), static_cast<GLfloat>(c.blue),
-                              static_cast<GLfloat>(c.alpha)};
-    glClearBufferfv(GL_COLOR, 0, color);
-  }
+  loadAttachment(0, attachment);
+  if (secondAttachment) loadAttachment(1, *secondAttachment);
   glBindVertexArray(core_->emptyVertexArray().name());
 
   PassState state;
+  state.renderPass = &*pass.renderPass;
   state.target = target;
   for (const PassCommand& command : pass.commands) {
     if (!runCommand(command, state, error)) return false;
   }
+  GLenum discarded[2];
+  GLsizei discardedCount = 0;
   if (attachment.storeAction == StoreAction::dontCare) {
-    const GLenum discarded = framebuffer->name() == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
-    glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, 1, &discarded);
+    discarded[discardedCount++] = *framebuffer == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
   }
+  if (secondAttachment && secondAttachment->storeAction == StoreAction::dontCare) {
+    discarded[discardedCount++] = GL_COLOR_ATTACHMENT1;
+  }
+  if (discardedCount > 0) glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, discardedCount, discarded);
   return true;
 }
 
@@ -158,6 +232,14 @@ bool GLCommandBuffer::runComputePass(const EncodedPass& pass, std::string& error
   }
   // The passes after it read what it wrote, through any kind of access.
   glMemoryBarrier(GL_ALL_BARRIER_BITS);
+  return true;
+}
+
+bool GLCommandBuffer::runBlitPass(const EncodedPass& pass, std::string& error) {
+  PassState state;
+  for (const PassCommand& command : pass.commands) {
+    if (!runCommand(command, state, error)) return false;
+  }
   return true;
 }
 
@@ -177,21 +259,14 @@ bool GLCommandBuffer::runCommand(const PassCommand& command, PassState& state, s
             }
             const auto* pipeline = ownObject<GLRenderPipelineState>(c.pipeline.get(), core);
             if (pipeline == nullptr) return fail("A render pass uses a pipeline of another device");
-            if (pipeline->pixelFormat() != state.target->pixelFormat()) {
-              return fail("A render pipeline draws into an attachment of another pixel format");
+            if (state.renderPass == nullptr || !pipelineFitsPass(*pipeline, *state.renderPass)) {
+              return fail("A render pipeline draws into attachments of other pixel formats than the pass's");
             }
             state.renderPipeline = pipeline;
             glUseProgram(pipeline->program().name());
-            const ColorAttachmentDescriptor& blend = pipeline->colorAttachment();
-            if (blend.blendingEnabled) {
-              glEnable(GL_BLEND);
-              glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
-              glBlendFuncSeparate(blendFactor(blend.sourceRGBBlendFactor), blendFactor(blend.destinationRGBBlendFactor),
-                                  blendFactor(blend.sourceAlphaBlendFactor),
-                                  blendFactor(blend.destinationAlphaBlendFactor));
-            } else {
-              glDisable(GL_BLEND);
-            }
+            applyBlending(0, pipeline->colorAttachment());
+            // Draw buffer 1 exists only in two-attachment passes, whose pipelines have its blending.
+            applyBlending(1, pipeline->secondColorAttachment().value_or(ColorAttachmentDescriptor{}));
             return true;
           },
           [&](const command::SetComputePipeline& c) {
@@ -255,11 +330,45 @@ bool GLCommandBuffer::runCommand(const PassCommand& command, PassState& state, s
           [&](const command::DrawTriangles& c) {
             if (state.target == nullptr || state.renderPipeline == nullptr)
               return fail("A draw has no render pipeline");
+            if (state.scissoredAway) return true;
             glDrawArraysInstanced(GL_TRIANGLES, c.vertexStart, c.vertexCount, c.instanceCount);
             return true;
           },
           [&](const command::DispatchThreadgroups& c) {
             glDispatchCompute(static_cast<GLuint>(c.x), static_cast<GLuint>(c.y), static_cast<GLuint>(c.z));
+            return true;
+          },
+          [&](const command::SetScissorRect& c) {
+            if (state.target == nullptr) return fail("A scissor is set outside a render pass");
+            const int width = state.target->width();
+            const int height = state.target->height();
+            // 64-bit sums: a caller's region may reach past int's range.
+            const auto clamp = [](std::int64_t value, int limit) {
+              return static_cast<int>(std::clamp<std::int64_t>(value, 0, limit));
+            };
+            const int left = clamp(c.region.x, width);
+            const int right = clamp(std::int64_t{c.region.x} + std::max(c.region.width, 0), width);
+            const int top = clamp(c.region.y, height);
+            const int bottom = clamp(std::int64_t{c.region.y} + std::max(c.region.height, 0), height);
+            state.scissoredAway = right <= left || bottom <= top;
+            if (state.scissoredAway) return true;
+            // Our textures keep row 0 at window y = 0 (see the clip control above); a view's
+            // framebuffer has its top row at the highest window y.
+            const int windowY = state.target->isFramebufferTarget() ? height - bottom : top;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(left, windowY, right - left, bottom - top);
+            return true;
+          },
+          [&](const command::CopyTexture& c) {
+            const auto* source = ownObject<GLTexture>(c.source.get(), core);
+            const auto* destination = ownObject<GLTexture>(c.destination.get(), core);
+            if (source == nullptr || destination == nullptr) return fail("A copy joins a texture of another device");
+            if (source->isFramebufferTarget() || destination->isFramebufferTarget()) {
+              return fail("A view's framebuffer cannot be copied");
+            }
+            if (source == destination) return true;  // the whole texture onto itself changes nothing
+            glCopyImageSubData(source->handle().name(), GL_TEXTURE_2D, 0, 0, 0, 0, destination->handle().name(),
+                               GL_TEXTURE_2D, 0, 0, 0, 0, source->width(), source->height(), 1);
             return true;
           },
       },

@@ -4,6 +4,7 @@
 #include "platform/gpu/recorded_command_buffer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class GLRenderPipelineState;
 
 // Runs its passes as GL calls at commit, then places a fence the device polls or waits on.
 // The GL state it changes for its passes and that a view's own drawing relies on (draw
-// framebuffer, program, vertex array, clip control) is put back afterwards.
+// framebuffer, program, vertex array, clip control, no scissor) is put back afterwards.
 class GLCommandBuffer final : public RecordedCommandBuffer {
  public:
   GLCommandBuffer(std::shared_ptr<GLDeviceCore> core, std::weak_ptr<CompletionQueue> completions)
@@ -32,11 +33,15 @@ class GLCommandBuffer final : public RecordedCommandBuffer {
   bool runPasses(std::string& error);
   bool runRenderPass(const EncodedPass& pass, std::string& error);
   bool runComputePass(const EncodedPass& pass, std::string& error);
+  bool runBlitPass(const EncodedPass& pass, std::string& error);
+  // A framebuffer drawing into both textures, bound for drawing; freed with this buffer.
+  std::optional<unsigned int> twoAttachmentFramebuffer(GLTexture& first, const GLTexture& second, std::string& error);
   bool runCommand(const PassCommand& command, PassState& state, std::string& error);
 
   std::shared_ptr<GLDeviceCore> core_;
-  mutable void* fence_ = nullptr;             // GLsync placed at commit
-  std::vector<GLBufferHandle> bytesBuffers_;  // the blocks of setBytes, freed with this buffer
+  mutable void* fence_ = nullptr;                      // GLsync placed at commit
+  std::vector<GLBufferHandle> bytesBuffers_;           // the blocks of setBytes, freed with this buffer
+  std::vector<GLFramebufferHandle> passFramebuffers_;  // of the two-attachment passes, freed with this buffer
 };
 
 }  // namespace lumivane::gpu

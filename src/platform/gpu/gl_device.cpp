@@ -58,6 +58,7 @@ GLCapabilities checkCapabilities() {
   }
   GLCapabilities capabilities;
   capabilities.maxTextureSide = integer(GL_MAX_TEXTURE_SIZE);
+  capabilities.maxComputeWorkGroupInvocations = integer(GL_MAX_COMPUTE_WORK_GROUP_INVOCATIONS);
   if (epoxy_has_gl_extension("GL_KHR_parallel_shader_compile")) {
     // Let the driver pick how many threads compile in the background.
     glMaxShaderCompilerThreadsKHR(0xFFFFFFFFu);
@@ -122,7 +123,7 @@ std::shared_ptr<RenderPipelineState> GLDevice::makeRenderPipelineState(const Ren
   checkStages(descriptor);
   makeCurrentOrThrow();
   GLProgramBuild build(core_, {&*descriptor.vertexFunction, &*descriptor.fragmentFunction});
-  return std::make_shared<GLRenderPipelineState>(core_, descriptor.colorAttachment, build.finish());
+  return std::make_shared<GLRenderPipelineState>(core_, descriptor, build.finish());
 }
 
 void GLDevice::makeRenderPipelineState(const RenderPipelineDescriptor& descriptor, RenderPipelineHandler handler) {
@@ -140,7 +141,11 @@ void GLDevice::makeRenderPipelineState(const RenderPipelineDescriptor& descripto
     });
     return;
   }
-  completions_->add([core = core_, build, colorAttachment = descriptor.colorAttachment, handler] {
+  // Only the attachments are kept: the functions' sources are of no use once compiling.
+  RenderPipelineDescriptor attachments;
+  attachments.colorAttachment = descriptor.colorAttachment;
+  attachments.secondColorAttachment = descriptor.secondColorAttachment;
+  completions_->add([core = core_, build, attachments, handler] {
     if (!core->makeCurrent()) {
       handler(nullptr, GPUError("The OpenGL context cannot be made current"));
       return true;
@@ -148,7 +153,7 @@ void GLDevice::makeRenderPipelineState(const RenderPipelineDescriptor& descripto
     if (!build->isReady()) return false;
     std::shared_ptr<RenderPipelineState> pipeline;
     try {
-      pipeline = std::make_shared<GLRenderPipelineState>(core, colorAttachment, build->finish());
+      pipeline = std::make_shared<GLRenderPipelineState>(core, attachments, build->finish());
     } catch (const GPUError& error) {
       handler(nullptr, error);
       return true;
@@ -167,6 +172,8 @@ std::shared_ptr<ComputePipelineState> GLDevice::makeComputePipelineState(const S
   const GLProgramHandle program = build.finish();
   return std::make_shared<GLComputePipelineState>(core_, workGroupSize(program.name()), program);
 }
+
+int GLDevice::maxComputeWorkGroupInvocations() const { return core_->capabilities().maxComputeWorkGroupInvocations; }
 
 std::shared_ptr<RecordedCommandBuffer> GLDevice::makeCommandBuffer() {
   return std::make_shared<GLCommandBuffer>(core_, completions_);

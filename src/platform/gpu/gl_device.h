@@ -41,6 +41,7 @@ class GLDevice final : public Device {
   std::shared_ptr<RenderPipelineState> makeRenderPipelineState(const RenderPipelineDescriptor& descriptor) override;
   void makeRenderPipelineState(const RenderPipelineDescriptor& descriptor, RenderPipelineHandler handler) override;
   std::shared_ptr<ComputePipelineState> makeComputePipelineState(const ShaderFunction& function) override;
+  int maxComputeWorkGroupInvocations() const override;
   std::shared_ptr<RecordedCommandBuffer> makeCommandBuffer() override;
   void pollCompletions() override;
   bool hasWorkInFlight() const override;

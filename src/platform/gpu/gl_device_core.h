@@ -14,6 +14,7 @@ namespace lumivane::gpu {
 // What the device found out about its context when it was made.
 struct GLCapabilities {
   int maxTextureSide = 0;
+  int maxComputeWorkGroupInvocations = 0;
   bool parallelShaderCompile = false;  // GL_KHR_parallel_shader_compile: builds can be polled
 };
 

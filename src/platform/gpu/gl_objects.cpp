@@ -14,6 +14,10 @@ GLPixelFormat glPixelFormat(PixelFormat format) {
       return {GL_R32UI, GL_RED_INTEGER, GL_UNSIGNED_INT};
     case PixelFormat::rgba32Uint:
       return {GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT};
+    case PixelFormat::r8Unorm:
+      return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+    case PixelFormat::r8Uint:
+      return {GL_R8UI, GL_RED_INTEGER, GL_UNSIGNED_BYTE};
   }
   return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE};
 }
@@ -124,11 +128,14 @@ std::vector<std::uint8_t> GLTexture::readPixels() const {
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   glPixelStorei(GL_PACK_SKIP_ROWS, 0);
   glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+  // GL would read a one-channel texture as red; we hand it out as grey.
+  const bool grey = pixelFormat() == PixelFormat::r8Unorm;
+  if (grey) pixels.resize(pixels.size() / 4);
+  glGetTexImage(GL_TEXTURE_2D, 0, grey ? GL_RED : GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glBindTexture(GL_TEXTURE_2D, 0);
   if (!takeGLErrors().empty()) return {};
-  return pixels;
+  return grey ? greyToBGRA8(pixels) : pixels;
 }
 
 std::shared_ptr<GLSamplerState> GLSamplerState::make(std::shared_ptr<GLDeviceCore> core,

@@ -83,9 +83,11 @@ class GLSamplerState final : public SamplerState {
 
 class GLRenderPipelineState final : public RenderPipelineState {
  public:
-  GLRenderPipelineState(std::shared_ptr<GLDeviceCore> core, const ColorAttachmentDescriptor& colorAttachment,
+  GLRenderPipelineState(std::shared_ptr<GLDeviceCore> core, const RenderPipelineDescriptor& descriptor,
                         GLProgramHandle program)
-      : RenderPipelineState(colorAttachment), core_(std::move(core)), program_(program) {}
+      : RenderPipelineState(descriptor.colorAttachment, descriptor.secondColorAttachment),
+        core_(std::move(core)),
+        program_(program) {}
   ~GLRenderPipelineState() override { core_->release(program_); }
 
   GLProgramHandle program() const { return program_; }

@@ -35,6 +35,7 @@ class NullTexture final : public Texture {
 
   std::vector<std::uint8_t> readPixels() const override {
     if (pixelFormat() == PixelFormat::bgra8Unorm) return pixels_;
+    if (pixelFormat() == PixelFormat::r8Unorm) return greyToBGRA8(pixels_);
     if (isIntegerFormat(pixelFormat())) return {};
     return std::vector<std::uint8_t>(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 4);
   }
@@ -50,8 +51,8 @@ class NullSamplerState final : public SamplerState {
 
 class NullRenderPipelineState final : public RenderPipelineState {
  public:
-  explicit NullRenderPipelineState(const ColorAttachmentDescriptor& colorAttachment)
-      : RenderPipelineState(colorAttachment) {}
+  explicit NullRenderPipelineState(const RenderPipelineDescriptor& descriptor)
+      : RenderPipelineState(descriptor.colorAttachment, descriptor.secondColorAttachment) {}
 };
 
 class NullComputePipelineState final : public ComputePipelineState {
@@ -91,7 +92,7 @@ std::shared_ptr<SamplerState> NullDevice::makeSamplerState(const SamplerDescript
 
 std::shared_ptr<RenderPipelineState> NullDevice::makeRenderPipelineState(const RenderPipelineDescriptor& descriptor) {
   checkStages(descriptor);
-  return std::make_shared<NullRenderPipelineState>(descriptor.colorAttachment);
+  return std::make_shared<NullRenderPipelineState>(descriptor);
 }
 
 void NullDevice::makeRenderPipelineState(const RenderPipelineDescriptor& descriptor, RenderPipelineHandler handler) {

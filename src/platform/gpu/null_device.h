@@ -9,16 +9,17 @@ namespace lumivane::gpu {
 
 // A device without a GPU, for logic tests where no pixels matter. It needs no context.
 // Buffers keep their contents; textures keep the bytes uploaded into them and read them back
-// (an rgba16Float texture reads back as transparent black); pipelines are checked for their
+// (an rgba16Float texture reads back as transparent black, r8Unorm as grey); pipelines are checked for their
 // stages but never compiled (a compute pipeline reports a 1 × 1 × 1 work group); a committed
-// command buffer runs nothing and completes at once, keeping its encoded passes for tests to
-// read. Handlers and background pipeline builds still wait for pollCompletions() or
+// command buffer runs nothing (not even its copies) and completes at once, keeping its encoded
+// passes for tests to read. Handlers and background pipeline builds still wait for pollCompletions() or
 // waitUntilCompleted(), as on the GPU.
 //
 // Subclass it to count or refuse what a test needs to. Context thread only, as any Device.
 class NullDevice : public Device {
  public:
   static constexpr int kMaxTextureSide = 16384;
+  static constexpr int kMaxComputeWorkGroupInvocations = 1024;  // what GL 4.3 guarantees
 
   NullDevice() = default;
   ~NullDevice() override = default;
@@ -32,6 +33,7 @@ class NullDevice : public Device {
   std::shared_ptr<RenderPipelineState> makeRenderPipelineState(const RenderPipelineDescriptor& descriptor) override;
   void makeRenderPipelineState(const RenderPipelineDescriptor& descriptor, RenderPipelineHandler handler) override;
   std::shared_ptr<ComputePipelineState> makeComputePipelineState(const ShaderFunction& function) override;
+  int maxComputeWorkGroupInvocations() const override { return kMaxComputeWorkGroupInvocations; }
   std::shared_ptr<RecordedCommandBuffer> makeCommandBuffer() override;
   void pollCompletions() override;
   bool hasWorkInFlight() const override;

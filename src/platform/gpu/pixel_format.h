@@ -9,10 +9,15 @@ namespace lumivane::gpu {
 // green, blue, alpha. r32Uint and rgba32Uint hold one and four unsigned 32-bit integers per
 // pixel (sums and counts); shaders read them with texelFetch through a usampler2D, with no
 // sampler object bound to their unit (a filtering sampler makes an integer texture read zero).
-enum class PixelFormat { bgra8Unorm, rgba16Float, r32Uint, rgba32Uint };
+// r8Unorm holds one byte per pixel read as a fraction (a sampler2D's .r), r8Uint one unsigned
+// byte read as an integer, always nearest, like the other integer formats.
+enum class PixelFormat { bgra8Unorm, rgba16Float, r32Uint, rgba32Uint, r8Unorm, r8Uint };
 
 constexpr std::size_t bytesPerPixel(PixelFormat format) {
   switch (format) {
+    case PixelFormat::r8Unorm:
+    case PixelFormat::r8Uint:
+      return 1;
     case PixelFormat::bgra8Unorm:
     case PixelFormat::r32Uint:
       return 4;
@@ -26,7 +31,7 @@ constexpr std::size_t bytesPerPixel(PixelFormat format) {
 
 // Whether a format holds integers, which cannot be read back as colours or blended.
 constexpr bool isIntegerFormat(PixelFormat format) {
-  return format == PixelFormat::r32Uint || format == PixelFormat::rgba32Uint;
+  return format == PixelFormat::r32Uint || format == PixelFormat::rgba32Uint || format == PixelFormat::r8Uint;
 }
 
 // The format's name in log messages.
@@ -40,6 +45,10 @@ constexpr const char* pixelFormatName(PixelFormat format) {
       return "r32Uint";
     case PixelFormat::rgba32Uint:
       return "rgba32Uint";
+    case PixelFormat::r8Unorm:
+      return "r8Unorm";
+    case PixelFormat::r8Uint:
+      return "r8Uint";
   }
   return "bgra8Unorm";
 }

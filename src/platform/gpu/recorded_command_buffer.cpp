@@ -11,16 +11,29 @@ std::unique_ptr<RenderCommandEncoder> RecordedCommandBuffer::makeRenderCommandEn
   if (status_ != CommandBufferStatus::notCommitted || encoderOpen_ || !descriptor.colorAttachment.texture) {
     return nullptr;
   }
-  passes_.push_back(EncodedPass{descriptor, {}});
+  if (const auto& second = descriptor.secondColorAttachment) {
+    const Texture& first = *descriptor.colorAttachment.texture;
+    if (!second->texture || second->texture->width() != first.width() || second->texture->height() != first.height()) {
+      return nullptr;
+    }
+  }
+  passes_.push_back(EncodedPass{descriptor, {}, PassKind::render});
   encoderOpen_ = true;
   return std::unique_ptr<RenderCommandEncoder>(new RenderCommandEncoder(*this));
 }
 
 std::unique_ptr<ComputeCommandEncoder> RecordedCommandBuffer::makeComputeCommandEncoder() {
   if (status_ != CommandBufferStatus::notCommitted || encoderOpen_) return nullptr;
-  passes_.push_back(EncodedPass{std::nullopt, {}});
+  passes_.push_back(EncodedPass{std::nullopt, {}, PassKind::compute});
   encoderOpen_ = true;
   return std::unique_ptr<ComputeCommandEncoder>(new ComputeCommandEncoder(*this));
+}
+
+std::unique_ptr<BlitCommandEncoder> RecordedCommandBuffer::makeBlitCommandEncoder() {
+  if (status_ != CommandBufferStatus::notCommitted || encoderOpen_) return nullptr;
+  passes_.push_back(EncodedPass{std::nullopt, {}, PassKind::blit});
+  encoderOpen_ = true;
+  return std::unique_ptr<BlitCommandEncoder>(new BlitCommandEncoder(*this));
 }
 
 void RecordedCommandBuffer::record(PassCommand command) {

@@ -35,11 +35,14 @@ class RecordedCommandBuffer : public CommandBuffer, public std::enable_shared_fr
   RecordedCommandBuffer(const RecordedCommandBuffer&) = delete;
   RecordedCommandBuffer& operator=(const RecordedCommandBuffer&) = delete;
 
-  // A new render pass; null when the buffer is committed, another encoder is still open, or
-  // the descriptor has no attachment texture.
+  // A new render pass; null when the buffer is committed, another encoder is still open, the
+  // descriptor has no attachment texture, or its second attachment has no texture or one of
+  // another size than the first.
   std::unique_ptr<RenderCommandEncoder> makeRenderCommandEncoder(const RenderPassDescriptor& descriptor);
   // A new compute pass; null when committed or another encoder is still open.
   std::unique_ptr<ComputeCommandEncoder> makeComputeCommandEncoder();
+  // A new blit pass, which copies textures; null when committed or another encoder is open.
+  std::unique_ptr<BlitCommandEncoder> makeBlitCommandEncoder();
   const std::vector<EncodedPass>& passes() const { return passes_; }
 
   void commit() final;
@@ -64,6 +67,7 @@ class RecordedCommandBuffer : public CommandBuffer, public std::enable_shared_fr
  private:
   friend class RenderCommandEncoder;
   friend class ComputeCommandEncoder;
+  friend class BlitCommandEncoder;
 
   void record(PassCommand command);
   void failRecording(const std::string& error);

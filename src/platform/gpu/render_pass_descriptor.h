@@ -3,6 +3,7 @@
 #include "platform/gpu/texture.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace lumivane::gpu {
@@ -26,9 +27,12 @@ struct RenderPassColorAttachment {
   ClearColor clearColor;
 };
 
-// One render pass drawing into one colour attachment over its whole size.
+// One render pass drawing over the whole size of one colour attachment, or of two: the second
+// one receives fragment output location 1 and must be a texture of the first one's size (not
+// a view's framebuffer). Each attachment is loaded, cleared and stored by its own actions.
 struct RenderPassDescriptor {
   RenderPassColorAttachment colorAttachment;
+  std::optional<RenderPassColorAttachment> secondColorAttachment;
 };
 
 // A pass that clears all of `texture` to `color` before it draws and keeps what it drew: the

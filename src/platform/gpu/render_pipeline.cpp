@@ -20,6 +20,16 @@ RenderPipelineDescriptor makePremultipliedPipelineDescriptor(ShaderFunction vert
   return descriptor;
 }
 
+bool pipelineFitsPass(const RenderPipelineState& pipeline, const RenderPassDescriptor& pass) {
+  const auto fits = [](const ColorAttachmentDescriptor& drawn, const RenderPassColorAttachment& attachment) {
+    return attachment.texture && attachment.texture->pixelFormat() == drawn.pixelFormat;
+  };
+  if (!fits(pipeline.colorAttachment(), pass.colorAttachment)) return false;
+  const auto& second = pipeline.secondColorAttachment();
+  if (second.has_value() != pass.secondColorAttachment.has_value()) return false;
+  return !second || fits(*second, *pass.secondColorAttachment);
+}
+
 void checkStages(const RenderPipelineDescriptor& descriptor) {
   if (!descriptor.vertexFunction || descriptor.vertexFunction->stage() != ShaderStage::vertex) {
     throw GPUError("A render pipeline needs a vertex function");

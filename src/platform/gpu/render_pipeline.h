@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/pixel_format.h"
+#include "platform/gpu/render_pass_descriptor.h"
 #include "platform/gpu/shader_library.h"
 
 #include <optional>
@@ -21,13 +22,15 @@ struct ColorAttachmentDescriptor {
   friend bool operator==(const ColorAttachmentDescriptor&, const ColorAttachmentDescriptor&) = default;
 };
 
-// What a render pipeline is made of: a vertex and a fragment function and the one colour
-// attachment it draws into. Vertex shaders take no attributes: they read gl_VertexID,
-// gl_InstanceID and their bound buffers.
+// What a render pipeline is made of: a vertex and a fragment function and the colour
+// attachments it draws into: one, or two when the fragment shader also writes output location 1
+// (each attachment with its own format and blending). Vertex shaders take no attributes: they
+// read gl_VertexID, gl_InstanceID and their bound buffers.
 struct RenderPipelineDescriptor {
   std::optional<ShaderFunction> vertexFunction;
   std::optional<ShaderFunction> fragmentFunction;
   ColorAttachmentDescriptor colorAttachment;
+  std::optional<ColorAttachmentDescriptor> secondColorAttachment;
 };
 
 // The two functions drawing into `pixelFormat` with blending for colours whose RGB is already
@@ -39,8 +42,8 @@ RenderPipelineDescriptor makePremultipliedPipelineDescriptor(ShaderFunction vert
 // fragment function of the fragment stage.
 void checkStages(const RenderPipelineDescriptor& descriptor);
 
-// A linked render program with its blend state. A pass may only draw with it into an
-// attachment of its pixel format.
+// A linked render program with its blend states. A pass may only draw with it when the pass
+// has as many attachments as the pipeline, each of the pipeline's pixel format for it.
 //
 // Made by a Device; the GL program is freed when the last holder lets go.
 class RenderPipelineState {
@@ -50,14 +53,22 @@ class RenderPipelineState {
   RenderPipelineState& operator=(const RenderPipelineState&) = delete;
 
   const ColorAttachmentDescriptor& colorAttachment() const { return colorAttachment_; }
+  const std::optional<ColorAttachmentDescriptor>& secondColorAttachment() const { return secondColorAttachment_; }
   PixelFormat pixelFormat() const { return colorAttachment_.pixelFormat; }
 
  protected:
-  explicit RenderPipelineState(const ColorAttachmentDescriptor& colorAttachment) : colorAttachment_(colorAttachment) {}
+  explicit RenderPipelineState(const ColorAttachmentDescriptor& colorAttachment,
+                               std::optional<ColorAttachmentDescriptor> secondColorAttachment = std::nullopt)
+      : colorAttachment_(colorAttachment), secondColorAttachment_(secondColorAttachment) {}
 
  private:
   ColorAttachmentDescriptor colorAttachment_;
+  std::optional<ColorAttachmentDescriptor> secondColorAttachment_;
 };
+
+// Whether `pipeline` may draw in a pass of `pass`'s attachments: as many of them, each of the
+// pipeline's format for it.
+bool pipelineFitsPass(const RenderPipelineState& pipeline, const RenderPassDescriptor& pass);
 
 // Work-group size of a compute shader, fixed by its local_size layout.
 struct ThreadgroupSize {

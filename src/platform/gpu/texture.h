@@ -46,8 +46,8 @@ class Texture {
   bool replaceRegion(const PixelRegion& region, std::span<const std::uint8_t> bytes, std::size_t bytesPerRow);
 
   // The whole texture as blue, green, red, alpha bytes, top row first, width × 4 bytes per row
-  // (half floats are clamped to 0...1 and rounded). Waits for the work that draws into it.
-  // Empty when the texture cannot be read (a view's framebuffer, an integer format).
+  // (half floats are clamped to 0...1 and rounded; an r8Unorm byte reads as opaque grey). Waits for the work that draws
+  // into it. Empty when the texture cannot be read (a view's framebuffer, an integer format).
   std::vector<std::uint8_t> readBGRA8Pixels() const;
 
  protected:
@@ -59,5 +59,8 @@ class Texture {
  private:
   TextureDescriptor descriptor_;
 };
+
+// One byte per pixel as opaque grey blue, green, red, alpha pixels: how r8Unorm reads back.
+std::vector<std::uint8_t> greyToBGRA8(std::span<const std::uint8_t> grey);
 
 }  // namespace lumivane::gpu

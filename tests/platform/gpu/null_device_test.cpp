@@ -159,5 +159,152 @@ TEST_F(NullDeviceTest, PipelinesAreCheckedAndBackgroundBuildsReportAtThePoll) {
   EXPECT_EQ(failed, 1);
 }
 
+TEST_F(NullDeviceTest, OneByteTexturesReadBackAsGreyOrNotAtAll) {
+  NullDevice device;
+  auto grey = device.makeTexture({3, 1, PixelFormat::r8Unorm});
+  ASSERT_TRUE(grey->replaceRegion({0, 0, 3, 1}, std::vector<std::uint8_t>{0, 9, 255}, 3));
+  EXPECT_EQ(grey->readBGRA8Pixels(), (std::vector<std::uint8_t>{0, 0, 0, 255, 9, 9, 9, 255, 255, 255, 255, 255}));
+  auto integers = device.makeTexture({3, 1, PixelFormat::r8Uint});
+  ASSERT_TRUE(integers->replaceRegion({0, 0, 3, 1}, std::vector<std::uint8_t>{1, 2, 3}, 3));
+  EXPECT_TRUE(integers->readBGRA8Pixels().empty());
+}
+
+TEST_F(NullDeviceTest, BlitPassesKeepTheirCopiesAndRefuseUnlikeTextures) {
+  NullDevice device;
+  auto source = device.makeTexture({4, 2, PixelFormat::bgra8Unorm});
+  auto destination = device.makeTexture({4, 2, PixelFormat::bgra8Unorm});
+  auto commands = device.makeCommandBuffer();
+  auto blit = commands->makeBlitCommandEncoder();
+  ASSERT_NE(blit, nullptr);
+  EXPECT_EQ(commands->makeComputeCommandEncoder(), nullptr) << "two encoders open at once";
+  blit->copyTexture(source, destination);
+  blit->endEncoding();
+  ASSERT_EQ(commands->passes().size(), 1u);
+  const EncodedPass& pass = commands->passes().front();
+  EXPECT_EQ(pass.kind, PassKind::blit);
+  EXPECT_FALSE(pass.renderPass.has_value());
+  ASSERT_EQ(pass.commands.size(), 1u);
+  const auto* copy = std::get_if<command::CopyTexture>(&pass.commands[0]);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->source, source);
+  EXPECT_EQ(copy->destination, destination);
+  commands->commit();
+  EXPECT_EQ(commands->status(), CommandBufferStatus::completed);
+
+  struct Case {
+    const char* label;
+    std::shared_ptr<Texture> destination;
+    bool copies;
+  };
+  const Case cases[] = {
+      {"alike", device.makeTexture({4, 2, PixelFormat::bgra8Unorm}), true},
+      {"narrower", device.makeTexture({3, 2, PixelFormat::bgra8Unorm}), false},
+      {"shorter", device.makeTexture({4, 1, PixelFormat::bgra8Unorm}), false},
+      {"another format", device.makeTexture({4, 2, PixelFormat::rgba16Float}), false},
+      {"missing", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (c.destination) {
+      EXPECT_EQ(BlitCommandEncoder::canCopy(*source, *c.destination), c.copies);
+    }
+    auto buffer = device.makeCommandBuffer();
+    buffer->makeBlitCommandEncoder()->copyTexture(source, c.destination);
+    buffer->commit();
+    EXPECT_EQ(buffer->status(), c.copies ? CommandBufferStatus::completed : CommandBufferStatus::error);
+  }
+}
+
+TEST_F(NullDeviceTest, PipelinesDrawOnlyInPassesOfTheirAttachments) {
+  NullDevice device;
+  writeShader(QStringLiteral("v.vert"), "#version 430 core\n");
+  writeShader(QStringLiteral("f.frag"), "#version 430 core\n");
+  const auto library = ShaderLibrary::makeDefault();
+  const auto makePipeline = [&](PixelFormat first, std::optional<PixelFormat> second) {
+    RenderPipelineDescriptor descriptor;
+    descriptor.vertexFunction = library.makeFunction(QStringLiteral("v"));
+    descriptor.fragmentFunction = library.makeFunction(QStringLiteral("f"));
+    descriptor.colorAttachment.pixelFormat = first;
+    if (second) descriptor.secondColorAttachment.emplace().pixelFormat = *second;
+    return device.makeRenderPipelineState(descriptor);
+  };
+  const auto makePass = [&](PixelFormat first, std::optional<PixelFormat> second) {
+    RenderPassDescriptor pass = passInto(device.makeTexture({2, 2, first}));
+    if (second) pass.secondColorAttachment = passInto(device.makeTexture({2, 2, *second})).colorAttachment;
+    return pass;
+  };
+  constexpr PixelFormat bgra = PixelFormat::bgra8Unorm;
+  constexpr PixelFormat half = PixelFormat::rgba16Float;
+  struct Case {
+    const char* label;
+    PixelFormat pipelineFirst;
+    std::optional<PixelFormat> pipelineSecond;
+    PixelFormat passFirst;
+    std::optional<PixelFormat> passSecond;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"one alike", bgra, std::nullopt, bgra, std::nullopt, true},
+      {"two alike", bgra, half, bgra, half, true},
+      {"one of another format", half, std::nullopt, bgra, std::nullopt, false},
+      {"second of another format", bgra, bgra, bgra, half, false},
+      {"one pipeline attachment for two", bgra, std::nullopt, bgra, half, false},
+      {"two pipeline attachments for one", bgra, half, bgra, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto pipeline = makePipeline(c.pipelineFirst, c.pipelineSecond);
+    const RenderPassDescriptor pass = makePass(c.passFirst, c.passSecond);
+    EXPECT_EQ(pipelineFitsPass(*pipeline, pass), c.fits);
+    auto commands = device.makeCommandBuffer();
+    auto encoder = commands->makeRenderCommandEncoder(pass);
+    ASSERT_NE(encoder, nullptr);
+    encoder->setRenderPipelineState(pipeline);
+    encoder->drawTriangles(0, 3);
+    encoder->endEncoding();
+    commands->commit();
+    EXPECT_EQ(commands->status(), c.fits ? CommandBufferStatus::completed : CommandBufferStatus::error);
+  }
+
+  // The second attachment needs a texture of the first one's size.
+  auto commands = device.makeCommandBuffer();
+  RenderPassDescriptor lacking = makePass(bgra, std::nullopt);
+  lacking.secondColorAttachment = RenderPassColorAttachment{};
+  EXPECT_EQ(commands->makeRenderCommandEncoder(lacking), nullptr);
+  RenderPassDescriptor unequal = makePass(bgra, std::nullopt);
+  unequal.secondColorAttachment = passInto(device.makeTexture({2, 3, half})).colorAttachment;
+  EXPECT_EQ(commands->makeRenderCommandEncoder(unequal), nullptr);
+}
+
+TEST_F(NullDeviceTest, RenderPassesRecordScissorsAndInlineBytes) {
+  NullDevice device;
+  auto commands = device.makeCommandBuffer();
+  auto encoder = commands->makeRenderCommandEncoder(passInto(device.makeTexture({4, 4, PixelFormat::bgra8Unorm})));
+  const float level = 0.5f;
+  encoder->setScissorRect({1, 2, 3, 4});
+  encoder->setVertexBytes(std::as_bytes(std::span(&level, 1)), 3);
+  encoder->setFragmentBytes({}, 1);
+  encoder->setFragmentBytes(std::as_bytes(std::span(&level, 1)), kBindingsPerStage);
+  encoder->endEncoding();
+
+  const auto& recorded = commands->passes().front().commands;
+  ASSERT_EQ(recorded.size(), 3u);
+  const auto* scissor = std::get_if<command::SetScissorRect>(&recorded[0]);
+  ASSERT_NE(scissor, nullptr);
+  EXPECT_EQ(scissor->region.y, 2);
+  EXPECT_EQ(scissor->region.height, 4);
+  const auto* vertexBytes = std::get_if<command::BindBytes>(&recorded[1]);
+  ASSERT_NE(vertexBytes, nullptr);
+  EXPECT_EQ(vertexBytes->stage, BindingStage::vertex);
+  EXPECT_EQ(vertexBytes->index, 3);
+  EXPECT_EQ(vertexBytes->bytes.size(), sizeof level);
+  const auto* fragmentBytes = std::get_if<command::BindBytes>(&recorded[2]);
+  ASSERT_NE(fragmentBytes, nullptr);
+  EXPECT_EQ(fragmentBytes->stage, BindingStage::fragment);
+  EXPECT_FALSE(fragmentBytes->bytes.empty()) << "GL cannot bind an empty block";
+  commands->commit();
+  EXPECT_EQ(commands->status(), CommandBufferStatus::error) << "a binding index out of range";
+}
+
 }  // namespace
 }  // namespace lumivane::gpu
