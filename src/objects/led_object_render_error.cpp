@@ -37,12 +37,12 @@ LEDObjectRenderError::LEDObjectRenderError(Kind kind, const QUuid& id)
     : std::runtime_error(std::string("LED object render error: ") + kindName(kind)), kind_(kind), sourceID_(id) {}
 
 QString LEDObjectRenderError::description() const {
-  static constexpr LabelText kCouldNotPrepare{
+  static constexpr LabelText kCouldNotPrepare =
       QT_TRANSLATE_NOOP3("LEDObjectRenderError", "Couldn't prepare the LED objects. Check the canvas and image assets.",
-                         "Object renderer: invalid canvas or unavailable source")};
-  static constexpr LabelText kCouldNotRender{
+                         "Object renderer: invalid canvas or unavailable source");
+  static constexpr LabelText kCouldNotRender =
       QT_TRANSLATE_NOOP3("LEDObjectRenderError", "Couldn't render the LED objects. Your board is still saved.",
-                         "Object editor: GPU or source preparation failed")};
+                         "Object editor: GPU or source preparation failed");
   return (isPreparationFailure(kind_) ? kCouldNotPrepare : kCouldNotRender).translated("LEDObjectRenderError");
 }
 
