@@ -138,7 +138,7 @@ void LEDBoundedRequest::finish(Result result) {
     // The finished signal that the abort raises finds the request completed.
     QNetworkReply* target = reply.data();
     QMetaObject::invokeMethod(target, [target] {
-      target->abort();
+      if (!target->isFinished()) target->abort();
       target->deleteLater();
     });
   }

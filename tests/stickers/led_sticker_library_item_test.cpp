@@ -20,6 +20,7 @@ Json itemJson() {
   return {{"definition",
            {{"id", "imp-" + hash},
             {"category", "cute"},
+            {"motions", {"pulse"}},
             {"contentHash", hash},
             {"asset", Json::parse(sticker_fixtures::kStillVector)}}},
           {"importedAt", "2026-03-01T10:00:00Z"}};
