@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace lumivane {
+
+// Why an SVG could not become a sticker in the personal library. The tree builder raises only
+// tooComplex; the other kinds belong to the conversion and the library store.
+struct LEDStickerImportError {
+  enum class Kind {
+    malformed,           // with a detail
+    unsupportedFeature,  // with the feature
+    tooLarge,
+    tooComplex,
+    empty,
+    canonicalValidation,
+    storage,
+    unreadableFile,
+  };
+
+  Kind kind = Kind::malformed;
+  std::string detail;  // for malformed and unsupportedFeature; empty otherwise
+
+  static LEDStickerImportError malformed(std::string detail) { return {Kind::malformed, std::move(detail)}; }
+  static LEDStickerImportError unsupportedFeature(std::string feature) {
+    return {Kind::unsupportedFeature, std::move(feature)};
+  }
+  static LEDStickerImportError tooComplex() { return {Kind::tooComplex, {}}; }
+
+  friend bool operator==(const LEDStickerImportError&, const LEDStickerImportError&) = default;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "stickers/led_sticker_import_error.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace lumivane {
+
+// One element of an SVG document as the XML parser reports it, without namespace processing
+// (a prefixed name stays "prefix:name").
+struct LEDStickerSVGNode {
+  std::string name;
+  std::map<std::string, std::string> attributes;
+  std::vector<LEDStickerSVGNode> children;  // in document order
+  std::string text;                         // character data directly inside, whitespace kept
+
+  friend bool operator==(const LEDStickerSVGNode&, const LEDStickerSVGNode&) = default;
+};
+
+// What the XML parser itself refused: malformed XML, or a document type declaration.
+struct LEDStickerSVGParseError {
+  std::string message;
+  long line = 0;
+  long column = 0;
+
+  friend bool operator==(const LEDStickerSVGParseError&, const LEDStickerSVGParseError&) = default;
+};
+
+// Builds the element tree of an SVG document from parser events, under hard limits so that a
+// hostile file cannot take unbounded memory or stack in the conversion that walks the tree.
+// Each event handler answers whether the parser should go on; false means stop now.
+class LEDStickerSVGTreeBuilder {
+ public:
+  using Failure = std::variant<LEDStickerImportError, LEDStickerSVGParseError>;
+
+  // A sticker needs tens of elements; a thousand leaves room for animation elements.
+  static constexpr int kMaxElements = 1024;
+  // Open elements, the document element counting as one; the tree is walked recursively.
+  static constexpr std::size_t kMaxDepth = 24;
+  // Sizes in UTF-8 bytes.
+  static constexpr std::size_t kMaxAttributeNameBytes = 256;
+  static constexpr std::size_t kMaxAttributeValueBytes = 4096;  // long path data fits
+  static constexpr std::size_t kMaxTextBytes = 4096;
+
+  // Parses a whole document with expat and returns the builder as the parser left it. A
+  // document type declaration is refused as a parse error the moment it starts, so no entity
+  // is ever declared, expanded or fetched: neither internal ones (entity bombs) nor external
+  // ones (local files, URLs). Predefined entities and character references still read.
+  static LEDStickerSVGTreeBuilder parse(std::string_view document);
+
+  // The handlers, one per parser event.
+  bool startElement(std::string_view name, std::map<std::string, std::string> attributes);
+  bool characters(std::string_view text);
+  void endElement();
+  // Recorded unless a failure is already recorded: the first error wins.
+  void parseErrorOccurred(LEDStickerSVGParseError error);
+
+  // The finished document element; none until it closes.
+  const std::optional<LEDStickerSVGNode>& root() const { return root_; }
+  // A document that parsed within the limits has a root and no failure.
+  const std::optional<Failure>& failure() const { return failure_; }
+  int elements() const { return elements_; }
+  // The open elements, innermost last.
+  const std::vector<LEDStickerSVGNode>& stack() const { return stack_; }
+
+  bool failedTooComplex() const;
+
+ private:
+  // Records tooComplex over any earlier failure; the caller then stops the parser.
+  bool tooComplex();
+
+  std::vector<LEDStickerSVGNode> stack_;
+  std::optional<LEDStickerSVGNode> root_;
+  int elements_ = 0;
+  std::optional<Failure> failure_;
+};
+
+}  // namespace lumivane
