@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/gpu/device.h"
-#include "text/led_object_render_snapshot.h"
+#include "objects/led_image_led_sampling.h"
 
 #include <memory>
 
