@@ -27,7 +27,8 @@ layout(std140, binding = 1) uniform BoardUniforms {
 layout(binding = 0) uniform usampler2D inkSums;
 layout(binding = 1) uniform usampler2D emojiSums;
 
-layout(rgba16f, binding = 4) writeonly uniform image2D inkCoverage;    // x: ink 0 ... 1
+// x: ink 0 ... 1; yzw: the colour the ink owns, or -1 where it owns none (plain text never does)
+layout(rgba16f, binding = 4) writeonly uniform image2D inkCoverage;
 layout(rgba16f, binding = 5) writeonly uniform image2D emojiCoverage;  // premultiplied mean colour
 
 // The sums over pixels [0, corner) of a table: zero where the corner is at the edge.
@@ -65,6 +66,6 @@ void main() {
     ink = float(boxSums(inkSums, clampedLow, clampedHigh).x) / area;
     if (textureSize(emojiSums, 0) == size) emoji = vec4(boxSums(emojiSums, clampedLow, clampedHigh)) / area;
   }
-  imageStore(inkCoverage, cell, vec4(min(ink, 1.0), 0.0, 0.0, 0.0));
+  imageStore(inkCoverage, cell, vec4(min(ink, 1.0), -1.0, -1.0, -1.0));
   imageStore(emojiCoverage, cell, min(emoji, vec4(1.0)));
 }

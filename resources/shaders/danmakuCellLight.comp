@@ -26,7 +26,8 @@ layout(std430, binding = 4) readonly buffer SecondaryCellTints { uint secondaryC
 
 layout(binding = 2) uniform sampler2D cameraTexture;
 
-layout(rgba16f, binding = 4) readonly uniform image2D inkCoverage;    // x: ink 0 ... 1 per cell
+// x: ink 0 ... 1 per cell; yzw: the colour composed layers give the ink, or -1 for none
+layout(rgba16f, binding = 4) readonly uniform image2D inkCoverage;
 layout(rgba16f, binding = 5) readonly uniform image2D emojiCoverage;  // premultiplied mean colour
 layout(rgba16f, binding = 6) writeonly uniform image2D cellLight;     // rgb: colour; a: level
 layout(rgba8, binding = 7) writeonly uniform image2D cellLampTint;    // the lamp's own colour
@@ -144,6 +145,9 @@ void main() {
   bool sourceInGrid = all(greaterThanEqual(source, ivec2(0))) && all(lessThan(source, grid));
   vec4 emojiInk = sourceInGrid ? imageLoad(emojiCoverage, source) : vec4(0.0);
   bool emoji = emojiInk.a > 0.05;
+  // Ink of a painted message or a coloured object lights in its own colour.
+  vec3 ownedColor = sourceInGrid ? imageLoad(inkCoverage, source).yzw : vec3(-1.0);
+  if (ownedColor.r >= 0.0) textColor = ownedColor;
   text *= clamp(textEffect.x, 0.0, 1.0);
 
   float effectWeight = max(textEffect.z, 0.6);

@@ -5,6 +5,8 @@
 #include "model/look/led_material_style.h"
 #include "model/sign/sign_enums.h"
 #include "objects/led_banner_mask_cache.h"
+#include "objects/led_object_board_compositor.h"
+#include "objects/led_object_render_error.h"
 #include "objects/led_object_render_snapshot.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/gpu_error.h"
@@ -96,6 +98,9 @@ class DanmakuBoardRenderer {
   static constexpr const char* kFragmentFunctionName = "danmakuFragment";
   static constexpr const char* kCellCoverageFunctionName = "danmakuCellCoverage";
   static constexpr const char* kCellLightFunctionName = "danmakuCellLight";
+  // The coverage pass over composed layers: samples the composed pictures, a capped number of
+  // taps per cell, instead of the plain text's summed-area tables.
+  static constexpr const char* kComposedCellCoverageFunctionName = "danmakuComposedCellCoverage";
   // The lamp pass draws one triangle that covers the target.
   static constexpr int kLampPassVertexCount = 3;
   // Cells per work group side of the two cell passes.
@@ -114,6 +119,9 @@ class DanmakuBoardRenderer {
   static constexpr int kEmojiCoverageSlot = 5;     // image
   static constexpr int kCellLightSlot = 6;         // image
   static constexpr int kCellLampTintSlot = 7;      // image
+  // Composed layers, read by their coverage pass (sampled textures).
+  static constexpr int kComposedTextSlot = 0;
+  static constexpr int kComposedEmojiSlot = 1;
   // Binding slots of the lamp pass.
   static constexpr int kUniformsVertexSlot = 1;        // vertex buffer
   static constexpr int kUniformsFragmentSlot = 0;      // fragment buffer
@@ -176,6 +184,23 @@ class DanmakuBoardRenderer {
   // Banner masks of painted messages, reused between applies.
   LEDBannerMaskCache& bannerMasks() { return bannerMasks_; }
 
+  // --- Object layers ---------------------------------------------------------------------
+  // The layers the next passes compose in place of the plain text textures; none draws the
+  // plain text.
+  void setPendingObjectSnapshot(std::optional<LEDObjectRenderSnapshot> snapshot) {
+    pendingObjectSnapshot_ = std::move(snapshot);
+  }
+  const std::optional<LEDObjectRenderSnapshot>& pendingObjectSnapshot() const { return pendingObjectSnapshot_; }
+  // Told each new failure of object composition (once per distinct text, until a frame
+  // composes again) when the configuration has no handler of its own; without either, the
+  // failure is logged once.
+  void setObjectErrorHandler(ObjectRenderErrorHandler handler) { objectErrorHandler_ = std::move(handler); }
+  // Reports a failure of preparing or composing object layers: once per distinct text.
+  void reportObjectError(const LEDObjectRenderError& error);
+  // The compositor, once the first layers were composed; null before, or when it could not be
+  // made.
+  const LEDObjectBoardCompositor* objectCompositor() const { return objectCompositor_.get(); }
+
   // --- Appearance ------------------------------------------------------------------------
   // The material of the applied configuration; the board pass draws with its pipeline
   // (kDefaultMaterialStyle while none).
@@ -225,11 +250,11 @@ class DanmakuBoardRenderer {
  private:
   enum class Composition { none, composed, failed };
 
-  // Composes the pending object layers and the live stage-effect lane into the text, emoji
-  // and ownership textures, in the same command buffer before the board pass. Object scenes
-  // and stage-effect lanes do not exist yet: nothing is ever pending, so this composes
-  // nothing and the pass draws the plain text textures.
+  // Composes the pending object layers into the text, emoji and ownership textures, in the
+  // same command buffer before the board pass. A failure is reported and fails the pass.
   Composition composePendingLayers(gpu::RecordedCommandBuffer& commandBuffer);
+  // The compositor, made on first use; null (the failure reported) when it cannot be made.
+  LEDObjectBoardCompositor* ensureObjectCompositor();
   // The ring of a layer.
   DanmakuCellBufferRing& ring(CellLayer layer);
   void clearTextTextures();
@@ -242,7 +267,7 @@ class DanmakuBoardRenderer {
   // Encodes the two cell passes with their pipelines; false when an encoder cannot be made.
   bool encodeCellPasses(gpu::RecordedCommandBuffer& commandBuffer, std::shared_ptr<gpu::ComputePipelineState> coverage,
                         std::shared_ptr<gpu::ComputePipelineState> light, const std::shared_ptr<gpu::Texture>& camera,
-                        const std::shared_ptr<gpu::Texture>& ownership);
+                        const std::optional<LEDObjectBoardCompositor::Output>& composed);
 
   // Where building a board pipeline failed.
   enum class PipelineBuildStage {
@@ -282,7 +307,6 @@ class DanmakuBoardRenderer {
 
   std::shared_ptr<gpu::Texture> textTexture_;
   std::shared_ptr<gpu::Texture> emojiTexture_;
-  std::shared_ptr<gpu::Texture> ownershipTexture_;  // written by object composition
   // Summed-area tables of the text's ink and the emoji colours (see ink_sums.h), from which the
   // cell passes find each cell's ink; null while the texture they sum is.
   std::shared_ptr<gpu::Texture> inkSums_;
@@ -299,6 +323,11 @@ class DanmakuBoardRenderer {
   LEDBannerMaskCache bannerMasks_;
   // The layers and canvas the next pass composes; none means no composition.
   std::optional<LEDObjectRenderSnapshot> pendingObjectSnapshot_;
+  std::unique_ptr<LEDObjectBoardCompositor> objectCompositor_;
+  bool objectCompositorFailed_ = false;                             // made once; a missing shader does not come back
+  std::optional<LEDObjectBoardCompositor::Output> composedLayers_;  // of the pass being encoded
+  ObjectRenderErrorHandler objectErrorHandler_;
+  std::optional<QString> lastObjectError_;
 
   QSizeF textSize_{1, 1};
   // What the current text textures were rasterised from, while they came from

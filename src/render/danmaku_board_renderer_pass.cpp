@@ -1,17 +1,65 @@
 #include "render/danmaku_board_renderer.h"
 
+#include "platform/gpu/gpu_log.h"
+#include "platform/gpu/shader_library.h"
 #include "platform/gpu/submission_gate.h"
 
+#include <QLoggingCategory>
+
+#include <exception>
 #include <limits>
 
 namespace lumivane {
 
-DanmakuBoardRenderer::Composition DanmakuBoardRenderer::composePendingLayers(gpu::RecordedCommandBuffer&) {
-  // Object scenes, painted banners and stage-effect lanes compose here: the lane renders the
-  // base textures, the object compositor draws the snapshot's layers over them into the text,
-  // emoji and ownership textures, and a failure is reported once and ends the pass. Until
-  // those services exist nothing is ever pending, so nothing is composed.
-  return Composition::none;
+void DanmakuBoardRenderer::reportObjectError(const LEDObjectRenderError& error) {
+  const QString text = error.description();
+  if (lastObjectError_ == text) return;
+  lastObjectError_ = text;
+  if (hostedConfiguration_ && hostedConfiguration_->onObjectRenderError) {
+    hostedConfiguration_->onObjectRenderError(std::make_exception_ptr(error));
+  } else if (objectErrorHandler_) {
+    objectErrorHandler_(std::make_exception_ptr(error));
+  } else {
+    qCWarning(lcGPU) << "object layers not drawn:" << error.what();
+  }
+}
+
+LEDObjectBoardCompositor* DanmakuBoardRenderer::ensureObjectCompositor() {
+  if (objectCompositor_) return objectCompositor_.get();
+  if (objectCompositorFailed_) return nullptr;
+  try {
+    objectCompositor_ = std::make_unique<LEDObjectBoardCompositor>(device_, gpu::ShaderLibrary::makeDefault());
+    return objectCompositor_.get();
+  } catch (const LEDObjectRenderError& error) {
+    objectCompositorFailed_ = true;
+    reportObjectError(error);
+  } catch (const gpu::GPUError& error) {
+    // A pipeline the driver cannot build; people are told the objects cannot be rendered.
+    objectCompositorFailed_ = true;
+    qCWarning(lcGPU) << "object compositor unavailable:" << error.what();
+    reportObjectError(LEDObjectRenderError::unavailableGPU());
+  }
+  return nullptr;
+}
+
+DanmakuBoardRenderer::Composition DanmakuBoardRenderer::composePendingLayers(
+    gpu::RecordedCommandBuffer& commandBuffer) {
+  composedLayers_.reset();
+  if (!pendingObjectSnapshot_) return Composition::none;
+  LEDObjectBoardCompositor* compositor = ensureObjectCompositor();
+  if (!compositor) return Composition::failed;
+  const float tintScale = hostedConfiguration_ ? static_cast<float>(hostedConfiguration_->tintScale) : 1.0f;
+  try {
+    composedLayers_ = compositor->render(pendingObjectSnapshot_->layers, std::nullopt, commandBuffer,
+                                         pendingObjectSnapshot_->canvasSize.width(),
+                                         pendingObjectSnapshot_->canvasSize.height(), tintScale);
+  } catch (const LEDObjectRenderError& error) {
+    reportObjectError(error);
+    return Composition::failed;
+  }
+  // A later failure is news again.
+  lastObjectError_.reset();
+  return Composition::composed;
 }
 
 bool DanmakuBoardRenderer::prepareCellTextures() {
@@ -42,7 +90,7 @@ bool DanmakuBoardRenderer::encodeCellPasses(gpu::RecordedCommandBuffer& commandB
                                             std::shared_ptr<gpu::ComputePipelineState> coverage,
                                             std::shared_ptr<gpu::ComputePipelineState> light,
                                             const std::shared_ptr<gpu::Texture>& camera,
-                                            const std::shared_ptr<gpu::Texture>& ownership) {
+                                            const std::optional<LEDObjectBoardCompositor::Output>& composed) {
   const std::int64_t cells = grid_.cellCount();
   const std::shared_ptr<gpu::Buffer>& primary = primaryLevels_.current;
   // A layer whose buffer is missing, or too small for the grid, reads the primary levels.
@@ -56,11 +104,20 @@ bool DanmakuBoardRenderer::encodeCellPasses(gpu::RecordedCommandBuffer& commandB
   if (!inkPass) return false;
   inkPass->setComputePipelineState(std::move(coverage));
   inkPass->setBuffer(uniformBuffer_, kUniformsSlot);
-  inkPass->setTexture(inkSums_ ? inkSums_ : noInkSums_, kInkSumsSlot);
-  inkPass->setTexture(emojiSums_ ? emojiSums_ : noColourSums_, kEmojiSumsSlot);
-  // Integer textures read nothing through a filtering sampler.
-  inkPass->setSamplerState(nullptr, kInkSumsSlot);
-  inkPass->setSamplerState(nullptr, kEmojiSumsSlot);
+  if (composed) {
+    inkPass->setTexture(composed->text, kComposedTextSlot);
+    inkPass->setTexture(composed->emoji, kComposedEmojiSlot);
+    inkPass->setTexture(composed->ownership, kOwnershipTextureSlot);
+    inkPass->setSamplerState(sampler_, kComposedTextSlot);
+    inkPass->setSamplerState(sampler_, kComposedEmojiSlot);
+    inkPass->setSamplerState(sampler_, kOwnershipTextureSlot);
+  } else {
+    inkPass->setTexture(inkSums_ ? inkSums_ : noInkSums_, kInkSumsSlot);
+    inkPass->setTexture(emojiSums_ ? emojiSums_ : noColourSums_, kEmojiSumsSlot);
+    // Integer textures read nothing through a filtering sampler.
+    inkPass->setSamplerState(nullptr, kInkSumsSlot);
+    inkPass->setSamplerState(nullptr, kEmojiSumsSlot);
+  }
   inkPass->setTexture(cellTextures_.inkCoverage, kInkCoverageSlot);
   inkPass->setTexture(cellTextures_.emojiCoverage, kEmojiCoverageSlot);
   inkPass->dispatchThreadgroups(groupsX, groupsY, 1);
@@ -75,9 +132,7 @@ bool DanmakuBoardRenderer::encodeCellPasses(gpu::RecordedCommandBuffer& commandB
   lightPass->setBuffer(orPrimary(tints_), kTintsSlot);
   lightPass->setBuffer(orPrimary(secondaryTints_), kSecondaryTintsSlot);
   lightPass->setTexture(camera, kCameraTextureSlot);
-  lightPass->setTexture(ownership, kOwnershipTextureSlot);
   lightPass->setSamplerState(sampler_, kCameraTextureSlot);
-  lightPass->setSamplerState(sampler_, kOwnershipTextureSlot);
   lightPass->setTexture(cellTextures_.inkCoverage, kInkCoverageSlot);
   lightPass->setTexture(cellTextures_.emojiCoverage, kEmojiCoverageSlot);
   lightPass->setTexture(cellTextures_.light, kCellLightSlot);
@@ -95,12 +150,9 @@ bool DanmakuBoardRenderer::encodeBoardPass(const gpu::RenderPassDescriptor& desc
   const auto orTransparent = [this](const std::shared_ptr<gpu::Texture>& texture) {
     return texture ? texture : transparentTexture_;
   };
-  const auto text = orTransparent(textTexture_);
-  const auto emoji = orTransparent(emojiTexture_);
   const auto camera = orTransparent(cameraTexture_);
-  const auto ownership = orTransparent(composition == Composition::composed ? ownershipTexture_ : textTexture_);
   // An unbound texture unit reads opaque black, which the shaders would take for lit text.
-  if (!text || !emoji || !camera || !ownership || !noInkSums_ || !noColourSums_) return false;
+  if (!camera || !noInkSums_ || !noColourSums_) return false;
 
   const std::shared_ptr<gpu::Texture>& target = descriptor.colorAttachment.texture;
   if (!target) return false;
@@ -113,10 +165,11 @@ bool DanmakuBoardRenderer::encodeBoardPass(const gpu::RenderPassDescriptor& desc
   if (cells <= 0 || cells > std::numeric_limits<int>::max() || !holdsCells(*primary, cells)) return false;
   if (!prepareCellTextures()) return false;
   // Nothing is recorded until every pipeline is at hand, so a failure leaves no pass behind.
-  auto coverage = cellPipeline(kCellCoverageFunctionName);
+  auto coverage = cellPipeline(composition == Composition::composed ? kComposedCellCoverageFunctionName
+                                                                    : kCellCoverageFunctionName);
   auto light = cellPipeline(kCellLightFunctionName);
   if (!coverage || !light) return false;
-  if (!encodeCellPasses(commandBuffer, std::move(coverage), std::move(light), camera, ownership)) return false;
+  if (!encodeCellPasses(commandBuffer, std::move(coverage), std::move(light), camera, composedLayers_)) return false;
 
   auto encoder = commandBuffer.makeRenderCommandEncoder(descriptor);
   if (!encoder) return false;

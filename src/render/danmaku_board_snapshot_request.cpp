@@ -16,6 +16,7 @@ DanmakuBoardConfiguration boardSnapshotConfiguration(const DanmakuBoardSnapshotR
   view.timestamp = request.timeSeconds;
   view.scrollTimestamp = request.timeSeconds;
   applySignColorAndEffect(view, request.color, request.textEffect, request.timeSeconds);
+  view.bannerPaint = request.textPaint;
   return view;
 }
 

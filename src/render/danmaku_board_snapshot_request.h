@@ -2,6 +2,7 @@
 
 #include "model/look/danmaku_color_mode.h"
 #include "model/look/led_material_style.h"
+#include "model/look/led_text_paint.h"
 #include "model/sign/sign_enums.h"
 #include "platform/gpu/device.h"
 #include "render/danmaku_board_configuration.h"
@@ -33,6 +34,9 @@ struct DanmakuBoardSnapshotRequest {
   DanmakuTextEffect textEffect = DanmakuTextEffect::none;
   double tintScale = 1;
   bool mirrored = false;
+  // A paint over the message's glyphs (a gradient or a rainbow per character); none draws the
+  // message in `color`.
+  std::optional<LEDTextPaint> textPaint;
 };
 
 // The configuration a board surface would hand the renderer for the request: the sign's look,

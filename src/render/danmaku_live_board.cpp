@@ -48,6 +48,10 @@ bool DanmakuLiveBoard::drawFrame(DanmakuBoardHostView& view) {
     // A scene's snapshot changes with time: every frame applies again.
     apply(view, true);
     if (!pendingObjectPresentation_) return false;
+  } else if (configuration && layers_.pending && lastLiveShaderClock_) {
+    // Composed layers (a painted message) move only when applied: the banner's scroll and an
+    // animated paint are placed by apply, not by the per-frame clock.
+    apply(view, true);
   } else if (configuration && lastLiveShaderClock_) {
     // Only a live clock moves between applies; a captured one is drawn exactly as applied.
     advanceLiveClock(now());

@@ -130,6 +130,15 @@ class DanmakuLiveBoard {
     }
   };
 
+  // What the layer step of an apply found.
+  struct LayerOutcome {
+    bool pending = false;          // the next pass composes layers in place of the plain text
+    bool identityChanged = false;  // they look different from the last apply's (or came or went)
+    bool previousHadLayers = false;
+    bool anyLayerVisible = false;
+    bool showsRainbow = false;  // a visible layer cycles through the rainbow
+  };
+
   // The clocks of one apply.
   struct ApplyTimes {
     double frame = 0;           // seconds: media time with a scene or the live clock, else the configuration's
@@ -150,8 +159,20 @@ class DanmakuLiveBoard {
   // Grid, text, per-cell layers, spike, scroll mode and appearance: what changed.
   Changes updateBoardContent(const DanmakuBoardConfiguration& configuration, QSizeF bounds, const ApplyTimes& times,
                              const Float4& boardField);
+  // The layers of this apply: a painted message's banner (or an empty canvas under a stage
+  // effect), made pending for the next pass, and how they compare with the last apply's.
+  LayerOutcome updateObjectLayers(const DanmakuBoardConfiguration& configuration, QSizeF bounds,
+                                  const ApplyTimes& times);
+  // Puts the message's banner layer first, placed for the scroll it has travelled.
+  void addBannerLayer(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times,
+                      LEDObjectRenderSnapshot& snapshot);
+  // A visible layer whose colours cycle: rainbow-tinted, solid rainbow paint or a moving
+  // character rainbow (a gradient never does).
+  static bool layerShowsRainbow(const LEDObjectRenderSnapshot::Layer& layer);
+  // Rasterises the message when its inputs changed, unless layers are pending (the compositor
+  // then fills the text textures); also when layers went away since the last apply.
   bool rebuildTextIfNeeded(const DanmakuBoardConfiguration& configuration, QSizeF viewport, bool gridUnchanged,
-                           bool scrollModeChanged, double scrollTime);
+                           bool scrollModeChanged, double scrollTime, const LayerOutcome& layers);
   // What a baked recording of the active stage effect lights now on the current grid.
   std::optional<DanmakuBakedOverlays> bakedOverlays() const;
   // Uploads each per-cell layer whose values changed (every layer after a grid change), with
@@ -229,6 +250,10 @@ class DanmakuLiveBoard {
   Float4 lastTextEffectUniform_{1, 0, 0, 0};
   Float4 lastBoardFieldUniform_{};
   std::optional<QUuid> lastSpikeID_;
+
+  // The look of the last apply's layers; none when it had none.
+  std::optional<LEDObjectRenderSnapshot::VisualIdentity> lastObjectIdentity_;
+  LayerOutcome layers_;
 
   bool lastLiveShaderClock_ = false;
   bool viewRunsContinuousClock_ = false;

@@ -47,7 +47,8 @@ void DanmakuLiveBoard::takeOverStageEffect(const DanmakuBoardConfiguration& conf
 }
 
 bool DanmakuLiveBoard::rebuildTextIfNeeded(const DanmakuBoardConfiguration& configuration, QSizeF viewport,
-                                           bool gridUnchanged, bool scrollModeChanged, double scrollTime) {
+                                           bool gridUnchanged, bool scrollModeChanged, double scrollTime,
+                                           const LayerOutcome& layers) {
   std::optional<DanmakuBoardRenderer::TextMaskIdentity> overrideIdentity;
   if (configuration.textMaskOverride) {
     overrideIdentity = DanmakuBoardRenderer::textMaskIdentity(*configuration.textMaskOverride);
@@ -59,18 +60,19 @@ bool DanmakuLiveBoard::rebuildTextIfNeeded(const DanmakuBoardConfiguration& conf
       gridUnchanged && lastText_.viewport == viewport && lastText_.message == configuration.message &&
       lastText_.textScale == configuration.textScale && lastText_.fontSelection == configuration.fontSelection &&
       !scrollModeChanged && lastText_.allowsPortraitTate == configuration.allowsPortraitTate && overrideUnchanged;
-  // Object layers do not exist yet, so the plain text textures are always what the pass draws
-  // and their visual identity never changes.
-  if (inputsUnchanged) return false;
+  // Plain text comes back when layers go away, even for the same inputs.
+  if (inputsUnchanged && (layers.pending || !layers.identityChanged)) return false;
 
-  if (configuration.textMaskOverride) {
-    renderer_->applyTextMaskOverride(*configuration.textMaskOverride);
-  } else {
-    renderer_->rebuildTextTextures(configuration.message, configuration.playbackMode, configuration.scrollAxis,
-                                   configuration.allowsPortraitTate, configuration.fontSelection, viewport.width(),
-                                   viewport.height(), configuration.textScale);
+  if (!layers.pending) {
+    if (configuration.textMaskOverride) {
+      renderer_->applyTextMaskOverride(*configuration.textMaskOverride);
+    } else {
+      renderer_->rebuildTextTextures(configuration.message, configuration.playbackMode, configuration.scrollAxis,
+                                     configuration.allowsPortraitTate, configuration.fontSelection, viewport.width(),
+                                     viewport.height(), configuration.textScale);
+    }
+    ++textRebuildCount_;
   }
-  ++textRebuildCount_;
   lastText_ = TextInputs{viewport, configuration.message, configuration.textScale, configuration.fontSelection,
                          configuration.allowsPortraitTate};
   clock_.scrollDistancePoints = 0;
@@ -169,10 +171,11 @@ DanmakuLiveBoard::Changes DanmakuLiveBoard::updateBoardContent(const DanmakuBoar
   changes.scrollMode =
       lastPlaybackMode_ != configuration.playbackMode || clock_.lastScrollAxis != configuration.scrollAxis;
 
-  // Scene, stage-effect and banner layers are composed by services that do not exist yet;
-  // without them no layers are pending and the message is drawn from the text textures.
-  changes.text = rebuildTextIfNeeded(configuration, bounds, gridUnchanged, changes.scrollMode, times.scroll);
-  clock_.textSize = renderer_->textSize();
+  layers_ = updateObjectLayers(configuration, bounds, times);
+  changes.visualIdentity = layers_.identityChanged;
+  changes.text = rebuildTextIfNeeded(configuration, bounds, gridUnchanged, changes.scrollMode, times.scroll, layers_);
+  // Composed layers cover the whole view.
+  clock_.textSize = layers_.pending ? bounds : renderer_->textSize();
 
   uploadCellLayers(configuration, gridUnchanged, changes);
   changes.spike = startSpikeIfNew(configuration, times.frame);
@@ -205,6 +208,9 @@ DanmakuClockNeeds DanmakuLiveBoard::clockNeeds(const DanmakuBoardConfiguration& 
   needs.isRainbow = configuration.isRainbow;
   needs.bannerPaintPresent = configuration.bannerPaint.has_value();
   needs.bannerTintW = configuration.bannerTint[3];
+  needs.layersPending = layers_.pending;
+  needs.anyLayerVisible = layers_.anyLayerVisible;
+  needs.layersShowRainbow = layers_.showsRainbow;
   needs.materialStyle = configuration.materialStyle;
   needs.ledFrameNeedsClock = configuration.ledFrameNeedsClock;
   needs.cameraMosaicEnabled = configuration.cameraMosaicEnabled;
@@ -222,6 +228,7 @@ void DanmakuLiveBoard::updateViewPacing(DanmakuBoardHostView& view, const Danmak
   inputs.recipeScenePresent = configuration.recipeScene != nullptr;
   inputs.ambientFrameIntervalSeconds = configuration.ambientFrameInterval;
   inputs.objectFrameIntervalSeconds = configuration.objectFrameInterval;
+  inputs.previousApplyHadLayers = layers_.previousHadLayers;
   inputs.viewRunsContinuousClock = viewRunsContinuousClock_;
   const DanmakuPacingDecision pacing = decideFramePacing(inputs);
   if (pacing.preferredFramesPerSecond) view.setPreferredFramesPerSecond(*pacing.preferredFramesPerSecond);
@@ -233,6 +240,17 @@ QPointF DanmakuLiveBoard::advanceTextPosition(const DanmakuBoardConfiguration& c
                                               const ApplyTimes& times) {
   const bool still = configuration.playbackMode == DanmakuPlaybackMode::still;
   const bool vertical = configuration.scrollAxis == DanmakuScrollAxis::vertical;
+  if (layers_.pending) {
+    // The layers carry the scroll themselves (the banner step moved it); the composed canvas
+    // lies on the view.
+    clock_.scrollDrivesTextRect = false;
+    clock_.lastScrollSpeedMultiplier = configuration.scrollSpeedMultiplier;
+    if (configuration.scrollExportClock) {
+      configuration.scrollExportClock->traveled = clock_.scrollDistancePoints;
+      configuration.scrollExportClock->textPaintTime = times.frame;
+    }
+    return QPointF(0, 0);
+  }
   clock_.scrollDrivesTextRect = !still;
   if (!still) {
     // Unlike the per-frame clock, an apply does not cap the elapsed time: configurations of a

@@ -37,7 +37,31 @@ void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfigurat
   renderer.advanceTints(Layer::tints, primaryTints.tints);
   renderer.advanceTints(Layer::secondaryTints, secondaryTints.tints);
 
-  if (view.textMaskOverride) {
+  const bool still = view.playbackMode == DanmakuPlaybackMode::still;
+  const bool vertical = view.scrollAxis == DanmakuScrollAxis::vertical;
+  // Scrolling text has run from where it enters for the scroll time, at its speed.
+  const double scrolledPoints = still ? 0
+                                      : std::max(0.0, view.scrollTimestamp.value_or(0)) * kBannerScrollPointsPerSecond *
+                                            view.scrollSpeedMultiplier;
+
+  // A painted message is composed as a banner layer over the whole view, placed for its scroll.
+  std::optional<LEDObjectRenderSnapshot> layers;
+  if (view.bannerPaint && !view.stageEffect) {
+    layers = LEDObjectRenderSnapshot{viewSize, {}};
+    const auto prepared =
+        renderer.bannerMasks().prepare(view.message, view.textScale, view.playbackMode, view.scrollAxis,
+                                       view.allowsPortraitTate, viewSize, view.fontSelection, 1.0);
+    if (prepared) {
+      layers = LEDBannerMaskCache::bannerSnapshot(prepared->source, view.playbackMode, view.scrollAxis, viewSize,
+                                                  view.bannerPaint, view.timestamp, scrolledPoints);
+    }
+  }
+  const bool composed = layers.has_value();
+  renderer.setPendingObjectSnapshot(std::move(layers));
+
+  if (composed) {
+    // The compositor fills the text textures.
+  } else if (view.textMaskOverride) {
     renderer.applyTextMaskOverride(*view.textMaskOverride);
   } else {
     renderer.rebuildTextTextures(view.message, view.playbackMode, view.scrollAxis, view.allowsPortraitTate,
@@ -46,21 +70,19 @@ void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfigurat
   renderer.setMaterialStyle(view.materialStyle);
   renderer.setCameraTexture(view.cameraTexture);
 
-  const bool still = view.playbackMode == DanmakuPlaybackMode::still;
-  const bool vertical = view.scrollAxis == DanmakuScrollAxis::vertical;
   const bool showsRainbow = view.isRainbow || primaryTints.hasRainbow || secondaryTints.hasRainbow ||
                             (!view.bannerPaint && view.bannerTint[3] > 1.5f);
   DanmakuBoardUniformValues values;
   values.viewSize = viewSize;
   values.columns = grid.columns;
   values.rows = grid.rows;
-  values.textSize = renderer.textSize();
-  // Scrolling text has run from where it enters for the scroll time, at its speed.
-  const double scrolledPoints = still ? 0
-                                      : std::max(0.0, view.scrollTimestamp.value_or(0)) * kBannerScrollPointsPerSecond *
-                                            view.scrollSpeedMultiplier;
-  values.textOrigin = bannerScrollOrigin(still, vertical, viewSize, values.textSize, scrolledPoints);
-  if (still) values.textOrigin = placedOnWholeCells(values.textOrigin, grid.cellSize);
+  values.textSize = composed ? viewSize : renderer.textSize();
+  if (composed) {
+    values.textOrigin = QPointF(0, 0);
+  } else {
+    values.textOrigin = bannerScrollOrigin(still, vertical, viewSize, values.textSize, scrolledPoints);
+    if (still) values.textOrigin = placedOnWholeCells(values.textOrigin, grid.cellSize);
+  }
   values.huePhase = showsRainbow ? rainbowPhase(view.timestamp) : -1;
   values.isRainbow = view.isRainbow;
   values.materialStyle = view.materialStyle;

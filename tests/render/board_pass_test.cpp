@@ -81,10 +81,13 @@ class BoardPassTest : public ::testing::Test {
       EXPECT_TRUE(commands->passes().empty());
       return std::nullopt;
     }
-    EXPECT_EQ(commands->passes().size(), 3u);
-    if (commands->passes().size() != 3) return std::nullopt;
-    return BoardPasses{bindingsOf(commands->passes()[0]), bindingsOf(commands->passes()[1]),
-                       bindingsOf(commands->passes()[2])};
+    // Composed layers come first, in passes of their own.
+    const auto& passes = commands->passes();
+    const std::size_t layerPasses = renderer_.pendingObjectSnapshot() ? 2 : 0;
+    EXPECT_EQ(passes.size(), 3 + layerPasses);
+    if (passes.size() != 3 + layerPasses) return std::nullopt;
+    return BoardPasses{bindingsOf(passes[layerPasses]), bindingsOf(passes[layerPasses + 1]),
+                       bindingsOf(passes[layerPasses + 2])};
   }
 
   std::shared_ptr<RationedNullDevice> device_ = std::make_shared<RationedNullDevice>();
@@ -167,11 +170,10 @@ TEST_F(BoardPassTest, ABoardWithoutTextReadsZeroSumsAndTransparentTextures) {
   ASSERT_NE(transparent, nullptr);
   EXPECT_EQ(transparent->width(), 1);
   EXPECT_EQ(transparent->readBGRA8Pixels(), (std::vector<std::uint8_t>{0, 0, 0, 0}));
-  EXPECT_EQ(passes->light.textures.at(3), transparent);
   EXPECT_NE(passes->light.samplers.at(2), nullptr);
 }
 
-TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSumsAndIsAlsoTheOwnership) {
+TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSums) {
   renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5)));
   ASSERT_NE(renderer_.textTexture(), nullptr);
   const auto passes = encode();
@@ -182,7 +184,6 @@ TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSumsAndIsAlsoTheOwnership) {
     EXPECT_EQ(sums->width(), 20);
     EXPECT_EQ(sums->height(), 10);
   }
-  EXPECT_EQ(passes->light.textures.at(3), renderer_.textTexture());
 
   // Without a mask the sums go with the text.
   renderer_.applyTextMaskOverride(DanmakuTextMask{});
@@ -190,6 +191,21 @@ TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSumsAndIsAlsoTheOwnership) {
   const auto cleared = encode();
   ASSERT_TRUE(cleared);
   EXPECT_EQ(cleared->coverage.textures.at(0)->width(), 1);
+}
+
+TEST_F(BoardPassTest, ComposedLayersAreSampledInPlaceOfTheSums) {
+  renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5)));
+  renderer_.setPendingObjectSnapshot(LEDObjectRenderSnapshot{QSizeF(40, 30), {}});
+  const auto passes = encode();
+  ASSERT_TRUE(passes);
+  const auto& text = passes->coverage.textures.at(0);
+  const auto& ownership = passes->coverage.textures.at(3);
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(ownership, nullptr);
+  EXPECT_EQ(text->pixelFormat(), gpu::PixelFormat::bgra8Unorm);
+  EXPECT_EQ(text->width(), 40) << "the composed canvas, not the plain text";
+  EXPECT_EQ(ownership->pixelFormat(), gpu::PixelFormat::rgba16Float);
+  for (int slot : {0, 1, 3}) EXPECT_NE(passes->coverage.samplers.at(slot), nullptr) << "colours are filtered";
 }
 
 TEST_F(BoardPassTest, NothingIsEncodedWithoutWhatThePassNeeds) {

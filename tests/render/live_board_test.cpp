@@ -332,5 +332,52 @@ TEST_F(LiveBoardTest, AppliesFeedARecordingHandle) {
   EXPECT_EQ(board_.recordingFrames()->captureViewportSize(), QSizeF(300, 100));
 }
 
+TEST_F(LiveBoardTest, APaintedMessageIsComposedOverTheWholeView) {
+  DanmakuBoardConfiguration configuration = boardField(QString(), DanmakuPlaybackMode::still);
+  configuration.bannerPaint = LEDTextPaint{LEDTextPaint::CharacterRainbow{false}};
+  apply(configuration);
+  const auto& pending = board_.renderer().pendingObjectSnapshot();
+  ASSERT_TRUE(pending) << "an empty painted message still composes its (empty) canvas";
+  EXPECT_TRUE(pending->layers.empty());
+  EXPECT_EQ(pending->canvasSize, view_.bounds);
+  EXPECT_EQ(board_.clock().textSize, view_.bounds);
+
+  configuration.message = QStringLiteral("Hello");
+  apply(configuration);
+  ASSERT_EQ(board_.renderer().pendingObjectSnapshot()->layers.size(), 1u);
+  EXPECT_EQ(board_.textRebuildCount(), 0) << "the compositor draws the text, nothing is rasterised for the pass";
+  const auto masks = board_.renderer().bannerMasks().preparationCount();
+
+  // Only the colour changes: the mask stays.
+  configuration.boardTint = {1, 0, 0};
+  apply(configuration);
+  EXPECT_EQ(board_.renderer().bannerMasks().preparationCount(), masks);
+
+  // Choosing a colour ends the paint: the plain text comes back.
+  configuration.bannerPaint.reset();
+  apply(configuration);
+  EXPECT_FALSE(board_.renderer().pendingObjectSnapshot());
+  EXPECT_EQ(board_.textRebuildCount(), 1);
+}
+
+TEST_F(LiveBoardTest, APaintedScrollingMessageMovesEveryFrameAndRestartsForANewMessage) {
+  DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+  configuration.bannerPaint = LEDTextPaint{LEDTextPaint::CharacterRainbow{true}};
+  apply(configuration);
+  EXPECT_FALSE(view_.paused) << "the view runs";
+  const double start = board_.renderer().pendingObjectSnapshot()->layers.front().pose.centerX;
+
+  mediaTime_ += 0.5;
+  board_.drawFrame(view_);
+  const double moved = board_.renderer().pendingObjectSnapshot()->layers.front().pose.centerX;
+  EXPECT_LT(moved, start) << "each frame places the banner anew";
+  EXPECT_NEAR(board_.clock().scrollDistancePoints, 48, 1e-6);
+
+  configuration.message = QStringLiteral("Bye");
+  apply(configuration);
+  EXPECT_EQ(board_.clock().scrollDistancePoints, 0) << "a new mask scrolls from the start";
+  EXPECT_EQ(board_.renderer().bannerMasks().preparationCount(), 2);
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -4,7 +4,7 @@
 //   lumivane-snapshot --message TEXT --material RAW --width W --height H --out FILE.png
 //                     [--color RAW] [--pitch N] [--text-scale X] [--playback still|scrolling]
 //                     [--time SECONDS] [--font ID] [--effect NAME] [--tint-scale X] [--mirrored]
-//                     [--frame ID]
+//                     [--frame ID] [--paint JSON]
 //
 // With --frame the picture is the board inside that frame of the frame catalogue: the frame's
 // stage is laid out for the picture's size and the board drawn in its content rectangle.
@@ -14,6 +14,7 @@
 #include "model/catalogs/danmaku_frame_catalog.h"
 #include "model/look/danmaku_color_mode.h"
 #include "model/look/led_material_style.h"
+#include "model/look/led_text_paint.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/font_id.h"
 #include "model/sign/sign_enums.h"
@@ -181,12 +182,18 @@ int main(int argc, char** argv) {
                                            QStringLiteral("factor"));
   const QCommandLineOption mirroredOption(QStringLiteral("mirrored"),
                                           QStringLiteral("Mirror the board left to right."));
+  const QCommandLineOption paintOption(
+      QStringLiteral("paint"),
+      QStringLiteral("Text paint as stored with a sign, for example {\"kind\":\"characterRainbow\",\"animated\":true}, "
+                     "or a gradient with \"start\" and \"end\" colours ({\"red\":255,\"green\":0,\"blue\":0}), "
+                     "\"axis\" horizontal or vertical and \"scope\" text or character."),
+      QStringLiteral("json"));
   const QCommandLineOption frameOption(QStringLiteral("frame"),
                                        QStringLiteral("Draw the board inside this frame of the frame catalogue."),
                                        QStringLiteral("id"));
   parser.addOptions({messageOption, materialOption, widthOption, heightOption, outOption, colorOption, pitchOption,
                      textScaleOption, playbackOption, timeOption, fontOption, effectOption, tintScaleOption,
-                     mirroredOption, frameOption});
+                     mirroredOption, frameOption, paintOption});
   parser.addHelpOption();
   if (!parser.parse(QCoreApplication::arguments())) return fail(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
@@ -261,6 +268,13 @@ int main(int argc, char** argv) {
     request.tintScale = *scale;
   }
   request.mirrored = parser.isSet(mirroredOption);
+  if (parser.isSet(paintOption)) {
+    try {
+      request.textPaint = LEDTextPaint::fromJson(Json::parse(parser.value(paintOption).toStdString()));
+    } catch (const std::exception& error) {
+      return fail(QStringLiteral("--paint is not a text paint: %1").arg(QString::fromUtf8(error.what())));
+    }
+  }
   if (parser.isSet(fontOption)) {
     const QString fontId = parser.value(fontOption);
     const auto font = resolveFont(fontId);

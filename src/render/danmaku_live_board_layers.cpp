@@ -1,0 +1,74 @@
+// Applying a configuration: the layers the object compositor draws in place of the plain text.
+#include "render/danmaku_live_board.h"
+
+#include "model/board/banner_scroll.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace lumivane {
+
+bool DanmakuLiveBoard::layerShowsRainbow(const LEDObjectRenderSnapshot::Layer& layer) {
+  if (!layer.isVisible) return false;
+  if (!layer.textPaint) return layer.tintPacking[3] > 1.5f && layer.tintPacking[3] < 2.5f;
+  if (const auto* solid = std::get_if<LEDTextPaint::Solid>(&layer.textPaint->value)) {
+    return solid->color.kind == DanmakuColorMode::Kind::rainbow;
+  }
+  if (const auto* rainbow = std::get_if<LEDTextPaint::CharacterRainbow>(&layer.textPaint->value)) {
+    return rainbow->animated;
+  }
+  return false;
+}
+
+DanmakuLiveBoard::LayerOutcome DanmakuLiveBoard::updateObjectLayers(const DanmakuBoardConfiguration& configuration,
+                                                                    QSizeF bounds, const ApplyTimes& times) {
+  // Without a scene, layers exist only for a painted message or a stage effect; the plain text
+  // path draws everything else.
+  std::optional<LEDObjectRenderSnapshot> snapshot;
+  if (configuration.bannerPaint || activeStageEffect_) {
+    snapshot = LEDObjectRenderSnapshot{bounds, {}};
+  }
+  // A stage effect draws the message itself.
+  if (snapshot && !configuration.message.isEmpty() && !activeStageEffect_)
+    addBannerLayer(configuration, times, *snapshot);
+
+  LayerOutcome outcome;
+  outcome.previousHadLayers = lastObjectIdentity_.has_value();
+  std::optional<LEDObjectRenderSnapshot::VisualIdentity> identity;
+  if (snapshot) identity = snapshot->visualIdentity();
+  outcome.identityChanged = identity != lastObjectIdentity_;
+  lastObjectIdentity_ = std::move(identity);
+  outcome.pending = snapshot.has_value();
+  if (snapshot) {
+    outcome.anyLayerVisible = std::any_of(snapshot->layers.begin(), snapshot->layers.end(),
+                                          [](const auto& layer) { return layer.isVisible; });
+    outcome.showsRainbow = std::any_of(snapshot->layers.begin(), snapshot->layers.end(), layerShowsRainbow);
+  }
+  renderer_->setPendingObjectSnapshot(std::move(snapshot));
+  return outcome;
+}
+
+void DanmakuLiveBoard::addBannerLayer(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times,
+                                      LEDObjectRenderSnapshot& snapshot) {
+  const std::optional<LEDBannerMaskCache::Prepared> prepared = renderer_->bannerMasks().prepare(
+      configuration.message, configuration.textScale, configuration.playbackMode, configuration.scrollAxis,
+      configuration.allowsPortraitTate, snapshot.canvasSize, configuration.fontSelection, 1.0);
+  // A new mask starts its scroll again.
+  if (!prepared || prepared->maskRebuilt) {
+    clock_.scrollDistancePoints = 0;
+    clock_.lastScrollTimestamp = times.scroll;
+  }
+  if (configuration.playbackMode == DanmakuPlaybackMode::scrolling) {
+    const double elapsed = times.scroll - clock_.lastScrollTimestamp.value_or(times.scroll);
+    clock_.scrollDistancePoints +=
+        std::max(0.0, elapsed) * kBannerScrollPointsPerSecond * configuration.scrollSpeedMultiplier;
+  }
+  clock_.lastScrollTimestamp = times.scroll;
+  if (!prepared) return;
+  const LEDObjectRenderSnapshot banner = LEDBannerMaskCache::bannerSnapshot(
+      prepared->source, configuration.playbackMode, configuration.scrollAxis, snapshot.canvasSize,
+      configuration.bannerPaint, times.frame, clock_.scrollDistancePoints);
+  snapshot = LEDObjectRenderSnapshot::appendingLayers(banner, snapshot);
+}
+
+}  // namespace lumivane
