@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/gpu/device.h"
 #include "objects/led_image_led_sampling.h"
+#include "platform/gpu/device.h"
 
 #include <memory>
 
