@@ -35,9 +35,11 @@ std::vector<LEDTextObject> fortyObjects() {
     if (i % 2 == 0) {
       object.content = QStringLiteral("Object %1").arg(i);
     } else {
-      object.content = LEDSymbolObjectRef{.symbolID = "heart",
-                                          .motion = i % 4 == 1 ? LEDSymbolMotion::bounce : LEDSymbolMotion::pulse,
-                                          .motionPhaseSeed = static_cast<std::uint32_t>(i * 7919)};
+      LEDSymbolObjectRef ref;
+      ref.symbolID = "heart";
+      ref.motion = i % 4 == 1 ? LEDSymbolMotion::bounce : LEDSymbolMotion::pulse;
+      ref.motionPhaseSeed = static_cast<std::uint32_t>(i * 7919);
+      object.content = ref;
     }
     const double x = (i % 8 + 0.5) / 8;
     object.keyframes = {{.t = 0, .centerX = x, .centerY = 0.2, .scale = 0.5},
@@ -58,6 +60,8 @@ void BM_SnapshotOfFortyMovingObjects(benchmark::State& state) {
   const auto font = DanmakuFontSelection::systemHeavy();
   LEDObjectSourceCache cache;
   double time = 0;
+  // The first frame prepares every raster; the frames measured only move them.
+  cache.makeSnapshot(objects, {}, {}, font, {}, symbols, 0, 1920, 1080, 1, 10, {}, 0, LEDSymbolMotionPolicy::full);
   for (auto _ : state) {
     time += 1.0 / 60;
     auto snapshot = cache.makeSnapshot(objects, {}, {}, font, {}, symbols, std::fmod(time, 5), 1920, 1080, 1, 10, {},
