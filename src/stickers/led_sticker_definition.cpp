@@ -69,4 +69,12 @@ const LEDStickerDefinition* LEDStickerCatalog::definition(std::string_view id,
   return nullptr;
 }
 
+std::vector<LEDStickerDefinition> LEDStickerCatalog::mergedDefinitions(
+    const std::map<std::string, LEDStickerDefinition>& imported) const {
+  std::vector<LEDStickerDefinition> merged = stickers;
+  merged.reserve(stickers.size() + imported.size());
+  for (const auto& [key, definition] : imported) merged.push_back(definition);  // std::map iterates by key
+  return merged;
+}
+
 }  // namespace lumivane

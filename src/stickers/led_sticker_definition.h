@@ -7,6 +7,7 @@
 #include "stickers/led_symbol_category.h"
 #include "stickers/led_symbol_motion.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,12 @@ struct LEDStickerCatalog {
   // With a hash, the first sticker with this id and this hash, never one with another hash;
   // without, the first with this id.
   const LEDStickerDefinition* definition(std::string_view id, const std::optional<std::string>& contentHash) const;
+
+  // The stickers, then the imported ones in ascending key order. Duplicates stay, so a lookup
+  // taking the first match prefers the catalogue's definition to an imported one of the same
+  // identity.
+  std::vector<LEDStickerDefinition> mergedDefinitions(
+      const std::map<std::string, LEDStickerDefinition>& imported) const;
 
   friend bool operator==(const LEDStickerCatalog&, const LEDStickerCatalog&) = default;
 };

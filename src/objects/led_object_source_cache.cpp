@@ -1,0 +1,201 @@
+#include "objects/led_object_source_cache.h"
+
+#include "model/sign/danmaku_model.h"
+#include "objects/led_object_glyph_source_cache.h"
+#include "objects/led_object_render_error.h"
+#include "stickers/led_sticker_evaluation.h"
+#include "stickers/led_symbol_glyph_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
+
+namespace lumivane {
+namespace {
+
+// Canvas sides the compositor's textures can take.
+constexpr double kMaxCanvasSide = 16384;
+// Poses are kept within the scales the editor allows.
+constexpr double kMinPoseScale = 0.1;
+constexpr double kMaxPoseScale = 4.0;
+
+bool sizesEqual(QSizeF a, QSizeF b) { return a.width() == b.width() && a.height() == b.height(); }
+
+// A symbol's glyph in the byte form of a text mask, without paint data.
+std::shared_ptr<const DanmakuTextMask> textMaskOf(const LEDSymbolGlyphMask& glyph) {
+  auto mask = std::make_shared<DanmakuTextMask>();
+  mask->pixels = glyph.pixels;
+  mask->emojiPixels = glyph.emojiPixels;
+  mask->size = glyph.size;
+  mask->bytesPerRow = glyph.bytesPerRow;
+  return mask;
+}
+
+// The image's bitmap as a text mask; none when its pixels do not cover its rows, which the
+// compositor would read past.
+std::shared_ptr<const DanmakuTextMask> textMaskOf(const LEDGeneratedImageAsset& asset) {
+  if (asset.pixelWidth <= 0 || asset.pixelHeight <= 0 || asset.bytesPerRow < 4 * asset.pixelWidth) return nullptr;
+  if (asset.bytesPerRow > asset.pixels.size() / asset.pixelHeight) return nullptr;
+  auto mask = std::make_shared<DanmakuTextMask>();
+  mask->pixels = asset.pixels;
+  mask->emojiPixels = QByteArray(asset.pixels.size(), '\0');  // an image has no emoji layer
+  mask->size = QSize(static_cast<int>(asset.pixelWidth), static_cast<int>(asset.pixelHeight));
+  mask->bytesPerRow = asset.bytesPerRow;
+  return mask;
+}
+
+std::string symbolKey(const LEDSymbolObjectRef& ref, const LEDSymbolDefinition* definition) {
+  const auto hash = definition != nullptr ? definition->contentHash() : std::nullopt;
+  return ref.symbolID + "#" + hash.value_or("unresolved");
+}
+
+// The source of one object and what it needs beyond it to make its layer.
+struct Resolved {
+  LEDObjectSourceCache::Key::RasterContent content;
+  const LEDSymbolDefinition* symbol = nullptr;
+  const LEDStickerDefinition* sticker = nullptr;
+};
+
+}  // namespace
+
+bool operator==(const LEDObjectSourceCache::Key& a, const LEDObjectSourceCache::Key& b) {
+  return a.content == b.content && sizesEqual(a.fieldSize, b.fieldSize) && a.font == b.font &&
+         a.pixelScale == b.pixelScale && a.ledPitch == b.ledPitch;
+}
+
+LEDObjectSourceCache::LEDObjectSourceCache(LEDObjectGlyphSourceCache* glyphs)
+    : glyphs_(glyphs != nullptr ? *glyphs : LEDObjectGlyphSourceCache::shared()) {}
+
+LEDObjectRenderSnapshot LEDObjectSourceCache::makeSnapshot(
+    const std::vector<LEDTextObject>& objects, const std::map<std::string, LEDStickerDefinition>& importedStickers,
+    const std::map<std::string, LEDStickerAssetUnavailability>& unavailableStickerAssets,
+    const DanmakuFontSelection& font, const std::map<std::string, LEDGeneratedImageAsset>& imageAssets,
+    const LEDSymbolCatalog& symbolCatalog, double positionSeconds, double fieldWidth, double fieldHeight,
+    double pixelScale, double ledPitch, const LEDStickerCatalog& stickerCatalog,
+    std::optional<double> motionTimeSeconds, LEDSymbolMotionPolicy motionPolicy) {
+  if (!std::isfinite(fieldWidth) || !std::isfinite(fieldHeight) || !std::isfinite(pixelScale) || !(pixelScale > 0)) {
+    throw LEDObjectRenderError::invalidCanvas();
+  }
+  const double canvasWidth = fieldWidth * pixelScale;
+  const double canvasHeight = fieldHeight * pixelScale;
+  for (const double side : {canvasWidth, canvasHeight}) {
+    if (!std::isfinite(side) || !(side > 0) || side > kMaxCanvasSide) throw LEDObjectRenderError::invalidCanvas();
+  }
+  const QSizeF canvas(canvasWidth, canvasHeight);
+  const double rasterWidth = std::max(canvasWidth, 1.0);
+  const double rasterHeight = std::max(canvasHeight, 1.0);
+
+  std::map<QUuid, Entry> newEntries;
+  LEDObjectRenderSnapshot snapshot;
+  snapshot.canvasSize = QSizeF(std::max(std::ceil(canvasWidth), 2.0), std::max(std::ceil(canvasHeight), 2.0));
+
+  for (const LEDTextObject& object : objects) {
+    // 1. What the raster shows.
+    Resolved resolved;
+    if (const auto* text = std::get_if<QString>(&object.content)) {
+      resolved.content = Key::Text{*text, object.textLayout};
+    } else if (const auto* image = std::get_if<LEDGeneratedImageReference>(&object.content)) {
+      resolved.content = *image;
+    } else if (const auto* symbol = std::get_if<LEDSymbolObjectRef>(&object.content)) {
+      resolved.symbol = symbolCatalog.definition(symbol->symbolID, symbol->contentHash);
+      resolved.content = Key::Symbol{symbolKey(*symbol, resolved.symbol)};
+    } else if (const auto* sticker = std::get_if<LEDStickerObjectRef>(&object.content)) {
+      resolved.sticker = exactStickerDefinition(*sticker, stickerCatalog, importedStickers, unavailableStickerAssets);
+      if (resolved.sticker == nullptr) continue;  // no hash, set aside or not found: left out of the frame
+      resolved.content = Key::Sticker{importedStickerKey(resolved.sticker->id, resolved.sticker->contentHash)};
+    }
+    Key key{std::move(resolved.content), QSizeF(fieldWidth, fieldHeight), font, pixelScale, ledPitch};
+
+    // 2. and 3. The raster of the last frame, or a new one.
+    LEDObjectRenderSnapshot::Source source;
+    if (const auto previous = entries_.find(object.id); previous != entries_.end() && previous->second.key == key) {
+      source = previous->second.source;
+    } else {
+      source.id = QUuid::createUuid();
+      if (resolved.sticker != nullptr) {
+        const auto [width, height] = resolved.sticker->rasterSize(canvasWidth, canvasHeight);
+        source.displaySize = QSizeF(width, height);
+      } else if (const auto* text = std::get_if<QString>(&object.content)) {
+        const QString normalized = DanmakuModel::normalizeMessage(*text);
+        if (normalized.isEmpty()) throw LEDObjectRenderError::missingSource(object.id);
+        // Text is set at scale 1 whatever its pose; the pose scales the quad.
+        source.mask = glyphs_.mask(normalized, font, object.textLayout, rasterWidth, rasterHeight, 1, pixelScale);
+        if (!source.mask) throw LEDObjectRenderError::missingSource(object.id);
+      } else if (const auto* image = std::get_if<LEDGeneratedImageReference>(&object.content)) {
+        const auto asset = imageAssets.find(image->assetID);
+        if (asset == imageAssets.end()) throw LEDObjectRenderError::missingSource(object.id);
+        if (!std::isfinite(ledPitch) || !(ledPitch > 0)) throw LEDObjectRenderError::invalidSource();
+        source.mask = textMaskOf(asset->second);
+        if (!source.mask) throw LEDObjectRenderError::invalidSource();
+        const QSizeF display = image->fittedSize(canvas, 1);
+        source.displaySize = display;
+        if (image->pixelGrid) {
+          source.pixelGrid = QSizeF(static_cast<double>(std::max<std::int64_t>(image->pixelGrid->columns, 1)),
+                                    static_cast<double>(std::max<std::int64_t>(image->pixelGrid->rows, 1)));
+        } else {
+          const double cell = pixelScale * ledPitch;
+          source.pixelGrid = QSizeF(std::max(1.0, std::ceil(display.width() / cell)),
+                                    std::max(1.0, std::ceil(display.height() / cell)));
+        }
+        source.sampling = image->sampling;
+      } else {  // a symbol
+        const LEDSymbolDefinition* definition = resolved.symbol;
+        if (definition == nullptr || definition->fillPaths().size() != definition->paths.size()) {
+          throw LEDObjectRenderError::missingSource(object.id);
+        }
+        const auto glyph = LEDSymbolGlyphCache::shared().mask(*definition, rasterWidth, rasterHeight);
+        if (!glyph) throw LEDObjectRenderError::missingSource(object.id);
+        source.mask = textMaskOf(*glyph);
+      }
+      ++preparationCount_;
+    }
+    newEntries.insert_or_assign(object.id, Entry{std::move(key), source});
+
+    // 5. The layer.
+    LEDObjectRenderSnapshot::Layer layer;
+    layer.objectID = object.id;
+    layer.source = source;
+    layer.pose =
+        LEDTextObjectKeyframe::interpolatedPose(object.keyframes, positionSeconds, kMinPoseScale, kMaxPoseScale);
+    layer.isVisible = object.visibleStart <= positionSeconds && positionSeconds <= object.visibleEnd;
+    layer.mirrored = object.textLayout && object.textLayout->mirrored;
+    layer.textPaint = object.textPaint;
+    layer.paintTime = motionTimeSeconds.value_or(positionSeconds);
+
+    std::optional<LEDSymbolMotion> motion;  // symbols and stickers only
+    std::uint32_t seed = 0;
+    if (const auto* symbol = std::get_if<LEDSymbolObjectRef>(&object.content)) {
+      motion = resolved.symbol != nullptr ? resolved.symbol->effectiveMotion(symbol->motion) : LEDSymbolMotion::none;
+      seed = symbol->motionPhaseSeed;
+      layer.tintPacking = LEDObjectRenderSnapshot::tintPacking(object.colorMode);
+    } else if (const auto* sticker = std::get_if<LEDStickerObjectRef>(&object.content)) {
+      const LEDStickerDefinition* forMotion = motionStickerDefinition(*sticker, stickerCatalog, importedStickers);
+      motion =
+          sticker->effectiveMotion(forMotion != nullptr ? std::span<const LEDSymbolMotion>(forMotion->supportedMotions)
+                                                        : std::span<const LEDSymbolMotion>());
+      seed = sticker->motionPhaseSeed;
+      const QSizeF rasterSize = source.displaySize ? *source.displaySize
+                                : source.mask      ? QSizeF(source.mask->size)
+                                                   : QSizeF(0, 0);
+      layer.sticker = LEDStickerCompositeDescriptor{
+          resolved.sticker->asset,
+          LEDStickerEvaluation::evaluate(resolved.sticker->asset, *sticker, motionTimeSeconds, motionPolicy,
+                                         positionSeconds - object.visibleStart),
+          rasterSize};
+    } else if (std::holds_alternative<QString>(object.content)) {
+      layer.tintPacking = LEDObjectRenderSnapshot::tintPacking(object.colorMode);
+    }
+    if (motion && motionTimeSeconds) {
+      const LEDSymbolMotionDisplacement moved = motionDisplacement(*motion, seed, motionPolicy, *motionTimeSeconds);
+      layer.pose = layer.pose.applyingMotion(moved.offsetX, moved.offsetY, moved.scale, moved.rotation);
+      layer.symbolEffect = LEDSymbolEffectParams::of(*motion, seed, motionPolicy, *motionTimeSeconds);
+    }
+    snapshot.layers.push_back(std::move(layer));
+  }
+
+  entries_ = std::move(newEntries);
+  return snapshot;
+}
+
+}  // namespace lumivane
