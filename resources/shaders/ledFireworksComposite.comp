@@ -78,7 +78,12 @@ vec4 shellLight(Shell shell, vec2 point, float sparkRadius, bool dimmed) {
 
   // All sparks droop alike: undo the droop, then find the spark slots nearest in angle.
   vec2 v = point - vec2(apex.x, apex.y + droop);
-  if (length(v) > spread * 1.3 + 4.0 * sparkRadius) return vec4(0.0);
+  // Sparks lie on a ring between 0.66 and 1 of the spread (willow trails included); the open
+  // middle after the first flash and everything beyond the ring stay dark.
+  float distance = length(v);
+  bool flashing = !dimmed && age < 0.15;
+  if (distance > spread * 1.3 + 4.0 * sparkRadius) return vec4(0.0);
+  if (!flashing && distance < 0.66 * spread - 0.25 * droop - 4.0 * sparkRadius) return vec4(0.0);
   float sparks = float(max(shell.options.y, 1u));
   bool fan = shell.options.x == kFan;
   float angle = atan(v.y, v.x);  // y down: upward is negative
@@ -105,7 +110,7 @@ vec4 shellLight(Shell shell, vec2 point, float sparkRadius, bool dimmed) {
       light += 0.45 * strength * spark(v, vec2(cos(a), sin(a)) * reach * 0.85 - vec2(0.0, droop * 0.25), sparkRadius);
     }
   }
-  if (!dimmed && age < 0.15) light += (1.0 - age / 0.15) * spark(v, vec2(0.0), 2.5 * sparkRadius);
+  if (flashing) light += (1.0 - age / 0.15) * spark(v, vec2(0.0), 2.5 * sparkRadius);
   light *= brightness;
   vec3 colour = mix(shell.inner.rgb, shell.colour.rgb, smoothstep(0.0, 0.35, life));
   return vec4(colour * light, light);
