@@ -1,0 +1,82 @@
+#include "effects/led_stage_fireworks_compositor.h"
+
+#include "effects/led_fireworks_uniforms.h"
+
+#include <QString>
+
+#include <cmath>
+#include <span>
+#include <utility>
+
+namespace lumivane {
+namespace {
+
+const char* failureText(LEDStageFireworksCompositor::Failure::Code code) {
+  using Code = LEDStageFireworksCompositor::Failure::Code;
+  switch (code) {
+    case Code::missingKernel:
+      return "the fireworks kernel is missing";
+    case Code::invalidCanvas:
+      return "the fireworks canvas is out of range";
+    case Code::allocation:
+      return "the fireworks textures cannot be allocated";
+    case Code::encoder:
+      return "the fireworks pass cannot be encoded";
+  }
+  return "the fireworks failed";
+}
+
+bool isFinite(double value) { return std::isfinite(value); }
+
+}  // namespace
+
+LEDStageFireworksCompositor::Failure::Failure(Code code) : std::runtime_error(failureText(code)), code_(code) {}
+
+LEDStageFireworksCompositor::LEDStageFireworksCompositor(std::shared_ptr<gpu::Device> device,
+                                                         const gpu::ShaderLibrary& library)
+    : device_(std::move(device)) {
+  pipeline_ = makeStageEffectKernel(*device_, library, QString::fromLatin1(kKernelName));
+  if (!pipeline_) throw Failure(Failure::Code::missingKernel);
+}
+
+LEDStageFireworksCompositor::Output LEDStageFireworksCompositor::composite(
+    std::shared_ptr<gpu::Texture> text, std::shared_ptr<gpu::Texture> emoji, std::shared_ptr<gpu::Texture> ownership,
+    const LEDFireworksShow::LiveShells& live, const QRectF& messageRectPixels, const Float3& tint, float ledPitchPixels,
+    bool dimFlashing, double canvasWidthPixels, double canvasHeightPixels, gpu::RecordedCommandBuffer& commandBuffer) {
+  const QRectF& rect = messageRectPixels;
+  if (!Output::acceptsCanvasSide(canvasWidthPixels) || !Output::acceptsCanvasSide(canvasHeightPixels) ||
+      !std::isfinite(ledPitchPixels) || !(ledPitchPixels > 0) || !isFinite(rect.x()) || !isFinite(rect.y()) ||
+      !isFinite(rect.width()) || !isFinite(rect.height()) || !(rect.width() > 0) || !(rect.height() > 0)) {
+    throw Failure(Failure::Code::invalidCanvas);
+  }
+  const int width = static_cast<int>(std::ceil(canvasWidthPixels));
+  const int height = static_cast<int>(std::ceil(canvasHeightPixels));
+  auto target = Output::reusingOrMaking(target_, *device_, width, height, gpu::PixelFormat::bgra8Unorm);
+  if (!target) throw Failure(Failure::Code::allocation);
+  target_ = std::move(target);
+
+  auto encoder = commandBuffer.makeComputeCommandEncoder();
+  if (!encoder) throw Failure(Failure::Code::encoder);
+  const LEDFireworksUniforms uniforms =
+      LEDFireworksUniforms::make(live, rect, tint, ledPitchPixels, dimFlashing, canvasWidthPixels, canvasHeightPixels);
+  // GL cannot bind an empty array: with no shell live the kernel gets one zero record and a
+  // count of 0.
+  static const LEDFireworksShow::Shell kZeroShell{};
+  const std::span<const LEDFireworksShow::Shell> shells =
+      live.shells.empty() ? std::span(&kZeroShell, 1) : std::span(live.shells);
+  encoder->setComputePipelineState(pipeline_);
+  encoder->setTexture(std::move(text), 0);
+  encoder->setTexture(std::move(emoji), 1);
+  encoder->setTexture(std::move(ownership), 2);
+  encoder->setTexture(target_->text, 3);
+  encoder->setTexture(target_->emoji, 4);
+  encoder->setTexture(target_->ownership, 5);
+  encoder->setBytes(std::as_bytes(std::span(&uniforms, 1)), 0);
+  encoder->setBytes(std::as_bytes(shells), 1);
+  const gpu::GridDispatch groups = gpu::gridThreadgroups(width, height, pipeline_->threadgroupSize());
+  encoder->dispatchThreadgroups(groups.x, groups.y, groups.z);
+  encoder->endEncoding();
+  return *target_;
+}
+
+}  // namespace lumivane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "effects/led_stage_effect_output.h"
+#include "model/effects/led_fireworks_show.h"
+#include "platform/gpu/device.h"
+#include "platform/gpu/recorded_command_buffer.h"
+#include "platform/gpu/shader_library.h"
+
+#include <QRectF>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace lumivane {
+
+// The fireworks lane's compute pass: one dispatch of "ledFireworksComposite" over the canvas
+// that draws the sky, the live shells, their reflection below the waterline and the message
+// into the lane's three textures.
+//
+// Main thread only (the thread of the device's context); work is only encoded, never
+// committed.
+class LEDStageFireworksCompositor {
+ public:
+  using Output = LEDStageEffectOutput;
+
+  // Carries no text for people: the lane's caller reports it as a render failure.
+  class Failure : public std::runtime_error {
+   public:
+    enum class Code { missingKernel, invalidCanvas, allocation, encoder };
+    explicit Failure(Code code);
+    Code code() const { return code_; }
+
+   private:
+    Code code_;
+  };
+
+  static constexpr const char* kKernelName = "ledFireworksComposite";
+
+  // Throws Failure (missingKernel) when the library lacks the kernel, and the GPUError of a
+  // pipeline that does not build.
+  LEDStageFireworksCompositor(std::shared_ptr<gpu::Device> device, const gpu::ShaderLibrary& library);
+
+  // Encodes the pass into `commandBuffer` and returns the target, reused while the canvas
+  // (rounded up to whole pixels) keeps its size. The message textures are mask-size rasters
+  // drawn into `messageRectPixels`. Throws Failure: invalidCanvas for a side outside 2...16384
+  // or not finite, an LED pitch not above 0 or a rectangle that is not finite or empty;
+  // allocation (the old target stays) or encoder.
+  Output composite(std::shared_ptr<gpu::Texture> text, std::shared_ptr<gpu::Texture> emoji,
+                   std::shared_ptr<gpu::Texture> ownership, const LEDFireworksShow::LiveShells& live,
+                   const QRectF& messageRectPixels, const Float3& tint, float ledPitchPixels, bool dimFlashing,
+                   double canvasWidthPixels, double canvasHeightPixels, gpu::RecordedCommandBuffer& commandBuffer);
+
+ private:
+  std::shared_ptr<gpu::Device> device_;
+  std::shared_ptr<gpu::ComputePipelineState> pipeline_;
+  std::optional<Output> target_;
+};
+
+}  // namespace lumivane
