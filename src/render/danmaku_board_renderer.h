@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/led_stage_effect_lane.h"
 #include "model/board/led_grid_layout.h"
 #include "model/look/cell_tint.h"
 #include "model/look/led_material_style.h"
@@ -191,6 +192,14 @@ class DanmakuBoardRenderer {
     pendingObjectSnapshot_ = std::move(snapshot);
   }
   const std::optional<LEDObjectRenderSnapshot>& pendingObjectSnapshot() const { return pendingObjectSnapshot_; }
+  // The stage effect the next passes draw under the layers, through the live lane; none
+  // draws no lane. The lane is kept between frames while the effects it is given fit it.
+  void setPendingStageEffectFrame(std::optional<LEDStageEffectLaneFrame> frame) {
+    pendingStageEffectFrame_ = std::move(frame);
+  }
+  // Forgets the lane (the effect went, or turned baked): a later effect starts a fresh one.
+  void dropStageEffectLane() { stageEffectLane_.reset(); }
+  const std::optional<LEDStageEffectLane>& stageEffectLane() const { return stageEffectLane_; }
   // Told each new failure of object composition (once per distinct text, until a frame
   // composes again) when the configuration has no handler of its own; without either, the
   // failure is logged once.
@@ -323,6 +332,8 @@ class DanmakuBoardRenderer {
   LEDBannerMaskCache bannerMasks_;
   // The layers and canvas the next pass composes; none means no composition.
   std::optional<LEDObjectRenderSnapshot> pendingObjectSnapshot_;
+  std::optional<LEDStageEffectLaneFrame> pendingStageEffectFrame_;
+  std::optional<LEDStageEffectLane> stageEffectLane_;
   std::unique_ptr<LEDObjectBoardCompositor> objectCompositor_;
   bool objectCompositorFailed_ = false;                             // made once; a missing shader does not come back
   std::optional<LEDObjectBoardCompositor::Output> composedLayers_;  // of the pass being encoded

@@ -49,8 +49,29 @@ DanmakuBoardRenderer::Composition DanmakuBoardRenderer::composePendingLayers(
   LEDObjectBoardCompositor* compositor = ensureObjectCompositor();
   if (!compositor) return Composition::failed;
   const float tintScale = hostedConfiguration_ ? static_cast<float>(hostedConfiguration_->tintScale) : 1.0f;
+  std::optional<LEDObjectBoardCompositor::Output> base;
+  if (pendingStageEffectFrame_) {
+    try {
+      const LEDStageEffectOutput lane =
+          renderStageEffectLane(stageEffectLane_, device_, *pendingStageEffectFrame_, commandBuffer);
+      base = LEDObjectBoardCompositor::Output{lane.text, lane.emoji, lane.ownership};
+    } catch (const LEDObjectRenderError& error) {
+      reportObjectError(error);
+      return Composition::failed;
+    } catch (const gpu::GPUError& error) {
+      qCWarning(lcGPU) << "stage effect not drawn:" << error.what();
+      reportObjectError(LEDObjectRenderError::unavailableGPU());
+      return Composition::failed;
+    } catch (const std::exception& error) {
+      // The lane refused the frame (a time, canvas or pitch it cannot draw, a show it cannot
+      // read): people are told the objects could not be prepared; the log has the reason.
+      qCWarning(lcGPU) << "stage effect not drawn:" << error.what();
+      reportObjectError(LEDObjectRenderError::invalidSource());
+      return Composition::failed;
+    }
+  }
   try {
-    composedLayers_ = compositor->render(pendingObjectSnapshot_->layers, std::nullopt, commandBuffer,
+    composedLayers_ = compositor->render(pendingObjectSnapshot_->layers, base, commandBuffer,
                                          pendingObjectSnapshot_->canvasSize.width(),
                                          pendingObjectSnapshot_->canvasSize.height(), tintScale);
   } catch (const LEDObjectRenderError& error) {

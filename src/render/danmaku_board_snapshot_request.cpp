@@ -17,6 +17,8 @@ DanmakuBoardConfiguration boardSnapshotConfiguration(const DanmakuBoardSnapshotR
   view.scrollTimestamp = request.timeSeconds;
   applySignColorAndEffect(view, request.color, request.textEffect, request.timeSeconds);
   view.bannerPaint = request.textPaint;
+  view.stageEffect = request.stageEffect;
+  view.stageEffectReduceMotion = request.reduceMotion;
   return view;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/effects/led_stage_effect.h"
 #include "model/look/danmaku_color_mode.h"
 #include "model/look/led_material_style.h"
 #include "model/look/led_text_paint.h"
@@ -37,6 +38,9 @@ struct DanmakuBoardSnapshotRequest {
   // A paint over the message's glyphs (a gradient or a rainbow per character); none draws the
   // message in `color`.
   std::optional<LEDTextPaint> textPaint;
+  // A stage effect drawn over the board (its lane draws the message), still when reduceMotion.
+  std::optional<LEDStageEffect> stageEffect;
+  bool reduceMotion = false;
 };
 
 // The configuration a board surface would hand the renderer for the request: the sign's look,

@@ -225,6 +225,11 @@ class DanmakuLiveBoard {
   bool activeStageEffectReduceMotion_ = false;
   bool activeStageEffectDimFlashing_ = false;
   double activeStageEffectTime_ = 0;
+  // What the lane dresses: the message, its font and colour, and the LED pitch in pixels.
+  QString activeStageEffectMessage_;
+  DanmakuFontSelection activeStageEffectFont_ = DanmakuFontSelection::systemHeavy();
+  DanmakuColorMode activeStageEffectColor_ = DanmakuColorMode::named(DanmakuColorMode::Kind::rainbow);
+  float activeStageEffectPitch_ = 0;
 
   TextInputs lastText_;
   std::optional<DanmakuBoardRenderer::TextMaskIdentity> lastTextMaskOverrideIdentity_;

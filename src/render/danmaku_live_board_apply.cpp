@@ -33,6 +33,8 @@ void DanmakuLiveBoard::trackStageEffect(const DanmakuBoardConfiguration& configu
   lastStageEffect_ = configuration.stageEffect;
   lastStageEffectReduceMotion_ = configuration.stageEffectReduceMotion;
   lastStageEffectDimFlashing_ = configuration.stageEffectDimFlashing;
+  // A later effect starts a fresh lane; a baked show has no lane at all.
+  if (!configuration.stageEffect || !configuration.stageEffect->usesLiveLane()) renderer_->dropStageEffectLane();
 }
 
 void DanmakuLiveBoard::takeOverStageEffect(const DanmakuBoardConfiguration& configuration, double scrollTime) {
@@ -44,6 +46,10 @@ void DanmakuLiveBoard::takeOverStageEffect(const DanmakuBoardConfiguration& conf
   activeStageEffectReduceMotion_ = configuration.stageEffectReduceMotion;
   activeStageEffectDimFlashing_ = configuration.stageEffectDimFlashing;
   activeStageEffectTime_ = scrollTime;
+  activeStageEffectColor_ = configuration.stageEffectColor;
+  activeStageEffectMessage_ = configuration.message;
+  activeStageEffectFont_ = configuration.fontSelection;
+  activeStageEffectPitch_ = static_cast<float>(configuration.ledPitch);
 }
 
 bool DanmakuLiveBoard::rebuildTextIfNeeded(const DanmakuBoardConfiguration& configuration, QSizeF viewport,

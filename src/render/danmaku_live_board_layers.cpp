@@ -44,6 +44,14 @@ DanmakuLiveBoard::LayerOutcome DanmakuLiveBoard::updateObjectLayers(const Danmak
                                           [](const auto& layer) { return layer.isVisible; });
     outcome.showsRainbow = std::any_of(snapshot->layers.begin(), snapshot->layers.end(), layerShowsRainbow);
   }
+  std::optional<LEDStageEffectLaneFrame> lane;
+  if (snapshot && activeStageEffect_ && activeStageEffect_->usesLiveLane()) {
+    lane = LEDStageEffectLaneFrame{
+        activeStageEffectMessage_, activeStageEffectFont_,         activeStageEffectColor_,
+        *activeStageEffect_,       activeStageEffectReduceMotion_, activeStageEffectDimFlashing_,
+        activeStageEffectTime_,    snapshot->canvasSize,           activeStageEffectPitch_};
+  }
+  renderer_->setPendingStageEffectFrame(std::move(lane));
   renderer_->setPendingObjectSnapshot(std::move(snapshot));
   return outcome;
 }

@@ -1,5 +1,6 @@
 #include "render/danmaku_still_frame.h"
 
+#include "effects/led_stage_effect_lane.h"
 #include "model/board/banner_scroll.h"
 #include "model/look/led_text_paint.h"
 #include "render/danmaku_board_uniforms.h"
@@ -56,7 +57,24 @@ void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfigurat
                                                   view.bannerPaint, view.timestamp, scrolledPoints);
     }
   }
+  // A stage effect's live lane draws the message itself, under an empty list of layers.
+  std::optional<LEDStageEffectLaneFrame> lane;
+  if (view.stageEffect && view.stageEffect->usesLiveLane()) {
+    layers = LEDObjectRenderSnapshot{viewSize, {}};
+    {
+      lane = LEDStageEffectLaneFrame{view.message,
+                                     view.fontSelection,
+                                     view.stageEffectColor,
+                                     *view.stageEffect,
+                                     view.stageEffectReduceMotion,
+                                     view.stageEffectDimFlashing,
+                                     view.timestamp,
+                                     viewSize,
+                                     static_cast<float>(view.ledPitch)};
+    }
+  }
   const bool composed = layers.has_value();
+  renderer.setPendingStageEffectFrame(std::move(lane));
   renderer.setPendingObjectSnapshot(std::move(layers));
 
   if (composed) {

@@ -379,5 +379,20 @@ TEST_F(LiveBoardTest, APaintedScrollingMessageMovesEveryFrameAndRestartsForANewM
   EXPECT_EQ(board_.renderer().bannerMasks().preparationCount(), 2);
 }
 
+TEST_F(LiveBoardTest, AStageEffectPendsAnEmptyCanvasAndGoingDropsItsLane) {
+  DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::still);
+  configuration.stageEffect = LEDStageEffect::nagaoka();
+  apply(configuration);
+  const auto& pending = board_.renderer().pendingObjectSnapshot();
+  ASSERT_TRUE(pending);
+  EXPECT_TRUE(pending->layers.empty()) << "the lane draws the message: no banner layer";
+  EXPECT_FALSE(view_.paused) << "the show runs";
+
+  configuration.stageEffect.reset();
+  apply(configuration);
+  EXPECT_FALSE(board_.renderer().pendingObjectSnapshot());
+  EXPECT_FALSE(board_.renderer().stageEffectLane());
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -4,7 +4,7 @@
 //   lumivane-snapshot --message TEXT --material RAW --width W --height H --out FILE.png
 //                     [--color RAW] [--pitch N] [--text-scale X] [--playback still|scrolling]
 //                     [--time SECONDS] [--font ID] [--effect NAME] [--tint-scale X] [--mirrored]
-//                     [--frame ID] [--paint JSON]
+//                     [--frame ID] [--paint JSON] [--stage-effect nagaoka|FILE] [--reduce-motion]
 //
 // With --frame the picture is the board inside that frame of the frame catalogue: the frame's
 // stage is laid out for the picture's size and the board drawn in its content rectangle.
@@ -12,6 +12,7 @@
 // Everything that moves follows --time (default 0), so the same options give the same picture.
 
 #include "model/catalogs/danmaku_frame_catalog.h"
+#include "model/effects/led_stage_effect.h"
 #include "model/look/danmaku_color_mode.h"
 #include "model/look/led_material_style.h"
 #include "model/look/led_text_paint.h"
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -188,12 +190,19 @@ int main(int argc, char** argv) {
                      "or a gradient with \"start\" and \"end\" colours ({\"red\":255,\"green\":0,\"blue\":0}), "
                      "\"axis\" horizontal or vertical and \"scope\" text or character."),
       QStringLiteral("json"));
+  const QCommandLineOption stageEffectOption(
+      QStringLiteral("stage-effect"),
+      QStringLiteral(
+          "A stage effect over the board: \"nagaoka\" (the built-in fireworks) or a stage effect JSON file."),
+      QStringLiteral("effect"));
+  const QCommandLineOption reduceMotionOption(QStringLiteral("reduce-motion"),
+                                              QStringLiteral("Show the stage effect as its still frame."));
   const QCommandLineOption frameOption(QStringLiteral("frame"),
                                        QStringLiteral("Draw the board inside this frame of the frame catalogue."),
                                        QStringLiteral("id"));
   parser.addOptions({messageOption, materialOption, widthOption, heightOption, outOption, colorOption, pitchOption,
                      textScaleOption, playbackOption, timeOption, fontOption, effectOption, tintScaleOption,
-                     mirroredOption, frameOption, paintOption});
+                     mirroredOption, frameOption, paintOption, stageEffectOption, reduceMotionOption});
   parser.addHelpOption();
   if (!parser.parse(QCoreApplication::arguments())) return fail(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
@@ -268,6 +277,21 @@ int main(int argc, char** argv) {
     request.tintScale = *scale;
   }
   request.mirrored = parser.isSet(mirroredOption);
+  request.reduceMotion = parser.isSet(reduceMotionOption);
+  if (parser.isSet(stageEffectOption)) {
+    const QString effect = parser.value(stageEffectOption);
+    if (effect == QLatin1String("nagaoka")) {
+      request.stageEffect = LEDStageEffect::nagaoka();
+    } else {
+      QFile file(effect);
+      if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read \"%1\"").arg(effect));
+      try {
+        request.stageEffect = LEDStageEffect::fromJson(Json::parse(file.readAll().toStdString()));
+      } catch (const std::exception& error) {
+        return fail(QStringLiteral("\"%1\" is not a stage effect: %2").arg(effect, QString::fromUtf8(error.what())));
+      }
+    }
+  }
   if (parser.isSet(paintOption)) {
     try {
       request.textPaint = LEDTextPaint::fromJson(Json::parse(parser.value(paintOption).toStdString()));
