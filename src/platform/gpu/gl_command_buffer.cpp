@@ -17,6 +17,9 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
   using Visitors::operator()...;
 };
+// Spelled out for compilers without deduction from aggregate initialisers (clang before 17).
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 GLenum blendFactor(BlendFactor factor) {
   switch (factor) {
