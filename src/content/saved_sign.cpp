@@ -1,13 +1,13 @@
 #include "content/saved_sign.h"
 
 #include "model/json/json_finite_numbers.h"
+#include "model/json/json_identifier.h"
 #include "model/json/json_reading.h"
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_banner_snapshot.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/label_text.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace lumivane {
@@ -16,20 +16,6 @@ namespace {
 using namespace json_reading;
 
 constexpr LabelText kMirrorLabel = QT_TRANSLATE_NOOP3("SavedSign", "Mirror", "Saved sign summary: mirrored text");
-
-// The 36-character form, hexadecimal digits in either case; braces and other forms that
-// QUuid would also accept are not a stored identifier.
-QUuid decodeIdentifier(const Json& json) {
-  if (!json.is_string()) throw DecodingError::typeMismatch("\"id\" expects a string");
-  const auto& text = json.get_ref<const std::string&>();
-  bool wellFormed = text.size() == 36;
-  for (std::size_t i = 0; wellFormed && i < text.size(); ++i) {
-    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-    wellFormed = dash ? text[i] == '-' : std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
-  }
-  if (!wellFormed) throw DecodingError::dataCorrupted("Invalid UUID string " + text);
-  return QUuid::fromString(QString::fromStdString(text));
-}
 
 QString requiredString(const Json& object, const char* key) {
   return QString::fromStdString(requiredValue(optionalString(object, key), key));
@@ -117,7 +103,7 @@ Json SavedSign::toJson() const {
 SavedSign SavedSign::fromJson(const Json& json) {
   if (!json.is_object()) throw DecodingError::typeMismatch("saved sign expects an object");
   SavedSign sign;
-  sign.id = decodeIdentifier(required(json, "id"));
+  sign.id = decodeStoredIdentifier(required(json, "id"));
   sign.message = requiredString(json, "message");
   sign.materialStyle = requiredEnum<LEDMaterialStyle>(json, "materialStyle", "LED material style");
   sign.colorMode = DanmakuColorMode::fromJson(required(json, "colorMode"));

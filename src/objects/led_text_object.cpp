@@ -2,11 +2,11 @@
 
 #include "model/json/decoding_error.h"
 #include "model/json/json_finite_numbers.h"
+#include "model/json/json_identifier.h"
 #include "model/json/json_reading.h"
 #include "model/sign/danmaku_model.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -16,20 +16,6 @@ namespace lumivane {
 using namespace json_reading;
 
 namespace {
-
-// The 36-character hyphenated form, hexadecimal digits in either case; braces and the other
-// spellings QUuid would also accept are no stored identifier.
-QUuid decodeIdentifier(const Json& json) {
-  if (!json.is_string()) throw DecodingError::typeMismatch("\"id\" expects a string");
-  const auto& text = json.get_ref<const std::string&>();
-  bool wellFormed = text.size() == 36;
-  for (std::size_t i = 0; wellFormed && i < text.size(); ++i) {
-    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-    wellFormed = dash ? text[i] == '-' : std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
-  }
-  if (!wellFormed) throw DecodingError::dataCorrupted("Invalid UUID string " + text);
-  return QUuid::fromString(QString::fromStdString(text));
-}
 
 std::vector<LEDTextObjectKeyframe> readKeyframes(const Json& json) {
   const double centerX = optionalNumber(json, "centerX").value_or(0.5);
@@ -109,7 +95,7 @@ bool LEDTextObject::isDrawable() const {
 
 LEDTextObject LEDTextObject::fromJson(const Json& json) {
   LEDTextObject object;
-  object.id = decodeIdentifier(required(json, "id"));
+  object.id = decodeStoredIdentifier(required(json, "id"));
   object.keyframes = readKeyframes(json);
   object.content = readContent(json);
   if (const auto color = optionalString(json, "color")) {
