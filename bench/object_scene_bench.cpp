@@ -1,10 +1,17 @@
-// Building an object scene's snapshot every frame: 20 texts and 20 symbols whose poses change
-// each frame on a 1920 × 1080 canvas. After the first frame no raster is prepared again, so a
-// run measures pose interpolation, motion and the per-object bookkeeping. Composition on the
-// GPU is measured with the renderer.
+// An object scene of 20 texts and 20 symbols whose poses change every frame on a 1920 × 1080
+// board. The snapshot alone: after the first frame no raster is prepared again, so it measures
+// pose interpolation, motion and the per-object bookkeeping. The whole frame: the live board
+// applies the scene (building the snapshot), composes the layers and draws the board, waiting
+// for the GPU.
 
+#include "objects/led_object_live_scene.h"
 #include "objects/led_object_source_cache.h"
 #include "platform/fonts/pinned_fonts.h"
+#include "platform/gpu/gl_context_egl.h"
+#include "platform/gpu/gl_device.h"
+#include "platform/gpu/submission_gate.h"
+#include "render/danmaku_live_board.h"
+#include "render/recording_host_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +78,63 @@ void BM_SnapshotOfFortyMovingObjects(benchmark::State& state) {
   state.counters["preparations"] = static_cast<double>(cache.preparationCount());
 }
 BENCHMARK(BM_SnapshotOfFortyMovingObjects)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposedFrameOfFortyMovingObjects(benchmark::State& state) {
+  if (!kFontsPinned) {
+    state.SkipWithError("the pinned font files are missing");
+    return;
+  }
+  auto context = gpu::HeadlessEGLContext::create();
+  auto device = gpu::GLDevice::create(context);
+  gpu::SubmissionGate::shared().markLaunched();
+  double now = 0;
+  DanmakuLiveBoard board(device);
+  board.setMediaClock([&now] { return now; });
+  RecordingHostView view(*device);
+  view.bounds = QSizeF(1920, 1080);
+  view.drawable = QSize(1920, 1080);
+
+  auto scene = std::make_shared<LEDObjectLiveScene>();
+  scene->document.objects = fortyObjects();
+  scene->symbols = LEDSymbolCatalog{{heart()}};
+  scene->clock = LEDObjectPlaybackClock{0, 5, 0.0};
+  DanmakuBoardConfiguration configuration;
+  configuration.materialStyle = LEDMaterialStyle::classic;
+  configuration.ledPitch = 10;
+  configuration.boardTint = {1, 1, 1};
+  configuration.liveShaderClock = true;
+  configuration.objectScene = scene;
+  board.setHostedConfiguration(configuration);
+
+  const auto target = device->makeTexture({1920, 1080, gpu::PixelFormat::bgra8Unorm});
+  const gpu::RenderPassDescriptor pass = gpu::clearingRenderPass(target, {0, 0, 0, 1});
+  auto drawOnce = [&] {
+    board.apply(view, true);
+    auto commands = device->makeCommandBuffer();
+    if (!board.renderer().encodeBoardPass(pass, *commands)) return false;
+    {
+      gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
+      const auto held = gate.lock();
+      gate.commitIfActive(held, board.renderer().submissionOwnerID(), commands);
+    }
+    commands->waitUntilCompleted();
+    device->pollCompletions();
+    return true;
+  };
+  if (!drawOnce()) {
+    state.SkipWithError("the board could not be drawn");
+    return;
+  }
+  for (auto _ : state) {
+    now += 1.0 / 60;
+    if (!drawOnce()) {
+      state.SkipWithError("the board could not be drawn");
+      return;
+    }
+  }
+  state.counters["preparations"] = static_cast<double>(board.renderer().objectSources().preparationCount());
+}
+BENCHMARK(BM_ComposedFrameOfFortyMovingObjects)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lumivane

@@ -28,7 +28,7 @@ namespace lumivane {
 
 // Services of later layers that a board may carry. Only their owners define them; the board
 // configuration holds them by pointer.
-class LEDObjectLiveScene;                // an LED object scene composed into the board
+struct LEDObjectLiveScene;               // an LED object scene composed into the board
 class LEDRecipeLiveScene;                // a recipe scene composed into the board
 class DanmakuVideoRecordingFrameHandle;  // the frame tap of a video recording
 

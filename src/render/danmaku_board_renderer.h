@@ -9,6 +9,7 @@
 #include "objects/led_object_board_compositor.h"
 #include "objects/led_object_render_error.h"
 #include "objects/led_object_render_snapshot.h"
+#include "objects/led_object_source_cache.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/gpu_error.h"
 #include "platform/gpu/pixel_format.h"
@@ -184,6 +185,8 @@ class DanmakuBoardRenderer {
   const std::shared_ptr<gpu::Texture>& cellLightTexture() const { return cellTextures_.light; }
   // Banner masks of painted messages, reused between applies.
   LEDBannerMaskCache& bannerMasks() { return bannerMasks_; }
+  // The rasters of an object scene's objects, kept while only their poses change.
+  LEDObjectSourceCache& objectSources() { return objectSources_; }
 
   // --- Object layers ---------------------------------------------------------------------
   // The layers the next passes compose in place of the plain text textures; none draws the
@@ -206,6 +209,8 @@ class DanmakuBoardRenderer {
   void setObjectErrorHandler(ObjectRenderErrorHandler handler) { objectErrorHandler_ = std::move(handler); }
   // Reports a failure of preparing or composing object layers: once per distinct text.
   void reportObjectError(const LEDObjectRenderError& error);
+  // A scene's layers were prepared: its next failure is news again.
+  void clearObjectError() { lastObjectError_.reset(); }
   // The compositor, once the first layers were composed; null before, or when it could not be
   // made.
   const LEDObjectBoardCompositor* objectCompositor() const { return objectCompositor_.get(); }
@@ -330,6 +335,7 @@ class DanmakuBoardRenderer {
   };
   CellTextures cellTextures_;
   LEDBannerMaskCache bannerMasks_;
+  LEDObjectSourceCache objectSources_;
   // The layers and canvas the next pass composes; none means no composition.
   std::optional<LEDObjectRenderSnapshot> pendingObjectSnapshot_;
   std::optional<LEDStageEffectLaneFrame> pendingStageEffectFrame_;

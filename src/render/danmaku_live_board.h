@@ -156,13 +156,21 @@ class DanmakuLiveBoard {
   // The board field vector, its z lane the shader clock when a scene animates the field.
   static Float4 boardFieldVector(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times);
   void takeOverStageEffect(const DanmakuBoardConfiguration& configuration, double scrollTime);
-  // Grid, text, per-cell layers, spike, scroll mode and appearance: what changed.
-  Changes updateBoardContent(const DanmakuBoardConfiguration& configuration, QSizeF bounds, const ApplyTimes& times,
-                             const Float4& boardField);
-  // The layers of this apply: a painted message's banner (or an empty canvas under a stage
-  // effect), made pending for the next pass, and how they compare with the last apply's.
-  LayerOutcome updateObjectLayers(const DanmakuBoardConfiguration& configuration, QSizeF bounds,
-                                  const ApplyTimes& times);
+  // Grid, text, per-cell layers, spike, scroll mode and appearance: what changed. None when a
+  // scene's layers could not be prepared (reported); apply then stops.
+  std::optional<Changes> updateBoardContent(const DanmakuBoardConfiguration& configuration, QSizeF bounds,
+                                            const ApplyTimes& times, const Float4& boardField);
+  // The layers of this apply: an object scene's, with a painted message's banner under them (or
+  // an empty canvas under a stage effect), made pending for the next pass, and how they compare
+  // with the last apply's. None when the scene's layers could not be prepared: the failure was
+  // reported and the previous layers stay pending.
+  std::optional<LayerOutcome> updateObjectLayers(const DanmakuBoardConfiguration& configuration, QSizeF bounds,
+                                                 const ApplyTimes& times);
+  // The scene's objects at the clock's position for the frame time; none after reporting why
+  // they could not be prepared.
+  std::optional<LEDObjectRenderSnapshot> makeObjectSceneSnapshot(const LEDObjectLiveScene& scene,
+                                                                 const DanmakuBoardConfiguration& configuration,
+                                                                 QSizeF bounds, double frameTime);
   // Puts the message's banner layer first, placed for the scroll it has travelled.
   void addBannerLayer(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times,
                       LEDObjectRenderSnapshot& snapshot);

@@ -2,6 +2,7 @@
 #include "render/danmaku_live_board.h"
 
 #include "model/board/banner_scroll.h"
+#include "objects/led_object_live_scene.h"
 #include "render/danmaku_scroll_export_clock.h"
 #include "render/danmaku_video_recording_frame_handle.h"
 
@@ -167,9 +168,8 @@ void DanmakuLiveBoard::restartScrollForNewMode(const DanmakuBoardConfiguration& 
   clock_.lastScrollTimestamp = scrollTime;
 }
 
-DanmakuLiveBoard::Changes DanmakuLiveBoard::updateBoardContent(const DanmakuBoardConfiguration& configuration,
-                                                               QSizeF bounds, const ApplyTimes& times,
-                                                               const Float4& boardField) {
+std::optional<DanmakuLiveBoard::Changes> DanmakuLiveBoard::updateBoardContent(
+    const DanmakuBoardConfiguration& configuration, QSizeF bounds, const ApplyTimes& times, const Float4& boardField) {
   Changes changes;
   changes.grid = renderer_->setGrid(LEDGridLayout::forField(bounds, configuration.ledPitch));
   const bool gridUnchanged = !changes.grid;
@@ -177,7 +177,9 @@ DanmakuLiveBoard::Changes DanmakuLiveBoard::updateBoardContent(const DanmakuBoar
   changes.scrollMode =
       lastPlaybackMode_ != configuration.playbackMode || clock_.lastScrollAxis != configuration.scrollAxis;
 
-  layers_ = updateObjectLayers(configuration, bounds, times);
+  std::optional<LayerOutcome> layers = updateObjectLayers(configuration, bounds, times);
+  if (!layers) return std::nullopt;
+  layers_ = *layers;
   changes.visualIdentity = layers_.identityChanged;
   changes.text = rebuildTextIfNeeded(configuration, bounds, gridUnchanged, changes.scrollMode, times.scroll, layers_);
   // Composed layers cover the whole view.
@@ -232,6 +234,10 @@ void DanmakuLiveBoard::updateViewPacing(DanmakuBoardHostView& view, const Danmak
   inputs.liveShaderClock = lastLiveShaderClock_;
   inputs.objectScenePresent = configuration.objectScene != nullptr;
   inputs.recipeScenePresent = configuration.recipeScene != nullptr;
+  if (configuration.objectScene) {
+    inputs.objectSceneNeedsContinuousRedraw = configuration.objectScene->needsContinuousRedraw();
+    inputs.objectScenePreferredFrameIntervalSeconds = configuration.objectScene->preferredFrameInterval();
+  }
   inputs.ambientFrameIntervalSeconds = configuration.ambientFrameInterval;
   inputs.objectFrameIntervalSeconds = configuration.objectFrameInterval;
   inputs.previousApplyHadLayers = layers_.previousHadLayers;
@@ -323,7 +329,13 @@ void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
   takeOverStageEffect(configuration, times.scroll);
   renderer_->setCameraTexture(configuration.cameraTexture);
 
-  const Changes changes = updateBoardContent(configuration, bounds, times, boardField);
+  const std::optional<Changes> content = updateBoardContent(configuration, bounds, times, boardField);
+  if (!content) {
+    // Nothing is drawn until a later configuration prepares; the last layers stay pending.
+    view.setPaused(true);
+    return;
+  }
+  const Changes& changes = *content;
 
   const double spikeProgress = spikeProgressAt(times.frame);
   const DanmakuClockNeeds needs = clockNeeds(configuration, times, spikeProgress);

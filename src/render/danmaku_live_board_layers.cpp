@@ -2,6 +2,7 @@
 #include "render/danmaku_live_board.h"
 
 #include "model/board/banner_scroll.h"
+#include "objects/led_object_live_scene.h"
 
 #include <algorithm>
 #include <variant>
@@ -20,12 +21,31 @@ bool DanmakuLiveBoard::layerShowsRainbow(const LEDObjectRenderSnapshot::Layer& l
   return false;
 }
 
-DanmakuLiveBoard::LayerOutcome DanmakuLiveBoard::updateObjectLayers(const DanmakuBoardConfiguration& configuration,
-                                                                    QSizeF bounds, const ApplyTimes& times) {
+std::optional<LEDObjectRenderSnapshot> DanmakuLiveBoard::makeObjectSceneSnapshot(
+    const LEDObjectLiveScene& scene, const DanmakuBoardConfiguration& configuration, QSizeF bounds, double frameTime) {
+  const LEDTextObjectDocument& document = scene.document;
+  try {
+    LEDObjectRenderSnapshot snapshot = renderer_->objectSources().makeSnapshot(
+        document.objects, document.importedStickers, document.unavailableStickerAssets, configuration.fontSelection,
+        scene.imageAssets, scene.symbols, scene.clock.positionAt(frameTime), bounds.width(), bounds.height(), 1.0,
+        configuration.ledPitch, scene.stickers, frameTime, scene.motionPolicy);
+    renderer_->clearObjectError();
+    return snapshot;
+  } catch (const LEDObjectRenderError& error) {
+    renderer_->reportObjectError(error);
+    return std::nullopt;
+  }
+}
+
+std::optional<DanmakuLiveBoard::LayerOutcome> DanmakuLiveBoard::updateObjectLayers(
+    const DanmakuBoardConfiguration& configuration, QSizeF bounds, const ApplyTimes& times) {
   // Without a scene, layers exist only for a painted message or a stage effect; the plain text
   // path draws everything else.
   std::optional<LEDObjectRenderSnapshot> snapshot;
-  if (configuration.bannerPaint || activeStageEffect_) {
+  if (configuration.objectScene) {
+    snapshot = makeObjectSceneSnapshot(*configuration.objectScene, configuration, bounds, times.frame);
+    if (!snapshot) return std::nullopt;
+  } else if (configuration.bannerPaint || activeStageEffect_) {
     snapshot = LEDObjectRenderSnapshot{bounds, {}};
   }
   // A stage effect draws the message itself.

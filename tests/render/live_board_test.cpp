@@ -1,3 +1,5 @@
+#include "recording_host_view.h"
+
 #include "platform/gpu/null_device.h"
 #include "platform/gpu/submission_gate.h"
 #include "render/danmaku_live_board.h"
@@ -9,38 +11,6 @@
 
 namespace lumivane {
 namespace {
-
-// A view that records what the board asks of it.
-class RecordingHostView : public DanmakuBoardHostView {
- public:
-  explicit RecordingHostView(gpu::Device& device) : device_(device) {}
-
-  QSizeF boundsSize() const override { return bounds; }
-  bool isInWindow() const override { return inWindow; }
-  QSize drawableSize() const override { return drawable; }
-  bool isPaused() const override { return paused; }
-  void setPaused(bool value) override { paused = value; }
-  void setDrawsOnRequest(bool value) override { drawsOnRequest = value; }
-  void setPreferredFramesPerSecond(int value) override { framesPerSecond = value; }
-  bool isSuspendedForVisibility() const override { return suspended; }
-  void draw() override { ++drawRequests; }
-  std::optional<gpu::RenderPassDescriptor> currentRenderPassDescriptor() override {
-    return gpu::clearingRenderPass(
-        device_.makeTexture({drawable.width(), drawable.height(), gpu::PixelFormat::rgba16Float}), {0, 0, 0, 0});
-  }
-
-  QSizeF bounds{300, 100};
-  bool inWindow = true;
-  QSize drawable{300, 100};
-  bool paused = true;  // views start paused, drawing on demand
-  bool drawsOnRequest = true;
-  int framesPerSecond = 60;
-  bool suspended = false;
-  int drawRequests = 0;
-
- private:
-  gpu::Device& device_;
-};
 
 class LiveBoardTest : public ::testing::Test {
  public:
