@@ -266,7 +266,7 @@ TEST_F(BoardSnapshotTest, FlameBurnsRedAtTheFootOfTheTextAndYellowAtItsTop) {
       const Pixel pixel = centre(picture, column, row);
       EXPECT_GE(pixel[2], 80) << "unlit cell " << column << ", " << row;
       EXPECT_LE(pixel[0], pixel[2] / 3) << "a flame is not white, cell " << column << ", " << row;
-      sum += double{pixel[1]} / std::max(1.0, double{pixel[2]});
+      sum += static_cast<double>(pixel[1]) / std::max(1.0, static_cast<double>(pixel[2]));
     }
     return sum / kInkCells.width();
   };
