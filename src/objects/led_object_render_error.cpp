@@ -2,11 +2,13 @@
 
 #include "model/sign/label_text.h"
 
+#include <utility>
+
 namespace lumivane {
 
 namespace {
 
-const char* kindName(LEDObjectRenderError::Kind kind) {
+const char* nameOf(LEDObjectRenderError::Kind kind) {
   switch (kind) {
     case LEDObjectRenderError::Kind::missingSource:
       return "missingSource";
@@ -31,10 +33,22 @@ bool isPreparationFailure(LEDObjectRenderError::Kind kind) {
          kind == LEDObjectRenderError::Kind::missingRecipeSource || kind == LEDObjectRenderError::Kind::invalidSource;
 }
 
+std::string whatText(LEDObjectRenderError::Kind kind, const std::optional<std::string>& detail) {
+  std::string text = std::string("LED object render error: ") + nameOf(kind);
+  if (detail) text += " (" + *detail + ")";
+  return text;
+}
+
 }  // namespace
 
-LEDObjectRenderError::LEDObjectRenderError(Kind kind, const QUuid& id)
-    : std::runtime_error(std::string("LED object render error: ") + kindName(kind)), kind_(kind), sourceID_(id) {}
+LEDObjectRenderError::LEDObjectRenderError(Kind kind, const QUuid& id, std::optional<std::string> detail)
+    : std::runtime_error(whatText(kind, detail)), kind_(kind), sourceID_(id), detail_(std::move(detail)) {}
+
+LEDObjectRenderError LEDObjectRenderError::withDetail(std::optional<std::string> detail) const {
+  return {kind_, sourceID_, std::move(detail)};
+}
+
+const char* LEDObjectRenderError::kindName() const { return nameOf(kind_); }
 
 QString LEDObjectRenderError::description() const {
   static constexpr LabelText kCouldNotPrepare =

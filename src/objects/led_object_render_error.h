@@ -3,7 +3,10 @@
 #include <QString>
 #include <QUuid>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace lumivane {
 
@@ -24,7 +27,9 @@ class LEDObjectRenderError : public std::runtime_error {
 
   static LEDObjectRenderError missingSource(const QUuid& id) { return {Kind::missingSource, id}; }
   static LEDObjectRenderError invalidCanvas() { return {Kind::invalidCanvas, {}}; }
-  static LEDObjectRenderError missingRecipeSource() { return {Kind::missingRecipeSource, {}}; }
+  static LEDObjectRenderError missingRecipeSource(std::optional<std::string> detail = std::nullopt) {
+    return {Kind::missingRecipeSource, {}, std::move(detail)};
+  }
   static LEDObjectRenderError invalidSource() { return {Kind::invalidSource, {}}; }
   static LEDObjectRenderError unavailableGPU() { return {Kind::unavailableGPU, {}}; }
   static LEDObjectRenderError cannotAllocateTexture() { return {Kind::cannotAllocateTexture, {}}; }
@@ -33,20 +38,27 @@ class LEDObjectRenderError : public std::runtime_error {
   Kind kind() const { return kind_; }
   // The object or source of a missingSource error; null otherwise.
   const QUuid& sourceID() const { return sourceID_; }
+  // What exactly failed, for logs ("unknown region=..."); never shown to people.
+  const std::optional<std::string>& detail() const { return detail_; }
+  // The same error carrying `detail`, which what() then ends with.
+  LEDObjectRenderError withDetail(std::optional<std::string> detail) const;
+  // The kind's name as written in code ("missingRecipeSource").
+  const char* kindName() const;
 
   // The text shown to people, in the application's language.
   QString description() const;
 
-  // Equal kinds, and for missingSource the same id.
+  // Equal kinds, for missingSource the same id, and equal details.
   friend bool operator==(const LEDObjectRenderError& a, const LEDObjectRenderError& b) {
-    return a.kind_ == b.kind_ && a.sourceID_ == b.sourceID_;
+    return a.kind_ == b.kind_ && a.sourceID_ == b.sourceID_ && a.detail_ == b.detail_;
   }
 
  private:
-  LEDObjectRenderError(Kind kind, const QUuid& id);
+  LEDObjectRenderError(Kind kind, const QUuid& id, std::optional<std::string> detail = std::nullopt);
 
   Kind kind_;
   QUuid sourceID_;
+  std::optional<std::string> detail_;
 };
 
 }  // namespace lumivane

@@ -3,6 +3,7 @@
 #include "model/sign/danmaku_model.h"
 #include "objects/led_object_glyph_source_cache.h"
 #include "objects/led_object_render_error.h"
+#include "objects/led_symbol_glyph_text_mask.h"
 #include "stickers/led_sticker_evaluation.h"
 #include "stickers/led_symbol_glyph_cache.h"
 
@@ -21,16 +22,6 @@ constexpr double kMinPoseScale = 0.1;
 constexpr double kMaxPoseScale = 4.0;
 
 bool sizesEqual(QSizeF a, QSizeF b) { return a.width() == b.width() && a.height() == b.height(); }
-
-// A symbol's glyph in the byte form of a text mask, without paint data.
-std::shared_ptr<const DanmakuTextMask> textMaskOf(const LEDSymbolGlyphMask& glyph) {
-  auto mask = std::make_shared<DanmakuTextMask>();
-  mask->pixels = glyph.pixels;
-  mask->emojiPixels = glyph.emojiPixels;
-  mask->size = glyph.size;
-  mask->bytesPerRow = glyph.bytesPerRow;
-  return mask;
-}
 
 // The image's bitmap as a text mask; none when its pixels do not cover its rows, which the
 // compositor would read past.
@@ -146,7 +137,7 @@ LEDObjectRenderSnapshot LEDObjectSourceCache::makeSnapshot(
         }
         const auto glyph = LEDSymbolGlyphCache::shared().mask(*definition, rasterWidth, rasterHeight);
         if (!glyph) throw LEDObjectRenderError::missingSource(object.id);
-        source.mask = textMaskOf(*glyph);
+        source.mask = symbolGlyphTextMask(*glyph);
       }
       ++preparationCount_;
     }

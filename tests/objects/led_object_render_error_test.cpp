@@ -37,5 +37,15 @@ TEST(LEDObjectRenderErrorTest, EqualityWeighsKindAndMissingSourceID) {
   EXPECT_EQ(LEDObjectRenderError::invalidSource().kind(), Kind::invalidSource);
 }
 
+TEST(LEDObjectRenderErrorTest, DetailNamesTheFailureForLogsOnly) {
+  const auto plain = LEDObjectRenderError::missingRecipeSource();
+  const auto detailed = LEDObjectRenderError::missingRecipeSource("unknown region=r primitive=p");
+  EXPECT_EQ(detailed.description(), plain.description());
+  EXPECT_NE(detailed, plain);
+  EXPECT_NE(std::string(detailed.what()).find("unknown region=r primitive=p"), std::string::npos);
+  EXPECT_EQ(LEDObjectRenderError::invalidCanvas().withDetail("invalidCanvas").detail(), "invalidCanvas");
+  EXPECT_EQ(std::string(detailed.kindName()), "missingRecipeSource");
+}
+
 }  // namespace
 }  // namespace lumivane
