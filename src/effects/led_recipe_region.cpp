@@ -1,0 +1,48 @@
+#include "effects/led_recipe_region.h"
+
+#include <cmath>
+
+namespace lumivane {
+namespace {
+
+// Board points per board side, for measuring a region on the board; an unusable side is taken
+// as 1 so the fit stays finite.
+double unitFactor(double boardSidePoints) {
+  return std::isfinite(boardSidePoints) && boardSidePoints > 0 ? boardSidePoints : 1;
+}
+
+}  // namespace
+
+LEDRecipeRect LEDRecipeRect::standardized() const {
+  LEDRecipeRect rect = *this;
+  if (rect.width < 0) {
+    rect.x += rect.width;
+    rect.width = -rect.width;
+  }
+  if (rect.height < 0) {
+    rect.y += rect.height;
+    rect.height = -rect.height;
+  }
+  return rect;
+}
+
+LEDRecipeRegionPlacement LEDRecipeRegion::fitted(const LEDRecipeCanvas& canvas, double boardWidthPoints,
+                                                 double boardHeightPoints) const {
+  if (fit == LEDRecipeFit::stretch) {
+    return {rect, rect, {rect.width / canvas.width, rect.height / canvas.height}};
+  }
+  const double ux = unitFactor(boardWidthPoints);
+  const double uy = unitFactor(boardHeightPoints);
+  const double sx = ux * rect.width / canvas.width;
+  const double sy = uy * rect.height / canvas.height;
+  // The comparisons are written so that a NaN side takes sx.
+  const double side = fit == LEDRecipeFit::contain ? (sx > sy ? sy : sx) : (sy >= sx ? sy : sx);
+
+  const LEDRecipeSize placedSize{canvas.width * side / ux, canvas.height * side / uy};
+  const LEDRecipeRect region = rect.standardized();
+  const LEDRecipeRect placed{region.x + (region.width - placedSize.width) / 2,
+                             region.y + (region.height - placedSize.height) / 2, placedSize.width, placedSize.height};
+  return {rect, placed, {side / ux, side / uy}};
+}
+
+}  // namespace lumivane
