@@ -28,18 +28,20 @@ LEDRecipeRect LEDRecipeRect::standardized() const {
 
 LEDRecipeRegionPlacement LEDRecipeRegion::fitted(const LEDRecipeCanvas& canvas, double boardWidthPoints,
                                                  double boardHeightPoints) const {
+  // Measured standardised: a rect written with negative sides covers the same area, and its raw
+  // sides would give a box of negative size placed outside the region.
+  const LEDRecipeRect region = rect.standardized();
   if (fit == LEDRecipeFit::stretch) {
-    return {rect, rect, {rect.width / canvas.width, rect.height / canvas.height}};
+    return {rect, region, {region.width / canvas.width, region.height / canvas.height}};
   }
   const double ux = unitFactor(boardWidthPoints);
   const double uy = unitFactor(boardHeightPoints);
-  const double sx = ux * rect.width / canvas.width;
-  const double sy = uy * rect.height / canvas.height;
+  const double sx = ux * region.width / canvas.width;
+  const double sy = uy * region.height / canvas.height;
   // The comparisons are written so that a NaN side takes sx.
   const double side = fit == LEDRecipeFit::contain ? (sx > sy ? sy : sx) : (sy >= sx ? sy : sx);
 
   const LEDRecipeSize placedSize{canvas.width * side / ux, canvas.height * side / uy};
-  const LEDRecipeRect region = rect.standardized();
   const LEDRecipeRect placed{region.x + (region.width - placedSize.width) / 2,
                              region.y + (region.height - placedSize.height) / 2, placedSize.width, placedSize.height};
   return {rect, placed, {side / ux, side / uy}};

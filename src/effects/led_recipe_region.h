@@ -59,7 +59,7 @@ struct RawEnumCases<LEDRecipeFit> {
 // Where a region puts its primitives on one board.
 struct LEDRecipeRegionPlacement {
   LEDRecipeRect regionRect;      // the region's rect as stored
-  LEDRecipeRect placedRect;      // canvas units
+  LEDRecipeRect placedRect;      // canvas units; measured on the rect standardised
   LEDRecipeSize placedFraction;  // the placed size divided by the canvas size
 
   friend bool operator==(const LEDRecipeRegionPlacement&, const LEDRecipeRegionPlacement&) = default;
