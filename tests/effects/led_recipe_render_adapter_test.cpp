@@ -290,6 +290,9 @@ TEST(LEDRecipeRenderAdapterTest, ImagesSnapToWholeLEDCells) {
 TEST(LEDRecipeRenderAdapterTest, EachFailureNamesItsCauseAndIsLoggedOnce) {
   const LEDStickerAsset ring = stickerAsset(sticker_fixtures::kStillVector);
   const std::string ringRef = "ring#" + ring.contentHash().value();
+  LEDStickerAsset flat = ring;  // a view box without width, which the compositor could not scale
+  flat.viewBox.width = 0;
+  const LEDRecipeStickerAsset flatRow{"ring", flat.contentHash().value_or(""), {}, flat};
   using Edit = std::function<void(LEDRecipeLiveScene&)>;
   const struct {
     const char* name;
@@ -320,13 +323,13 @@ TEST(LEDRecipeRenderAdapterTest, EachFailureNamesItsCauseAndIsLoggedOnce) {
       {"no sticker row", [](auto& live) { live.contents.pack.scene.stickers.clear(); },
        LEDObjectRenderError::Kind::missingRecipeSource, "missing sticker row ref=" + ringRef + " primitive=ring"},
       {"sticker row fails validation",
-       [](auto& live) {
-         auto& row = live.contents.pack.scene.stickers[0];
-         row.asset.viewBox.width = 0;
-         row.contentHash = row.asset.contentHash().value_or("");
-         std::get<LEDRecipeStickerContent>(live.contents.pack.scene.primitives[3].content).assetRef = row.assetRef();
+       [&](auto& live) {
+         live.contents.pack.scene.stickers = {flatRow};
+         std::get<LEDRecipeStickerContent>(live.contents.pack.scene.primitives[3].content).assetRef =
+             flatRow.assetRef();
        },
-       LEDObjectRenderError::Kind::missingRecipeSource, ""},
+       LEDObjectRenderError::Kind::missingRecipeSource,
+       "invalid sticker row ref=" + flatRow.assetRef() + " primitive=ring code=sticker.viewBox"},
       {"sticker row hash differs from its asset",
        [](auto& live) { live.contents.pack.scene.stickers[0].asset.layers[0].id = "other"; },
        LEDObjectRenderError::Kind::missingRecipeSource,
@@ -345,12 +348,7 @@ TEST(LEDRecipeRenderAdapterTest, EachFailureNamesItsCauseAndIsLoggedOnce) {
       } catch (const LEDObjectRenderError& error) {
         EXPECT_EQ(error.kind(), c.kind) << c.name;
         ASSERT_TRUE(error.detail()) << c.name;
-        if (c.detail.empty()) {
-          EXPECT_TRUE(error.detail()->starts_with("invalid sticker row ref=ring#")) << *error.detail();
-          EXPECT_TRUE(error.detail()->find(" primitive=ring code=sticker.") != std::string::npos) << *error.detail();
-        } else {
-          EXPECT_EQ(*error.detail(), c.detail) << c.name;
-        }
+        EXPECT_EQ(*error.detail(), c.detail) << c.name;
       }
     }
     ASSERT_EQ(PackLog::lines().size(), 1) << c.name;
