@@ -41,8 +41,9 @@ double opacityAt(const std::vector<LEDRecipeKeyframe>& keys, double time) {
 
 }  // namespace
 
-double LEDRecipeTimeline::sceneTime(double clockPositionSeconds, double playbackRate) const {
-  const double factor = std::isfinite(playbackRate) ? std::clamp(playbackRate, kMinPlaybackRate, kMaxPlaybackRate) : 1;
+double LEDRecipeTimeline::sceneTime(double clockPositionSeconds, double effectiveRate) const {
+  const double factor =
+      std::isfinite(effectiveRate) ? std::clamp(effectiveRate, kMinPlaybackRate, kMaxPlaybackRate) : 1;
   const double scaled = clockPositionSeconds > 0 ? clockPositionSeconds * factor : 0;
   if (!(durationSeconds > 0)) return 0;
   return loop ? std::fmod(scaled, durationSeconds) : std::min(scaled, durationSeconds);

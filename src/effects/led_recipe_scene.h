@@ -33,10 +33,10 @@ struct LEDRecipeTimeline {
   bool loop = false;
   double playbackRate = 1;  // scene seconds per clock second, before slot bindings and clamping
 
-  // The scene time at `clockPositionSeconds` played at `playbackRate` (clamped to 0.25...8,
+  // The scene time at `clockPositionSeconds` played at `effectiveRate` (clamped to 0.25...8,
   // a rate that is not finite plays at 1): 0 up to position 0 and for a duration of 0 or
   // less; otherwise the scaled position wrapped at the duration when looping, else held there.
-  double sceneTime(double clockPositionSeconds, double playbackRate) const;
+  double sceneTime(double clockPositionSeconds, double effectiveRate) const;
 
   friend bool operator==(const LEDRecipeTimeline&, const LEDRecipeTimeline&) = default;
 };

@@ -1,6 +1,6 @@
 #include "effects/led_recipe_render_adapter.h"
 
-#include "stickers/sticker_asset_fixtures.h"
+#include "effects/recipe_scene_fixtures.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -19,22 +19,7 @@ namespace lumivane {
 namespace {
 
 using Color = DanmakuColorMode;
-
-QByteArray pngOf(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
-// Blue, with a half-transparent red top-left pixel.
-QImage logoImage(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32);
-  image.fill(QColor(0, 0, 255));
-  image.setPixelColor(0, 0, QColor(255, 0, 0, 128));
-  return image;
-}
+using namespace recipe_fixtures;
 
 std::uint32_t crc32Of(const QByteArray& bytes) {
   std::uint32_t crc = 0xFFFFFFFFu;
@@ -56,50 +41,6 @@ QByteArray pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
   QByteArray chunk = "IHDR" + bigEndian(width) + bigEndian(height);
   chunk += QByteArray("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlace
   return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + chunk + bigEndian(crc32Of(chunk));
-}
-
-LEDStickerAsset stickerAsset(const char* json) { return LEDStickerAsset::fromJson(Json::parse(json)); }
-
-// Four primitives on a canvas of `width` × `height` units: a title bound to a slot in the top
-// half (stretched), and in the bottom half (a centred square) an image and a star; a sticker in
-// the top half. Rects scale with the canvas, so every canvas should draw the same.
-LEDRecipeLiveScene sampleScene(double width = 1, double height = 1) {
-  LEDRecipeScene scene;
-  scene.id = "sample";
-  scene.canvas = {width, height};
-  scene.regions = {{"top", {0, 0, width, height / 2}, LEDRecipeFit::stretch},
-                   {"bottom", {0, height / 2, width, height / 2}, LEDRecipeFit::contain}};
-  scene.timeline = {10, true, 1};
-  const auto primitive = [](std::string id, std::string region, LEDRecipePrimitive::Content content, double x) {
-    LEDRecipePrimitive result{std::move(id), std::move(region), std::move(content), {}, {0, 10}, {}};
-    result.transform.position = {x, 0.5};
-    return result;
-  };
-  const LEDStickerAsset ring = stickerAsset(sticker_fixtures::kStillVector);
-  const std::string ringHash = ring.contentHash().value();
-  LEDRecipeTextContent title;
-  title.text = "Hi";
-  title.fontSize = 0.5;
-  title.tint = Color::named(Color::Kind::red);
-  scene.primitives = {
-      primitive("title", "top", title, 0.5),
-      primitive("logo", "bottom", LEDRecipePixelContent{"logo", {0.5, 0.5}, LEDImageLEDSampling::nearest}, 0.25),
-      primitive("star", "bottom", LEDRecipeSymbolContent{"star", {}, 0, Color::named(Color::Kind::blue), "star#h1"},
-                0.75),
-      primitive("ring", "top", LEDRecipeStickerContent{"ring", {}, 0, 0, {}, "ring#" + ringHash}, 0.8),
-  };
-  scene.symbols = {{"star", "h1", {0, 0, 10, 10}, {{"M0 0H10V10H0Z"}}, {}}};
-  scene.stickers = {{"ring", ringHash, {}, ring}};
-  scene.recipeSlots = {{LEDRecipeSlot::Text{"headline", "Hi", 20}}};
-  scene.bindings = {{{"headline"}, LEDRecipeBinding::PrimitiveText{"title"}}};
-
-  LEDRecipeLiveScene live;
-  live.contents.pack.manifest.id = "pack.sample";
-  live.contents.pack.manifest.assets = {{"logo", "images/logo.png", "image/png", 16, 8}};
-  live.contents.files["images/logo.png"] = pngOf(logoImage(16, 8));
-  live.contents.pack.scene = std::move(scene);
-  live.slotValues = {{"headline", LEDRecipeSlotValue::text("Hello")}};
-  return live;
 }
 
 // A 200 × 100 board at scale 1 with 4-point LEDs, at clock position 1, without a frame time.
