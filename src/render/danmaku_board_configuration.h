@@ -29,7 +29,7 @@ namespace lumivane {
 // Services of later layers that a board may carry. Only their owners define them; the board
 // configuration holds them by pointer.
 struct LEDObjectLiveScene;               // an LED object scene composed into the board
-class LEDRecipeLiveScene;                // a recipe scene composed into the board
+struct LEDRecipeLiveScene;               // a recipe scene composed into the board
 class DanmakuVideoRecordingFrameHandle;  // the frame tap of a video recording
 
 // A tap ripple: each spike with a new id starts a ripple at its location.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/led_recipe_render_adapter.h"
 #include "effects/led_stage_effect_lane.h"
 #include "model/board/led_grid_layout.h"
 #include "model/look/cell_tint.h"
@@ -187,6 +188,8 @@ class DanmakuBoardRenderer {
   LEDBannerMaskCache& bannerMasks() { return bannerMasks_; }
   // The rasters of an object scene's objects, kept while only their poses change.
   LEDObjectSourceCache& objectSources() { return objectSources_; }
+  // The rasters of a recipe scene's primitives, kept while only their poses and tints change.
+  LEDRecipeRenderAdapter& recipeAdapter() { return recipeAdapter_; }
 
   // --- Object layers ---------------------------------------------------------------------
   // The layers the next passes compose in place of the plain text textures; none draws the
@@ -200,6 +203,7 @@ class DanmakuBoardRenderer {
   void setPendingStageEffectFrame(std::optional<LEDStageEffectLaneFrame> frame) {
     pendingStageEffectFrame_ = std::move(frame);
   }
+  const std::optional<LEDStageEffectLaneFrame>& pendingStageEffectFrame() const { return pendingStageEffectFrame_; }
   // Forgets the lane (the effect went, or turned baked): a later effect starts a fresh one.
   void dropStageEffectLane() { stageEffectLane_.reset(); }
   const std::optional<LEDStageEffectLane>& stageEffectLane() const { return stageEffectLane_; }
@@ -336,6 +340,7 @@ class DanmakuBoardRenderer {
   CellTextures cellTextures_;
   LEDBannerMaskCache bannerMasks_;
   LEDObjectSourceCache objectSources_;
+  LEDRecipeRenderAdapter recipeAdapter_;
   // The layers and canvas the next pass composes; none means no composition.
   std::optional<LEDObjectRenderSnapshot> pendingObjectSnapshot_;
   std::optional<LEDStageEffectLaneFrame> pendingStageEffectFrame_;

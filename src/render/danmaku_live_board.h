@@ -171,6 +171,17 @@ class DanmakuLiveBoard {
   std::optional<LEDObjectRenderSnapshot> makeObjectSceneSnapshot(const LEDObjectLiveScene& scene,
                                                                  const DanmakuBoardConfiguration& configuration,
                                                                  QSizeF bounds, double frameTime);
+  // The recipe's primitives at the clock's position for the frame time; none after reporting
+  // why they could not be prepared.
+  std::optional<LEDObjectRenderSnapshot> makeRecipeSnapshot(const LEDRecipeLiveScene& scene,
+                                                            const DanmakuBoardConfiguration& configuration,
+                                                            QSizeF bounds, double frameTime);
+  // A recipe plays its own stage effect, with its banner primitive as the message, on the
+  // recipe's timeline.
+  void takeOverRecipeStageEffect(const LEDRecipeLiveScene& scene, double frameTime);
+  // Prepares a scene's layers; none after reporting why they could not be.
+  template <typename Prepare>
+  std::optional<LEDObjectRenderSnapshot> prepareSceneLayers(Prepare prepare);
   // Puts the message's banner layer first, placed for the scroll it has travelled.
   void addBannerLayer(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times,
                       LEDObjectRenderSnapshot& snapshot);
@@ -206,7 +217,8 @@ class DanmakuLiveBoard {
   double spikeProgressAt(double frameTime) const;
   DanmakuClockNeeds clockNeeds(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times,
                                double spikeProgress) const;
-  void updateViewPacing(DanmakuBoardHostView& view, const DanmakuBoardConfiguration& configuration, bool needsClock);
+  void updateViewPacing(DanmakuBoardHostView& view, const DanmakuBoardConfiguration& configuration, bool needsClock,
+                        double frameTime);
   // Moves the scroll on to the scroll time; the text's origin in the view.
   QPointF advanceTextPosition(const DanmakuBoardConfiguration& configuration, QSizeF bounds, const ApplyTimes& times);
   void writeFrameUniforms(const DanmakuBoardConfiguration& configuration, QSizeF bounds, QPointF textOrigin,

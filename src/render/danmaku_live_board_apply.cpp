@@ -1,6 +1,7 @@
 // Applying a configuration: the incremental part of the live board.
 #include "render/danmaku_live_board.h"
 
+#include "effects/led_recipe_live_scene.h"
 #include "model/board/banner_scroll.h"
 #include "objects/led_object_live_scene.h"
 #include "render/danmaku_scroll_export_clock.h"
@@ -200,8 +201,10 @@ double DanmakuLiveBoard::spikeProgressAt(double frameTime) const {
 DanmakuClockNeeds DanmakuLiveBoard::clockNeeds(const DanmakuBoardConfiguration& configuration, const ApplyTimes& times,
                                                double spikeProgress) const {
   DanmakuClockNeeds needs;
-  needs.stageEffectAnimates = activeStageEffect_ && activeStageEffect_->isActive() && !activeStageEffectReduceMotion_ &&
-                              !configuration.recipeScene;  // a recipe's timeline is its service's to tell
+  // A recipe's effect plays only while the recipe's timeline does.
+  needs.stageEffectAnimates =
+      activeStageEffect_ && activeStageEffect_->isActive() && !activeStageEffectReduceMotion_ &&
+      (!configuration.recipeScene || configuration.recipeScene->isTimelineAnimating(times.frame));
   needs.hasMessage = !configuration.message.isEmpty();
   needs.isCameraSafe = configuration.isCameraSafe;
   needs.scrolls = configuration.playbackMode == DanmakuPlaybackMode::scrolling;
@@ -227,7 +230,7 @@ DanmakuClockNeeds DanmakuLiveBoard::clockNeeds(const DanmakuBoardConfiguration& 
 }
 
 void DanmakuLiveBoard::updateViewPacing(DanmakuBoardHostView& view, const DanmakuBoardConfiguration& configuration,
-                                        bool needsClock) {
+                                        bool needsClock, double frameTime) {
   DanmakuPacingInputs inputs;
   inputs.usesCapturedClock = configuration.usesCapturedClock;
   inputs.needsClock = needsClock;
@@ -237,6 +240,10 @@ void DanmakuLiveBoard::updateViewPacing(DanmakuBoardHostView& view, const Danmak
   if (configuration.objectScene) {
     inputs.objectSceneNeedsContinuousRedraw = configuration.objectScene->needsContinuousRedraw();
     inputs.objectScenePreferredFrameIntervalSeconds = configuration.objectScene->preferredFrameInterval();
+  }
+  if (configuration.recipeScene) {
+    inputs.recipeSceneNeedsContinuousRedraw = configuration.recipeScene->needsContinuousRedraw(frameTime);
+    inputs.recipeScenePreferredFrameIntervalSeconds = configuration.recipeScene->preferredFrameInterval(frameTime);
   }
   inputs.ambientFrameIntervalSeconds = configuration.ambientFrameInterval;
   inputs.objectFrameIntervalSeconds = configuration.objectFrameInterval;
@@ -340,7 +347,7 @@ void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
   const double spikeProgress = spikeProgressAt(times.frame);
   const DanmakuClockNeeds needs = clockNeeds(configuration, times, spikeProgress);
   const bool needsClock = boardNeedsClock(needs);
-  updateViewPacing(view, configuration, needsClock);
+  updateViewPacing(view, configuration, needsClock, times.frame);
   if (canSkipUnchangedApply(changes.any(), needsClock, presentedStaticFrame_)) {
     clock_.lastScrollTimestamp = times.scroll;
     captureRecordingFrame(configuration);

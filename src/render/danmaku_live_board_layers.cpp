@@ -1,6 +1,7 @@
 // Applying a configuration: the layers the object compositor draws in place of the plain text.
 #include "render/danmaku_live_board.h"
 
+#include "effects/led_recipe_live_scene.h"
 #include "model/board/banner_scroll.h"
 #include "objects/led_object_live_scene.h"
 
@@ -21,20 +22,47 @@ bool DanmakuLiveBoard::layerShowsRainbow(const LEDObjectRenderSnapshot::Layer& l
   return false;
 }
 
-std::optional<LEDObjectRenderSnapshot> DanmakuLiveBoard::makeObjectSceneSnapshot(
-    const LEDObjectLiveScene& scene, const DanmakuBoardConfiguration& configuration, QSizeF bounds, double frameTime) {
-  const LEDTextObjectDocument& document = scene.document;
+template <typename Prepare>
+std::optional<LEDObjectRenderSnapshot> DanmakuLiveBoard::prepareSceneLayers(Prepare prepare) {
   try {
-    LEDObjectRenderSnapshot snapshot = renderer_->objectSources().makeSnapshot(
-        document.objects, document.importedStickers, document.unavailableStickerAssets, configuration.fontSelection,
-        scene.imageAssets, scene.symbols, scene.clock.positionAt(frameTime), bounds.width(), bounds.height(), 1.0,
-        configuration.ledPitch, scene.stickers, frameTime, scene.motionPolicy);
+    LEDObjectRenderSnapshot snapshot = prepare();
     renderer_->clearObjectError();
     return snapshot;
   } catch (const LEDObjectRenderError& error) {
     renderer_->reportObjectError(error);
     return std::nullopt;
   }
+}
+
+std::optional<LEDObjectRenderSnapshot> DanmakuLiveBoard::makeObjectSceneSnapshot(
+    const LEDObjectLiveScene& scene, const DanmakuBoardConfiguration& configuration, QSizeF bounds, double frameTime) {
+  const LEDTextObjectDocument& document = scene.document;
+  return prepareSceneLayers([&] {
+    return renderer_->objectSources().makeSnapshot(
+        document.objects, document.importedStickers, document.unavailableStickerAssets, configuration.fontSelection,
+        scene.imageAssets, scene.symbols, scene.clock.positionAt(frameTime), bounds.width(), bounds.height(), 1.0,
+        configuration.ledPitch, scene.stickers, frameTime, scene.motionPolicy);
+  });
+}
+
+std::optional<LEDObjectRenderSnapshot> DanmakuLiveBoard::makeRecipeSnapshot(
+    const LEDRecipeLiveScene& scene, const DanmakuBoardConfiguration& configuration, QSizeF bounds, double frameTime) {
+  return prepareSceneLayers([&] {
+    return renderer_->recipeAdapter().makeSnapshot(scene, scene.slotValues, frameTime,
+                                                   scene.clock.positionAt(frameTime), bounds.width(), bounds.height(),
+                                                   1.0, configuration.ledPitch, scene.motionPolicy);
+  });
+}
+
+void DanmakuLiveBoard::takeOverRecipeStageEffect(const LEDRecipeLiveScene& scene, double frameTime) {
+  activeStageEffect_ = scene.scene().stageEffect;
+  if (const std::optional<LEDRecipeTextContent> banner = scene.bannerTextContent()) {
+    activeStageEffectMessage_ = banner->text;
+    activeStageEffectFont_ = DanmakuFontSelection::systemHeavy();
+    activeStageEffectColor_ = scene.bannerColor(*banner);
+  }
+  activeStageEffectTime_ = scene.stageEffectTime(frameTime);
+  activeStageEffectReduceMotion_ = scene.stageEffectReducesMotion();
 }
 
 std::optional<DanmakuLiveBoard::LayerOutcome> DanmakuLiveBoard::updateObjectLayers(
@@ -44,6 +72,10 @@ std::optional<DanmakuLiveBoard::LayerOutcome> DanmakuLiveBoard::updateObjectLaye
   std::optional<LEDObjectRenderSnapshot> snapshot;
   if (configuration.objectScene) {
     snapshot = makeObjectSceneSnapshot(*configuration.objectScene, configuration, bounds, times.frame);
+    if (!snapshot) return std::nullopt;
+  } else if (configuration.recipeScene) {
+    takeOverRecipeStageEffect(*configuration.recipeScene, times.frame);
+    snapshot = makeRecipeSnapshot(*configuration.recipeScene, configuration, bounds, times.frame);
     if (!snapshot) return std::nullopt;
   } else if (configuration.bannerPaint || activeStageEffect_) {
     snapshot = LEDObjectRenderSnapshot{bounds, {}};

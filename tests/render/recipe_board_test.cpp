@@ -1,0 +1,208 @@
+#include "board_test_support.h"
+#include "effects/led_recipe_live_scene.h"
+#include "effects/recipe_scene_fixtures.h"
+#include "objects/led_object_render_error.h"
+#include "platform/fonts/pinned_fonts.h"
+#include "recording_host_view.h"
+#include "render/danmaku_live_board.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <memory>
+
+namespace lumivane {
+namespace {
+
+using namespace recipe_fixtures;
+
+const bool kFontsPinned = testing::pinTestFonts().ok;
+
+// A 32 × 16 board of 10-point cells, one picture pixel per point.
+constexpr int kWidth = 320;
+constexpr int kHeight = 160;
+constexpr std::int64_t kColumns = 32;
+constexpr std::int64_t kRows = 16;
+
+struct LitCell {
+  std::int64_t column, row;
+  std::array<std::uint8_t, 4> pixel;  // blue, green, red, alpha
+};
+
+class RecipeBoardTest : public testing::GLBoardTest {
+ protected:
+  void SetUp() override {
+    GLBoardTest::SetUp();
+    board_ = std::make_unique<DanmakuLiveBoard>(device_);
+    board_->setMediaClock([this] { return mediaTime_; });
+    view_ = std::make_unique<RecordingHostView>(*device_);
+    view_->bounds = QSizeF(kWidth, kHeight);
+    view_->drawable = QSize(kWidth, kHeight);
+  }
+  void TearDown() override {
+    board_.reset();
+    view_.reset();
+    GLBoardTest::TearDown();
+  }
+
+  DanmakuBoardConfiguration recipeBoard(LEDRecipeLiveScene scene) {
+    DanmakuBoardConfiguration configuration;
+    configuration.materialStyle = LEDMaterialStyle::denseSquare;
+    configuration.playbackMode = DanmakuPlaybackMode::still;
+    configuration.ledPitch = 10;
+    configuration.boardTint = {1, 1, 1};
+    configuration.liveShaderClock = true;
+    configuration.isCameraSafe = true;
+    configuration.recipeScene = std::make_shared<LEDRecipeLiveScene>(std::move(scene));
+    configuration.onObjectRenderError = [this](std::exception_ptr error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const LEDObjectRenderError& reported) {
+        errors_.push_back(reported);
+      }
+    };
+    return configuration;
+  }
+
+  void apply(const DanmakuBoardConfiguration& configuration) {
+    board_->setHostedConfiguration(configuration);
+    board_->apply(*view_, false);
+  }
+
+  std::vector<std::uint8_t> picture() {
+    const auto drawn = board_->renderer().renderSnapshotPixelBuffer(kWidth, kHeight);
+    EXPECT_TRUE(drawn);
+    return drawn ? drawn->bgraBytes : std::vector<std::uint8_t>{};
+  }
+  std::vector<LitCell> litCells() {
+    const auto drawn = board_->renderer().renderSnapshotPixelBuffer(kWidth, kHeight);
+    EXPECT_TRUE(drawn);
+    std::vector<LitCell> lit;
+    if (!drawn) return lit;
+    for (std::int64_t row = 0; row < kRows; ++row) {
+      for (std::int64_t column = 0; column < kColumns; ++column) {
+        const Pixel pixel = cellCentre(*drawn, kColumns, kRows, column, row);
+        if (brightest(pixel) > 100) lit.push_back({column, row, pixel});
+      }
+    }
+    return lit;
+  }
+
+  // The sample scene with only the named primitive.
+  static LEDRecipeLiveScene onlyPrimitive(const std::string& id) {
+    LEDRecipeLiveScene scene = sampleScene();
+    auto& primitives = scene.contents.pack.scene.primitives;
+    std::erase_if(primitives, [&](const LEDRecipePrimitive& primitive) { return primitive.id != id; });
+    return scene;
+  }
+
+  double mediaTime_ = 100;
+  std::unique_ptr<DanmakuLiveBoard> board_;
+  std::unique_ptr<RecordingHostView> view_;
+  std::vector<LEDObjectRenderError> errors_;
+};
+
+TEST_F(RecipeBoardTest, EachPrimitiveLightsCellsInItsRegion) {
+  ASSERT_TRUE(kFontsPinned);
+  // The top region is the upper half of the board; the bottom one a centred 80-point square
+  // in the lower half, the image in its left half and the star in its right.
+  struct Case {
+    const char* primitive;
+    std::int64_t firstRow, lastRow, firstColumn, lastColumn;
+    int channel;  // the colour channel its lit cells favour: 0 blue, 2 red; -1 any
+  };
+  const Case cases[] = {
+      {"title", 0, 7, 0, 31, 2},
+      {"ring", 0, 7, 16, 31, -1},
+      {"logo", 8, 15, 12, 15, 0},
+      {"star", 8, 15, 16, 19, 0},
+  };
+  for (const Case& c : cases) {
+    apply(recipeBoard(onlyPrimitive(c.primitive)));
+    ASSERT_TRUE(errors_.empty()) << c.primitive << ": " << errors_.front().what();
+    const auto lit = litCells();
+    EXPECT_GE(lit.size(), 2u) << c.primitive;
+    for (const LitCell& cell : lit) {
+      EXPECT_TRUE(cell.row >= c.firstRow && cell.row <= c.lastRow && cell.column >= c.firstColumn &&
+                  cell.column <= c.lastColumn)
+          << c.primitive << " lit cell " << cell.column << ", " << cell.row;
+      if (c.channel >= 0) {
+        EXPECT_GT(int{cell.pixel[static_cast<std::size_t>(c.channel)]}, int{cell.pixel[1]} + 60)
+            << c.primitive << " colour at " << cell.column << ", " << cell.row;
+      }
+    }
+  }
+}
+
+TEST_F(RecipeBoardTest, TheSameSceneOnAnyCanvasSizeDrawsTheSamePicture) {
+  ASSERT_TRUE(kFontsPinned);
+  apply(recipeBoard(sampleScene(1, 1)));
+  const auto unit = picture();
+  apply(recipeBoard(sampleScene(100, 50)));
+  const auto scaled = picture();
+  ASSERT_TRUE(errors_.empty());
+  ASSERT_FALSE(unit.empty());
+  EXPECT_EQ(unit, scaled);
+}
+
+TEST_F(RecipeBoardTest, ChangingOnlyATintRecolorsWithoutNewRasters) {
+  ASSERT_TRUE(kFontsPinned);
+  LEDRecipeLiveScene scene = onlyPrimitive("title");
+  apply(recipeBoard(scene));
+  const auto prepared = board_->renderer().recipeAdapter().preparationCount();
+  for (const LitCell& cell : litCells()) EXPECT_GT(int{cell.pixel[2]}, int{cell.pixel[0]} + 60) << "red";
+
+  auto& title = std::get<LEDRecipeTextContent>(scene.contents.pack.scene.primitives[0].content);
+  title.tint = Color::named(Color::Kind::blue);
+  apply(recipeBoard(scene));
+  const auto lit = litCells();
+  ASSERT_FALSE(lit.empty());
+  for (const LitCell& cell : lit) EXPECT_GT(int{cell.pixel[0]}, int{cell.pixel[2]} + 60) << "blue";
+  EXPECT_EQ(board_->renderer().recipeAdapter().preparationCount(), prepared);
+}
+
+TEST_F(RecipeBoardTest, AFailureCarriesItsDetailAndIsToldOnce) {
+  ASSERT_TRUE(kFontsPinned);
+  LEDRecipeLiveScene scene = sampleScene();
+  scene.contents.files.clear();  // the image's bytes are gone
+  const DanmakuBoardConfiguration configuration = recipeBoard(scene);
+  apply(configuration);
+  view_->paused = false;
+  apply(configuration);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0].kind(), LEDObjectRenderError::Kind::missingRecipeSource);
+  ASSERT_TRUE(errors_[0].detail());
+  EXPECT_NE(errors_[0].detail()->find("logo"), std::string::npos) << *errors_[0].detail();
+  EXPECT_TRUE(view_->paused);
+}
+
+TEST_F(RecipeBoardTest, TheBannerPrimitivePlaysAsTheStageEffectsMessage) {
+  ASSERT_TRUE(kFontsPinned);
+  LEDRecipeLiveScene scene = onlyPrimitive("title");
+  LEDRecipeScene& recipe = scene.contents.pack.scene;
+  recipe.primitives[0].id = LEDRecipePrimitive::kBannerID;
+  recipe.bindings.clear();
+  std::get<LEDRecipeTextContent>(recipe.primitives[0].content).text = QStringLiteral("HAPPY");
+  recipe.stageEffect = LEDStageEffect::nagaoka();
+  scene.clock = LEDObjectPlaybackClock{0, 10, std::nullopt};  // stopped
+
+  DanmakuBoardConfiguration configuration = recipeBoard(scene);
+  configuration.message = QStringLiteral("ignored while the recipe plays");
+  view_->paused = false;
+  apply(configuration);
+  ASSERT_TRUE(errors_.empty());
+  const auto& lane = board_->renderer().pendingStageEffectFrame();
+  ASSERT_TRUE(lane);
+  EXPECT_EQ(lane->message, QStringLiteral("HAPPY"));
+  EXPECT_EQ(lane->color, Color::named(Color::Kind::red)) << "the banner's tint";
+  EXPECT_TRUE(board_->renderer().pendingObjectSnapshot()->layers.empty()) << "no layer of its own";
+  EXPECT_TRUE(view_->paused) << "a stopped recipe holds its effect still";
+
+  configuration.recipeScene->clock = LEDObjectPlaybackClock{0, 10, mediaTime_};
+  apply(configuration);
+  EXPECT_FALSE(view_->paused) << "a playing recipe plays its effect";
+  EXPECT_GE(litCells().size(), 10u) << "the message and the show";
+}
+
+}  // namespace
+}  // namespace lumivane
