@@ -10,15 +10,6 @@ namespace {
 // The tolerance of an appear span's ends: one unit in the last place of 1.
 constexpr double kSpanTolerance = 2.220446049250313e-16;  // 2^-52
 
-bool paintAnimates(const std::optional<LEDTextPaint>& paint) {
-  if (!paint) return false;
-  if (const auto* solid = std::get_if<LEDTextPaint::Solid>(&paint->value)) {
-    return solid->color.kind == DanmakuColorMode::Kind::rainbow;
-  }
-  if (const auto* rainbow = std::get_if<LEDTextPaint::CharacterRainbow>(&paint->value)) return rainbow->animated;
-  return false;
-}
-
 // A sticker plays on its own only when its animation repeats and changes something: a track,
 // or an indexed layer that flips between frames.
 bool assetLoopsAnimation(const LEDStickerAsset& asset) {
@@ -69,7 +60,7 @@ bool LEDRecipeLiveScene::hasSymbolOrStickerMotion(double nowSeconds) const {
   for (const LEDRecipePrimitive& primitive : recipe.primitives) {
     if (!(primitive.appear.start <= sceneTime && sceneTime <= primitive.appear.end)) continue;
     if (const auto* text = std::get_if<LEDRecipeTextContent>(&primitive.content)) {
-      if (paintAnimates(text->paint)) return true;
+      if (text->paint && text->paint->animates()) return true;
     } else if (const auto* symbol = std::get_if<LEDRecipeSymbolContent>(&primitive.content)) {
       if (objectsMove && symbol->motion != LEDSymbolMotion::none) return true;
     } else if (const auto* sticker = std::get_if<LEDRecipeStickerContent>(&primitive.content)) {

@@ -15,15 +15,6 @@ bool exactlyEqual(const std::optional<QRectF>& a, const std::optional<QRectF>& b
   return a->x() == b->x() && a->y() == b->y() && a->width() == b->width() && a->height() == b->height();
 }
 
-bool paintAnimates(const std::optional<LEDTextPaint>& paint) {
-  if (!paint) return false;
-  if (const auto* solid = std::get_if<LEDTextPaint::Solid>(&paint->value)) {
-    return solid->color.kind == DanmakuColorMode::Kind::rainbow;
-  }
-  if (const auto* rainbow = std::get_if<LEDTextPaint::CharacterRainbow>(&paint->value)) return rainbow->animated;
-  return false;
-}
-
 }  // namespace
 
 bool operator==(const LEDObjectRenderSnapshot::VisualIdentity::Layer& a,
@@ -68,7 +59,7 @@ LEDObjectRenderSnapshot::VisualIdentity LEDObjectRenderSnapshot::visualIdentity(
     entry.visible = layer.isVisible;
     entry.mirrored = layer.mirrored;
     entry.textPaint = layer.textPaint;
-    entry.paintTime = paintAnimates(layer.textPaint) ? layer.paintTime : 0;
+    entry.paintTime = layer.textPaint && layer.textPaint->animates() ? layer.paintTime : 0;
     entry.tintPacking = layer.tintPacking;
     entry.clipRect = layer.clipRect;
     entry.symbolEffect = layer.symbolEffect;

@@ -11,15 +11,6 @@ namespace {
 // The tolerance of a window's ends: one unit in the last place of 1.
 constexpr double kWindowTolerance = 2.220446049250313e-16;  // 2^-52
 
-bool paintAnimates(const std::optional<LEDTextPaint>& paint) {
-  if (!paint) return false;
-  if (const auto* solid = std::get_if<LEDTextPaint::Solid>(&paint->value)) {
-    return solid->color.kind == DanmakuColorMode::Kind::rainbow;
-  }
-  if (const auto* rainbow = std::get_if<LEDTextPaint::CharacterRainbow>(&paint->value)) return rainbow->animated;
-  return false;
-}
-
 // A sticker animates on its own when a track drives it or an indexed layer flips frames; vector
 // frames change only through a track.
 bool assetAnimates(const LEDStickerAsset& asset) {
@@ -48,7 +39,7 @@ bool LEDTextObjectDocument::hasSymbolOrStickerMotion(const LEDSymbolCatalog& sym
   for (const LEDTextObject& object : objects) {
     if (!object.isDrawable()) continue;
     if (positionSeconds < object.visibleStart || positionSeconds > object.visibleEnd) continue;
-    if (paintAnimates(object.textPaint)) return true;
+    if (object.textPaint && object.textPaint->animates()) return true;
 
     if (const auto* symbol = std::get_if<LEDSymbolObjectRef>(&object.content)) {
       const LEDSymbolDefinition* definition = symbols.definition(symbol->symbolID, symbol->contentHash);

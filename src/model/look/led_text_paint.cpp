@@ -62,4 +62,10 @@ std::array<Float4, 4> compositorUniform(const std::optional<LEDTextPaint>& paint
   return uniform;
 }
 
+bool LEDTextPaint::animates() const {
+  if (const auto* solid = std::get_if<Solid>(&value)) return solid->color.kind == DanmakuColorMode::Kind::rainbow;
+  if (const auto* rainbow = std::get_if<CharacterRainbow>(&value)) return rainbow->animated;
+  return false;
+}
+
 }  // namespace lumivane

@@ -33,6 +33,9 @@ struct LEDTextPaint {
 
   std::variant<Solid, Gradient, CharacterRainbow> value;
 
+  // Whether the paint changes with time: a solid rainbow, or a character rainbow set to move.
+  bool animates() const;
+
   // {"kind": "solid"|"gradient"|"characterRainbow", then the keys of that case}.
   // Decoding requires every key of its case.
   Json toJson() const;
