@@ -1,19 +1,18 @@
 #pragma once
 
+#include "platform/shared_lru_cache.h"
 #include "text/danmaku_font_selection.h"
 #include "text/danmaku_text_mask.h"
 #include "text/led_text_layout.h"
 
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace lumivane {
 
@@ -55,27 +54,13 @@ class LEDObjectGlyphSourceCache {
   static std::int64_t cost(const DanmakuTextMask& mask);
 
   // How many masks this cache has drawn, stored or not.
-  std::uint64_t drawCount() const;
-  std::size_t entryCount() const;
-  std::int64_t totalBytes() const;
+  std::uint64_t drawCount() const { return drawCount_; }
+  std::size_t entryCount() const { return masks_.entryCount(); }
+  std::int64_t totalBytes() const { return masks_.totalBytes(); }
 
  private:
-  struct Entry {
-    std::string key;
-    std::shared_ptr<const DanmakuTextMask> mask;
-    std::int64_t cost = 0;
-  };
-
-  void store(const std::string& key, std::shared_ptr<const DanmakuTextMask> mask);
-
-  const std::size_t maxEntries_;
-  const std::int64_t maxBytes_;
-  mutable std::mutex mutex_;
-  // guarded by mutex_
-  std::list<Entry> entries_;  // most recently used first
-  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
-  std::int64_t totalBytes_ = 0;
-  std::uint64_t drawCount_ = 0;
+  SharedLRUCache<DanmakuTextMask> masks_;
+  std::atomic<std::uint64_t> drawCount_ = 0;
 };
 
 }  // namespace lumivane

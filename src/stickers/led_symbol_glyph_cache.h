@@ -1,14 +1,13 @@
 #pragma once
 
+#include "platform/shared_lru_cache.h"
 #include "stickers/led_symbol_glyph_mask.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 
 namespace lumivane {
 
@@ -39,26 +38,13 @@ class LEDSymbolGlyphCache {
   static std::string key(const LEDSymbolDefinition& definition, double width, double height);
 
   // How many masks this cache has drawn, stored or not.
-  std::uint64_t drawCount() const;
-  std::size_t entryCount() const;
-  std::int64_t totalBytes() const;
+  std::uint64_t drawCount() const { return drawCount_; }
+  std::size_t entryCount() const { return masks_.entryCount(); }
+  std::int64_t totalBytes() const { return masks_.totalBytes(); }
 
  private:
-  struct Entry {
-    std::string key;
-    std::shared_ptr<const LEDSymbolGlyphMask> mask;
-    std::int64_t cost = 0;
-  };
-
-  void store(const std::string& key, std::shared_ptr<const LEDSymbolGlyphMask> mask);
-
-  const std::size_t maxEntries_;
-  const std::int64_t maxBytes_;
-  mutable std::mutex mutex_;
-  std::list<Entry> entries_;  // most recently used first
-  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
-  std::int64_t totalBytes_ = 0;
-  std::uint64_t drawCount_ = 0;
+  SharedLRUCache<LEDSymbolGlyphMask> masks_;
+  std::atomic<std::uint64_t> drawCount_ = 0;
 };
 
 }  // namespace lumivane
