@@ -1,15 +1,11 @@
-#include "board_test_support.h"
 #include "objects/led_object_live_scene.h"
-#include "objects/led_object_render_error.h"
 #include "objects/object_scene_fixtures.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "recording_host_view.h"
-#include "render/danmaku_live_board.h"
+#include "scene_board_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <exception>
 #include <memory>
 
 namespace lumivane {
@@ -18,12 +14,6 @@ namespace {
 using namespace object_fixtures;
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
-
-// A 32 × 16 board of 10-point cells, one picture pixel per point.
-constexpr int kWidth = 320;
-constexpr int kHeight = 160;
-constexpr std::int64_t kColumns = 32;
-constexpr std::int64_t kRows = 16;
 
 LEDTextObject posed(LEDTextObject object, double centerX, double centerY, double scale) {
   for (LEDTextObjectKeyframe& key : object.keyframes) {
@@ -67,69 +57,24 @@ std::shared_ptr<LEDObjectLiveScene> fourObjectScene() {
   return scene;
 }
 
-class ObjectSceneBoardTest : public testing::GLBoardTest {
+class ObjectSceneBoardTest : public testing::SceneBoardTest {
  protected:
-  void SetUp() override {
-    GLBoardTest::SetUp();
-    board_ = std::make_unique<DanmakuLiveBoard>(device_);
-    board_->setMediaClock([this] { return mediaTime_; });
-    view_ = std::make_unique<RecordingHostView>(*device_);
-    view_->bounds = QSizeF(kWidth, kHeight);
-    view_->drawable = QSize(kWidth, kHeight);
-  }
-  void TearDown() override {
-    board_.reset();
-    view_.reset();
-    GLBoardTest::TearDown();
-  }
-
   DanmakuBoardConfiguration sceneBoard(std::shared_ptr<LEDObjectLiveScene> scene) {
-    DanmakuBoardConfiguration configuration;
-    configuration.materialStyle = LEDMaterialStyle::denseSquare;
-    configuration.playbackMode = DanmakuPlaybackMode::still;
-    configuration.ledPitch = 10;
-    configuration.boardTint = {1, 1, 1};
-    configuration.liveShaderClock = true;
+    DanmakuBoardConfiguration configuration = SceneBoardTest::sceneBoard();
     configuration.objectScene = std::move(scene);
-    configuration.onObjectRenderError = [this](std::exception_ptr error) {
-      try {
-        std::rethrow_exception(error);
-      } catch (const LEDObjectRenderError& reported) {
-        errors_.push_back(reported);
-      }
-    };
     return configuration;
-  }
-
-  void apply(const DanmakuBoardConfiguration& configuration) {
-    board_->setHostedConfiguration(configuration);
-    board_->apply(*view_, false);
   }
 
   // The columns of the lit cells of the composed board, as fractions of its width.
   std::vector<double> litColumns() {
-    const auto picture = board_->renderer().renderSnapshotPixelBuffer(kWidth, kHeight);
-    EXPECT_TRUE(picture);
-    std::vector<double> lit;
-    if (!picture) return lit;
-    for (std::int64_t row = 0; row < kRows; ++row) {
-      for (std::int64_t column = 0; column < kColumns; ++column) {
-        if (brightest(cellCentre(*picture, kColumns, kRows, column, row)) > 100) {
-          lit.push_back((static_cast<double>(column) + 0.5) / kColumns);
-        }
-      }
-    }
-    return lit;
+    std::vector<double> columns;
+    for (const LitCell& cell : litCells()) columns.push_back((static_cast<double>(cell.column) + 0.5) / kColumns);
+    return columns;
   }
   static int litNear(const std::vector<double>& columns, double x) {
     return static_cast<int>(
         std::count_if(columns.begin(), columns.end(), [x](double column) { return std::abs(column - x) < 0.1; }));
   }
-
-  double mediaTime_ = 100;
-  std::unique_ptr<DanmakuLiveBoard> board_;
-  std::unique_ptr<RecordingHostView> view_;
-  std::vector<LEDObjectRenderError> errors_;
 };
 
 TEST_F(ObjectSceneBoardTest, EachObjectLightsTheCellsWhereItStands) {

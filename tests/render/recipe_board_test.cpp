@@ -1,14 +1,10 @@
-#include "board_test_support.h"
 #include "effects/led_recipe_live_scene.h"
 #include "effects/recipe_scene_fixtures.h"
-#include "objects/led_object_render_error.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "recording_host_view.h"
-#include "render/danmaku_live_board.h"
+#include "scene_board_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <exception>
 #include <memory>
 
 namespace lumivane {
@@ -18,74 +14,13 @@ using namespace recipe_fixtures;
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-// A 32 × 16 board of 10-point cells, one picture pixel per point.
-constexpr int kWidth = 320;
-constexpr int kHeight = 160;
-constexpr std::int64_t kColumns = 32;
-constexpr std::int64_t kRows = 16;
-
-struct LitCell {
-  std::int64_t column, row;
-  std::array<std::uint8_t, 4> pixel;  // blue, green, red, alpha
-};
-
-class RecipeBoardTest : public testing::GLBoardTest {
+class RecipeBoardTest : public testing::SceneBoardTest {
  protected:
-  void SetUp() override {
-    GLBoardTest::SetUp();
-    board_ = std::make_unique<DanmakuLiveBoard>(device_);
-    board_->setMediaClock([this] { return mediaTime_; });
-    view_ = std::make_unique<RecordingHostView>(*device_);
-    view_->bounds = QSizeF(kWidth, kHeight);
-    view_->drawable = QSize(kWidth, kHeight);
-  }
-  void TearDown() override {
-    board_.reset();
-    view_.reset();
-    GLBoardTest::TearDown();
-  }
-
   DanmakuBoardConfiguration recipeBoard(LEDRecipeLiveScene scene) {
-    DanmakuBoardConfiguration configuration;
-    configuration.materialStyle = LEDMaterialStyle::denseSquare;
-    configuration.playbackMode = DanmakuPlaybackMode::still;
-    configuration.ledPitch = 10;
-    configuration.boardTint = {1, 1, 1};
-    configuration.liveShaderClock = true;
+    DanmakuBoardConfiguration configuration = sceneBoard();
     configuration.isCameraSafe = true;
     configuration.recipeScene = std::make_shared<LEDRecipeLiveScene>(std::move(scene));
-    configuration.onObjectRenderError = [this](std::exception_ptr error) {
-      try {
-        std::rethrow_exception(error);
-      } catch (const LEDObjectRenderError& reported) {
-        errors_.push_back(reported);
-      }
-    };
     return configuration;
-  }
-
-  void apply(const DanmakuBoardConfiguration& configuration) {
-    board_->setHostedConfiguration(configuration);
-    board_->apply(*view_, false);
-  }
-
-  std::vector<std::uint8_t> picture() {
-    const auto drawn = board_->renderer().renderSnapshotPixelBuffer(kWidth, kHeight);
-    EXPECT_TRUE(drawn);
-    return drawn ? drawn->bgraBytes : std::vector<std::uint8_t>{};
-  }
-  std::vector<LitCell> litCells() {
-    const auto drawn = board_->renderer().renderSnapshotPixelBuffer(kWidth, kHeight);
-    EXPECT_TRUE(drawn);
-    std::vector<LitCell> lit;
-    if (!drawn) return lit;
-    for (std::int64_t row = 0; row < kRows; ++row) {
-      for (std::int64_t column = 0; column < kColumns; ++column) {
-        const Pixel pixel = cellCentre(*drawn, kColumns, kRows, column, row);
-        if (brightest(pixel) > 100) lit.push_back({column, row, pixel});
-      }
-    }
-    return lit;
   }
 
   // The sample scene with only the named primitive.
@@ -95,11 +30,6 @@ class RecipeBoardTest : public testing::GLBoardTest {
     std::erase_if(primitives, [&](const LEDRecipePrimitive& primitive) { return primitive.id != id; });
     return scene;
   }
-
-  double mediaTime_ = 100;
-  std::unique_ptr<DanmakuLiveBoard> board_;
-  std::unique_ptr<RecordingHostView> view_;
-  std::vector<LEDObjectRenderError> errors_;
 };
 
 TEST_F(RecipeBoardTest, EachPrimitiveLightsCellsInItsRegion) {
@@ -141,8 +71,8 @@ TEST_F(RecipeBoardTest, TheSameSceneOnAnyCanvasSizeDrawsTheSamePicture) {
   apply(recipeBoard(sampleScene(100, 50)));
   const auto scaled = picture();
   ASSERT_TRUE(errors_.empty());
-  ASSERT_FALSE(unit.empty());
-  EXPECT_EQ(unit, scaled);
+  ASSERT_TRUE(unit && scaled);
+  EXPECT_EQ(unit->bgraBytes, scaled->bgraBytes);
 }
 
 TEST_F(RecipeBoardTest, ChangingOnlyATintRecolorsWithoutNewRasters) {
