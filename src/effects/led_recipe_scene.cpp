@@ -51,8 +51,9 @@ LEDRecipeSlotValues LEDRecipeScene::resolvedSlotValues(const LEDRecipeSlotValues
   for (const auto& [key, value] : slotValues) table.insert_or_assign(key, value);
   for (const auto& [key, value] : liveValues) {
     // Only the first slot of an id judges a live value.
+    const std::string& slotID = key;  // clang before 16 cannot capture a structured binding
     const auto slot = std::find_if(recipeSlots.begin(), recipeSlots.end(),
-                                   [&key](const LEDRecipeSlot& candidate) { return candidate.id() == key; });
+                                   [&slotID](const LEDRecipeSlot& candidate) { return candidate.id() == slotID; });
     if (slot != recipeSlots.end() && slot->accepts(value)) table.insert_or_assign(key, value);
   }
   return table;
