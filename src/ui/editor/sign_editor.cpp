@@ -1,17 +1,26 @@
 #include "ui/editor/sign_editor.h"
 
 #include "platform/date.h"
+#include "ui/editor/pasted_text.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 #include <utility>
 
 namespace lumivane {
@@ -20,90 +29,123 @@ namespace {
 
 constexpr int kBlinkMilliseconds = 530;
 
-enum class KeyAction {
-  None,
-  Commit,
-  Cancel,
-  Insert,
-  LineBreak,
-  DeleteBackward,
-  DeleteWordBackward,
-  DeleteForward,
-  Left,
-  Right,
-  Home,
-  End,
-  SelectAll,
-};
-
-bool isTypedText(const QString& text) {
-  if (text.isEmpty()) return false;
-  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+bool isCommitKey(const QKeyEvent& event) {
+  return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+         event.modifiers().testFlag(Qt::ControlModifier);
 }
 
-KeyAction keyActionOf(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  const bool control = modifiers.testFlag(Qt::ControlModifier);
-  switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return control ? KeyAction::Commit : KeyAction::LineBreak;
-    case Qt::Key_Escape:
-      return KeyAction::Cancel;
-    case Qt::Key_Backspace:
-      return control ? KeyAction::DeleteWordBackward : KeyAction::DeleteBackward;
-    case Qt::Key_Delete:
-      return KeyAction::DeleteForward;
-    case Qt::Key_Left:
-      return KeyAction::Left;
-    case Qt::Key_Right:
-      return KeyAction::Right;
-    case Qt::Key_Home:
-    case Qt::Key_Up:
-      return KeyAction::Home;
-    case Qt::Key_End:
-    case Qt::Key_Down:
-      return KeyAction::End;
-    case Qt::Key_A:
-      if (control) return KeyAction::SelectAll;
-      break;
-    default:
-      break;
+bool isCancelKey(const QKeyEvent& event) { return event.key() == Qt::Key_Escape; }
+
+bool isLineMove(const QKeyEvent& event) {
+  return event.matches(QKeySequence::MoveToPreviousLine) || event.matches(QKeySequence::MoveToNextLine) ||
+         event.matches(QKeySequence::SelectPreviousLine) || event.matches(QKeySequence::SelectNextLine);
+}
+
+// Redo's second key on Linux desktops, which not every key theme lists.
+bool isRedoAlias(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Y && event.modifiers() == Qt::ControlModifier;
+}
+
+// The keys a text field acts on, which must reach the editor rather than a shortcut of the
+// window or the application while it has the focus.
+bool isEditingKey(const QKeyEvent& event) {
+  static constexpr QKeySequence::StandardKey kKeys[] = {
+      QKeySequence::Undo,
+      QKeySequence::Redo,
+      QKeySequence::Cut,
+      QKeySequence::Copy,
+      QKeySequence::Paste,
+      QKeySequence::SelectAll,
+      QKeySequence::Delete,
+      QKeySequence::Backspace,
+      QKeySequence::DeleteStartOfWord,
+      QKeySequence::DeleteEndOfWord,
+      QKeySequence::DeleteEndOfLine,
+      QKeySequence::DeleteCompleteLine,
+      QKeySequence::MoveToNextChar,
+      QKeySequence::MoveToPreviousChar,
+      QKeySequence::MoveToNextWord,
+      QKeySequence::MoveToPreviousWord,
+      QKeySequence::MoveToStartOfLine,
+      QKeySequence::MoveToEndOfLine,
+      QKeySequence::MoveToStartOfDocument,
+      QKeySequence::MoveToEndOfDocument,
+      QKeySequence::SelectNextChar,
+      QKeySequence::SelectPreviousChar,
+      QKeySequence::SelectNextWord,
+      QKeySequence::SelectPreviousWord,
+      QKeySequence::SelectStartOfLine,
+      QKeySequence::SelectEndOfLine,
+      QKeySequence::SelectStartOfDocument,
+      QKeySequence::SelectEndOfDocument,
+      QKeySequence::InsertParagraphSeparator,
+      QKeySequence::InsertLineSeparator,
+  };
+  for (const QKeySequence::StandardKey key : kKeys) {
+    if (event.matches(key)) return true;
   }
-  if (control || modifiers.testFlag(Qt::MetaModifier)) return KeyAction::None;
-  return isTypedText(event.text()) ? KeyAction::Insert : KeyAction::None;
+  if (isCommitKey(event) || isCancelKey(event) || isLineMove(event) || isRedoAlias(event)) return true;
+  const bool typed = !event.text().isEmpty() && event.text().front().isPrint();
+  return typed && (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
 }
 
-// The boundary of the whole character before or after `position`.
-qsizetype graphemeStep(const QString& text, qsizetype position, bool forward) {
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  finder.setPosition(position);
-  const qsizetype next = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
-  return next < 0 ? (forward ? text.size() : 0) : next;
+// Keys that only ever type or delete text, never navigate a menu.
+bool isTyping(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) return true;
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = event.text();
+  return !text.isEmpty() && text.front().isPrint() && text != QStringLiteral(" ");
 }
 
-// The start of the word before `position`: spaces before it are skipped, then the word.
-qsizetype wordStartBefore(const QString& text, qsizetype position) {
-  qsizetype start = position;
-  while (start > 0 && text.at(start - 1).isSpace()) --start;
-  while (start > 0 && !text.at(start - 1).isSpace()) --start;
-  return start;
+// The start of the line holding `position`.
+qsizetype lineStartAt(const QString& text, qsizetype position) {
+  return position <= 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), position - 1) + 1;
+}
+
+qsizetype lineEndAt(const QString& text, qsizetype position) {
+  const qsizetype end = text.indexOf(QLatin1Char('\n'), position);
+  return end < 0 ? text.size() : end;
+}
+
+// Grapheme boundaries from `from` to `to`, both included.
+std::vector<qsizetype> characterBoundaries(const QString& text, qsizetype from, qsizetype to) {
+  std::vector<qsizetype> boundaries{from};
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  graphemes.setPosition(from);
+  for (qsizetype next = graphemes.toNextBoundary(); next >= 0 && next <= to; next = graphemes.toNextBoundary()) {
+    boundaries.push_back(next);
+  }
+  if (boundaries.back() != to) boundaries.push_back(to);
+  return boundaries;
 }
 
 }  // namespace
 
 SignEditor::SignEditor(SignEditorSetup setup, QWidget* parent)
-    : QWidget(parent), setup_(std::move(setup)), raster_(setup_.raster), mirrored_(setup_.mirrored) {
+    : QPlainTextEdit(parent), setup_(std::move(setup)), raster_(setup_.raster), mirrored_(setup_.mirrored) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
+  viewport()->setAutoFillBackground(false);
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // One line of the document is one line of the message, never wrapped by a layout nobody sees.
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setTabChangesFocus(true);
+  // Drops would land where the widget's own invisible layout puts them.
+  setAcceptDrops(false);
+  setContextMenuPolicy(Qt::NoContextMenu);
   setAccessibleName(tr("Message"));
 
-  text_ = setup_.readText ? setup_.readText() : QString();
-  anchor_ = cursor_ = text_.size();
-  lastReported_ = text_;
+  setPlainText(setup_.readText ? setup_.readText() : QString());
+  moveCaret(documentText().size(), false);
+  lastReported_ = text();
   pendingInsertionPoint_ = setup_.initialPoint;
+  connect(this, &QPlainTextEdit::textChanged, this, &SignEditor::documentChanged);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SignEditor::selectionMoved);
+  connect(this, &QPlainTextEdit::selectionChanged, this, &SignEditor::selectionMoved);
   queue_ = new EditorRasterQueue(
       [this](const RasterRequest& request, std::shared_ptr<const DanmakuTextMask> mask) {
         applyRaster(request, std::move(mask));
@@ -112,6 +154,9 @@ SignEditor::SignEditor(SignEditorSetup setup, QWidget* parent)
   requestRaster();
   blink_.start(kBlinkMilliseconds, this);
   qApp->installEventFilter(this);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive) endUnlessTheApplicationStaysActive();
+  });
 }
 
 SignEditor::~SignEditor() {
@@ -120,41 +165,58 @@ SignEditor::~SignEditor() {
   qApp->removeEventFilter(this);
 }
 
+QString SignEditor::documentText() const {
+  QString raw = document()->toRawText();
+  for (QChar& c : raw) {
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+  }
+  return raw;
+}
+
 QString SignEditor::text() const {
-  if (marked_.isEmpty()) return text_;
-  QString spliced = text_;
-  spliced.insert(cursor_, marked_);
+  QString spliced = documentText();
+  if (!marked_.isEmpty()) spliced.insert(textCursor().position(), marked_);
   return spliced;
 }
 
 void SignEditor::adoptText(const QString& text) {
-  if (!marked_.isEmpty() || text == text_) return;
-  text_ = text;
-  lastReported_ = text;
-  anchor_ = std::clamp<qsizetype>(anchor_, 0, text_.size());
-  cursor_ = std::clamp<qsizetype>(cursor_, 0, text_.size());
+  if (!marked_.isEmpty() || text == documentText()) return;
+  const TextRange kept = selection();
+  // An edit of the document like any other, so that Undo can take it back too.
+  adopting_ = true;
+  QTextCursor all(document());
+  all.select(QTextCursor::Document);
+  all.insertText(text);
+  adopting_ = false;
+  lastReported_ = this->text();
+  setSelection(kept);
   requestRaster();
   publishInk();
 }
 
 TextRange SignEditor::selection() const {
   if (!marked_.isEmpty()) return {caretPosition(), 0};
-  return {std::min(anchor_, cursor_), std::abs(cursor_ - anchor_)};
+  const QTextCursor cursor = textCursor();
+  return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
 }
 
 void SignEditor::setSelection(TextRange range) {
-  anchor_ = std::clamp<qsizetype>(range.location, 0, text_.size());
-  cursor_ = std::clamp<qsizetype>(range.end(), anchor_, text_.size());
+  const qsizetype size = documentText().size();
+  const qsizetype start = std::clamp<qsizetype>(range.location, 0, size);
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(static_cast<int>(start));
+  cursor.setPosition(static_cast<int>(std::clamp<qsizetype>(range.end(), start, size)), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
   caretVisible_ = true;
   publishInk();
 }
 
 std::optional<TextRange> SignEditor::markedRange() const {
   if (marked_.isEmpty()) return std::nullopt;
-  return TextRange{cursor_, marked_.size()};
+  return TextRange{textCursor().position(), marked_.size()};
 }
 
-qsizetype SignEditor::caretPosition() const { return cursor_ + marked_.size(); }
+qsizetype SignEditor::caretPosition() const { return textCursor().position() + marked_.size(); }
 
 void SignEditor::setRasterParameters(const RasterParameters& parameters) {
   raster_ = parameters;
@@ -166,64 +228,120 @@ QPointF SignEditor::boardPoint(QPointF point) const {
 }
 
 void SignEditor::pressAt(QPointF point, int clickCount) {
-  const qsizetype c = std::min(geometry_.characterIndex(boardPoint(point)), text_.size());
+  const qsizetype size = documentText().size();
+  const qsizetype c = std::min(geometry_.characterIndex(boardPoint(point)), size);
   const auto& fragments = geometry_.fragments();
   const auto under = std::find_if(fragments.begin(), fragments.end(), [&](const TextRange& f) { return f.end() >= c; });
   if (clickCount > 1 && under != fragments.end()) {
-    anchor_ = under->location;
-    cursor_ = std::min(under->end(), text_.size());
+    setSelection({under->location, std::min(under->end(), size) - under->location});
   } else {
-    anchor_ = cursor_ = c;
+    moveCaret(c, false);
   }
-  caretVisible_ = true;
-  publishInk();
 }
 
 void SignEditor::dragTo(QPointF point) {
-  cursor_ = std::min(geometry_.characterIndex(boardPoint(point)), text_.size());
-  caretVisible_ = true;
-  publishInk();
+  moveCaret(std::min(geometry_.characterIndex(boardPoint(point)), documentText().size()), true);
+}
+
+void SignEditor::pastePrimarySelectionAt(QPointF point) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection() || isReadOnly()) return;
+  const QMimeData* primary = clipboard->mimeData(QClipboard::Selection);
+  if (primary == nullptr || !canInsertFromMimeData(primary)) return;
+  pressAt(point);
+  insertFromMimeData(primary);
+}
+
+bool SignEditor::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
+
+void SignEditor::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText()) return;
+  insertPlainText(pastedPlainText(source->text()));
+}
+
+QMimeData* SignEditor::createMimeDataFromSelection() const {
+  QString selected = textCursor().selectedText();
+  for (QChar& c : selected) {
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+  }
+  auto* mime = new QMimeData;
+  mime->setText(selected);
+  return mime;
 }
 
 QVariant SignEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
   switch (query) {
-    case Qt::ImEnabled:
-      return true;
     case Qt::ImCursorRectangle: {
       const QRectF bounds(QPointF(), raster_.size);
       QRectF caret = geometry_.caret(caretPosition(), text(), bounds).rect;
       if (mirrored_) caret.moveLeft(raster_.size.width() - caret.right());
       return caret;
     }
-    case Qt::ImSurroundingText:
-      return text_;
-    case Qt::ImCursorPosition:
-      return cursor_;
-    case Qt::ImAnchorPosition:
-      return anchor_;
     case Qt::ImHints:
       return static_cast<int>(Qt::ImhMultiLine | Qt::ImhNoPredictiveText);
     default:
-      return QWidget::inputMethodQuery(query);
+      return QPlainTextEdit::inputMethodQuery(query);
   }
 }
 
 bool SignEditor::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    // Keys the editor handles must reach it as key presses, not trigger menu shortcuts.
-    if (keyActionOf(*static_cast<QKeyEvent*>(event)) != KeyAction::None) {
-      event->accept();
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Keys the editor acts on reach it as key presses instead of triggering a shortcut.
+      if (isEditingKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+      }
+      break;
+    case QEvent::WindowDeactivate:
+      endUnlessTheApplicationStaysActive();
+      break;
+    // The pointer reaches a text edit through its viewport; events sent to the editor itself
+    // (the board forwards its presses, tests click it) are taken the same way.
+    case QEvent::MouseButtonPress:
+      mousePressEvent(static_cast<QMouseEvent*>(event));
       return true;
-    }
-  } else if (event->type() == QEvent::WindowDeactivate) {
-    if (!QApplication::activePopupWidget() && window()->isVisible()) end(Ending::Commit);
+    case QEvent::MouseButtonDblClick:
+      mouseDoubleClickEvent(static_cast<QMouseEvent*>(event));
+      return true;
+    case QEvent::MouseMove:
+      mouseMoveEvent(static_cast<QMouseEvent*>(event));
+      return true;
+    case QEvent::MouseButtonRelease:
+      mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+      return true;
+    default:
+      break;
   }
-  return QWidget::event(event);
+  return QPlainTextEdit::event(event);
+}
+
+// The window stops being the active one when a dialog or a panel of the application opens as
+// well as when the user turns to another application; only the latter ends the edit. Which one
+// it was is known once the window system has activated the next window.
+void SignEditor::endUnlessTheApplicationStaysActive() {
+  if (endCheckQueued_ || ending_) return;
+  endCheckQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    endCheckQueued_ = false;
+    if (QApplication::activeWindow() == nullptr && !QApplication::activePopupWidget() && window()->isVisible()) {
+      end(Ending::Commit);
+    }
+  });
 }
 
 bool SignEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (!ending_ && isPressOutside(watched, event)) end(Ending::Commit);
-  return false;  // the press still goes where it was going
+  if (ending_) return false;
+  if (isPressOutside(watched, event)) {
+    end(Ending::Commit);
+    return false;  // the press still goes where it was going
+  }
+  if (isStrayKey(watched, event)) {
+    setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(this, event);
+    return true;
+  }
+  return false;
 }
 
 bool SignEditor::isPressOutside(QObject* watched, QEvent* event) const {
@@ -242,6 +360,24 @@ bool SignEditor::isPressOutside(QObject* watched, QEvent* event) const {
   return true;
 }
 
+bool SignEditor::isStrayKey(QObject* watched, QEvent* event) const {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !isVisible()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  if (widget == this || isAncestorOf(widget) || widget->window() != window() || !isActiveWindow()) return false;
+  if (QApplication::activePopupWidget()) return false;
+  // Only where the key is first delivered: the focus widget, or the window when none has it.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr ? widget != focus : widget != window()) return false;
+  // A menu bar left in keyboard navigation (as Escape from one of its menus leaves it) keeps
+  // the keys that navigate it; typing goes on in the editor.
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    if (qobject_cast<QMenuBar*>(w)) return isTyping(*static_cast<QKeyEvent*>(event));
+  }
+  // Any other widget could have the focus only by losing it on the way back from a menu: giving
+  // the focus to it otherwise ends the edit.
+  return true;
+}
+
 void SignEditor::end(Ending how) {
   if (ending_) return;
   ending_ = true;
@@ -251,94 +387,100 @@ void SignEditor::end(Ending how) {
 }
 
 void SignEditor::keyPressEvent(QKeyEvent* event) {
-  const KeyAction action = keyActionOf(*event);
-  switch (action) {
-    case KeyAction::None:
-      QWidget::keyPressEvent(event);
-      return;
-    case KeyAction::Commit:
-      end(Ending::Commit);
-      break;
-    case KeyAction::Cancel:
-      // While an input method composes, Escape is its own.
-      if (marked_.isEmpty()) end(Ending::Cancel);
-      break;
-    case KeyAction::Insert:
-      replaceSelection(event->text());
-      break;
-    case KeyAction::LineBreak:
-      replaceSelection(QStringLiteral("\n"));
-      break;
-    case KeyAction::DeleteBackward:
-      if (anchor_ == cursor_) anchor_ = graphemeStep(text_, cursor_, false);
-      replaceSelection(QString());
-      break;
-    case KeyAction::DeleteWordBackward:
-      if (anchor_ == cursor_) anchor_ = wordStartBefore(text_, cursor_);
-      replaceSelection(QString());
-      break;
-    case KeyAction::DeleteForward:
-      if (anchor_ == cursor_) anchor_ = graphemeStep(text_, cursor_, true);
-      replaceSelection(QString());
-      break;
-    case KeyAction::Left:
-    case KeyAction::Right: {
-      const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-      const bool forward = action == KeyAction::Right;
-      if (!extend && anchor_ != cursor_) {
-        moveCaret(forward ? std::max(anchor_, cursor_) : std::min(anchor_, cursor_), false);
-      } else {
-        moveCaret(graphemeStep(text_, cursor_, forward), extend);
-      }
-      break;
-    }
-    case KeyAction::Home:
-      moveCaret(0, event->modifiers().testFlag(Qt::ShiftModifier));
-      break;
-    case KeyAction::End:
-      moveCaret(text_.size(), event->modifiers().testFlag(Qt::ShiftModifier));
-      break;
-    case KeyAction::SelectAll:
-      setSelection({0, text_.size()});
-      break;
+  if (isCommitKey(*event)) {
+    end(Ending::Commit);
+  } else if (isCancelKey(*event)) {
+    // While an input method composes, Escape is its own.
+    if (marked_.isEmpty()) end(Ending::Cancel);
+  } else if (isLineMove(*event)) {
+    const bool down = event->matches(QKeySequence::MoveToNextLine) || event->matches(QKeySequence::SelectNextLine);
+    const bool extend =
+        event->matches(QKeySequence::SelectPreviousLine) || event->matches(QKeySequence::SelectNextLine);
+    moveCaret(positionOnAdjacentLine(down), extend);
+  } else if (isRedoAlias(*event) && !event->matches(QKeySequence::Redo)) {
+    redo();
+  } else {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
   }
   event->accept();
 }
 
+qsizetype SignEditor::positionOnAdjacentLine(bool down) const {
+  const QString current = documentText();
+  const qsizetype position = textCursor().position();
+  const qsizetype lineStart = lineStartAt(current, position);
+  const qsizetype lineEnd = lineEndAt(current, position);
+  // Past the first or the last line the caret goes to the start or the end of the text.
+  if (!down && lineStart == 0) return 0;
+  if (down && lineEnd == current.size()) return current.size();
+  const qsizetype targetStart = down ? lineEnd + 1 : lineStartAt(current, lineStart - 1);
+  const qsizetype targetEnd = lineEndAt(current, targetStart);
+  const std::vector<qsizetype> candidates = characterBoundaries(current, targetStart, targetEnd);
+
+  const bool glyphsOnTarget =
+      std::any_of(geometry_.fragments().begin(), geometry_.fragments().end(),
+                  [&](const TextRange& f) { return f.location >= targetStart && f.end() <= targetEnd; });
+  if (!glyphsOnTarget) {
+    // No glyph to aim at: keep the count of characters from the line's start.
+    const qsizetype column = static_cast<qsizetype>(characterBoundaries(current, lineStart, position).size()) - 1;
+    return candidates[static_cast<std::size_t>(
+        std::min<qsizetype>(column, static_cast<qsizetype>(candidates.size()) - 1))];
+  }
+  // The place on the target line nearest the caret's place on the board.
+  const QRectF bounds(QPointF(), raster_.size);
+  const double x = geometry_.caret(position, current, bounds).rect.center().x();
+  qsizetype best = candidates.front();
+  double bestDistance = std::numeric_limits<double>::infinity();
+  for (const qsizetype candidate : candidates) {
+    const double distance = std::abs(geometry_.caret(candidate, current, bounds).rect.center().x() - x);
+    if (distance < bestDistance) {
+      best = candidate;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 void SignEditor::moveCaret(qsizetype position, bool extend) {
-  cursor_ = std::clamp<qsizetype>(position, 0, text_.size());
-  if (!extend) anchor_ = cursor_;
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(static_cast<int>(std::clamp<qsizetype>(position, 0, documentText().size())),
+                     extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+  setTextCursor(cursor);
   caretVisible_ = true;
   publishInk();
 }
 
-void SignEditor::replaceSelection(const QString& inserted) {
-  const qsizetype start = std::min(anchor_, cursor_);
-  text_.replace(start, std::abs(cursor_ - anchor_), inserted);
-  anchor_ = cursor_ = start + inserted.size();
-  textChanged();
+void SignEditor::selectionMoved() {
+  if (composing_ || adopting_) return;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (textCursor().hasSelection() && clipboard->supportsSelection()) {
+    std::unique_ptr<QMimeData> selected(createMimeDataFromSelection());
+    clipboard->setText(selected->text(), QClipboard::Selection);
+  }
+  caretVisible_ = true;
+  publishInk();
 }
 
 void SignEditor::inputMethodEvent(QInputMethodEvent* event) {
   const QString before = text();
   const bool wasComposing = !marked_.isEmpty();
-  const qsizetype markedStart = cursor_;
+  const qsizetype markedStart = textCursor().position();
   const QString commit = event->commitString();
-  if ((!commit.isEmpty() || !event->preeditString().isEmpty()) && anchor_ != cursor_) replaceSelection(QString());
-  if (event->replacementLength() > 0) {
-    const qsizetype from = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
-    const qsizetype to = std::clamp<qsizetype>(from + event->replacementLength(), from, text_.size());
-    text_.remove(from, to - from);
-    anchor_ = cursor_ = from;
-  }
-  text_.insert(cursor_, commit);
-  anchor_ = cursor_ = cursor_ + commit.size();
+  composing_ = true;
+  QPlainTextEdit::inputMethodEvent(event);
+  composing_ = false;
   marked_ = event->preeditString();
-  event->accept();
   if (wasComposing && !commit.isEmpty() && text() == before) {
     // The composition was taken as it stood: no text change will throw its sparks.
     sparks_.ignite(geometry_, {markedStart, commit.size()}, Date::now().unixSeconds());
   }
+  textChanged();
+}
+
+void SignEditor::documentChanged() {
+  if (composing_) return;  // reported once the whole input-method event is applied
+  if (adopting_) return;   // taken from elsewhere, so not reported back
   textChanged();
 }
 
@@ -368,9 +510,9 @@ void SignEditor::applyRaster(const RasterRequest& request, std::shared_ptr<const
   }
   geometry_ = EditorTextGeometry(*mask, request.text, request.parameters.size);
   if (pendingInsertionPoint_) {
-    const qsizetype c = std::min(geometry_.characterIndex(*pendingInsertionPoint_), text_.size());
+    const qsizetype c = std::min(geometry_.characterIndex(*pendingInsertionPoint_), documentText().size());
     pendingInsertionPoint_.reset();
-    anchor_ = cursor_ = c;
+    moveCaret(c, false);
   }
   if (pendingIgnite_) {
     sparks_.ignite(geometry_, *pendingIgnite_, Date::now().unixSeconds());
@@ -381,6 +523,7 @@ void SignEditor::applyRaster(const RasterRequest& request, std::shared_ptr<const
 }
 
 void SignEditor::publishInk() {
+  if (queue_ == nullptr) return;  // still being made
   const QString current = text();
   const bool focused = window() && window()->focusWidget() == this;
   const double now = Date::now().unixSeconds();
@@ -395,40 +538,51 @@ void SignEditor::publishInk() {
 }
 
 void SignEditor::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) {
+    event->accept();  // a middle click pastes on release
+    return;
+  }
   pressAt(event->position(), 1);
   event->accept();
 }
 
 void SignEditor::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+  if (event->button() != Qt::LeftButton) return event->accept();
   pressAt(event->position(), 2);
   event->accept();
 }
 
 void SignEditor::mouseMoveEvent(QMouseEvent* event) {
-  if (!event->buttons().testFlag(Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
-  dragTo(event->position());
+  if (event->buttons().testFlag(Qt::LeftButton)) dragTo(event->position());
+  event->accept();
+}
+
+void SignEditor::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) pastePrimarySelectionAt(event->position());
   event->accept();
 }
 
 void SignEditor::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
+  QPlainTextEdit::focusInEvent(event);
   caretVisible_ = true;
   publishInk();
 }
 
 void SignEditor::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
+  QPlainTextEdit::focusOutEvent(event);
   const Qt::FocusReason reason = event->reason();
-  // A window going away (its owner being destroyed) is not the user leaving the edit.
+  // A window going away (its owner being destroyed) is not the user leaving the edit, nor is a
+  // menu or another window taking the keyboard for a while (the window stays the one the focus
+  // comes back to; leaving the application is seen by its deactivation).
   const bool windowShown = window()->isVisible();
-  if (windowShown && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) end(Ending::Commit);
+  const bool focusStaysInWindow =
+      reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason;
+  if (windowShown && focusStaysInWindow) end(Ending::Commit);
   publishInk();
 }
 
 void SignEditor::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != blink_.timerId()) return QWidget::timerEvent(event);
+  if (event->timerId() != blink_.timerId()) return QPlainTextEdit::timerEvent(event);
   caretVisible_ = !caretVisible_;
   publishInk();
 }

@@ -8,10 +8,10 @@
 #include "ui/editor/text_range.h"
 
 #include <QBasicTimer>
+#include <QPlainTextEdit>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -34,14 +34,18 @@ struct SignEditorSetup {
   std::function<void(std::shared_ptr<const DanmakuTextMask>)> onMask;  // none while there is no text
 };
 
-// The widget that takes the typing while the message is edited in place on the board. It draws
-// nothing: what the user sees is the board, which shows the text mask and the edit ink this
-// editor reports. Caret, selection and presses follow the glyphs of the mask, never a text
-// layout of the widget's own. The edit ends once, by whichever comes first: Ctrl+Return or
-// Ctrl+Enter (commit), Escape without marked text (cancel), focus lost other than to a popup, the
-// window deactivated, or a press outside the editor and its board in any window (commit).
+// The text field that takes the typing while the message is edited in place on the board. It is
+// a plain text edit, so keys, the clipboard (and on X11 the primary selection), undo and input
+// methods behave as in every text field of the desktop; it draws nothing: what the user sees is
+// the board, which shows the text mask and the edit ink this editor reports. Caret, selection,
+// presses and Up/Down follow the glyphs of the mask, never a text layout of the widget's own. The
+// edit ends once, by whichever comes first: Ctrl+Return or Ctrl+Enter (commit), Escape without
+// marked text (cancel), focus given to another widget of the application, the application left
+// for another one, or a press outside the editor and its board in any window (commit). Menus,
+// the application's own dialogs and panels do not end it, and a key that reaches the editor's
+// window while it lost the focus to them is handed back to it.
 // Main thread only.
-class SignEditor : public QWidget {
+class SignEditor : public QPlainTextEdit {
   Q_OBJECT
  public:
   explicit SignEditor(SignEditorSetup setup, QWidget* parent = nullptr);
@@ -66,6 +70,9 @@ class SignEditor : public QWidget {
   // A press, double press (clickCount > 1) or drag at a point of this widget as seen on the board.
   void pressAt(QPointF point, int clickCount = 1);
   void dragTo(QPointF point);
+  // A middle click at a point as seen on the board: the primary selection is pasted there, where
+  // the desktop has one.
+  void pastePrimarySelectionAt(QPointF point);
 
   const EditorTextGeometry& textGeometry() const { return geometry_; }
   // The last ink reported.
@@ -82,20 +89,32 @@ class SignEditor : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   enum class Ending { Commit, Cancel };
   void end(Ending how);
   bool isPressOutside(QObject* watched, QEvent* event) const;
+  // Whether a key meant for this editor went to another widget of its window, as it can while a
+  // menu bar or popup had the focus and gave it back elsewhere.
+  bool isStrayKey(QObject* watched, QEvent* event) const;
+  void endUnlessTheApplicationStaysActive();
 
-  // Replaces the selection with `inserted` and reports the new text.
-  void replaceSelection(const QString& inserted);
+  // The document's text with line breaks as "\n", positions unchanged.
+  QString documentText() const;
+  void documentChanged();
   void textChanged();
+  void selectionMoved();
   void moveCaret(qsizetype position, bool extend);
+  // The position one line up or down from the caret, nearest the caret's place on the board.
+  qsizetype positionOnAdjacentLine(bool down) const;
   void applyRaster(const RasterRequest& request, std::shared_ptr<const DanmakuTextMask> mask);
   void requestRaster();
   void publishInk();
@@ -108,11 +127,10 @@ class SignEditor : public QWidget {
   QPointer<QWidget> board_;
   EditorRasterQueue* queue_ = nullptr;
 
-  QString text_;  // without the marked text
-  qsizetype anchor_ = 0;
-  qsizetype cursor_ = 0;
-  QString marked_;
+  QString marked_;  // the input method's composing text, shown at the caret
   QString lastReported_;
+  bool composing_ = false;  // an input-method event is being applied
+  bool adopting_ = false;   // a text from elsewhere is being taken in
 
   EditorTextGeometry geometry_;
   EditSparks sparks_;
@@ -123,6 +141,7 @@ class SignEditor : public QWidget {
   bool caretVisible_ = true;
   QBasicTimer blink_;
   bool ending_ = false;
+  bool endCheckQueued_ = false;
 };
 
 }  // namespace lumivane

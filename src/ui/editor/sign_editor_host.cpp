@@ -129,20 +129,25 @@ bool SignEditorHost::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       const QPointF point = editor_->mapFromGlobal(mouse->globalPosition());
       if (event->type() == QEvent::MouseMove) {
         if (mouse->buttons().testFlag(Qt::LeftButton)) editor_->dragTo(point);
         return true;
       }
-      if (mouse->button() != Qt::LeftButton) return false;
+      const bool middle = mouse->button() == Qt::MiddleButton;
+      if (event->type() == QEvent::MouseButtonRelease) {
+        // As in every X11 text field, a middle click pastes the primary selection.
+        if (middle) editor_->pastePrimarySelectionAt(point);
+        return true;
+      }
+      if (mouse->button() != Qt::LeftButton && !middle) return false;
       if (!editor_->hasFocus()) editor_->setFocus(Qt::MouseFocusReason);
-      editor_->pressAt(point, event->type() == QEvent::MouseButtonDblClick ? 2 : 1);
+      if (!middle) editor_->pressAt(point, event->type() == QEvent::MouseButtonDblClick ? 2 : 1);
       return true;
     }
-    case QEvent::MouseButtonRelease:
-      return true;
     default:
       return false;
   }

@@ -1,6 +1,5 @@
 #include "ui/menus/board_menu_shortcuts.h"
 
-#include "ui/editor/sign_editor.h"
 #include "ui/menus/board_commands.h"
 #include "ui/menus/board_menu.h"
 
@@ -13,14 +12,31 @@
 #include <QPointer>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace lumivane {
 namespace {
 
+// Whether a text input acts on the key itself: Return and Enter (a text field takes them with
+// any modifier; Ctrl+Return ends the sign editor's edit), Backspace and Delete (Ctrl+Backspace
+// deletes a word). Other shortcuts, such as Ctrl+S and Ctrl+E, work whatever has the focus.
+bool isTextInputKey(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Routes the shortcuts' keys. Qt triggers an action's shortcut only while the action belongs to
 // a visible widget, even an application-wide one, so the actions join each window whose keys
-// arrive here before the shortcut is looked up. A focused text input claims the keys instead:
-// a shortcut override accepted by the focus object makes the key arrive there as a key press
-// (Ctrl+Backspace deletes a word, Ctrl+Return reaches the sign editor).
+// arrive here before the shortcut is looked up. A focused text input gets the keys it edits
+// with (a shortcut override accepted for the focus object makes the key arrive there as a key
+// press) and no other of these.
 class BoardShortcutRouter : public QObject {
  public:
   BoardShortcutRouter(QList<QAction*> actions, QObject* parent) : QObject(parent) {
@@ -31,20 +47,25 @@ class BoardShortcutRouter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
-    if (takesTypedText(watched)) {
-      const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-      for (const QPointer<QAction>& action : actions_) {
-        if (action && action->shortcut() == pressed) {
-          event->accept();
-          return true;
-        }
-      }
-    }
     joinWindow(*static_cast<QWidget*>(watched)->window());
-    return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!takesTypedText(watched) || !isShortcut(key)) return false;
+    if (isTextInputKey(key)) {
+      event->accept();  // the field's own key
+    } else {
+      // Nor may the field claim it: the command runs whatever has the focus.
+      event->ignore();
+    }
+    return true;
   }
 
  private:
+  bool isShortcut(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    return std::any_of(actions_.begin(), actions_.end(),
+                       [&](const QPointer<QAction>& action) { return action && action->shortcut() == pressed; });
+  }
+
   void joinWindow(QWidget& window) {
     // A popup would list the actions as its items; the window it opened from carries them.
     QWidget* carrier = &window;
@@ -115,9 +136,9 @@ QString titleShowingKeys(BoardShortcut shortcut) {
 }
 
 bool takesTypedText(const QObject* object) {
+  // The sign editor is a plain text edit.
   return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QTextEdit*>(object) ||
-         qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QAbstractSpinBox*>(object) ||
-         qobject_cast<const SignEditor*>(object);
+         qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QAbstractSpinBox*>(object);
 }
 
 QList<QAction*> makeBoardShortcutActions(QObject& owner, const MainWindowObjects& objects) {

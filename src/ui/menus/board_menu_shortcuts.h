@@ -29,7 +29,7 @@ void runBoardShortcut(BoardShortcut shortcut, const MainWindowObjects& objects);
 QString titleShowingKeys(BoardShortcut shortcut);
 
 // Whether the object takes typed text (line and text edits, spin boxes, the sign editor): the
-// shortcuts give their keys to it while it has the focus.
+// shortcuts give it the keys it edits with (Return, Backspace, Delete) while it has the focus.
 bool takesTypedText(const QObject* object);
 
 }  // namespace lumivane

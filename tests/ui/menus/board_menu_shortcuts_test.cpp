@@ -34,8 +34,12 @@ class BoardShortcutsTest : public testing::TempDirTest {
     auto* layout = new QVBoxLayout(&window);
     button = new QPushButton(QStringLiteral("Button"), &window);
     lineEdit = new QLineEdit(&window);
+    SignEditorSetup setup;
+    setup.readText = [] { return QStringLiteral("Typed"); };
+    signEditor = new SignEditor(std::move(setup), &window);
     layout->addWidget(button);
     layout->addWidget(lineEdit);
+    layout->addWidget(signEditor);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -53,6 +57,7 @@ class BoardShortcutsTest : public testing::TempDirTest {
   QWidget window;
   QPushButton* button = nullptr;
   QLineEdit* lineEdit = nullptr;
+  SignEditor* signEditor = nullptr;
 };
 
 TEST_F(BoardShortcutsTest, ActionsOwnTheFiveKeysApplicationWide) {
@@ -68,27 +73,28 @@ TEST_F(BoardShortcutsTest, ActionsOwnTheFiveKeysApplicationWide) {
   }
 }
 
-// Each key runs its command in a window that has nothing to do with the owner, and does nothing
-// while a line edit has the focus.
-TEST_F(BoardShortcutsTest, KeysRunTheirCommandsAndGiveWayToAFocusedLineEdit) {
+// Each key runs its command in a window that has nothing to do with the owner, whatever has the
+// focus, except the keys a focused text field edits with (Return, Backspace), which stay its own.
+TEST_F(BoardShortcutsTest, KeysRunTheirCommandsAndGiveWayToAFocusedTextFieldOnlyForItsKeys) {
   struct Case {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
+    bool fieldsTakeIt;
     std::function<bool(SharedObjects&)> happened;
   };
   const std::vector<Case> cases = {
-      {"edit", Qt::Key_E, Qt::ControlModifier, [](SharedObjects& o) { return o.editing.isEditing(); }},
-      {"send", Qt::Key_Return, Qt::ControlModifier,
+      {"edit", Qt::Key_E, Qt::ControlModifier, false, [](SharedObjects& o) { return o.editing.isEditing(); }},
+      {"send", Qt::Key_Return, Qt::ControlModifier, true,
        [](SharedObjects& o) { return o.model.message() == QStringLiteral("Draft"); }},
-      {"save", Qt::Key_S, Qt::ControlModifier, [](SharedObjects& o) { return !o.saved.signs().empty(); }},
-      {"stop", Qt::Key_Backspace, Qt::ControlModifier, [](SharedObjects& o) { return !o.model.isPlaying(); }},
-      {"clear", Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier,
+      {"save", Qt::Key_S, Qt::ControlModifier, false, [](SharedObjects& o) { return !o.saved.signs().empty(); }},
+      {"stop", Qt::Key_Backspace, Qt::ControlModifier, true, [](SharedObjects& o) { return !o.model.isPlaying(); }},
+      {"clear", Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier, true,
        [](SharedObjects& o) { return o.plane.litCellCount() == 0; }},
   };
   for (const Case& c : cases) {
-    for (QWidget* focus : std::initializer_list<QWidget*>{lineEdit, button}) {
-      SCOPED_TRACE(std::string(c.name) + (focus == lineEdit ? " in the line edit" : " on the button"));
+    for (QWidget* focus : std::initializer_list<QWidget*>{lineEdit, signEditor, button}) {
+      SCOPED_TRACE(std::string(c.name) + " with focus on " + focus->metaObject()->className());
       SharedObjects& objects = *shared;
       objects.editing.cancel(objects.model);
       objects.model.submit(QStringLiteral("Shown"));
@@ -100,7 +106,7 @@ TEST_F(BoardShortcutsTest, KeysRunTheirCommandsAndGiveWayToAFocusedLineEdit) {
       focus->setFocus();
       ASSERT_TRUE(focus->hasFocus());
       QTest::keyClick(focus, c.key, c.modifiers);
-      EXPECT_EQ(c.happened(objects), focus == button);
+      EXPECT_EQ(c.happened(objects), focus == button || !c.fieldsTakeIt);
     }
   }
 }
@@ -125,8 +131,8 @@ TEST_F(BoardShortcutsTest, TextInputsTakeTheKeys) {
   SignEditorSetup setup;
   setup.readText = [] { return QString(); };
   setup.writeText = [](const QString&) {};
-  SignEditor signEditor(std::move(setup));
-  EXPECT_TRUE(takesTypedText(&signEditor));
+  SignEditor editor(std::move(setup));
+  EXPECT_TRUE(takesTypedText(&editor));
   EXPECT_TRUE(takesTypedText(&line));
   EXPECT_TRUE(takesTypedText(&text));
   EXPECT_TRUE(takesTypedText(&plain));

@@ -1,5 +1,7 @@
 #include "ui/menus/menu_bar.h"
 
+#include "ui/editor/sign_editor.h"
+
 #include "ui/main_window/main_window_fixture.h"
 #include "ui/menus/app_commands.h"
 #include "ui/menus/settings_window.h"
@@ -105,6 +107,19 @@ class MenuBarTest : public testing::TempDirTest {
     return none;
   }
 
+  // The in-place editor over the window's content, as the board field lays it while editing,
+  // with the focus.
+  SignEditor& openSignEditor(const QString& text) {
+    SignEditorSetup setup;
+    setup.readText = [text] { return text; };
+    setup.writeText = [this](const QString& t) { editorDraft = t; };
+    auto* editor = new SignEditor(std::move(setup), window->centralWidget());
+    window->centralWidget()->layout()->addWidget(editor);
+    editor->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    return *editor;
+  }
+
   void showActive() {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -128,6 +143,7 @@ class MenuBarTest : public testing::TempDirTest {
   std::unique_ptr<AppCommands> commands;
   std::unique_ptr<QMainWindow> window;
   QLineEdit* lineEdit = nullptr;
+  QString editorDraft;
   QList<QUrl> openedURLs;
   QStringList notices;
   int quits = 0;
@@ -351,6 +367,83 @@ TEST_F(MenuBarTest, MoveToApplicationsIsListedWhileThePortableCopyCouldMove) {
                                       "Settings… [Ctrl+,]", "---", "Quit [Ctrl+Q]"}));
   item("Lumivane", "Move to Applications Folder…").trigger();
   EXPECT_EQ(moves, 1);
+}
+
+// Ctrl+Z while typing in the in-place editor undoes the typing; the saved sign deleted before the
+// edit stays deleted until Undo is asked for with no text field focused.
+TEST_F(MenuBarTest, UndoInTheSignEditorUndoesTheTypingAndLeavesTheSavedSigns) {
+  install();
+  showActive();
+  deleteSavedSign();
+  SignEditor& editor = openSignEditor(QStringLiteral("Doors"));
+  QTest::keyClicks(&editor, QStringLiteral(" open"));
+  ASSERT_EQ(editorDraft, QStringLiteral("Doors open"));
+
+  QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editorDraft, QStringLiteral("Doors"));
+  EXPECT_TRUE(shared->saved.signs().empty());
+  EXPECT_TRUE(undoStack.canUndo());
+
+  // The Edit menu's items follow the editor too.
+  EXPECT_TRUE(item("Edit", "Redo").isEnabled());
+  item("Edit", "Redo").trigger();
+  EXPECT_EQ(editorDraft, QStringLiteral("Doors open"));
+  item("Edit", "Undo").trigger();
+  EXPECT_EQ(editorDraft, QStringLiteral("Doors"));
+  EXPECT_TRUE(shared->saved.signs().empty());
+  EXPECT_TRUE(item("Edit", "Paste").isEnabled());
+  EXPECT_FALSE(item("Edit", "Copy").isEnabled());
+  item("Edit", "Select All").trigger();
+  EXPECT_TRUE(item("Edit", "Copy").isEnabled());
+  EXPECT_TRUE(item("Edit", "Cut").isEnabled());
+  EXPECT_EQ(editor.selection(), (TextRange{0, 5}));
+
+  // With no text field focused, Undo is the saved signs' again.
+  window->setFocus();
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(shared->saved.signs().size(), 1u);
+}
+
+// A menu of the menu bar opened and closed during an edit, by Escape or by choosing an item:
+// the keys typed afterwards, sent where the application now sends keys, reach the editor.
+TEST_F(MenuBarTest, TypingGoesOnInTheSignEditorAfterAMenuOpenedAndClosed) {
+  install();
+  showActive();
+  SignEditor& editor = openSignEditor(QStringLiteral("Hi"));
+  QMenuBar& bar = *window->menuBar();
+  struct Case {
+    const char* menu;
+    const char* chosen;  // none: closed with Escape
+    QString expected;
+  };
+  const Case cases[] = {
+      {"Edit", nullptr, QStringLiteral("Hi1")},
+      {"View", nullptr, QStringLiteral("Hi12")},
+      {"Edit", "Select All", QStringLiteral("3")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.menu) + (c.chosen ? " choosing " : " closed") + (c.chosen ? c.chosen : ""));
+    QMenu& shown = menu(QString::fromLatin1(c.menu));
+    bar.setActiveAction(shown.menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.isVisible(); }));
+    if (c.chosen) {
+      QAction* chosen = nullptr;
+      for (QAction* action : shown.actions()) {
+        if (shownTitle(*action) == QString::fromLatin1(c.chosen)) chosen = action;
+      }
+      ASSERT_TRUE(chosen);
+      shown.setActiveAction(chosen);
+      QTest::keyClick(&shown, Qt::Key_Return);
+    } else {
+      QTest::keyClick(&shown, Qt::Key_Escape);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isVisible(); }));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    QTest::keyClick(focus, static_cast<Qt::Key>(Qt::Key_0 + (&c - cases) + 1));
+    EXPECT_EQ(editorDraft, c.expected);
+    EXPECT_FALSE(editor.isEnding());
+  }
 }
 
 }  // namespace
