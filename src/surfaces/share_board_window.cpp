@@ -1,10 +1,12 @@
 #include "surfaces/share_board_window.h"
 
+#include "platform/desktop/window_placement.h"
 #include "surfaces/share_window_geometry.h"
 #include "ui/window/sign_field.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -53,7 +55,11 @@ void ShareBoardWindow::setFloating(bool floating) {
 
 void ShareBoardWindow::setAspectRatio(std::optional<QSize> ratio) {
   aspectRatio_ = ratio;
-  if (aspectRatio_) resize(shareWindowSizeKeepingRatio(size(), QSize(), *aspectRatio_, minimumSize()));
+  if (!aspectRatio_) return;
+  const QRect available = availableAreaFor(this);
+  resize(shareWindowSizeKeepingRatio(size(), QSize(), *aspectRatio_, minimumSize(), available.size()));
+  // The new height may reach past the bottom of the screen.
+  move(frameKeptInside(geometry(), available).topLeft());
 }
 
 bool ShareBoardWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -82,12 +88,19 @@ void ShareBoardWindow::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) emit closed();
 }
 
+void ShareBoardWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  emit frameChanged();
+}
+
 void ShareBoardWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  emit frameChanged();
   if (!aspectRatio_) return;
   // Resizes from the window manager come in any shape; the correction keeps the ratio, and a
   // corrected size needs no further correction, so this ends at the next resize.
-  const QSize kept = shareWindowSizeKeepingRatio(event->size(), event->oldSize(), *aspectRatio_, minimumSize());
+  const QSize kept = shareWindowSizeKeepingRatio(event->size(), event->oldSize(), *aspectRatio_, minimumSize(),
+                                                 availableAreaFor(this).size());
   if (kept != event->size()) resize(kept);
 }
 

@@ -29,7 +29,9 @@ class ShareBoardWindow : public QWidget {
   bool isFloating() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
   // The width : height ratio the window keeps; none lets it take any size. Setting a ratio keeps
-  // the width and sets the height to match; removing it leaves the size alone.
+  // the width and sets the height to match, unless that would not fit the available area of the
+  // window's screen: then the window takes the largest size of the ratio that fits, and moves
+  // to lie inside the area. Removing the ratio leaves the size alone.
   void setAspectRatio(std::optional<QSize> ratio);
   const std::optional<QSize>& aspectRatio() const { return aspectRatio_; }
 
@@ -40,9 +42,12 @@ class ShareBoardWindow : public QWidget {
  signals:
   // The window was closed, by the program or by the user through the window manager.
   void closed();
+  // The window moved or changed size.
+  void frameChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

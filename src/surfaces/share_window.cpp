@@ -1,11 +1,10 @@
 #include "surfaces/share_window.h"
 
 #include "platform/defaults.h"
+#include "platform/desktop/window_placement.h"
 #include "surfaces/share_board_window.h"
 #include "ui/window/sign_field.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace lumivane {
 
@@ -53,6 +52,11 @@ std::optional<QSize> shareAspectRatio(ShareAspect aspect) {
 }
 
 ShareWindow::ShareWindow(Defaults& defaults, QObject* parent) : ObservableObject(parent), defaults_(defaults) {
+  frameSave_.setSingleShot(true);
+  frameSave_.setInterval(kFrameSaveDelayMilliseconds);
+  connect(&frameSave_, &QTimer::timeout, this, [this] {
+    if (window_) saveFrame();
+  });
   isFloating_ = defaults.boolean(QString::fromLatin1(kFloatingKey)).value_or(true);
   if (const std::optional<QString> raw = defaults.string(QString::fromLatin1(kAspectKey))) {
     aspect_ = shareAspectFromRaw(*raw).value_or(ShareAspect::wide);
@@ -89,15 +93,18 @@ std::unique_ptr<ShareBoardWindow> ShareWindow::makeWindow(const SurfaceDependenc
   window->setWindowTitle(tr("Lumivane Board", "share window title — the name Zoom/Meet show"));
   window->setFloating(isFloating_);
   const std::optional<QByteArray> frame = defaults_.bytes(QString::fromLatin1(kFrameKey));
-  if (!frame || !window->restoreGeometry(*frame)) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect placed(QPoint(), window->size());
-      placed.moveCenter(screen->availableGeometry().center());
-      window->move(placed.topLeft());
-    }
+  if (frame && window->restoreGeometry(*frame)) {
+    // The screen it was on may have gone or shrunk since.
+    window->setGeometry(frameKeptInside(window->geometry(), availableAreaFor(window.get())));
+    applyAspect(window.get());
+  } else {
+    // Shaped for the screen it opens on, then centred there.
+    window->move(availableAreaFor(placementAnchor_).topLeft());
+    applyAspect(window.get());
+    placeNewWindow(*window, placementAnchor_);
   }
-  applyAspect(window.get());
   connect(window.get(), &ShareBoardWindow::closed, this, &ShareWindow::windowDidClose);
+  connect(window.get(), &ShareBoardWindow::frameChanged, this, &ShareWindow::saveFrameSoon);
   return window;
 }
 
@@ -132,6 +139,9 @@ void ShareWindow::persist() {
   defaults_.set(QString::fromLatin1(kOpenKey), isOpen_);
   defaults_.set(QString::fromLatin1(kFloatingKey), isFloating_);
   defaults_.set(QString::fromLatin1(kAspectKey), rawValue(aspect_));
+  // On disk before the window acts on the change: a process that dies in the window's own
+  // teardown must not bring back a window the user closed, nor lose one the user opened.
+  defaults_.flush();
 }
 
 void ShareWindow::windowDidClose() {
@@ -147,7 +157,15 @@ void ShareWindow::windowDidClose() {
       Qt::QueuedConnection);
 }
 
-void ShareWindow::saveFrame() { defaults_.set(QString::fromLatin1(kFrameKey), window_->saveGeometry()); }
+void ShareWindow::saveFrame() {
+  frameSave_.stop();
+  defaults_.set(QString::fromLatin1(kFrameKey), window_->saveGeometry());
+}
+
+void ShareWindow::saveFrameSoon() {
+  // A drag moves the window many times a second: the frame is stored once it has come to rest.
+  if (window_ && window_->isVisible()) frameSave_.start();
+}
 
 void ShareWindow::setIsOpen(bool open) {
   emit willChange();

@@ -3,8 +3,11 @@
 #include "platform/observable_object.h"
 #include "surfaces/surface_dependencies.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -24,8 +27,9 @@ std::optional<QSize> shareAspectRatio(ShareAspect aspect);
 // The share window's owner: one window showing only the live board, to be picked as the shared
 // window in a video call, floating above other windows or not, at a chosen aspect. The window is
 // made on the first open and kept; closing it only hides it. Whether it is open, whether it
-// floats and its aspect are stored together on every change, and its frame when it closes and
-// when this object goes. Main thread only.
+// floats and its aspect are written to disk together on every change; its frame is stored once
+// it comes to rest after a move or resize, when it closes and when this object goes. Main
+// thread only.
 class ShareWindow : public ObservableObject {
   Q_OBJECT
  public:
@@ -34,6 +38,8 @@ class ShareWindow : public ObservableObject {
   static constexpr const char* kAspectKey = "macShareWindowAspect";
   // The window's last frame (QWidget::saveGeometry), restored when the window is made.
   static constexpr const char* kFrameKey = "shareWindowFrame";
+  // How long the window's frame must rest after a move or resize before it is stored.
+  static constexpr int kFrameSaveDelayMilliseconds = 500;
 
   // Closed, floating and wide unless the store says otherwise. Leaves "macShareWindowOpen" as
   // the previous run left it, so the launch can reopen the window.
@@ -47,6 +53,10 @@ class ShareWindow : public ObservableObject {
   ShareAspect aspect() const { return aspect_; }
   // None before the first open.
   ShareBoardWindow* window() const { return window_.get(); }
+
+  // The window a new share window opens beside: centred on the screen that holds it, inside
+  // that screen's available area. The primary screen while there is none.
+  void setPlacementAnchor(QWidget* anchor) { placementAnchor_ = anchor; }
 
   const std::optional<SurfaceDependencies>& dependencies() const { return dependencies_; }
   void setDependencies(const SurfaceDependencies& dependencies) { dependencies_ = dependencies; }
@@ -72,6 +82,7 @@ class ShareWindow : public ObservableObject {
   // The window closed, by any means: once it has, the share window is no longer open.
   void windowDidClose();
   void saveFrame();
+  void saveFrameSoon();
   void setIsOpen(bool open);
 
   Defaults& defaults_;
@@ -80,6 +91,8 @@ class ShareWindow : public ObservableObject {
   ShareAspect aspect_ = ShareAspect::wide;
   std::unique_ptr<ShareBoardWindow> window_;
   std::optional<SurfaceDependencies> dependencies_;
+  QPointer<QWidget> placementAnchor_;
+  QTimer frameSave_;
 };
 
 }  // namespace lumivane

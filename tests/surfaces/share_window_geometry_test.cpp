@@ -36,6 +36,34 @@ TEST(ShareWindowSizeKeepingRatioTest, KeepsTheRatioFromTheEdgeThatMoved) {
   }
 }
 
+TEST(ShareWindowSizeKeepingRatioTest, StaysInsideTheAvailableAreaUnlessTheMinimumCannot) {
+  const QSize minimum(480, 270);
+  const struct {
+    const char* name;
+    QSize size;
+    QSize previous;
+    QSize ratio;
+    QSize maximum;
+    QSize expected;
+  } cases[] = {
+      {"a square as wide as a wide window", QSize(1280, 720), QSize(), QSize(1, 1), QSize(1920, 1050),
+       QSize(1050, 1050)},
+      {"standard on a short screen", QSize(1280, 720), QSize(), QSize(4, 3), QSize(1366, 728), QSize(970, 728)},
+      {"wide on a narrow screen", QSize(1280, 720), QSize(), QSize(16, 9), QSize(1024, 768), QSize(1024, 576)},
+      {"a fitting size stays", QSize(1280, 720), QSize(), QSize(16, 9), QSize(1920, 1080), QSize(1280, 720)},
+      {"a height drag past the bottom", QSize(1050, 1300), QSize(1050, 1050), QSize(1, 1), QSize(1920, 1050),
+       QSize(1050, 1050)},
+      {"the minimum wins on a tiny screen", QSize(1280, 720), QSize(), QSize(16, 9), QSize(400, 200),
+       QSize(480, 270)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QSize kept = shareWindowSizeKeepingRatio(c.size, c.previous, c.ratio, minimum, c.maximum);
+    EXPECT_EQ(kept, c.expected);
+    EXPECT_EQ(shareWindowSizeKeepingRatio(kept, c.size, c.ratio, minimum, c.maximum), kept);
+  }
+}
+
 // Rounding the width from the height and the height back from the width gives the same height
 // for every ratio the window keeps, so a height drag never starts a back-and-forth.
 TEST(ShareWindowSizeKeepingRatioTest, HeightDragsSettleAtOnceForEveryRatio) {

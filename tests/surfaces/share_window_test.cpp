@@ -18,9 +18,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace lumivane {
@@ -29,6 +31,14 @@ namespace {
 const QString kOpen = QString::fromLatin1(ShareWindow::kOpenKey);
 const QString kFloating = QString::fromLatin1(ShareWindow::kFloatingKey);
 const QString kAspect = QString::fromLatin1(ShareWindow::kAspectKey);
+
+// `size` made no larger than the primary screen's available area, keeping its shape: how large a
+// share window of that shape can open.
+QSize fittedToScreen(QSize size) {
+  const QSize available = QGuiApplication::primaryScreen()->availableSize();
+  if (size.width() <= available.width() && size.height() <= available.height()) return size;
+  return size.scaled(available, Qt::KeepAspectRatio);
+}
 
 // The shared objects a share window shows. The offscreen window system has no OpenGL, so the
 // board stays dark; the window and its geometry are what these tests look at.
@@ -69,7 +79,7 @@ class ShareWindowTest : public testing::TempDirTest {
   QRBoard qr{defaults};
 };
 
-TEST_F(ShareWindowTest, TheFirstOpenShowsAWideBoardCentredOnThePrimaryScreen) {
+TEST_F(ShareWindowTest, TheFirstOpenShowsAWideBoardCentredOnThePrimaryScreenAndInsideIt) {
   auto share = makeShare();
   share->open();
 
@@ -80,9 +90,12 @@ TEST_F(ShareWindowTest, TheFirstOpenShowsAWideBoardCentredOnThePrimaryScreen) {
   EXPECT_EQ(defaults.boolean(kOpen), true);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Lumivane Board"));
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-  EXPECT_EQ(window->size(), QSize(1280, 720));
+  // 1280 × 720 where the screen has room for it.
+  EXPECT_EQ(window->size(), fittedToScreen(QSize(1280, 720)));
   EXPECT_EQ(window->minimumSize(), QSize(480, 270));
-  EXPECT_EQ(window->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(window->geometry().center(), available.center());
+  EXPECT_TRUE(available.contains(window->geometry()));
   // The board fills the window.
   EXPECT_EQ(window->field().geometry(), window->rect());
 }
@@ -91,26 +104,44 @@ TEST_F(ShareWindowTest, EachAspectShapesTheWindowFromItsWidth) {
   const struct {
     ShareAspect aspect;
     QSize size;
+    QSize afterResize;
   } cases[] = {
-      {ShareAspect::square, QSize(1280, 1280)},
-      {ShareAspect::standard, QSize(1280, 960)},
-      {ShareAspect::wide, QSize(1280, 720)},
+      {ShareAspect::square, QSize(520, 520), QSize(500, 500)},
+      {ShareAspect::standard, QSize(520, 390), QSize(500, 375)},
+      {ShareAspect::wide, QSize(520, 293), QSize(500, 281)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(rawValue(c.aspect).toStdString());
-    // Each case starts from the first frame ever.
     defaults.remove(QString::fromLatin1(ShareWindow::kFrameKey));
     auto share = makeShare();
     share->open();
     ShareBoardWindow& window = *share->window();
+    window.setGeometry(20, 20, 520, 400);
     share->setAspect(c.aspect);
     EXPECT_EQ(share->aspect(), c.aspect);
     EXPECT_EQ(window.size(), c.size);
     // A later resize by the user keeps the shape: the height follows the width.
-    window.resize(960, 400);
-    EXPECT_EQ(window.size(), QSize(960, 960 * c.size.height() / c.size.width()));
+    window.resize(500, 300);
+    EXPECT_EQ(window.size(), c.afterResize);
     share->close();
   }
+}
+
+TEST_F(ShareWindowTest, AShapeThatWouldNotFitTheScreenTakesTheLargestSizeThatDoes) {
+  auto share = makeShare();
+  share->open();
+  ShareBoardWindow& window = *share->window();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  // As wide as the screen, near its bottom: a square that wide would reach far below it.
+  window.setGeometry(available.x(), available.bottom() - 400, available.width(), available.width() * 9 / 16);
+
+  share->setAspect(ShareAspect::square);
+  const int side = std::min(available.width(), available.height());
+  EXPECT_EQ(window.size(), QSize(side, side));
+  EXPECT_TRUE(available.contains(window.geometry()));
+  // A drag of the window's edge cannot take it past the screen either.
+  window.resize(available.width() + 300, available.width() + 300);
+  EXPECT_EQ(window.size(), QSize(side, side));
 }
 
 TEST_F(ShareWindowTest, FreeKeepsTheSizeAndLetsTheWindowTakeAnyShapeDownToItsMinimum) {
@@ -118,10 +149,11 @@ TEST_F(ShareWindowTest, FreeKeepsTheSizeAndLetsTheWindowTakeAnyShapeDownToItsMin
   share->open();
   ShareBoardWindow& window = *share->window();
   share->setAspect(ShareAspect::square);
-  ASSERT_EQ(window.size(), QSize(1280, 1280));
+  const QSize square = window.size();
+  ASSERT_EQ(square.width(), square.height());
 
   share->setAspect(ShareAspect::free);
-  EXPECT_EQ(window.size(), QSize(1280, 1280));
+  EXPECT_EQ(window.size(), square);
   window.resize(900, 300);
   EXPECT_EQ(window.size(), QSize(900, 300));
   window.resize(100, 100);
@@ -133,7 +165,7 @@ TEST_F(ShareWindowTest, AnAspectChosenBeforeTheWindowExistsShapesItWhenMade) {
   share->setAspect(ShareAspect::standard);
   EXPECT_EQ(share->window(), nullptr);
   share->open();
-  EXPECT_EQ(share->window()->size(), QSize(1280, 960));
+  EXPECT_EQ(share->window()->size(), fittedToScreen(QSize(1280, 960)));
 }
 
 TEST_F(ShareWindowTest, FloatingKeepsTheWindowOnTopFromTheOpenAndWhileOpen) {
@@ -187,6 +219,30 @@ TEST_F(ShareWindowTest, EveryChangeWritesTheThreeSettingsInOrder) {
   EXPECT_EQ(defaults.boolean(kOpen), false);
   EXPECT_EQ(defaults.boolean(kFloating), false);
   EXPECT_EQ(defaults.string(kAspect), QStringLiteral("square"));
+}
+
+// What the user changed is on disk before anything else happens, so that a process that dies
+// right after (in the window's own teardown, say) comes back as the user left it.
+TEST_F(ShareWindowTest, SwitchesAreOnDiskAtOnceAndTheFrameOnceTheWindowRests) {
+  const auto onDisk = [this] { return Defaults(path(QStringLiteral("defaults.json"))); };
+  auto share = makeShare();
+  share->open();
+  EXPECT_EQ(onDisk().boolean(kOpen), true);
+  share->setAspect(ShareAspect::standard);
+  EXPECT_EQ(onDisk().string(kAspect), QStringLiteral("standard"));
+  share->setFloating(false);
+  EXPECT_EQ(onDisk().boolean(kFloating), false);
+
+  const QRect frame(40, 30, 520, 390);
+  share->window()->setGeometry(frame);
+  const QString frameKey = QString::fromLatin1(ShareWindow::kFrameKey);
+  QTRY_VERIFY(defaults.bytes(frameKey).has_value());
+  ShareBoardWindow restored(SignFieldObjects{model, look, fonts, transport, plane, feed, balls, qr});
+  ASSERT_TRUE(restored.restoreGeometry(*defaults.bytes(frameKey)));
+  EXPECT_EQ(restored.geometry(), frame);
+
+  share->close();
+  EXPECT_EQ(onDisk().boolean(kOpen), false);
 }
 
 TEST_F(ShareWindowTest, ConstructionRestoresStoredValuesOfTheRightTypeAndWritesNothing) {
