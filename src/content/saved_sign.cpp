@@ -57,13 +57,15 @@ SavedSign SavedSign::fromBoard(const DanmakuModel& model, const SignLook& look,
 
 bool SavedSign::matches(const DanmakuModel& model, const SignLook& look,
                         const std::optional<QString>& boardMessage) const {
-  return canonicallyEqual(message, boardMessage.value_or(model.message())) && materialStyle == look.materialStyle() &&
-         colorMode == model.colorMode() && textEffect == model.textEffect() && playbackMode == model.playbackMode() &&
-         scrollAxis == model.scrollAxis() && scrollSpeedMultiplier == model.scrollSpeedMultiplier() &&
-         textScale == model.textScale() && isMirrored == model.isMirrored() &&
-         canonicallyEqual(fontId, model.fontId()) && overlayKind == model.overlayKind() &&
+  // The plain fields first: the texts are compared by canonical equivalence, which normalises
+  // both sides when they differ, and a long list is searched on every change of the sign.
+  return materialStyle == look.materialStyle() && colorMode == model.colorMode() && textEffect == model.textEffect() &&
+         playbackMode == model.playbackMode() && scrollAxis == model.scrollAxis() &&
+         scrollSpeedMultiplier == model.scrollSpeedMultiplier() && textScale == model.textScale() &&
+         isMirrored == model.isMirrored() && overlayKind == model.overlayKind() &&
          overlayShowsSeconds == model.overlayShowsSeconds() && overlayNumber == model.overlayNumber() &&
-         countdownDuration == model.timer().countdownDuration;
+         countdownDuration == model.timer().countdownDuration && canonicallyEqual(fontId, model.fontId()) &&
+         canonicallyEqual(message, boardMessage.value_or(model.message()));
 }
 
 QString SavedSign::displayTitle() const {
@@ -102,23 +104,25 @@ Json SavedSign::toJson() const {
 
 SavedSign SavedSign::fromJson(const Json& json) {
   if (!json.is_object()) throw DecodingError::typeMismatch("saved sign expects an object");
-  SavedSign sign;
-  sign.id = decodeStoredIdentifier(required(json, "id"));
-  sign.message = requiredString(json, "message");
-  sign.materialStyle = requiredEnum<LEDMaterialStyle>(json, "materialStyle", "LED material style");
-  sign.colorMode = DanmakuColorMode::fromJson(required(json, "colorMode"));
-  sign.textEffect = requiredEnum<DanmakuTextEffect>(json, "textEffect", "text effect");
-  sign.playbackMode = requiredEnum<DanmakuPlaybackMode>(json, "playbackMode", "playback mode");
-  sign.scrollAxis = requiredEnum<DanmakuScrollAxis>(json, "scrollAxis", "scroll axis");
-  sign.scrollSpeedMultiplier = requiredFiniteNumber(json, "scrollSpeedMultiplier");
-  sign.textScale = requiredFiniteNumber(json, "textScale");
-  sign.isMirrored = requiredValue(optionalBool(json, "isMirrored"), "isMirrored");
-  sign.fontId = requiredString(json, "fontId");
-  sign.overlayKind = requiredEnum<DynamicOverlayKind>(json, "overlayKind", "overlay kind");
-  sign.overlayShowsSeconds = requiredValue(optionalBool(json, "overlayShowsSeconds"), "overlayShowsSeconds");
-  sign.overlayNumber = requiredValue(optionalInteger(json, "overlayNumber"), "overlayNumber");
-  sign.countdownDuration = requiredFiniteNumber(json, "countdownDuration");
-  return sign;
+  // Every field read in place, in declaration order: a default identifier would draw a random
+  // number per sign only to be replaced.
+  return SavedSign{
+      .id = decodeStoredIdentifier(required(json, "id")),
+      .message = requiredString(json, "message"),
+      .materialStyle = requiredEnum<LEDMaterialStyle>(json, "materialStyle", "LED material style"),
+      .colorMode = DanmakuColorMode::fromJson(required(json, "colorMode")),
+      .textEffect = requiredEnum<DanmakuTextEffect>(json, "textEffect", "text effect"),
+      .playbackMode = requiredEnum<DanmakuPlaybackMode>(json, "playbackMode", "playback mode"),
+      .scrollAxis = requiredEnum<DanmakuScrollAxis>(json, "scrollAxis", "scroll axis"),
+      .scrollSpeedMultiplier = requiredFiniteNumber(json, "scrollSpeedMultiplier"),
+      .textScale = requiredFiniteNumber(json, "textScale"),
+      .isMirrored = requiredValue(optionalBool(json, "isMirrored"), "isMirrored"),
+      .fontId = requiredString(json, "fontId"),
+      .overlayKind = requiredEnum<DynamicOverlayKind>(json, "overlayKind", "overlay kind"),
+      .overlayShowsSeconds = requiredValue(optionalBool(json, "overlayShowsSeconds"), "overlayShowsSeconds"),
+      .overlayNumber = requiredValue(optionalInteger(json, "overlayNumber"), "overlayNumber"),
+      .countdownDuration = requiredFiniteNumber(json, "countdownDuration"),
+  };
 }
 
 bool operator==(const SavedSign& a, const SavedSign& b) {
