@@ -9,6 +9,7 @@
 #include "platform/private_directory.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -81,9 +82,21 @@ std::optional<Defaults::Value> decodeValue(const Json& json) {
   }
 }
 
+// The bytes of a stored value as a person would recover them.
+QByteArray recoverableBytes(const Json& json) {
+  if (json.is_string()) return QByteArray::fromStdString(json.get<std::string>());
+  if (auto value = decodeValue(json)) {
+    if (const auto* bytes = std::get_if<QByteArray>(&*value)) return *bytes;
+  }
+  return QByteArray::fromStdString(json.dump());
+}
+
 }  // namespace
 
-Defaults::Defaults(QString filePath, QObject* parent) : QObject(parent), filePath_(std::move(filePath)) {
+Defaults::Defaults(QString filePath, QObject* parent)
+    : QObject(parent), filePath_(std::move(filePath)), asideWriter_([](const QString& path, const QByteArray& bytes) {
+        return keepBytesAside(path, bytes, kMaxAsideCopies);
+      }) {
   removeStaleTemporaryFiles(filePath_);
   load();
   // The queued write of the last turn may never run once the event loop has stopped.
@@ -118,31 +131,48 @@ void Defaults::load() {
     if (auto value = decodeValue(json)) {
       stored_.emplace(QString::fromStdString(key), std::move(*value));
     } else {
-      unreadable_.emplace(QString::fromStdString(key), json);
+      unreadable_.emplace(QString::fromStdString(key), std::make_shared<const Json>(json));
     }
   }
 }
 
-void Defaults::scheduleWrite() {
-  hasPendingChanges_ = true;
+void Defaults::changed() {
+  ++generation_;
   if (writeScheduled_) return;
   writeScheduled_ = true;
   QMetaObject::invokeMethod(
       this,
       [this] {
         writeScheduled_ = false;
-        flush();
+        if (writtenGeneration_.load() != generation_) submitWrite();
       },
       Qt::QueuedConnection);
 }
 
-bool Defaults::flush() {
-  if (!hasPendingChanges_) return true;
-  hasPendingChanges_ = !write();
-  return !hasPendingChanges_;
+void Defaults::submitWrite() {
+  // Records already kept aside need no more care.
+  std::erase_if(keptRecords_, [](const auto& entry) { return entry.second->setAside.load(); });
+  WriteRequest request{.generation = generation_,
+                       .stored = stored_,
+                       .unreadable = unreadable_,
+                       .replacedRecords = {},
+                       .asideWriter = asideWriter_};
+  for (const auto& [key, record] : keptRecords_) {
+    if (record->replaced) request.replacedRecords.emplace_back(key, record);
+  }
+  writer_.submit([this, request = std::move(request)] { write(request); });
 }
 
-bool Defaults::write() {
+bool Defaults::flush() {
+  // A write already under way may be the one that writes everything.
+  writer_.waitUntilIdle();
+  if (writtenGeneration_.load() == generation_) return true;
+  submitWrite();
+  writer_.waitUntilIdle();
+  return writtenGeneration_.load() == generation_;
+}
+
+void Defaults::write(const WriteRequest& request) {
   QString error;
   bool ok = makePrivateDirectory(QFileInfo(filePath_).absolutePath());
   if (!ok) error = QStringLiteral("cannot create its folder");
@@ -155,20 +185,50 @@ bool Defaults::write() {
       damagedFileToMoveAside_ = false;
     }
   }
+  bool holdsEveryValue = ok;
   if (ok) {
-    std::map<QString, Json> values(unreadable_.begin(), unreadable_.end());
-    for (const auto& [key, value] : stored_) values.insert_or_assign(key, encodeValue(value));
+    std::map<QString, Json> values;
+    for (const auto& [key, json] : request.unreadable) values.emplace(key, *json);
+    for (const auto& [key, value] : request.stored) values.insert_or_assign(key, encodeValue(value));
+    // A record that could not be kept aside stays in the file in place of its newer value.
+    for (const auto& [key, record] : request.replacedRecords) {
+      if (record->setAside.load()) continue;
+      if (!request.asideWriter(record->asidePath, record->bytes).isEmpty()) {
+        record->setAside.store(true);
+        continue;
+      }
+      values.insert_or_assign(key, record->original);
+      holdsEveryValue = false;
+      error = QStringLiteral("cannot keep the stored value of \"%1\" aside at %2; the file keeps it")
+                  .arg(key, record->asidePath);
+    }
     Json root = Json::object();
     for (const auto& [key, json] : values) root[key.toStdString()] = json;
     ok = writeFileAtomically(filePath_, QByteArray::fromStdString(root.dump(1)),
                              QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error);
+    holdsEveryValue = holdsEveryValue && ok;
   }
-  if (!ok && !lastWriteFailed_) {
+  if (!holdsEveryValue && !lastWriteFailed_.load()) {
     qCWarning(lcDefaults) << "cannot write" << filePath_ << error
                           << "(the settings stay in memory and are written again at the next change)";
   }
-  lastWriteFailed_ = !ok;
-  return ok;
+  lastWriteFailed_.store(!holdsEveryValue);
+  if (holdsEveryValue) writtenGeneration_.store(request.generation);
+}
+
+void Defaults::keepStoredValueAside(const QString& key, const QString& asideName) {
+  std::optional<Json> original;
+  if (auto it = stored_.find(key); it != stored_.end()) original = encodeValue(it->second);
+  if (auto it = unreadable_.find(key); it != unreadable_.end()) original = *it->second;
+  if (!original) return;
+  auto record = std::make_shared<KeptRecord>();
+  record->asidePath = QFileInfo(filePath_).dir().filePath(asideName);
+  record->bytes = recoverableBytes(*original);
+  record->original = std::move(*original);
+  if (!asideWriter_(record->asidePath, record->bytes).isEmpty()) return;
+  qCWarning(lcDefaults) << "cannot keep the stored value of" << key << "aside at" << record->asidePath
+                        << "(the settings file keeps it until the copy can be made)";
+  keptRecords_.insert_or_assign(key, std::move(record));
 }
 
 void Defaults::registerDefaults(const std::map<QString, Value>& values) {
@@ -238,13 +298,15 @@ void Defaults::set(const QString& key, Value value) {
   }
   stored_.insert_or_assign(key, std::move(value));
   unreadable_.erase(key);
-  scheduleWrite();
+  if (auto kept = keptRecords_.find(key); kept != keptRecords_.end()) kept->second->replaced = true;
+  changed();
   emit valueChanged(key);
 }
 
 void Defaults::remove(const QString& key) {
   if (stored_.erase(key) + unreadable_.erase(key) == 0) return;
-  scheduleWrite();
+  if (auto kept = keptRecords_.find(key); kept != keptRecords_.end()) kept->second->replaced = true;
+  changed();
   emit valueChanged(key);
 }
 

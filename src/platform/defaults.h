@@ -2,21 +2,29 @@
 
 #include "platform/json.h"
 
+#include "platform/latest_job_thread.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace lumivane {
 
 // The settings store: typed values by key, kept in memory and written to one file, atomically,
-// once per turn of the event loop that assigned something. Registered defaults answer reads
-// for keys that were never set and are never written. Main thread only.
+// once per turn of the event loop that assigned something. The file is encoded and written on a
+// thread of its own, so a large store never stalls the window that changed it; reads answer from
+// memory at once. Registered defaults answer reads for keys that were never set and are never
+// written. Main thread only.
 class Defaults : public QObject {
   Q_OBJECT
  public:
@@ -57,31 +65,73 @@ class Defaults : public QObject {
   void set(const QString& key, Value value);
   void remove(const QString& key);
 
-  // Writes pending assignments now; also done when the application is about to quit and at
-  // destruction. Returns whether the file holds every value.
+  // Writes pending assignments now and waits until the file holds them; also done when the
+  // application is about to quit and at destruction. Returns whether the file holds every value.
   bool flush();
 
-  // Whether the last write of the file failed. The values stay in memory and the next
-  // assignment or flush writes them again; the failure is logged once, not at every retry.
+  // Whether the last write of the file failed (or left a value out, see keepStoredValueAside).
+  // The values stay in memory and the next assignment or flush writes them again; the failure is
+  // logged once, not at every retry.
   bool lastWriteFailed() const { return lastWriteFailed_; }
+
+  // For a stored record its reader cannot use, which the next assignment would replace: copies
+  // the value stored under `key` aside, beside the settings file, as
+  // "<asideName>.corrupt-<UTC time>" (a data value as it is, a string as UTF-8, anything else as
+  // its JSON). When the copy cannot be made (a full disk, a read-only folder), the file goes on
+  // holding the stored value even after another one is assigned (reads return the new one, and
+  // writes count as failed), and every later write tries the copy again first: the record is
+  // never replaced before it has been kept. Does nothing when nothing is stored under `key`.
+  void keepStoredValueAside(const QString& key, const QString& asideName);
+
+  // Writes `bytes` as an aside copy of `path` and returns the copy's path, or an empty string
+  // when it could not; keepBytesAside unless tests put a failing disk in its place. Called on
+  // the main thread and on the writer's.
+  using AsideWriter = std::function<QString(const QString& path, const QByteArray& bytes)>;
+  void setAsideWriter(AsideWriter writer) { asideWriter_ = std::move(writer); }
 
  signals:
   void valueChanged(const QString& key);
 
  private:
+  // A stored value still to be copied aside before the file may drop it.
+  struct KeptRecord {
+    QString asidePath;
+    QByteArray bytes;
+    Json original;                      // what the file holds while the copy cannot be made
+    std::atomic<bool> setAside{false};  // set by the writer once the copy is made
+    bool replaced = false;              // main thread: another value was assigned since
+  };
+  // Everything one write needs, taken on the main thread; copies of the values share their data.
+  struct WriteRequest {
+    std::uint64_t generation = 0;
+    std::map<QString, Value> stored;
+    std::map<QString, std::shared_ptr<const Json>> unreadable;
+    std::vector<std::pair<QString, std::shared_ptr<KeptRecord>>> replacedRecords;
+    AsideWriter asideWriter;
+  };
+
   void load();
-  void scheduleWrite();
-  bool write();
+  void changed();
+  void submitWrite();
+  // On the writer's thread.
+  void write(const WriteRequest& request);
 
   QString filePath_;
   std::map<QString, Value> stored_;
   // Values the store cannot read (objects, arrays of numbers, null), written back verbatim.
-  std::map<QString, Json> unreadable_;
+  std::map<QString, std::shared_ptr<const Json>> unreadable_;
   std::map<QString, Value> registered_;
-  bool damagedFileToMoveAside_ = false;
-  bool hasPendingChanges_ = false;
+  std::map<QString, std::shared_ptr<KeptRecord>> keptRecords_;
+  AsideWriter asideWriter_;
+  // Counts changes; the file holds every value once the writer reached the current count.
+  std::uint64_t generation_ = 0;
+  std::atomic<std::uint64_t> writtenGeneration_{0};
   bool writeScheduled_ = false;
-  bool lastWriteFailed_ = false;
+  std::atomic<bool> lastWriteFailed_{false};
+  // The writer's own: set when loading, cleared by the write that moved the damaged file.
+  bool damagedFileToMoveAside_ = false;
+  // Last, so that its pending write runs before the members it reads go.
+  LatestJobThread writer_;
 };
 
 }  // namespace lumivane

@@ -5,14 +5,21 @@
 #include "support/temp_dir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QThread>
 
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <limits>
 
@@ -268,11 +275,170 @@ TEST_F(DefaultsTest, AssignmentsOfOneTurnAreWrittenOnceAtItsEnd) {
   EXPECT_EQ(writes.count(), 0);
 
   QCoreApplication::processEvents();
+  EXPECT_TRUE(defaults.flush());  // waits for the write handed over, adding none
   EXPECT_EQ(writes.count(), 1);
   EXPECT_EQ(Defaults(file()).integer("count"), 49);
 
   QCoreApplication::processEvents();  // nothing new, nothing written
+  EXPECT_TRUE(defaults.flush());
   EXPECT_EQ(writes.count(), 1);
+}
+
+TEST_F(DefaultsTest, TheFileIsWrittenOffTheMainThreadAndAFlushWaitsForTheWriter) {
+  writePlainly(R"({"record": "old"})");
+  Defaults defaults(file());
+  const Qt::HANDLE mainThread = QThread::currentThreadId();
+  std::atomic<Qt::HANDLE> writerThread = nullptr;
+  std::atomic<bool> release = false;
+  // The copy of a kept record is the writer's first step that a test can hold: it fails on the
+  // main thread, and on the writer's it waits until released.
+  defaults.setAsideWriter([&](const QString& path, const QByteArray& bytes) {
+    if (QThread::currentThreadId() == mainThread) return QString();
+    writerThread = QThread::currentThreadId();
+    while (!release) QThread::yieldCurrentThread();
+    return keepBytesAside(path, bytes, 5);
+  });
+  defaults.keepStoredValueAside("record", "record.json");
+  defaults.set("record", QStringLiteral("new"));
+  QCoreApplication::processEvents();  // hands the write over
+
+  QElapsedTimer patience;
+  patience.start();
+  while (!writerThread && patience.elapsed() < 10000) QThread::yieldCurrentThread();
+  ASSERT_NE(writerThread.load(), nullptr) << "the write never started";
+  EXPECT_NE(writerThread.load(), mainThread);
+  // While the writer is busy, this thread still assigns and reads.
+  defaults.set("other", std::int64_t{1});
+  EXPECT_EQ(defaults.integer("other"), 1);
+
+  release = true;
+  EXPECT_TRUE(defaults.flush());
+  Defaults reread(file());
+  EXPECT_EQ(reread.string("record"), QStringLiteral("new"));
+  EXPECT_EQ(reread.integer("other"), 1);
+  const QStringList copies = asideCopies(path("config/record.json"));
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_EQ(contents(copies.front()), "old");
+}
+
+TEST_F(DefaultsTest, ARecordThatCannotBeKeptAsideStaysInTheFileUntilItIs) {
+  struct Case {
+    const char* name;
+    const char* stored;  // the record's JSON in the file
+    QByteArray copy;     // what its aside copy holds
+    std::function<void(Defaults&)> replace;
+  };
+  const auto assign = [](Defaults& d) { d.set("record", QByteArray("new")); };
+  const auto remove = [](Defaults& d) { d.remove("record"); };
+  const Case cases[] = {
+      {"data, assigned", R"({"$bytes": "b2xk"})", "old", assign},
+      {"a string, assigned", R"("old text")", "old text", assign},
+      {"an object, removed", R"({"nested": [1, 2]})", R"({"nested":[1,2]})", remove},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(path("config")).removeRecursively();
+    writePlainly(QByteArray(R"({"other": 1, "record": )") + c.stored + "}");
+    const Json original = Json::parse(c.stored);
+    const auto recordInFile = [&] {
+      QFile in(file());
+      if (!in.open(QIODevice::ReadOnly)) return Json();
+      const Json root = Json::parse(in.readAll().toStdString(), nullptr, false);
+      return root.is_object() && root.contains("record") ? root["record"] : Json();
+    };
+
+    Defaults defaults(file());
+    bool failing = true;
+    defaults.setAsideWriter(
+        [&](const QString& p, const QByteArray& bytes) { return failing ? QString() : keepBytesAside(p, bytes, 5); });
+    defaults.keepStoredValueAside("record", "record.json");
+    c.replace(defaults);
+    defaults.set("other", std::int64_t{2});
+    EXPECT_FALSE(defaults.flush());
+    EXPECT_TRUE(defaults.lastWriteFailed());
+    EXPECT_EQ(recordInFile(), original) << "the record is not replaced before it is kept";
+    EXPECT_EQ(Defaults(file()).integer("other"), 2) << "the other values are written";
+    EXPECT_TRUE(asideCopies(path("config/record.json")).isEmpty());
+
+    failing = false;
+    EXPECT_TRUE(defaults.flush()) << "the next flush tries the copy again";
+    EXPECT_FALSE(defaults.lastWriteFailed());
+    const QStringList copies = asideCopies(path("config/record.json"));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(contents(copies.front()), c.copy);
+    EXPECT_NE(recordInFile(), original);
+  }
+}
+
+// A real full disk and a real read-only folder, in a child process: the damaged record must
+// survive both, then be kept aside by the first write that can, before that write replaces it.
+TEST_F(DefaultsTest, ARecordThatCannotBeKeptAsideSurvivesAFullDiskAndAReadOnlyFolder) {
+  constexpr int kFaultNotAvailable = 64;
+  struct Case {
+    const char* name;
+    std::function<bool(const QString& folder)> fail;  // false: this fault cannot be made here
+    std::function<bool(const QString& folder)> mend;
+  };
+  const Case cases[] = {
+      {"full disk",
+       [](const QString&) {
+         // Every write beyond a few bytes fails with EFBIG, as on a full disk, until the limit goes.
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{16, RLIM_INFINITY};
+         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+       },
+       [](const QString&) {
+         const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+         return ::setrlimit(RLIMIT_FSIZE, &none) == 0;
+       }},
+      {"read-only folder",
+       [](const QString& folder) {
+         // Root ignores permission bits, so the folder is bound read-only in a mount namespace of
+         // the child's own (of a user namespace of its own when it is not root).
+         const QByteArray dir = QFile::encodeName(folder);
+         if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+         return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                ::mount(dir.constData(), dir.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+                ::mount(nullptr, dir.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+       },
+       [](const QString& folder) {
+         const QByteArray dir = QFile::encodeName(folder);
+         return ::mount(nullptr, dir.constData(), nullptr, MS_REMOUNT | MS_BIND, nullptr) == 0;
+       }},
+  };
+  const QByteArray damaged(R"({"banner":{"playbackMode":"sideways","message":"my sign"}})");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(path("config")).removeRecursively();
+    {
+      Defaults previous(file());
+      previous.set("record", damaged);
+    }
+    const QByteArray before = contents(file());
+    const QString folder = path("config");
+    const auto end = runInChild([&] {
+      Defaults defaults(file());
+      if (!c.fail(folder)) return kFaultNotAvailable;
+      defaults.keepStoredValueAside("record", "record.json");
+      defaults.set("record", QByteArray("new"));
+      const bool flushedDuringFault = defaults.flush();
+      // The file must still hold the damaged record; checked here, while the fault lasts.
+      const bool recordKept = Defaults(file()).bytes("record") == damaged;
+      if (!c.mend(folder)) return 32;
+      const bool flushedAfter = defaults.flush();
+      // 0 when all is as it should be; else the bits say what is not.
+      return (flushedDuringFault ? 1 : 0) | (recordKept ? 0 : 2) | (flushedAfter ? 0 : 4);
+    });
+    if (end.exitCode == kFaultNotAvailable) {
+      GTEST_SKIP() << "cannot make a " << c.name << " here (no mount namespace or file size limit)";
+    }
+    ASSERT_EQ(end.exitCode, 0) << "1: flushed during the fault, 2: record replaced, 4: no flush after, 32: not mended";
+    const QStringList copies = asideCopies(path("config/record.json"));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(contents(copies.front()), damaged);
+    EXPECT_EQ(Defaults(file()).bytes("record"), QByteArray("new"));
+    EXPECT_NE(contents(file()), before);
+  }
 }
 
 TEST_F(DefaultsTest, PendingAssignmentsAreWrittenBeforeTheStoreGoes) {
