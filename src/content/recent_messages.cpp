@@ -1,6 +1,5 @@
 #include "content/recent_messages.h"
 
-#include "content/stored_list_aside.h"
 #include "model/sign/danmaku_banner_snapshot.h"
 #include "model/sign/danmaku_model.h"
 #include "platform/defaults.h"
@@ -62,11 +61,12 @@ void recordRecentMessage(const QString& text, QStringList& messages) {
 
 RecentMessages::RecentMessages(Defaults& defaults, QObject* parent) : ObservableObject(parent), defaults_(defaults) {
   const auto bytes = defaults_.bytes(QString::fromLatin1(kDefaultsKey));
-  if (!bytes) return;
-  if (auto stored = decodeMessages(*bytes)) {
+  if (auto stored = bytes ? decodeMessages(*bytes) : std::nullopt) {
     messages_ = sanitizedRecentMessages(*stored);
   } else {
-    keepUnreadableListAside(defaults_, kAsideName, *bytes);
+    // Anything else stored there (damaged, from a newer build, not a data value) is kept aside
+    // before the next change replaces it.
+    defaults_.keepStoredValueAside(QString::fromLatin1(kDefaultsKey), QString::fromLatin1(kAsideName));
   }
 }
 

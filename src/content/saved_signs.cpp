@@ -1,6 +1,5 @@
 #include "content/saved_signs.h"
 
-#include "content/stored_list_aside.h"
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/label_text.h"
@@ -44,11 +43,12 @@ class DeleteSavedSignCommand : public QUndoCommand {
 
 SavedSigns::SavedSigns(Defaults& defaults, QObject* parent) : ObservableObject(parent), defaults_(defaults) {
   const auto bytes = defaults_.bytes(QString::fromLatin1(kDefaultsKey));
-  if (!bytes) return;
-  if (auto stored = decodeSavedSigns(*bytes)) {
+  if (auto stored = bytes ? decodeSavedSigns(*bytes) : std::nullopt) {
     signs_ = std::move(*stored);
   } else {
-    keepUnreadableListAside(defaults_, kAsideName, *bytes);
+    // Anything else stored there (damaged, from a newer build, not a data value) is kept aside
+    // before the next change replaces it.
+    defaults_.keepStoredValueAside(QString::fromLatin1(kDefaultsKey), QString::fromLatin1(kAsideName));
   }
 }
 

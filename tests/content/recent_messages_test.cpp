@@ -2,10 +2,16 @@
 
 #include "content_fixture.h"
 
+#include "platform/aside_copies.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,6 +74,52 @@ TEST_F(RecentMessagesTest, LoadingCleansTheStoredListWithoutWritingIt) {
   freshDefaults();
   EXPECT_TRUE(makeRecents().messages().isEmpty());
   EXPECT_EQ(stored(), "<missing>");
+}
+
+TEST_F(RecentMessagesTest, AnUnreadableListIsReplacedOnlyOnceItIsKeptAside) {
+  struct Case {
+    const char* name;
+    std::function<void(Defaults&)> store;
+    QByteArray copy;
+  };
+  const Case cases[] = {
+      {"damaged data", [](Defaults& d) { d.set(RecentMessages::kDefaultsKey, QByteArray(R"(["one",2])")); },
+       R"(["one",2])"},
+      {"a JSON string", [](Defaults& d) { d.set(RecentMessages::kDefaultsKey, QStringLiteral(R"(["one"])")); },
+       R"(["one"])"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshDefaults();
+    c.store(*defaults_);
+    ASSERT_TRUE(defaults_->flush());
+    // The disk is full until the second change.
+    bool diskFull = true;
+    defaults_->setAsideWriter(
+        [&](const QString& p, const QByteArray& bytes) { return diskFull ? QString() : keepBytesAside(p, bytes, 5); });
+    const QString asidePath = QFileInfo(defaults_->filePath()).dir().filePath(RecentMessages::kAsideName);
+    for (const QString& copy : asideCopies(asidePath)) QFile::remove(copy);  // the last case's
+    RecentMessages& recents = makeRecents();
+    EXPECT_TRUE(recents.messages().isEmpty());
+    recents.record(QStringLiteral("new"));
+    EXPECT_FALSE(defaults_->flush());
+    EXPECT_TRUE(asideCopies(asidePath).isEmpty());
+    Defaults onDisk(defaults_->filePath());
+    EXPECT_EQ(onDisk.bytes(RecentMessages::kDefaultsKey)
+                  .value_or(onDisk.string(RecentMessages::kDefaultsKey).value_or(QString()).toUtf8()),
+              c.copy)
+        << "the file still holds the unreadable list";
+
+    diskFull = false;
+    recents.record(QStringLiteral("newer"));
+    ASSERT_TRUE(defaults_->flush());
+    const QStringList copies = asideCopies(asidePath);
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(copies.front());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), c.copy);
+    EXPECT_EQ(RecentMessages(*defaults_).messages(), (QStringList{"newer", "new"}));
+  }
 }
 
 TEST_F(RecentMessagesTest, RecordingPutsTheNormalisedTextFirstOnceAndStoresTheList) {

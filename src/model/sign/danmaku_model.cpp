@@ -2,12 +2,9 @@
 
 #include "model/catalogs/danmaku_font_catalog.h"
 #include "model/sign/font_id.h"
-#include "platform/aside_copies.h"
 #include "platform/defaults.h"
 #include "platform/log.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -24,6 +21,17 @@ std::optional<double> keptIn(double value, double lo, double hi) {
 
 bool isFinite(Date date) { return std::isfinite(date.secondsSinceReferenceDate); }
 
+// Whether `bytes` hold a stage effect that reading them as `state` left out (one from a newer
+// build, or beyond this build's rules).
+bool leavesOutItsStageEffect(const QByteArray& bytes, const DanmakuLiveState& state) {
+  if (state.banner.stageEffect) return false;
+  const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  const auto banner = json.is_object() ? json.find("banner") : json.end();
+  if (banner == json.end() || !banner->is_object()) return false;
+  const auto effect = banner->find("stageEffect");
+  return effect != banner->end() && !effect->is_null();
+}
+
 }  // namespace
 
 DanmakuModel::DanmakuModel(Defaults& defaults, QObject* parent) : ObservableObject(parent), defaults_(defaults) {
@@ -37,18 +45,17 @@ DanmakuModel::DanmakuModel(Defaults& defaults, QObject* parent) : ObservableObje
 }
 
 void DanmakuModel::restoreStoredLiveState() {
-  const auto bytes = defaults_.bytes(QString::fromLatin1(DanmakuLiveState::kDefaultsKey));
-  if (!bytes) return;
-  if (auto stored = DanmakuLiveState::decode(*bytes)) {
+  const QString key = QString::fromLatin1(DanmakuLiveState::kDefaultsKey);
+  const auto bytes = defaults_.bytes(key);
+  if (auto stored = bytes ? DanmakuLiveState::decode(*bytes) : std::nullopt) {
     restore(*stored);
-    return;
+    if (!leavesOutItsStageEffect(*bytes, *stored)) return;
   }
-  // The first change after launch replaces the record with the first-launch sign; a copy beside
-  // the settings file keeps the user's sign for a later build (or a person) to recover.
-  const QString asidePath = QFileInfo(defaults_.filePath()).dir().filePath(QString::fromLatin1(kLiveStateAsideName));
-  if (keepBytesAside(asidePath, *bytes, kMaxLiveStateAsideCopies).isEmpty()) {
-    qCWarning(lcModel) << "could not keep the unreadable stored sign aside at" << asidePath;
-  }
+  // The first change after launch replaces the record (with the first-launch sign when none of
+  // it could be read, or without the stage effect this build could not read); a copy beside the
+  // settings file keeps the user's whole sign for a later build (or a person) to recover.
+  // Anything stored there that is not a data value counts as unreadable too.
+  defaults_.keepStoredValueAside(key, QString::fromLatin1(kLiveStateAsideName));
 }
 
 template <class T, class V>

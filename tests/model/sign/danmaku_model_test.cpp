@@ -400,6 +400,81 @@ TEST_F(SignModelTest, UndecodableStoredStateIsKeptAsideBeforeItIsReplaced) {
   EXPECT_EQ(asideCopies(asidePath).size(), 2);
 }
 
+TEST_F(SignModelTest, EveryStoredSignThatCannotBeRestoredWholeIsKeptAsideBeforeItIsReplaced) {
+  const QByteArray newerEffect(R"({"banner":{"message":"my sign","stageEffect":)"
+                               R"({"version":2,"surround":"christmas","presentation":"single","seed":1}}})");
+  const QByteArray readable(R"({"banner":{"message":"my sign"}})");
+  struct Case {
+    const char* name;
+    std::function<void(Defaults&)> store;
+    QByteArray expectedCopy;  // empty: no copy
+  };
+  const Case cases[] = {
+      {"a stage effect from a newer build", [&](Defaults& d) { d.set(DanmakuLiveState::kDefaultsKey, newerEffect); },
+       newerEffect},
+      {"the record stored as a JSON string",
+       [&](Defaults& d) { d.set(DanmakuLiveState::kDefaultsKey, QString::fromUtf8(readable)); }, readable},
+      {"a readable record", [&](Defaults& d) { d.set(DanmakuLiveState::kDefaultsKey, readable); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshDefaults();
+    c.store(*defaults_);
+    makeModel().submit("new");
+    ASSERT_TRUE(defaults_->flush());
+    const QStringList copies =
+        asideCopies(QFileInfo(defaultsPath_).dir().filePath(QStringLiteral("danmaku-live-v1.json")));
+    QByteArray copied;
+    for (const QString& name : copies) {
+      QFile copy(name);
+      if (copy.open(QIODevice::ReadOnly)) copied = copy.readAll();
+      copy.remove();  // the next case starts without any
+    }
+    if (c.expectedCopy.isEmpty()) {
+      EXPECT_TRUE(copies.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copied, c.expectedCopy);
+    EXPECT_EQ(Defaults(defaultsPath_).bytes(DanmakuLiveState::kDefaultsKey), stored()->encoded());
+  }
+}
+
+TEST_F(SignModelTest, AnUnreadableSignThatCannotBeKeptAsideStaysInTheFileUntilItIs) {
+  const QByteArray damaged(R"({"banner":{"playbackMode":"sideways","message":"my sign"}})");
+  const QString asidePath = QFileInfo(defaultsPath_).dir().filePath(QStringLiteral("danmaku-live-v1.json"));
+  storeLiveState(damaged.toStdString());
+  ASSERT_TRUE(defaults_->flush());
+  // A full disk when the sign is read: no copy can be made, then or at the next write.
+  bool diskFull = true;
+  defaults_->setAsideWriter([&](const QString& path, const QByteArray& bytes) {
+    return diskFull ? QString() : keepBytesAside(path, bytes, 5);
+  });
+  DanmakuModel& model = makeModel();
+  model.submit("new");
+  EXPECT_FALSE(defaults_->flush()) << "a write that had to leave the new sign out is no success";
+  EXPECT_TRUE(defaults_->lastWriteFailed());
+  EXPECT_EQ(model.message(), "new");
+  EXPECT_EQ(stored()->banner.message, "new") << "reads see the new sign at once";
+  EXPECT_EQ(Defaults(defaultsPath_).bytes(DanmakuLiveState::kDefaultsKey), damaged) << "the file keeps the old one";
+  EXPECT_TRUE(asideCopies(asidePath).isEmpty());
+
+  // Space again: the next write keeps the old sign aside first, then replaces it.
+  diskFull = false;
+  model.submit("newer");
+  ASSERT_TRUE(defaults_->flush());
+  const QStringList copies = asideCopies(asidePath);
+  ASSERT_EQ(copies.size(), 1);
+  QFile copy(copies.front());
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), damaged);
+  EXPECT_EQ(DanmakuLiveState::load(Defaults(defaultsPath_))->banner.message, "newer");
+  // Kept once: later writes make no more copies.
+  model.submit("newest");
+  ASSERT_TRUE(defaults_->flush());
+  EXPECT_EQ(asideCopies(asidePath).size(), 1);
+}
+
 TEST_F(SignModelTest, PresentationUsesTheNormalisedMessage) {
   DanmakuModel& model = makeModel();
   model.assignMessage("  raw   text ");
