@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+
 namespace lumivane {
 
 // Whether a compositing manager blends translucent windows over what lies beneath them. On X11
@@ -7,5 +13,24 @@ namespace lumivane {
 // compositor always does; other window systems (Qt's offscreen one) have none. Asked anew on each
 // call: a compositor may start or stop while the application runs. Main thread only.
 bool compositingManagerRunning();
+
+// Calls `onChange` in a later turn of the event loop each time the owner of the compositing
+// selection changes on X11 (a compositing manager started, was replaced or went away), as long as
+// the watch exists; the X server tells, so nothing is polled. Elsewhere the answer never changes
+// and nothing is called. Main thread only.
+class CompositingManagerWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  explicit CompositingManagerWatch(std::function<void()> onChange, QObject* parent = nullptr);
+  ~CompositingManagerWatch() override;
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private:
+  std::function<void()> onChange_;
+  std::uint32_t selection_ = 0;
+  std::uint32_t root_ = 0;
+  // The type of the XFixes selection-notify event on this connection; 0 when not watching.
+  std::uint8_t selectionNotifyType_ = 0;
+};
 
 }  // namespace lumivane
