@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -97,6 +98,12 @@ CompositingManagerWatch::CompositingManagerWatch(std::function<void()> onChange,
   root_ = root;
   selectionNotifyType_ = static_cast<std::uint8_t>(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
   QCoreApplication::instance()->installNativeEventFilter(this);
+  // The owner is also asked once a second: a change the X server's events did not bring (a
+  // compositor killed while its notification was lost) must not leave the screen black for long.
+  running_ = compositingManagerRunning();
+  auto* poll = new QTimer(this);
+  connect(poll, &QTimer::timeout, this, &CompositingManagerWatch::recheck);
+  poll->start(1000);
 }
 
 CompositingManagerWatch::~CompositingManagerWatch() {
@@ -114,13 +121,15 @@ bool CompositingManagerWatch::nativeEventFilter(const QByteArray& eventType, voi
   if (notify->selection != selection_ || notify->window != root_) return false;
   // Inside Qt's delivery of the event: the owner of the callback may close windows, so it runs
   // afterwards. Qt handles the event too.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (onChange_) onChange_();
-      },
-      Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &CompositingManagerWatch::recheck, Qt::QueuedConnection);
   return false;
+}
+
+void CompositingManagerWatch::recheck() {
+  const bool running = compositingManagerRunning();
+  if (running == running_) return;
+  running_ = running;
+  if (onChange_) onChange_();
 }
 
 }  // namespace lumivane
