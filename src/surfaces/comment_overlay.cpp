@@ -28,6 +28,11 @@ CommentOverlay::CommentOverlay(Defaults& defaults, Environment environment, QObj
       enabled_(defaults.boolean(QString::fromLatin1(kEnabledKey)).value_or(false)) {
   if (environment_.effects == nullptr) environment_.effects = &WindowSystemEffects::shared();
   if (!environment_.mediaClock) environment_.mediaClock = &mediaTimeSeconds;
+  // Without a compositing manager the windows turn the whole screen black: they close as soon as
+  // it goes and open again when one starts.
+  compositingWatch_ = environment_.effects->watchCompositingManager([this] {
+    if (enabled_ && dependencies_) sync();
+  });
 }
 
 CommentOverlay::~CommentOverlay() = default;

@@ -33,8 +33,10 @@ struct CommentOverlayEnvironment {
 // transparent, click-through window above all others, one per display and keyed by display
 // number. Windows follow the switch and the connected displays; a display that stays connected
 // keeps its window untouched. Translucent windows need a compositing manager: without one the
-// overlay opens no window and says why. Nothing opens before the launch task attaches the
-// shared objects. Published: `enabled` and `unavailableReason`. Main thread only.
+// overlay opens no window and says why, and it follows the compositing manager as it comes and
+// goes, closing its windows when it stops and opening them again when one starts. Nothing opens
+// before the launch task attaches the shared objects. Published: `enabled` and
+// `unavailableReason`. Main thread only.
 class CommentOverlay : public ObservableObject {
   Q_OBJECT
  public:
@@ -78,6 +80,8 @@ class CommentOverlay : public ObservableObject {
   std::map<std::uint32_t, std::unique_ptr<OverlaySurface>> surfaces_;
   std::unique_ptr<QObject> screenObserver_;
   std::optional<CommentOverlayDependencies> dependencies_;
+  // Last, so that it goes first and never calls into a half-destroyed overlay.
+  std::unique_ptr<QObject> compositingWatch_;
 };
 
 }  // namespace lumivane

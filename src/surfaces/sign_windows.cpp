@@ -7,6 +7,7 @@
 #include "platform/localization.h"
 #include "surfaces/board_display_presentation.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -20,6 +21,28 @@ constexpr LabelText kNotConnected =
     QT_TRANSLATE_NOOP3("SignWindows", "Not Connected", "designated display is unplugged");
 
 QString notConnected() { return kNotConnected.translated("SignWindows"); }
+
+// Tells, in a later turn of the event loop, that a surface window was asked to close: by its close
+// button, by the window manager (a close request from outside), or by anything else but the
+// manager. The manager's own closes free the window at once, and the report goes with it.
+class SurfaceWindowCloseWatch : public QObject {
+ public:
+  SurfaceWindowCloseWatch(QWidget& window, std::function<void()> onClose)
+      : QObject(&window), onClose_(std::move(onClose)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) {
+      QTimer::singleShot(0, this, [this] { onClose_(); });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onClose_;
+};
 
 // Closes and frees the windows of `windows` whose display is not both connected and designated.
 void closeUnwanted(std::map<std::uint32_t, std::unique_ptr<QWidget>>& windows, const std::set<std::uint32_t>& connected,
@@ -94,14 +117,14 @@ void SignWindows::openWindows(const std::vector<ConnectedDisplay>& displays) {
   if (!dependencies_) return;
   for (const ConnectedDisplay& display : displays) {
     if (wallpaperIDs_.contains(display.number) && !wallpapers_.contains(display.number)) {
-      if (auto window = makeWindow(display)) {
+      if (auto window = makeWindow(display, DisplayRole::wallpaper)) {
         environment_.effects->makeDesktopWindow(*window);
         window->show();
         wallpapers_[display.number] = std::move(window);
       }
     }
     if (dedicatedIDs_.contains(display.number) && !dedicateds_.contains(display.number)) {
-      if (auto window = makeWindow(display)) {
+      if (auto window = makeWindow(display, DisplayRole::sign)) {
         window->showFullScreen();
         dedicateds_[display.number] = std::move(window);
       }
@@ -109,13 +132,28 @@ void SignWindows::openWindows(const std::vector<ConnectedDisplay>& displays) {
   }
 }
 
-std::unique_ptr<QWidget> SignWindows::makeWindow(const ConnectedDisplay& display) {
+std::unique_ptr<QWidget> SignWindows::makeWindow(const ConnectedDisplay& display, DisplayRole role) {
   std::unique_ptr<QWidget> window = environment_.makeWindow(*dependencies_);
   if (!window) return nullptr;
   window->setWindowFlag(Qt::FramelessWindowHint);
   if (display.screen) window->setScreen(display.screen);
   window->setGeometry(display.geometry);
+  new SurfaceWindowCloseWatch(*window, [self = QPointer<SignWindows>(this), role, number = display.number,
+                                        closed = QPointer<QWidget>(window.get())] {
+    if (self && closed) self->surfaceWindowClosed(role, number, *closed);
+  });
   return window;
+}
+
+void SignWindows::surfaceWindowClosed(DisplayRole role, std::uint32_t display, const QWidget& window) {
+  const auto& windows = role == DisplayRole::sign ? dedicateds_ : wallpapers_;
+  const auto open = windows.find(display);
+  // A close the window refused leaves it shown, and one the manager made has freed it already.
+  if (open == windows.end() || open->second.get() != &window || window.isVisible()) return;
+  // Closed from outside, the window took the display's role with it, as if the user had turned
+  // it off: the layout pass frees the window and, with the last Board Display, undoes the
+  // presentation and stops the sign as Escape does. Choosing the role again opens a new window.
+  setRole(DisplayRole::off, display);
 }
 
 void SignWindows::rebuildScreenRows(const std::vector<ConnectedDisplay>& displays) {

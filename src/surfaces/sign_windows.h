@@ -36,7 +36,8 @@ struct SignWindowsEnvironment {
 // The display-surface manager: shows the board behind the desktop icons on the displays chosen
 // for the wallpaper and full screen on those chosen as Board Displays, and lays the windows out
 // anew when displays come and go. Roles are remembered by display number with the display's
-// name, so an unplugged display keeps its role and gets its window back when it returns.
+// name, so an unplugged display keeps its role and gets its window back when it returns. A
+// window closed by anything else (its close button, the window manager) turns its display off.
 // Published: the two designation sets and the rows of the display lists. Main thread only.
 class SignWindows : public ObservableObject {
   Q_OBJECT
@@ -107,7 +108,9 @@ class SignWindows : public ObservableObject {
   std::set<std::uint32_t> loadDisplays(const char* key);
   void storeDisplays(const std::set<std::uint32_t>& displays, const char* key);
   void openWindows(const std::vector<ConnectedDisplay>& displays);
-  std::unique_ptr<QWidget> makeWindow(const ConnectedDisplay& display);
+  std::unique_ptr<QWidget> makeWindow(const ConnectedDisplay& display, DisplayRole role);
+  // A surface window of `role` on `display` was closed by someone else than the manager.
+  void surfaceWindowClosed(DisplayRole role, std::uint32_t display, const QWidget& window);
   void rebuildScreenRows(const std::vector<ConnectedDisplay>& displays);
   void endBoardDisplays();
   void signOff();

@@ -2,11 +2,15 @@
 
 #include "platform/desktop/window_system_effects.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace lumivane::testing {
@@ -17,6 +21,19 @@ class FakeWindowSystemEffects final : public WindowSystemEffects {
   void makeDesktopWindow(QWidget& window) override { desktopWindows.push_back(&window); }
   void makeOverlayWindow(QWidget& window) override { overlayWindows.push_back(&window); }
   bool hasCompositingManager() override { return compositing; }
+  std::unique_ptr<QObject> watchCompositingManager(std::function<void()> onChange) override {
+    auto watch = std::make_unique<QObject>();
+    compositingWatches.emplace_back(watch.get(), std::move(onChange));
+    return watch;
+  }
+  // A compositing manager starts or stops: every live watch hears of it in a later turn of the
+  // event loop, as from the X server.
+  void setCompositing(bool running) {
+    compositing = running;
+    for (const auto& [watch, onChange] : compositingWatches) {
+      if (watch) QMetaObject::invokeMethod(watch.data(), onChange, Qt::QueuedConnection);
+    }
+  }
   void setCursorHiddenUntilMouseMoves(bool hidden) override {
     cursorHidden = hidden;
     ++cursorCalls;
@@ -31,6 +48,7 @@ class FakeWindowSystemEffects final : public WindowSystemEffects {
   std::vector<QPointer<QWidget>> desktopWindows;
   std::vector<QPointer<QWidget>> overlayWindows;
   bool compositing = true;
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> compositingWatches;
   bool cursorHidden = false;
   int cursorCalls = 0;
   std::uint32_t nextCookie = 1;

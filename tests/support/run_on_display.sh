@@ -3,8 +3,9 @@
 # away with the test. Qt's offscreen platform has no OpenGL widgets, so suites that draw boards
 # in widgets need a real window system. Listing the tests needs none.
 #
-# --with-compositor: always a private Xvfb, with a compositing manager (xcompmgr) running on it,
-# for suites that check what translucent windows look like over others.
+# --with-compositor: always a private Xvfb, with a window manager (openbox, when installed) and a
+# compositing manager (xcompmgr) running on it, for suites that check what translucent windows
+# look like over others and how they behave among managed windows.
 # --private: always a private Xvfb, for suites that start desktop services of their own on it
 # (a tray host, say) and must not meet the session's.
 set -u
@@ -64,13 +65,20 @@ done
 DISPLAY=":$(head -n 1 "$scratch/display")"
 export DISPLAY
 manager=
+window_manager=
 if [ "$compositor" = 1 ]; then
+  # Tests that need the window manager wait for it and skip, saying so, without one.
+  if command -v openbox >/dev/null 2>&1; then
+    openbox --sm-disable >"$scratch/window-manager-log" 2>&1 &
+    window_manager=$!
+  fi
   xcompmgr 2>"$scratch/compositor-log" &
   manager=$!
 fi
 "$@"
 status=$?
 [ -n "$manager" ] && kill "$manager" 2>/dev/null
+[ -n "$window_manager" ] && kill "$window_manager" 2>/dev/null
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
 rm -rf "$scratch"

@@ -1,6 +1,7 @@
 #include "surfaces/comment_overlay.h"
 
 #include "overlay_fixture.h"
+#include "support/captured_log.h"
 #include "support/fake_window_system_effects.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,50 @@ TEST_F(CommentOverlayTest, WithoutACompositingManagerItStaysOffAndSaysWhy) {
   EXPECT_TRUE(o.surfaces().empty());
   o.setEnabled(false);
   EXPECT_TRUE(o.unavailableReason().isEmpty()) << "nothing to explain while off";
+}
+
+// A compositing manager that stops while the overlay is up would leave its windows black over
+// the whole screen: they close at once, the overlay says why once, and they come back with the
+// next compositing manager.
+TEST_F(CommentOverlayTest, ClosesItsWindowsWhileNoCompositingManagerRunsAndReopensThemAfter) {
+  testing::CapturedLog log("lumivane.overlay");
+  CommentOverlay& o = overlay();
+  o.setEnabled(true);
+  ASSERT_EQ(keysOf(o), (std::set<std::uint32_t>{kLeft, kRight}));
+  const QUuid before = o.surfaces().at(kLeft)->surfaceID();
+
+  effects.setCompositing(false);
+  EXPECT_EQ(o.surfaces().size(), 2U) << "not inside the X server's notification";
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(o.surfaces().empty());
+  EXPECT_EQ(windowLog->closed, 2);
+  EXPECT_FALSE(o.unavailableReason().isEmpty());
+  EXPECT_EQ(defaults->boolean(kEnabled), true) << "the switch stays on";
+
+  // The selection changes hands more than once on the way (its owner window, then its client).
+  effects.setCompositing(false);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(log.messages.size(), 1) << log.messages.join(QLatin1Char('\n')).toStdString();
+
+  effects.setCompositing(true);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(keysOf(o), (std::set<std::uint32_t>{kLeft, kRight}));
+  EXPECT_NE(o.surfaces().at(kLeft)->surfaceID(), before);
+  EXPECT_TRUE(o.unavailableReason().isEmpty());
+  EXPECT_EQ(windowLog->made, 4);
+
+  // Switched off, or gone before the news arrives: nothing opens.
+  o.setEnabled(false);
+  effects.setCompositing(false);
+  effects.setCompositing(true);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(o.surfaces().empty());
+  EXPECT_EQ(windowLog->made, 4);
+  o.setEnabled(true);
+  effects.setCompositing(false);
+  overlay_.reset();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(windowLog->closed, windowLog->made);
 }
 
 }  // namespace

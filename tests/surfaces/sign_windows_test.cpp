@@ -6,11 +6,13 @@
 #include "support/temp_dir.h"
 #include "surfaces/board_display_presentation.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -426,6 +428,109 @@ TEST_F(SignWindowsTest, TheManagerLetsTheIdleInhibitionGoWithIt) {
   ASSERT_EQ(effects.heldCookies.size(), 1u);
   manager_.reset();
   EXPECT_TRUE(effects.heldCookies.empty());
+}
+
+// However a surface window ends, nothing of the Board Display presentation outlives the last
+// Board Display window, and the display can be given its role again.
+TEST_F(SignWindowsTest, EveryWayASurfaceWindowEndsLeavesTheKioskStateOff) {
+  enum class Ending { closeButton, windowManager, unplugged };
+  struct Case {
+    const char* name;
+    DisplayRole kind;
+    Ending ending;
+  };
+  const Case cases[] = {
+      {"board display, close button", DisplayRole::sign, Ending::closeButton},
+      {"board display, window manager", DisplayRole::sign, Ending::windowManager},
+      {"board display, display unplugged", DisplayRole::sign, Ending::unplugged},
+      {"wallpaper, close button", DisplayRole::wallpaper, Ending::closeButton},
+      {"wallpaper, window manager", DisplayRole::wallpaper, Ending::windowManager},
+      {"wallpaper, display unplugged", DisplayRole::wallpaper, Ending::unplugged},
+  };
+  const auto windowsOf = [](const SignWindows& windows, DisplayRole kind) -> const Windows& {
+    return kind == DisplayRole::sign ? windows.boardDisplayWindows() : windows.wallpaperWindows();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager_.reset();
+    defaults_->remove(QString::fromLatin1(SignWindows::kWallpaperDisplaysKey));
+    defaults_->remove(QString::fromLatin1(SignWindows::kSignDisplaysKey));
+    effects = {};
+    displays = {{kLeft, QStringLiteral("Left"), QRect(0, 0, 1920, 1080), nullptr},
+                {kProjector, QStringLiteral("Projector"), QRect(1920, 0, 1280, 720), nullptr}};
+    model_->submit(QStringLiteral("Hello"));
+    SignWindows& windows = manager();
+    windows.setRole(c.kind, kProjector);
+    ASSERT_EQ(windowsOf(windows, c.kind).size(), 1u);
+    QPointer<QWidget> window = windowsOf(windows, c.kind).at(kProjector).get();
+    ASSERT_TRUE(window->isVisible());
+    const int madeBefore = windowsMade;
+
+    switch (c.ending) {
+      case Ending::closeButton:
+        window->close();
+        break;
+      case Ending::windowManager: {
+        // What Qt makes of a close request from the window manager (WM_DELETE_WINDOW on X11).
+        QCloseEvent request;
+        QCoreApplication::sendEvent(window->windowHandle(), &request);
+        break;
+      }
+      case Ending::unplugged:
+        displays.pop_back();
+        windows.scheduleReconcile();
+        break;
+    }
+    runPendingTasks();
+
+    EXPECT_TRUE(window.isNull()) << "the window is freed";
+    EXPECT_TRUE(windowsOf(windows, c.kind).empty());
+    EXPECT_FALSE(effects.cursorHidden);
+    EXPECT_TRUE(effects.heldCookies.empty());
+    EXPECT_EQ(windows.presentation().idleCookie(), 0u);
+    EXPECT_FALSE(windows.presentation().filtersEscape());
+    KeyRecorder recorder;
+    recorder.show();
+    QTest::keyClick(&recorder, Qt::Key_Escape);
+    runPendingTasks();
+    EXPECT_EQ(recorder.keys, std::vector<int>{Qt::Key_Escape}) << "Escape reaches the window";
+
+    if (c.ending == Ending::unplugged) {
+      // The display keeps its role and gets a window again when it returns.
+      EXPECT_EQ(windows.role(kProjector), c.kind);
+      EXPECT_TRUE(model_->isPlaying());
+      displays.push_back({kProjector, QStringLiteral("Projector"), QRect(1920, 0, 1280, 720), nullptr});
+      windows.reconcile();
+    } else {
+      // Closed from outside: the display is off, as if turned off by hand, and stays so after a
+      // restart; a closed last Board Display stops the sign as Escape does.
+      EXPECT_EQ(windows.role(kProjector), DisplayRole::off);
+      EXPECT_EQ(
+          stored(c.kind == DisplayRole::sign ? SignWindows::kSignDisplaysKey : SignWindows::kWallpaperDisplaysKey),
+          "[]");
+      EXPECT_EQ(model_->isPlaying(), c.kind != DisplayRole::sign);
+      windows.setRole(c.kind, kProjector);
+    }
+    EXPECT_EQ(windowsMade, madeBefore + 1) << "choosing the role again opens a new window";
+    ASSERT_EQ(windowsOf(windows, c.kind).size(), 1u);
+    EXPECT_TRUE(windowsOf(windows, c.kind).at(kProjector)->isVisible());
+    EXPECT_EQ(windows.presentation().filtersEscape(), c.kind == DisplayRole::sign);
+    EXPECT_EQ(effects.heldCookies.size(), c.kind == DisplayRole::sign ? 1u : 0u);
+  }
+}
+
+TEST_F(SignWindowsTest, ClosingOneOfTwoBoardDisplaysKeepsTheOtherAndThePresentation) {
+  SignWindows& windows = manager();
+  windows.setRole(DisplayRole::sign, kLeft);
+  windows.setRole(DisplayRole::sign, kProjector);
+  windows.boardDisplayWindows().at(kLeft)->close();
+  runPendingTasks();
+
+  EXPECT_EQ(keysOf(windows.boardDisplayWindows()), std::set<std::uint32_t>{kProjector});
+  EXPECT_EQ(windows.dedicatedIDs(), std::set<std::uint32_t>{kProjector});
+  EXPECT_TRUE(windows.presentation().filtersEscape());
+  EXPECT_EQ(effects.heldCookies.size(), 1u);
+  EXPECT_TRUE(model_->isPlaying());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -42,6 +43,17 @@ const WindowHints kOverlayHints{
     "_NET_WM_WINDOW_TYPE_NOTIFICATION",
     {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"}};
 
+// Gives the window an empty input shape: the X server then hands every pointer event over it,
+// and over its child windows (the board's GL window), to whatever lies beneath. Qt does the same
+// for Qt::WindowTransparentForInput only when the server has a recent XFixes; this asks the
+// shape extension itself, once more each time the window is about to be mapped.
+void clearInputShape(xcb_connection_t* connection, xcb_window_t window) {
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+  if (shape == nullptr || !shape->present) return;
+  xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0, 0,
+                       nullptr);
+}
+
 // Writes the hints on an unmapped X11 window, replacing what Qt wrote.
 void writeHints(xcb_connection_t* connection, xcb_window_t window, const WindowHints& hints) {
   const auto atom = [connection](const char* name) { return internAtom(connection, name); };
@@ -51,6 +63,7 @@ void writeHints(xcb_connection_t* connection, xcb_window_t window, const WindowH
   replaceProperty(connection, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, states);
   // 0xFFFFFFFF is "every workspace".
   replaceProperty(connection, window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
+  clearInputShape(connection, window);
   xcb_flush(connection);
 }
 
@@ -110,9 +123,12 @@ void applyOverlayWindowHints(QWidget& window) {
   // Translucency is decided when the native window is made, below: it must be set first.
   window.setAttribute(Qt::WA_TranslucentBackground);
   window.setAttribute(Qt::WA_NoSystemBackground);
+  // Kept away from the window manager: a reparenting one puts a managed window into a frame of
+  // its own, which takes the clicks the window itself lets through, so an overlay
+  // covering the screen would lock the pointer out of every window.
   applyWindowHints(window,
-                   Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
-                       Qt::WindowDoesNotAcceptFocus,
+                   Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
+                       Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus,
                    kOverlayHints);
 }
 

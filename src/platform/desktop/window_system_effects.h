@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class QObject;
 class QWidget;
 
 namespace lumivane {
@@ -25,11 +27,15 @@ class WindowSystemEffects {
 
   // Makes a top-level window, before it is first shown, a desktop overlay: translucent,
   // frameless, above ordinary windows, on every workspace, left out of the taskbar, the pager and
-  // window cycling, and transparent for the pointer and the keyboard.
+  // window cycling, and transparent for the pointer and the keyboard: a click anywhere on it
+  // reaches the window beneath.
   virtual void makeOverlayWindow(QWidget& window) = 0;
   // Whether translucent windows are blended over what lies beneath them; without a compositing
   // manager their transparent parts show black.
   virtual bool hasCompositingManager() = 0;
+  // Calls `onChange`, in a later turn of the event loop, whenever a compositing manager may have
+  // started or stopped, for as long as the returned watch exists.
+  virtual std::unique_ptr<QObject> watchCompositingManager(std::function<void()> onChange) = 0;
 
   // Hides the pointer over the application's windows until the mouse next moves; false shows
   // it again and stops hiding it.

@@ -14,6 +14,10 @@ void X11WindowSystemEffects::makeOverlayWindow(QWidget& window) { applyOverlayWi
 
 bool X11WindowSystemEffects::hasCompositingManager() { return compositingManagerRunning(); }
 
+std::unique_ptr<QObject> X11WindowSystemEffects::watchCompositingManager(std::function<void()> onChange) {
+  return std::make_unique<CompositingManagerWatch>(std::move(onChange));
+}
+
 void X11WindowSystemEffects::setCursorHiddenUntilMouseMoves(bool hidden) { cursorHider_.setHidden(hidden); }
 
 std::uint32_t X11WindowSystemEffects::inhibitIdle(const QString& reason) {

@@ -13,6 +13,7 @@ class X11WindowSystemEffects final : public WindowSystemEffects {
   void makeDesktopWindow(QWidget& window) override;
   void makeOverlayWindow(QWidget& window) override;
   bool hasCompositingManager() override;
+  std::unique_ptr<QObject> watchCompositingManager(std::function<void()> onChange) override;
   void setCursorHiddenUntilMouseMoves(bool hidden) override;
   std::uint32_t inhibitIdle(const QString& reason) override;
   void releaseIdleInhibit(std::uint32_t cookie) override;

@@ -2,12 +2,17 @@
 #include "platform/gpu/submission_gate.h"
 #include "surfaces/comment_overlay.h"
 #include "surfaces/overlay_fixture.h"
+#include "x11_desktop.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
@@ -15,11 +20,30 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace lumivane {
 namespace {
 
 bool isWhite(QRgb pixel) { return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245; }
+
+// An ordinary window, managed and framed by the window manager, counting the presses it gets.
+class PressCounter : public QWidget {
+ public:
+  int presses = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+// The native windows of the overlay's surfaces: the top-level widgets that take no input.
+std::vector<QWidget*> overlayWindows() {
+  std::vector<QWidget*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->windowFlags().testFlag(Qt::WindowTransparentForInput)) windows.push_back(widget);
+  }
+  return windows;
+}
 
 // The overlay on a real X server with a compositing manager: its window must show the comment's
 // lamps over the window beneath it and leave the rest of that window visible.
@@ -85,6 +109,80 @@ TEST_F(CommentOverlayCompositingTest, ACommentsLampsShowOverAWhiteWindowThatStay
   EXPECT_GE(coloured, 100);
 
   overlay.setEnabled(false);
+}
+
+// The overlay covers the whole screen above every window; a click anywhere must still reach the
+// window beneath it, also when a window manager frames the windows it manages.
+TEST_F(CommentOverlayCompositingTest, AClickOnTheOverlayReachesTheWindowBeneathIt) {
+  testing::X11Desktop desktop;
+  ASSERT_TRUE(desktop.connected());
+  if (!desktop.waitForCompositingManager(true)) GTEST_SKIP() << "no compositing manager runs on this display";
+  if (!desktop.waitForWindowManager()) GTEST_SKIP() << "no window manager runs on this display (openbox)";
+  if (!testing::X11Desktop::canClick()) GTEST_SKIP() << "xdotool is missing to click with";
+  gpu::SubmissionGate::shared().markLaunched();
+
+  QScreen* screen = QGuiApplication::primaryScreen();
+  PressCounter beneath;
+  beneath.setGeometry(QRect(screen->geometry().center() - QPoint(200, 150), QSize(400, 300)));
+  beneath.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&beneath));
+  const QPoint target = beneath.mapToGlobal(beneath.rect().center());
+  ASSERT_TRUE(testing::X11Desktop::click(target));
+  ASSERT_TRUE(QTest::qWaitFor([&beneath] { return beneath.presses == 1; }, 5000)) << "clicks reach the window";
+
+  CommentOverlay overlay(*defaults);
+  overlay.setDependencies(dependencies());
+  overlay.setEnabled(true);
+  ASSERT_EQ(overlay.surfaces().size(), 1U);
+  ASSERT_EQ(overlayWindows().size(), 1U);
+  QWidget& shown = *overlayWindows().front();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+  const auto overlayWindow = static_cast<xcb_window_t>(shown.winId());
+  const auto beneathWindow = static_cast<xcb_window_t>(beneath.winId());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.viewable(overlayWindow); }, 5000));
+  ASSERT_TRUE(shown.geometry().contains(target));
+  EXPECT_TRUE(desktop.stackedAbove(overlayWindow, beneathWindow)) << "the overlay lies over the window";
+
+  ASSERT_TRUE(testing::X11Desktop::click(target));
+  EXPECT_TRUE(QTest::qWaitFor([&beneath] { return beneath.presses == 2; }, 5000))
+      << "the overlay or a frame around it took the click";
+
+  // Still above after the window beneath was clicked, raised and activated.
+  EXPECT_TRUE(desktop.stackedAbove(overlayWindow, beneathWindow));
+  overlay.setEnabled(false);
+}
+
+// Without a compositing manager the overlay's transparent windows would turn the screen black:
+// they go when it stops and come back when one starts again.
+TEST_F(CommentOverlayCompositingTest, TheOverlayHidesWhileNoCompositingManagerRuns) {
+  testing::X11Desktop desktop;
+  ASSERT_TRUE(desktop.connected());
+  if (!desktop.waitForCompositingManager(true)) GTEST_SKIP() << "no compositing manager runs on this display";
+  if (QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty()) GTEST_SKIP() << "xcompmgr is missing";
+  gpu::SubmissionGate::shared().markLaunched();
+
+  CommentOverlay overlay(*defaults);
+  overlay.setDependencies(dependencies());
+  overlay.setEnabled(true);
+  ASSERT_EQ(overlay.surfaces().size(), 1U);
+
+  desktop.killCompositingManager();
+  ASSERT_TRUE(desktop.waitForCompositingManager(false));
+  EXPECT_TRUE(QTest::qWaitFor([&overlay] { return overlay.surfaces().empty(); }, 5000));
+  EXPECT_TRUE(overlayWindows().empty());
+  EXPECT_FALSE(overlay.unavailableReason().isEmpty());
+  EXPECT_TRUE(overlay.enabled());
+
+  QProcess compositor;
+  compositor.start(QStringLiteral("xcompmgr"), {});
+  ASSERT_TRUE(compositor.waitForStarted());
+  EXPECT_TRUE(QTest::qWaitFor([&overlay] { return overlay.surfaces().size() == 1; }, 5000));
+  EXPECT_TRUE(overlay.unavailableReason().isEmpty());
+  EXPECT_EQ(overlayWindows().size(), 1U);
+
+  overlay.setEnabled(false);
+  compositor.kill();
+  compositor.waitForFinished();
 }
 
 }  // namespace

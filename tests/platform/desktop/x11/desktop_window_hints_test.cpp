@@ -5,12 +5,15 @@
 #include <QTest>
 #include <QWidget>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace lumivane {
 namespace {
@@ -42,6 +45,25 @@ class X11Properties {
     return {data, data + xcb_get_property_value_length(reply.get()) / 4};
   }
 
+  // The rectangles of a window's input shape: the part of it that takes pointer events.
+  std::optional<int> inputRectangles(WId window) const {
+    const std::unique_ptr<xcb_shape_get_rectangles_reply_t, decltype(&std::free)> reply(
+        xcb_shape_get_rectangles_reply(
+            connection_, xcb_shape_get_rectangles(connection_, static_cast<xcb_window_t>(window), XCB_SHAPE_SK_INPUT),
+            nullptr),
+        &std::free);
+    if (!reply) return std::nullopt;
+    return reply->rectangles_len;
+  }
+
+  bool overrideRedirect(WId window) const {
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+        xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, static_cast<xcb_window_t>(window)), nullptr),
+        &std::free);
+    return reply && reply->override_redirect != 0;
+  }
+
   std::vector<std::uint32_t> atoms(std::initializer_list<const char*> names) const {
     std::vector<std::uint32_t> result;
     for (const char* name : names) result.push_back(atom(name));
@@ -59,6 +81,8 @@ struct HintsCase {
   Qt::WindowType stacking;
   const char* type;
   const char* layer;
+  // Kept from the window manager, whose frame would take the window's clicks.
+  bool overrideRedirect;
 };
 
 void expectHints(const X11Properties& x11, WId window, const HintsCase& c, const char* when) {
@@ -70,6 +94,8 @@ void expectHints(const X11Properties& x11, WId window, const HintsCase& c, const
                   {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", c.layer})))
       << when;
   EXPECT_EQ(x11.values(window, "_NET_WM_DESKTOP"), std::vector<std::uint32_t>{0xFFFFFFFFu}) << when;
+  EXPECT_EQ(x11.inputRectangles(window), 0) << when << ": the pointer passes through";
+  EXPECT_EQ(x11.overrideRedirect(window), c.overrideRedirect) << when;
 }
 
 // Qt writes the window type and state itself whenever it makes a native window or its flags
@@ -79,9 +105,9 @@ TEST(DesktopWindowHintsTest, TheWindowIsMappedWithItsHintsOnEveryWorkspace) {
   ASSERT_TRUE(x11.connected()) << "not on X11: " << QGuiApplication::platformName().toStdString();
   const HintsCase cases[] = {
       {"desktop window", &applyDesktopWindowHints, Qt::WindowStaysOnBottomHint, "_NET_WM_WINDOW_TYPE_DESKTOP",
-       "_NET_WM_STATE_BELOW"},
+       "_NET_WM_STATE_BELOW", false},
       {"overlay window", &applyOverlayWindowHints, Qt::WindowStaysOnTopHint, "_NET_WM_WINDOW_TYPE_NOTIFICATION",
-       "_NET_WM_STATE_ABOVE"},
+       "_NET_WM_STATE_ABOVE", true},
   };
   for (const HintsCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,6 +174,41 @@ TEST(CompositingManagerTest, FollowsTheOwnerOfTheScreensCompositingSelection) {
   xcb_set_selection_owner(connection, XCB_WINDOW_NONE, otherScreen, XCB_CURRENT_TIME);
   xcb_flush(connection);
   EXPECT_FALSE(compositingManagerRunning()) << "a compositor that quits gives up its selection";
+}
+
+// The X server tells the watch when the selection changes hands; the watch tells its owner
+// afterwards, never from inside the event, and stops when it goes.
+TEST(CompositingManagerTest, AWatchHearsACompositorStartAndStop) {
+  const X11Properties x11;
+  ASSERT_TRUE(x11.connected());
+  if (compositingManagerRunning()) GTEST_SKIP() << "this display already has a compositing manager";
+  xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  const char* display = std::getenv("DISPLAY");
+  const std::string screen =
+      display != nullptr && std::strchr(display, '.') != nullptr ? std::strchr(display, '.') + 1 : "0";
+  const xcb_atom_t selection = x11.atom(("_NET_WM_CM_S" + screen).c_str());
+  QWidget owner;
+  const auto window = static_cast<xcb_window_t>(owner.winId());
+
+  std::vector<bool> heard;
+  auto watch = std::make_unique<CompositingManagerWatch>([&heard] { heard.push_back(compositingManagerRunning()); });
+  xcb_set_selection_owner(connection, window, selection, XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  ASSERT_TRUE(QTest::qWaitFor([&heard] { return !heard.empty(); }, 5000));
+  EXPECT_EQ(heard, std::vector<bool>{true});
+
+  xcb_set_selection_owner(connection, XCB_WINDOW_NONE, selection, XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  ASSERT_TRUE(QTest::qWaitFor([&heard] { return heard.size() >= 2; }, 5000));
+  EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "once per change";
+
+  watch.reset();
+  const std::size_t before = heard.size();
+  xcb_set_selection_owner(connection, window, selection, XCB_CURRENT_TIME);
+  xcb_set_selection_owner(connection, XCB_WINDOW_NONE, selection, XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  QTest::qWait(200);
+  EXPECT_EQ(heard.size(), before);
 }
 
 }  // namespace
