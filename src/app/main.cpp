@@ -3,6 +3,7 @@
 #include "app/lumivane_app.h"
 #include "app/startup_report.h"
 #include "platform/defaults.h"
+#include "platform/descriptor_limit.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/install/app_launcher.h"
 #include "platform/localization.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
   // drawing the text. Keep freed memory for reuse instead.
   mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
   mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+  // The LAN remote keeps its connections well below this limit; the higher it is, the more
+  // clients it serves at once.
+  lumivane::raiseDescriptorLimit();
 
   // Without a display server the window system is Qt's offscreen one: the program still runs
   // (for example on a server that only offers the LAN remote) and says so.

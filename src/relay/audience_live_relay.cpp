@@ -15,6 +15,9 @@ namespace {
 constexpr LabelText kNoServiceText =
     QT_TRANSLATE_NOOP3("AudienceLiveRelay", "No comment-room service is configured.",
                        "Status of the internet comment room when no relay service address is set");
+constexpr LabelText kSetServiceText = QT_TRANSLATE_NOOP3(
+    "AudienceLiveRelay", "To use one, set its address as “%1” in %2 and choose Remote again.",
+    "How to configure the internet comment room's relay service: %1 is the setting's name, %2 the settings file");
 
 // Lets go of a wait, which may be the one whose callback is running: it goes on a later turn.
 void dropLater(std::unique_ptr<QObject>& wait) {
@@ -73,7 +76,11 @@ QString AudienceLiveRelay::audiencePageURL() const {
 }
 
 void AudienceLiveRelay::start() {
-  const QString reason = serviceBase() ? QString() : kNoServiceText.translated("AudienceLiveRelay");
+  // There is no control for the service's address: the reason says where it is set.
+  const QString reason = serviceBase() ? QString()
+                                       : kNoServiceText.translated("AudienceLiveRelay") + QLatin1Char(' ') +
+                                             kSetServiceText.translated("AudienceLiveRelay")
+                                                 .arg(QString::fromLatin1(kServiceKey), defaults_.filePath());
   if (reason != unavailableReason_) {
     emit willChange();
     unavailableReason_ = reason;

@@ -7,18 +7,25 @@
 namespace lumivane {
 namespace {
 
-QString makeIconDataURI() {
+QByteArray makeIconPNG() {
   const QImage icon = applicationIconImage(64);
   QByteArray png;
   QBuffer buffer(&png);
   if (icon.isNull() || !buffer.open(QIODevice::WriteOnly) || !icon.save(&buffer, "PNG")) return {};
-  return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+  return png;
 }
 
 }  // namespace
 
+const QByteArray& applicationIconPNG() {
+  static const QByteArray png = makeIconPNG();
+  return png;
+}
+
 const QString& applicationIconDataURI() {
-  static const QString uri = makeIconDataURI();
+  static const QString uri = applicationIconPNG().isEmpty() ? QString()
+                                                            : QStringLiteral("data:image/png;base64,") +
+                                                                  QString::fromLatin1(applicationIconPNG().toBase64());
   return uri;
 }
 

@@ -3,6 +3,7 @@
 #include "content/qr_board.h"
 #include "platform/defaults.h"
 #include "relay/audience_live_relay.h"
+#include "relay/relay_wire.h"
 #include "remote/lan_base_url.h"
 #include "remote/sign_server.h"
 
@@ -39,7 +40,13 @@ AudienceLinkMode resolveInitialLinkMode(const Defaults& defaults) {
   if (const std::optional<QString> stored = defaults.string(QString::fromLatin1(AudienceConnection::kModeKey))) {
     return audienceLinkModeFromRaw(*stored).value_or(AudienceLinkMode::off);
   }
-  const bool relayOn = defaults.boolean(QString::fromLatin1(AudienceLiveRelay::kEnabledKey)).value_or(false);
+  // Without a relay service the comment room cannot open: its switch counts as off, so a fresh
+  // installation starts on the LAN audience page, whose link answers.
+  const bool relayAvailable =
+      relayServiceBase(defaults.string(QString::fromLatin1(AudienceLiveRelay::kServiceKey)).value_or(QString()))
+          .has_value();
+  const bool relayOn =
+      relayAvailable && defaults.boolean(QString::fromLatin1(AudienceLiveRelay::kEnabledKey)).value_or(false);
   // Only a stored Boolean false counts: the LAN remote was switched off on purpose.
   const std::optional<Defaults::Value> lan = defaults.value(kLANRemoteEnabledKey);
   if (lan && std::holds_alternative<bool>(*lan) && !std::get<bool>(*lan)) {

@@ -21,7 +21,8 @@ QString rawValue(AudienceLinkMode mode);
 std::optional<AudienceLinkMode> audienceLinkModeFromRaw(const QString& raw);
 
 // The first channel of a launch: the stored choice, or for an installation that never stored
-// one, the channel its older settings imply (the comment room on a fresh one). Reads only.
+// one, the channel its older settings imply (the comment room on a fresh one where a relay
+// service is set, else the LAN audience page). Reads only.
 AudienceLinkMode resolveInitialLinkMode(const Defaults& defaults);
 
 // The audience channel switch: keeps the LAN audience entrance and the comment-room client in

@@ -51,10 +51,11 @@ std::optional<QByteArray> encodedPNG(const DanmakuBoardRenderer::SnapshotPixelBu
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  // Qt's PNG quality 80 is zlib's fastest level: the remote page fetches a picture a second, and
-  // the dark board compresses well even so.
-  constexpr int kFastestCompressionQuality = 80;
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", kFastestCompressionQuality)) {
+  // zlib's default level (Qt's quality -1): a picture is encoded at most once per board frame
+  // however many pages ask for it (BoardPNGCache), so the smaller download for every page is
+  // worth the encoder's time.
+  constexpr int kDefaultCompressionQuality = -1;
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", kDefaultCompressionQuality)) {
     return std::nullopt;
   }
   return bytes;

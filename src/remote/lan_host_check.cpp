@@ -37,7 +37,11 @@ bool namesThisMachine(const QString& host, bool bracketed, const LocalHostNames&
     if (name.endsWith(QLatin1Char('.'))) name.chop(1);  // a fully qualified "studio.local."
     if (name == QLatin1String("localhost")) return true;
     const QString ownName = names.hostName.toLower();
-    if (!ownName.isEmpty() && (name == ownName || name == ownName + kLocalSuffix)) return true;
+    // The full name, and the short one the LAN address uses, each with or without ".local".
+    const QString shortName = ownName.section(QLatin1Char('.'), 0, 0);
+    for (const QString& own : {ownName, shortName}) {
+      if (!own.isEmpty() && (name == own || name == own + kLocalSuffix)) return true;
+    }
   }
   QHostAddress address;
   if (!address.setAddress(host)) return false;

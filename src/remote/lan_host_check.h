@@ -15,7 +15,8 @@ struct LocalHostNames {
   static LocalHostNames current();
 };
 
-// Whether a request's Host header names this machine: its host name with or without ".local",
+// Whether a request's Host header names this machine: its host name or its first label, with or
+// without ".local",
 // "localhost", 127.0.0.1, [::1] or an interface address, followed by ":" and `port` or by no
 // port. Anything else (a missing header included) is a page elsewhere reaching the sign
 // through a name that merely resolves here (DNS rebinding), and is refused.

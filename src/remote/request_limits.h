@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
+#include <cstddef>
 #include <deque>
+#include <map>
 #include <optional>
 
 namespace lumivane {
@@ -20,7 +24,7 @@ struct CommentThrottle {
   bool take(double now);
 };
 
-// The global limit on requests: at most 120 admitted within any 10 seconds.
+// A limit on requests: at most 120 admitted within any 10 seconds.
 struct RequestRateLimit {
   static constexpr double kWindowSeconds = 10.0;
   static constexpr int kMaximumRequests = 120;
@@ -32,6 +36,28 @@ struct RequestRateLimit {
   // Forgets requests more than the window ago (one exactly the window ago stays) and admits
   // this one when fewer than `maximumRequests` remain; a refused request is not recorded.
   bool admit(double now);
+  void forgetOld(double now);
+  bool isFull() const { return std::ssize(admitted) >= maximumRequests; }
+  // Whether nothing admitted lies within the window before `now`.
+  bool isIdle(double now) const { return admitted.empty() || now - admitted.back() > kWindowSeconds; }
+};
+
+// The rate limit of the LAN remote: each client (by address) may make 120 requests within 10
+// seconds, so a stranger hammering the server, refused or not, locks out only itself; and all
+// clients together stay under a ceiling far above what open remote pages make (a picture a
+// second each). A request refused by either limit is not counted by either.
+struct ClientRateLimits {
+  static constexpr int kSharedCeiling = 2'400;
+  // How many clients are remembered before the idle ones are forgotten.
+  static constexpr std::size_t kClientsBeforeSweep = 1'024;
+
+  int perClient = RequestRateLimit::kMaximumRequests;
+  RequestRateLimit shared{kSharedCeiling, {}};
+  std::map<QString, RequestRateLimit> clients;
+
+  bool admit(const QString& client, double now);
+  // Lifts both limits (load tests of the server itself).
+  void lift();
 };
 
 }  // namespace lumivane

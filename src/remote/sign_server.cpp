@@ -8,6 +8,7 @@
 #include "remote/board_png.h"
 #include "remote/http_request_text.h"
 #include "remote/lan_base_url.h"
+#include "remote/lan_peer_address.h"
 #include "remote/remote_log.h"
 
 #include <QStringDecoder>
@@ -89,8 +90,8 @@ void SignServer::start() {
     setConnectionState({LANConnectionState::Kind::unavailable, reason});
   });
   connect(listener, &TcpRequestListener::requestReceived, this,
-          [this, listener](std::uint64_t connection, const QByteArray& bytes, bool tooLarge) {
-            answer(*listener, connection, bytes, tooLarge);
+          [this, listener](std::uint64_t connection, const QByteArray& bytes, bool tooLarge, const QHostAddress& peer) {
+            answer(*listener, connection, bytes, tooLarge, peer);
           });
   listener->start(listenAddress_, listenPort_);
   qCInfo(lcRemote).noquote() << QStringLiteral("MacSignServer listening on *:%1").arg(listenPort_);
@@ -111,10 +112,13 @@ void SignServer::stop() {
   QTimer::singleShot(connectionLifetimeMs + 1000, retiring, [retiring] { retiring->deleteLater(); });
 }
 
-void SignServer::answer(TcpRequestListener& listener, std::uint64_t connection, const QByteArray& bytes,
-                        bool tooLarge) {
+void SignServer::answer(TcpRequestListener& listener, std::uint64_t connection, const QByteArray& bytes, bool tooLarge,
+                        const QHostAddress& peer) {
   if (tooLarge) {
-    listener.respond(connection, serializedResponse(LANResponse::plainText("413 Payload Too Large")));
+    // A stranger's oversized request is refused like any other of theirs.
+    listener.respond(connection,
+                     serializedResponse(isLANPeerAddress(peer) ? LANResponse::plainText("413 Payload Too Large")
+                                                               : handleRequest(QString(), peer)));
     return;
   }
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -123,7 +127,7 @@ void SignServer::answer(TcpRequestListener& listener, std::uint64_t connection, 
     listener.drop(connection);
     return;
   }
-  listener.respond(connection, serializedResponse(handleRequest(request)));
+  listener.respond(connection, serializedResponse(handleRequest(request, peer)));
 }
 
 }  // namespace lumivane

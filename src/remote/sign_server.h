@@ -4,6 +4,7 @@
 #include "model/sign/danmaku_model.h"
 #include "platform/observable_object.h"
 #include "platform/secret_store.h"
+#include "remote/board_png_cache.h"
 #include "remote/lan_connection_state.h"
 #include "remote/lan_host_check.h"
 #include "remote/lan_response.h"
@@ -72,8 +73,9 @@ class SignServer : public ObservableObject {
   // The port the listener is bound to; 0 while it is not ready.
   quint16 listeningPort() const { return listeningPort_; }
 
-  // The answer to the whole text of one request.
-  LANResponse handleRequest(const QString& request);
+  // The answer to the whole text of one request from a client at `peer`. A client outside the
+  // LAN (isLANPeerAddress) is refused before anything else is looked at.
+  LANResponse handleRequest(const QString& request, const QHostAddress& peer);
 
   // What the pages read and change; the model and the feed are held weakly.
   QPointer<DanmakuModel> model;
@@ -81,7 +83,7 @@ class SignServer : public ObservableObject {
   DanmakuFontDownloadManager* fontManager = nullptr;
   QPointer<AudienceCommentFeed> feed;
 
-  RequestRateLimit rateLimit;
+  ClientRateLimits rateLimits;
   CommentThrottle commentThrottle;
   // Monotonic seconds for the rate limit and the comment throttle; tests step it.
   std::function<double()> clock;
@@ -92,11 +94,13 @@ class SignServer : public ObservableObject {
   void start();
   void stop();
   void setConnectionState(LANConnectionState state);
-  void answer(TcpRequestListener& listener, std::uint64_t connection, const QByteArray& bytes, bool tooLarge);
+  void answer(TcpRequestListener& listener, std::uint64_t connection, const QByteArray& bytes, bool tooLarge,
+              const QHostAddress& peer);
   const LocalHostNames& hostNames(double now);
   LANResponse route(const QString& method, const QString& path, const QString& query, const QString& head,
                     const QString& body, double now);
   LANResponse commentPost(const QString& body, double now);
+  LANResponse boardPicture(const QString& head, double now);
   // The two pages, built anew for each request from the current models.
   QString remotePageHTML() const;
   QString audiencePageHTML(const QString& head, const std::optional<QString>& queryLanguage) const;
@@ -104,6 +108,7 @@ class SignServer : public ObservableObject {
   Defaults& defaults_;
   std::unique_ptr<SecretStore> secrets_;
   std::unique_ptr<BoardPNG> boardPNG_;
+  BoardPNGCache boardPNGCache_;
   LANConnectionState connectionState_;
   bool audienceEnabled_ = true;
   bool administratorEnabled_ = true;

@@ -1,12 +1,14 @@
 #include "platform/date.h"
 #include "platform/defaults.h"
 #include "platform/secret_store.h"
+#include "remote/application_icon_uri.h"
 #include "remote/audience_language.h"
 
 #include "remote/board_png.h"
 #include "remote/form_encoding.h"
 #include "remote/http_request_text.h"
 #include "remote/lan_base_url.h"
+#include "remote/lan_peer_address.h"
 #include "remote/remote_options.h"
 
 #include "remote/sign_server.h"
@@ -21,7 +23,23 @@ const QString kAudiencePath = QStringLiteral("/audience");
 const QString kCommentPath = QStringLiteral("/comment");
 
 LANResponse htmlPage(const QString& html) {
-  return {"200 OK", {{"Content-Type", "text/html; charset=utf-8"}}, html.toUtf8()};
+  // No other site may show the control page in a frame of its own and trick a visitor's clicks.
+  return {"200 OK",
+          {{"Content-Type", "text/html; charset=utf-8"},
+           {"Content-Security-Policy", "frame-ancestors 'none'"},
+           {"X-Frame-Options", "DENY"}},
+          html.toUtf8()};
+}
+
+// Whether an If-None-Match header lists `entityTag` (or is "*").
+bool matchesEntityTag(const std::optional<QString>& ifNoneMatch, const QByteArray& entityTag) {
+  if (!ifNoneMatch) return false;
+  for (QString tag : ifNoneMatch->split(QLatin1Char(','))) {
+    tag = tag.trimmed();
+    if (tag.startsWith(QLatin1String("W/"))) tag = tag.mid(2);
+    if (tag == QLatin1String("*") || tag.toLatin1() == entityTag) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -34,7 +52,10 @@ const LocalHostNames& SignServer::hostNames(double now) {
   return hostNames_;
 }
 
-LANResponse SignServer::handleRequest(const QString& request) {
+LANResponse SignServer::handleRequest(const QString& request, const QHostAddress& peer) {
+  if (!isLANPeerAddress(peer))
+    return LANResponse::plainText("403 Forbidden", "only clients on this network are served");
+
   const QString blankLine = QStringLiteral("\r\n\r\n");
   const qsizetype headEnd = request.indexOf(blankLine);
   const QString head = headEnd < 0 ? request : request.left(headEnd);
@@ -51,6 +72,11 @@ LANResponse SignServer::handleRequest(const QString& request) {
 
   const bool isGet = method == QLatin1String("GET");
   const bool isPost = method == QLatin1String("POST");
+  // The icon browsers ask for beside every page: the same few bytes whichever entrance is open,
+  // counted by no limit.
+  if (isGet && path == QLatin1String("/favicon.ico") && !applicationIconPNG().isEmpty()) {
+    return {"200 OK", {{"Content-Type", "image/png"}, {"Cache-Control", "max-age=86400"}}, applicationIconPNG()};
+  }
   const bool isCommentPost = isPost && path == kCommentPath;
   const bool audienceEntrance = (isGet && path == kAudiencePath) || isCommentPost;
   if (!(audienceEntrance ? audienceEnabled_ : administratorEnabled_)) {
@@ -58,7 +84,11 @@ LANResponse SignServer::handleRequest(const QString& request) {
   }
 
   const double now = clock();
-  if (!isCommentPost && !rateLimit.admit(now)) return LANResponse::plainText("429 Too Many Requests", "slow down");
+  QHostAddress client = peer;
+  client.setScopeId({});
+  if (!isCommentPost && !rateLimits.admit(client.toString(), now)) {
+    return LANResponse::plainText("429 Too Many Requests", "slow down");
+  }
 
   // A page elsewhere may resolve a name of its own to this machine and post to the sign from
   // the visitor's browser; only requests addressed to this machine are served.
@@ -98,14 +128,7 @@ LANResponse SignServer::route(const QString& method, const QString& path, const 
       const auto lang = fields.find(QStringLiteral("lang"));
       return htmlPage(audiencePageHTML(head, lang == fields.end() ? std::nullopt : std::optional(lang->second)));
     }
-    if (path == QLatin1String("/frame.png")) {
-      if (model && look && fontManager) {
-        if (auto png = boardPNG_->render(*model, *look, *fontManager, kSnapshotWidth, kSnapshotHeight, Date::now())) {
-          return {"200 OK", {{"Content-Type", "image/png"}}, std::move(*png)};
-        }
-      }
-      return LANResponse::plainText("503 Service Unavailable", "no renderer");
-    }
+    if (path == QLatin1String("/frame.png")) return boardPicture(head, now);
   } else if (method == QLatin1String("POST")) {
     const LANResponse backHome = LANResponse::redirect("/");
     if (path == QLatin1String("/msg")) {
@@ -126,6 +149,18 @@ LANResponse SignServer::route(const QString& method, const QString& path, const 
     if (path == kCommentPath) return commentPost(body, now);
   }
   return LANResponse::plainText("404 Not Found", "not found");
+}
+
+LANResponse SignServer::boardPicture(const QString& head, double now) {
+  if (!model || !look || !fontManager) return LANResponse::plainText("503 Service Unavailable", "no renderer");
+  const auto picture = boardPNGCache_.picture(now, [this] {
+    return boardPNG_->render(*model, *look, *fontManager, kSnapshotWidth, kSnapshotHeight, Date::now());
+  });
+  if (!picture) return LANResponse::plainText("503 Service Unavailable", "no renderer");
+  if (matchesEntityTag(headerValue(head, QStringLiteral("if-none-match")), picture->entityTag)) {
+    return {"304 Not Modified", {{"ETag", picture->entityTag}}, {}};
+  }
+  return {"200 OK", {{"Content-Type", "image/png"}, {"ETag", picture->entityTag}}, picture->png};
 }
 
 LANResponse SignServer::commentPost(const QString& body, double now) {

@@ -36,8 +36,16 @@ TEST_F(AudienceConnectionTest, ResolvesTheFirstChannelFromStoredAndOlderSettings
     std::map<QString, Defaults::Value> stored;
     AudienceLinkMode expected;
   };
+  const std::pair<QString, Defaults::Value> service{QStringLiteral("liveRelayServiceURL"),
+                                                    QStringLiteral("https://relay.example")};
   const Case cases[] = {
-      {"fresh installation", {}, AudienceLinkMode::remote},
+      // Without a relay service the comment room cannot open: the LAN page is the only link
+      // that answers.
+      {"fresh installation", {}, AudienceLinkMode::local},
+      {"fresh installation with a relay service", {service}, AudienceLinkMode::remote},
+      {"relay service that is no address",
+       {{"liveRelayServiceURL", QStringLiteral("not a url")}},
+       AudienceLinkMode::local},
       {"stored local wins over everything",
        {{"macAudienceLinkMode", QStringLiteral("local")},
         {"macLANRemoteEnabled", false},
@@ -47,7 +55,12 @@ TEST_F(AudienceConnectionTest, ResolvesTheFirstChannelFromStoredAndOlderSettings
       {"unknown stored mode", {{"macAudienceLinkMode", QStringLiteral("LAN")}}, AudienceLinkMode::off},
       {"empty stored mode", {{"macAudienceLinkMode", QString()}}, AudienceLinkMode::off},
       {"LAN off, relay off", {{"macLANRemoteEnabled", false}, {"macLiveRelayEnabled", false}}, AudienceLinkMode::off},
-      {"LAN off, relay on", {{"macLANRemoteEnabled", false}, {"macLiveRelayEnabled", true}}, AudienceLinkMode::remote},
+      {"LAN off, relay on",
+       {{"macLANRemoteEnabled", false}, {"macLiveRelayEnabled", true}, service},
+       AudienceLinkMode::remote},
+      {"LAN off, relay on without a service",
+       {{"macLANRemoteEnabled", false}, {"macLiveRelayEnabled", true}},
+       AudienceLinkMode::off},
       {"older LAN page choice", {{"macAudiencePage", QStringLiteral("lan")}}, AudienceLinkMode::local},
       {"relay off", {{"macLiveRelayEnabled", false}}, AudienceLinkMode::local},
       {"LAN switch stored as a number is not a Boolean false",

@@ -1,18 +1,23 @@
 #include "remote/sign_server.h"
 
 #include "audience/audience_comment_feed.h"
+#include "content/qr_board.h"
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_model.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
 #include "platform/secret_backend.h"
 #include "platform/secret_store.h"
+#include "relay/audience_live_relay.h"
+#include "remote/audience_connection.h"
+#include "remote/lan_base_url.h"
 #include "support/temp_dir.h"
 #include "text/danmaku_font_download_manager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QUrl>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -134,6 +139,13 @@ class SignServerTest : public testing::TempDirTest {
   }
   static QByteArray statusLine(const QByteArray& response) { return response.left(response.indexOf("\r\n")); }
   static QByteArray body(const QByteArray& response) { return response.mid(response.indexOf("\r\n\r\n") + 4); }
+  static QByteArray headerOf(const QByteArray& response, const QByteArray& name) {
+    const QByteArray head = response.left(response.indexOf("\r\n\r\n"));
+    for (const QByteArray& line : head.split('\n')) {
+      if (line.startsWith(name + ": ")) return line.mid(name.size() + 2).trimmed();
+    }
+    return {};
+  }
 
   double now_ = 1000.0;
   std::unique_ptr<Defaults> defaults_;
@@ -242,7 +254,7 @@ TEST_F(SignServerTest, EachEntranceCanBeSwitchedOff) {
   EXPECT_EQ(get("/frame.png"), disabled);
   EXPECT_EQ(statusLine(get("/audience")), "HTTP/1.1 200 OK");
   // Refused requests are not counted by the rate limit.
-  EXPECT_EQ(server_->rateLimit.admitted.size(), 2u);
+  EXPECT_EQ(server_->rateLimits.shared.admitted.size(), 2u);
 }
 
 TEST_F(SignServerTest, StopsListeningWhenBothEntrancesClose) {
@@ -267,6 +279,98 @@ TEST_F(SignServerTest, LimitsRequestsButNotComments) {
   EXPECT_EQ(statusLine(post("/comment", "c=still+here")), "HTTP/1.1 303 See Other");
   now_ += 10.5;
   EXPECT_EQ(statusLine(get("/nowhere")), "HTTP/1.1 404 Not Found");
+}
+
+TEST_F(SignServerTest, ServesOnlyClientsOnTheLocalNetwork) {
+  const QString request = QString::fromLatin1("GET / HTTP/1.1\r\n" + host() + "\r\n");
+  const struct {
+    const char* peer;
+    QByteArray status;
+  } cases[] = {
+      {"192.168.1.20", "200 OK"},       {"10.2.3.4", "200 OK"},
+      {"172.31.0.9", "200 OK"},         {"100.100.1.1", "200 OK"},
+      {"fd12:3456::1", "200 OK"},       {"fe80::1", "200 OK"},
+      {"203.0.113.5", "403 Forbidden"}, {"8.8.8.8", "403 Forbidden"},
+      {"2001:db8::1", "403 Forbidden"}, {"::ffff:198.51.100.7", "403 Forbidden"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.peer);
+    EXPECT_EQ(server_->handleRequest(request, QHostAddress(QString::fromLatin1(c.peer))).status, c.status);
+  }
+  // A stranger is refused before anything else: not counted, not asked for a password, whatever
+  // the request.
+  EXPECT_EQ(server_->rateLimits.shared.admitted.size(), 6u);
+  const QHostAddress stranger(QStringLiteral("203.0.113.5"));
+  EXPECT_EQ(server_->handleRequest(QStringLiteral("HELLO\r\n\r\n"), stranger),
+            LANResponse::plainText("403 Forbidden", "only clients on this network are served"));
+  EXPECT_EQ(server_->handleRequest(QStringLiteral("GET /favicon.ico HTTP/1.1\r\n\r\n"), stranger).status,
+            "403 Forbidden");
+  EXPECT_EQ(server_->rateLimits.shared.admitted.size(), 6u);
+}
+
+TEST_F(SignServerTest, AStrangerHammeringTheServerLocksOutOnlyItself) {
+  server_->secrets().setPassword(QStringLiteral("lanRemotePassword"), QStringLiteral("open sesame"));
+  const QString guess = QString::fromLatin1("GET / HTTP/1.1\r\n" + host() + "Authorization: Basic " +
+                                            QByteArray("x:guess").toBase64() + "\r\n\r\n");
+  const QString owner = QString::fromLatin1("GET / HTTP/1.1\r\n" + host() + "Authorization: Basic " +
+                                            QByteArray("me:open sesame").toBase64() + "\r\n\r\n");
+  const QHostAddress stranger(QStringLiteral("192.168.1.66"));
+  const QHostAddress ownersPhone(QStringLiteral("192.168.1.20"));
+  int unauthorized = 0;
+  int limited = 0;
+  for (int i = 0; i < 1000; ++i) {
+    now_ += 0.01;
+    const QByteArray status = server_->handleRequest(guess, stranger).status;
+    unauthorized += status == "401 Unauthorized" ? 1 : 0;
+    limited += status == "429 Too Many Requests" ? 1 : 0;
+    if (i % 100 == 0) {
+      EXPECT_EQ(server_->handleRequest(owner, ownersPhone).status, "200 OK") << i;
+    }
+  }
+  // 120 within 10 s: the first 120 guesses; every later one is refused without being counted.
+  EXPECT_EQ(unauthorized, 120);
+  EXPECT_EQ(limited, 1000 - 120);
+  // The icon browsers ask for beside each page is served to the limited client, and counted
+  // for nobody.
+  const QString favicon = QString::fromLatin1("GET /favicon.ico HTTP/1.1\r\n" + host() + "\r\n");
+  const std::size_t counted = server_->rateLimits.shared.admitted.size();
+  for (int i = 0; i < 5; ++i) {
+    const LANResponse icon = server_->handleRequest(favicon, stranger);
+    ASSERT_EQ(icon.status, "200 OK");
+    EXPECT_EQ(icon.headers.front(), std::pair(QByteArray("Content-Type"), QByteArray("image/png")));
+    EXPECT_FALSE(QImage::fromData(icon.body, "PNG").isNull());
+  }
+  EXPECT_EQ(server_->rateLimits.shared.admitted.size(), counted);
+}
+
+TEST_F(SignServerTest, PagesMayNotBeFramedByOtherSites) {
+  for (const char* target : {"/", "/audience"}) {
+    SCOPED_TRACE(target);
+    const QByteArray response = get(target);
+    ASSERT_EQ(statusLine(response), "HTTP/1.1 200 OK");
+    EXPECT_EQ(headerOf(response, "Content-Security-Policy"), "frame-ancestors 'none'");
+    EXPECT_EQ(headerOf(response, "X-Frame-Options"), "DENY");
+  }
+}
+
+TEST_F(SignServerTest, AFreshInstallationsAudienceLinkAnswers) {
+  // As the application registers them, with nothing stored and no relay service set.
+  defaults_->registerDefaults(
+      {{QStringLiteral("macLANRemoteEnabled"), true}, {QStringLiteral("macLiveRelayEnabled"), true}});
+  AudienceLiveRelay relay(*defaults_, /*autoStart=*/false);
+  QRBoard qr(*defaults_);
+  AudienceConnection connection(*server_, relay, qr, *defaults_);
+  connection.applyLinkMode();
+  EXPECT_EQ(connection.mode(), AudienceLinkMode::local);
+
+  const QUrl link(lanBaseURL() + QStringLiteral("/audience"));
+  const QByteArray response = get(link.path().toUtf8());
+  EXPECT_EQ(statusLine(response), "HTTP/1.1 200 OK");
+  // The comment room, chosen anyway, says where its service is set.
+  connection.setLinkMode(AudienceLinkMode::remote);
+  EXPECT_EQ(relay.phase(), AudienceLiveRelay::Phase::off);
+  EXPECT_TRUE(relay.unavailableReason().contains(QStringLiteral("liveRelayServiceURL")));
+  EXPECT_TRUE(relay.unavailableReason().contains(defaults_->filePath()));
 }
 
 TEST_F(SignServerTest, ThrottlesCommentsAndRedirectsInTheirLanguage) {
@@ -312,9 +416,10 @@ TEST_F(SignServerTest, StaysShutWhenThePasswordCannotBeRead) {
   server.model = model_.get();
   server.feed = feed_.get();
   const QByteArray host = "Host: localhost:7878\r\n";
-  const LANResponse refused = server.handleRequest(QString::fromLatin1("GET / HTTP/1.1\r\n" + host + "\r\n"));
+  const QHostAddress peer(QStringLiteral("192.168.1.20"));
+  const LANResponse refused = server.handleRequest(QString::fromLatin1("GET / HTTP/1.1\r\n" + host + "\r\n"), peer);
   EXPECT_EQ(refused, LANResponse::plainText("503 Service Unavailable", "password unavailable"));
-  EXPECT_EQ(server.handleRequest(QString::fromLatin1("POST /comment HTTP/1.1\r\n" + host + "\r\nc=hi")).status,
+  EXPECT_EQ(server.handleRequest(QString::fromLatin1("POST /comment HTTP/1.1\r\n" + host + "\r\nc=hi"), peer).status,
             "303 See Other");
 }
 
@@ -362,8 +467,21 @@ TEST_F(SignServerTest, ServesThePictureOfTheBoard) {
   const QImage lit = QImage::fromData(body(response), "PNG");
   ASSERT_EQ(lit.size(), QSize(960, 540));
 
+  // Every request of one frame interval gets the same picture under the same tag; a page that
+  // already has it is told so without the bytes.
+  const QByteArray tag = headerOf(response, "ETag");
+  ASSERT_FALSE(tag.isEmpty());
+  EXPECT_EQ(getPicture(), response);
+  const QByteArray unchanged =
+      exchange({{"GET /frame.png?t=2 HTTP/1.1\r\n" + host() + "If-None-Match: " + tag + "\r\n\r\n"}}, 30'000).bytes;
+  EXPECT_EQ(statusLine(unchanged), "HTTP/1.1 304 Not Modified");
+  EXPECT_TRUE(body(unchanged).isEmpty());
+
   model_->submit(QStringLiteral("."));
-  const QImage dot = QImage::fromData(body(getPicture()), "PNG");
+  now_ += 1;
+  const QByteArray dotResponse = getPicture();
+  EXPECT_NE(headerOf(dotResponse, "ETag"), tag);
+  const QImage dot = QImage::fromData(body(dotResponse), "PNG");
   ASSERT_EQ(dot.size(), QSize(960, 540));
   // The wide message lights far more of the board than a dot.
   const auto brightPixels = [](const QImage& image) {

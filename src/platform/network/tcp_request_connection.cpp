@@ -15,9 +15,11 @@ bool wouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK || e
 
 }  // namespace
 
-TcpRequestConnection::TcpRequestConnection(qintptr descriptor, std::uint64_t id, TcpRequestWorker& worker)
+TcpRequestConnection::TcpRequestConnection(qintptr descriptor, std::uint64_t id, const QHostAddress& peer,
+                                           TcpRequestWorker& worker)
     : descriptor_(static_cast<int>(descriptor)),
       id_(id),
+      peer_(peer),
       worker_(worker),
       readNotifier_(descriptor, QSocketNotifier::Read),
       writeNotifier_(descriptor, QSocketNotifier::Write) {
@@ -34,13 +36,19 @@ TcpRequestConnection::TcpRequestConnection(qintptr descriptor, std::uint64_t id,
 TcpRequestConnection::~TcpRequestConnection() {
   readNotifier_.setEnabled(false);
   writeNotifier_.setEnabled(false);
-  ::close(descriptor_);
+  if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 void TcpRequestConnection::close() {
+  if (descriptor_ < 0) return;
   readNotifier_.setEnabled(false);
   writeNotifier_.setEnabled(false);
   lifetime_.stop();
+  // The descriptor goes now, not with the object: the listener may need it for the next client.
+  ::close(descriptor_);
+  descriptor_ = -1;
+  buffer_ = {};
+  outgoing_ = {};
   worker_.forget(id_);
   deleteLater();
 }
@@ -57,16 +65,17 @@ void TcpRequestConnection::readable() {
 }
 
 void TcpRequestConnection::receive() {
-  const qsizetype start = buffer_.size();
-  buffer_.resize(start + TcpRequestListener::kReceiveChunkBytes);
-  const ssize_t count = ::recv(descriptor_, buffer_.data() + start, TcpRequestListener::kReceiveChunkBytes, 0);
+  // Received into the thread's one buffer and appended from there, so an idle connection holds
+  // only the bytes its client sent.
+  QByteArray& chunk = worker_.receiveBuffer();
+  chunk.resize(TcpRequestListener::kReceiveChunkBytes);
+  const ssize_t count = ::recv(descriptor_, chunk.data(), TcpRequestListener::kReceiveChunkBytes, 0);
   if (count < 0) {
-    buffer_.resize(start);
     if (wouldBlock(errno)) return;
     close();  // a receive error: no answer
     return;
   }
-  buffer_.resize(start + count);
+  buffer_.append(chunk.constData(), count);
   const bool peerFinished = count == 0;
   switch (worker_.judge()(buffer_)) {
     case TcpRequestListener::Verdict::tooLarge:
@@ -90,8 +99,8 @@ void TcpRequestConnection::handOver(QByteArray bytes, bool tooLarge) {
   phase_ = Phase::awaitingAnswer;
   // Nothing more is read until the answer has gone out.
   readNotifier_.setEnabled(false);
-  worker_.handOver(id_, bytes, tooLarge);
-  buffer_.clear();
+  worker_.handOver(id_, bytes, tooLarge, peer_);
+  buffer_ = {};
 }
 
 void TcpRequestConnection::send(const QByteArray& bytes) {
@@ -122,7 +131,7 @@ void TcpRequestConnection::flush() {
 }
 
 void TcpRequestConnection::finishSending() {
-  outgoing_.clear();
+  outgoing_ = {};
   phase_ = Phase::draining;
   ::shutdown(descriptor_, SHUT_WR);
   readNotifier_.setEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -16,12 +17,15 @@ class TcpRequestWorker;
 // only its sending side still gets its answer.
 class TcpRequestConnection final : public QObject {
  public:
-  TcpRequestConnection(qintptr descriptor, std::uint64_t id, TcpRequestWorker& worker);
+  TcpRequestConnection(qintptr descriptor, std::uint64_t id, const QHostAddress& peer, TcpRequestWorker& worker);
   ~TcpRequestConnection() override;
 
   void send(const QByteArray& bytes);
-  // Closes at once, without an answer; the worker forgets the connection.
+  // Closes the socket at once, without an answer; the worker forgets the connection.
   void close();
+  // Whether nothing but its client holds the connection up: its request has not arrived yet,
+  // or its answer has gone out.
+  bool waitsOnlyForClient() const { return phase_ == Phase::receiving || phase_ == Phase::draining; }
 
  private:
   enum class Phase { receiving, awaitingAnswer, sending, draining };
@@ -37,6 +41,7 @@ class TcpRequestConnection final : public QObject {
 
   int descriptor_;
   std::uint64_t id_;
+  QHostAddress peer_;
   TcpRequestWorker& worker_;
   Phase phase_ = Phase::receiving;
   QByteArray buffer_;

@@ -2,9 +2,22 @@
 
 #include "platform/network/tcp_request_worker.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+
 namespace lumivane {
 
-TcpRequestListener::TcpRequestListener(Judge judge, int connectionLifetimeMs, QObject* parent) : QObject(parent) {
+int TcpRequestListener::defaultMaximumConnections() {
+  constexpr int kFewest = 8;
+  constexpr int kMost = 1024;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kMost;
+  return static_cast<int>(std::clamp<rlim_t>(limit.rlim_cur / 2, kFewest, kMost));
+}
+
+TcpRequestListener::TcpRequestListener(Judge judge, int connectionLifetimeMs, QObject* parent)
+    : QObject(parent), maximumConnections_(defaultMaximumConnections()) {
   thread_.setObjectName(QStringLiteral("TcpRequestListener"));
   worker_ = new TcpRequestWorker(*this, std::move(judge), connectionLifetimeMs);
   worker_->moveToThread(&thread_);

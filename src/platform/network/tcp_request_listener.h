@@ -6,6 +6,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +21,10 @@ class TcpRequestWorker;
 // and the connection closed) or `drop` (closed without an answer). Every connection is cut
 // a fixed time (15 seconds) after it was accepted, whatever it is doing then.
 //
+// At most `maximumConnections()` are open at once, well below the process's descriptor limit;
+// past it, or when no descriptor is left, the oldest connection that only waits for its client
+// is cut, or accepting pauses (see TcpRequestWorker).
+//
 // Owned and called on one thread (the main thread); signals arrive there.
 class TcpRequestListener : public QObject {
   Q_OBJECT
@@ -31,6 +36,10 @@ class TcpRequestListener : public QObject {
   static constexpr int kDefaultConnectionLifetimeMs = 15'000;
   // At most this many bytes are taken from a socket at a time.
   static constexpr std::int64_t kReceiveChunkBytes = 262'144;
+
+  // The most connections open at once by default: half the descriptors the process may open,
+  // at least 8 and at most 1024.
+  static int defaultMaximumConnections();
 
   // `connectionLifetimeMs`: how long after its acceptance a connection is cut.
   explicit TcpRequestListener(Judge judge, int connectionLifetimeMs = kDefaultConnectionLifetimeMs,
@@ -52,11 +61,19 @@ class TcpRequestListener : public QObject {
   // Closes the connection without an answer.
   void drop(std::uint64_t connection);
 
+  int maximumConnections() const { return maximumConnections_.load(std::memory_order_relaxed); }
+  void setMaximumConnections(int maximum) { maximumConnections_.store(maximum, std::memory_order_relaxed); }
+  // How many times a connection was taken from the system, failures included, and how many are
+  // open now (tests watch them).
+  std::uint64_t acceptCalls() const { return acceptCalls_.load(std::memory_order_relaxed); }
+  int openConnections() const { return openConnections_.load(std::memory_order_relaxed); }
+
  signals:
   void listening(quint16 port);
   void failed(const QString& reason);
-  // A connection's request: its bytes, or `tooLarge` (and no bytes) once `judge` said so.
-  void requestReceived(std::uint64_t connection, const QByteArray& bytes, bool tooLarge);
+  // A connection's request: its bytes, or `tooLarge` (and no bytes) once `judge` said so; and
+  // the client's address.
+  void requestReceived(std::uint64_t connection, const QByteArray& bytes, bool tooLarge, const QHostAddress& peer);
 
  private:
   friend class TcpRequestWorker;
@@ -68,6 +85,9 @@ class TcpRequestListener : public QObject {
   // Starts since construction; reports of an older start are stale.
   std::uint64_t generation_ = 0;
   bool active_ = false;
+  std::atomic<int> maximumConnections_;
+  std::atomic<std::uint64_t> acceptCalls_ = 0;
+  std::atomic<int> openConnections_ = 0;
 };
 
 }  // namespace lumivane

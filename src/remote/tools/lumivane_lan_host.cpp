@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <limits>
 
 using namespace lumivane;
 
@@ -51,7 +50,7 @@ int main(int argc, char** argv) {
   server.look = &look;
   server.feed = &feed;
   server.fontManager = &fonts;
-  if (parser.isSet(unlimitedOption)) server.rateLimit.maximumRequests = std::numeric_limits<int>::max();
+  if (parser.isSet(unlimitedOption)) server.rateLimits.lift();
   gpu::SubmissionGate::shared().markLaunched();
 
   QString lastMessage = model.message();

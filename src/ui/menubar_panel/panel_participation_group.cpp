@@ -159,7 +159,8 @@ QWidget* makePanelParticipationGroup(const MainWindowObjects& objects, const Men
   const auto refresh = [=] {
     const bool lanEnabled = adminControlsEnabled(*server);
     adminSwitch->setChecked(lanEnabled);
-    audienceBlock->setVisible(lanEnabled && comments->commentsEnabled());
+    // Only a link that answers: the LAN audience page while its entrance is open.
+    audienceBlock->setVisible(lanEnabled && comments->commentsEnabled() && server->audienceEnabled());
     controlBlock->setVisible(lanEnabled);
     const QString audience = audienceAddress(services);
     qrCode->setAddress(audience);

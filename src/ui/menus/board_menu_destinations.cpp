@@ -105,6 +105,10 @@ void addParticipationMenu(QMenu& menu, const MainWindowObjects& objects, const M
               QCoreApplication::translate("BoardMenu", "Desktop Overlay",
                                           "LAN remote: comments float over the shared screen"),
               overlay->enabled(), [overlay] { overlay->setEnabled(!overlay->enabled()); });
+  }
+  // The LAN audience link only while its entrance is open: with comments coming through the
+  // comment room, or none, the link would answer that the entrance is disabled.
+  if (comments->commentsEnabled() && server->audienceEnabled()) {
     participation->addSeparator();
     addTextItem(*participation,
                 QCoreApplication::translate("BoardMenu", "Audience link", "LAN remote: audience page label"));
