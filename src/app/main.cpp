@@ -8,6 +8,7 @@
 #include "platform/install/app_launcher.h"
 #include "platform/localization.h"
 #include "platform/log.h"
+#include "platform/termination_signals.h"
 #include "remote/lan_base_url.h"
 #include "remote/sign_server.h"
 #include "ui/main_window/main_window.h"
@@ -22,6 +23,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -48,6 +50,16 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("lumivane"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumivane"));
+  // Log-out, shutdown, `kill` and Ctrl-C end the application through its event loop, so that
+  // what it was told to keep (a change already answered to a LAN client) is on disk first: the
+  // settings store writes at quit and waits for its writer, and every object ends in order.
+  // exit() rather than quit(): a window that hides instead of closing must not refuse it.
+  lumivane::TerminationSignals termination;
+  QObject::connect(&termination, &lumivane::TerminationSignals::terminationRequested, &application,
+                   [](int signalNumber) {
+                     qCInfo(lcApp) << "ending on signal" << strsignal(signalNumber);
+                     QCoreApplication::exit(0);
+                   });
 
   // One process per user: a second launch shows the first one's main window and ends.
   lumivane::SingleInstance instance(lumivane::SingleInstance::standardName());

@@ -1,13 +1,14 @@
 // Serves the LAN remote of a private sign (settings in a temporary folder) on 127.0.0.1, prints
 // "http://127.0.0.1:PORT" once it listens and then "message: TEXT" whenever the sign's message
-// changes, until it is ended.
+// changes, until it is ended (SIGTERM, SIGINT and SIGHUP end it in order, settings written).
 //
-//   lumivane-lan-host [--port N] [--no-rate-limit]
+//   lumivane-lan-host [--port N] [--no-rate-limit] [--settings FILE]
 #include "audience/audience_comment_feed.h"
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_model.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
+#include "platform/termination_signals.h"
 #include "remote/sign_server.h"
 #include "text/danmaku_font_download_manager.h"
 
@@ -30,7 +31,10 @@ int main(int argc, char** argv) {
                                       QStringLiteral("N"), QStringLiteral("0"));
   const QCommandLineOption unlimitedOption(QStringLiteral("no-rate-limit"),
                                            QStringLiteral("Admit any number of requests (load tests)."));
-  parser.addOptions({portOption, unlimitedOption});
+  const QCommandLineOption settingsOption(QStringLiteral("settings"),
+                                          QStringLiteral("Keep the settings in FILE, left in place at the end."),
+                                          QStringLiteral("FILE"));
+  parser.addOptions({portOption, unlimitedOption, settingsOption});
   parser.process(app);
   bool portIsNumber = false;
   const uint port = parser.value(portOption).toUInt(&portIsNumber);
@@ -39,8 +43,13 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  lumivane::TerminationSignals termination;
+  QObject::connect(&termination, &lumivane::TerminationSignals::terminationRequested, &app,
+                   [] { QCoreApplication::exit(0); });
+
   QTemporaryDir settings;
-  Defaults defaults(settings.filePath(QStringLiteral("defaults.json")));
+  Defaults defaults(parser.isSet(settingsOption) ? parser.value(settingsOption)
+                                                 : settings.filePath(QStringLiteral("defaults.json")));
   DanmakuModel model(defaults);
   SignLook look(defaults);
   AudienceCommentFeed feed(&defaults);

@@ -117,12 +117,13 @@ TEST_F(WindowVisibilityProbeTest, AReplacedClosureReceivesTheNextReport) {
   showAndWaitUntilSeen(first_);
 
   probe->setOnVisibility([this](bool visible) { replacementReports_.push_back(visible); });
-  settle();
-  EXPECT_TRUE(replacementReports_.empty());
+  EXPECT_TRUE(replacementReports_.empty()) << "replacing the closure reports nothing by itself";
 
+  // The X server may still send an expose of the first showing, in any later turn: its report
+  // (that the window is visible) may reach the new closure first. Only the last report counts.
   first_.hide();
-  EXPECT_TRUE(waitUntil([this] { return replacementReports_ == std::vector<bool>{false}; }));
-  EXPECT_TRUE(reports_.empty());
+  EXPECT_TRUE(waitUntil([this] { return !replacementReports_.empty() && !replacementReports_.back(); }));
+  EXPECT_TRUE(reports_.empty()) << "the replaced closure is never called again";
 }
 
 }  // namespace
