@@ -1,5 +1,6 @@
 // Baked recordings on any bytes: decoding gives an artifact or a failure value, never throws
-// or reads out of bounds, and an artifact plays: every record applies to the plane. Each input
+// or reads out of bounds, an artifact keeps the frame and payload bounds, and it plays: every
+// record applies to the plane. Each input
 // is read twice: as a file, and as a file whose payload is the records before compression
 // (wrapped here), so that mutations reach the record checks behind the zlib checksum.
 #include "effects/lmvn_playback.h"
@@ -19,6 +20,14 @@ void decodeAndPlay(QByteArrayView file) {
   const std::int64_t frames = artifact->header.frames;
   if (static_cast<std::int64_t>(artifact->records.size()) != frames) {
     lumivane::fuzz::finding("an artifact does not hold one record per frame");
+  }
+  if (frames > LmvnRuntimeDecoder::kMaxFrames) lumivane::fuzz::finding("an artifact holds more frames than allowed");
+  std::int64_t blockBytes = 0;
+  for (const auto& record : artifact->records) {
+    for (const auto& [channel, block] : record.blocks) blockBytes += block.size();
+  }
+  if (blockBytes > LmvnRuntimeDecoder::kMaxPayloadBytes || artifact->memoryBytes() < blockBytes) {
+    lumivane::fuzz::finding("an artifact's memory passes the payload bound or is undercounted");
   }
   LmvnPlayback playback(std::make_shared<const LmvnRuntimeDecoder::Artifact>(std::move(*artifact)));
   playback.seek(frames - 1);

@@ -9,6 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using lumivane::DanmakuModel;
   using lumivane::testing::graphemeCount;
+  using lumivane::testing::longestCharacter;
   using lumivane::testing::longestNonStarterRun;
   QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
   std::memcpy(text.data(), data, size / 2 * 2);
@@ -17,5 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (once.count(QLatin1Char('\n')) >= DanmakuModel::kMaxMessageLines) lumivane::fuzz::finding("too many lines");
   if (graphemeCount(once) > DanmakuModel::kMaxMessageCharacters) lumivane::fuzz::finding("too many characters");
   if (longestNonStarterRun(once) > 30) lumivane::fuzz::finding("too many marks in a row");
+  if (longestCharacter(once) > 32) {
+    lumivane::fuzz::finding("a character holds too many code points");
+  }
   return 0;
 }

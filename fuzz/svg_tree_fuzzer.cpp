@@ -1,6 +1,7 @@
 // The SVG element tree builder on any bytes. It never throws; whatever the parser makes of the
 // input, every node it keeps stays within the tree limits, and a document that opens with a type
-// declaration never yields elements.
+// declaration never yields elements. (libFuzzer's inputs stay below the document limit; the
+// limit itself is a unit test.)
 #include "fuzz_support.h"
 #include "stickers/led_sticker_svg_tree.h"
 
@@ -15,6 +16,8 @@ using Builder = lumivane::LEDStickerSVGTreeBuilder;
 int checkedNodes(const LEDStickerSVGNode& node, std::size_t depth) {
   if (depth > Builder::kMaxDepth) lumivane::fuzz::finding("a tree is deeper than its limit");
   if (node.text.size() > Builder::kMaxTextBytes) lumivane::fuzz::finding("a node's text passes its limit");
+  if (node.name.size() > Builder::kMaxElementNameBytes) lumivane::fuzz::finding("an element name passes its limit");
+  if (node.attributes.size() > Builder::kMaxAttributes) lumivane::fuzz::finding("an element has too many attributes");
   for (const auto& [name, value] : node.attributes) {
     if (name.size() > Builder::kMaxAttributeNameBytes || value.size() > Builder::kMaxAttributeValueBytes) {
       lumivane::fuzz::finding("an attribute passes its limit");

@@ -1,6 +1,7 @@
-// Symbol path data on any bytes: the parser gives ops or nothing. A parsed path begins with a
-// move, holds only finite coordinates, builds a painter path, and written out again as absolute
-// path data (every number in its shortest exact form) reads back to the same ops.
+// Symbol path data on any bytes: the parser gives ops or nothing. A parsed path keeps the byte
+// and op limits, begins with a move, holds only finite coordinates, builds a painter path, and
+// written out again as absolute path data (every number in its shortest exact form) reads back
+// to the same ops.
 #include "fuzz_support.h"
 #include "stickers/led_symbol_path.h"
 
@@ -53,8 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (path->ops.empty() || !std::holds_alternative<LEDSymbolPath::Move>(path->ops.front())) {
     lumivane::fuzz::finding("a parsed path does not begin with a move");
   }
+  if (size > LEDSymbolPath::kMaxDataBytes || path->ops.size() > LEDSymbolPath::kMaxOps) {
+    lumivane::fuzz::finding("a path beyond the limits was read");
+  }
   const std::string written = absolutePathData(*path);
   (void)path->makePainterPath();
+  // Relative steps can add up to numbers longer than they were written, past the byte limit.
+  if (written.size() > LEDSymbolPath::kMaxDataBytes) return 0;
   const auto reread = LEDSymbolPath::fromSVGPathData(written);
   if (!reread || reread->ops != path->ops)
     lumivane::fuzz::finding("a path written as absolute data reads back otherwise");

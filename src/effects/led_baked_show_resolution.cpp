@@ -1,5 +1,7 @@
 #include "effects/led_baked_show_resolution.h"
 
+#include "platform/cache_key.h"
+
 #include <cmath>
 
 namespace lumivane {
@@ -7,9 +9,21 @@ namespace {
 
 constexpr double kDurationTolerance = 0.001;
 
+// The recording a show names: its asset id, digest and size.
+std::string recordingKey(const LEDBakedShow& show) {
+  std::string key;
+  appendKeyPart(key, show.asset.id);
+  appendKeyPart(key, show.asset.sha256);
+  appendKeyPart(key, std::to_string(show.asset.bytes));
+  return key;
+}
+
 }  // namespace
 
-LEDBakedShowResolution::LEDBakedShowResolution(LmvnBakedAssetResolver resolver) : resolver_(std::move(resolver)) {}
+LEDBakedShowResolution::LEDBakedShowResolution(LmvnBakedAssetResolver resolver, std::int64_t maxCachedBytes)
+    : resolver_(std::move(resolver)),
+      decoded_(kMaxCachedRecordings, maxCachedBytes),
+      failed_(kMaxRememberedFailures, static_cast<std::int64_t>(kMaxRememberedFailures)) {}
 
 LEDBakedShowResolution& LEDBakedShowResolution::shared() {
   static LEDBakedShowResolution resolution(LmvnBakedAssetResolver::shared());
@@ -18,17 +32,21 @@ LEDBakedShowResolution& LEDBakedShowResolution::shared() {
 
 std::shared_ptr<const LEDBakedShowResolution::Artifact> LEDBakedShowResolution::resolve(const LEDBakedShow& show) {
   const std::lock_guard<std::mutex> guard(lock_);
-  Key key{show.asset.id, show.asset.sha256, show.asset.bytes};
-  auto found = cache_.find(key);
-  if (found == cache_.end()) {
+  const std::string key = recordingKey(show);
+  std::shared_ptr<const Artifact> artifact = decoded_.find(key);
+  if (!artifact) {
+    if (failed_.find(key)) return nullptr;
     LmvnRuntimeDecoder::Result<Artifact> result = resolver_.resolve(show);
-    std::shared_ptr<const Artifact> artifact;
-    if (auto* decoded = std::get_if<Artifact>(&result))
-      artifact = std::make_shared<const Artifact>(std::move(*decoded));
-    found = cache_.emplace(std::move(key), std::move(artifact)).first;
+    auto* decoded = std::get_if<Artifact>(&result);
+    if (decoded == nullptr) {
+      failed_.store(key, std::make_shared<const Failed>(), 1);
+      return nullptr;
+    }
+    artifact = std::make_shared<const Artifact>(std::move(*decoded));
+    // One beyond the whole budget is handed out without being kept.
+    decoded_.store(key, artifact, artifact->memoryBytes());
   }
-  const std::shared_ptr<const Artifact>& artifact = found->second;
-  if (!artifact || !(std::abs(artifact->header.duration - show.duration) <= kDurationTolerance)) return nullptr;
+  if (!(std::abs(artifact->header.duration - show.duration) <= kDurationTolerance)) return nullptr;
   return artifact;
 }
 

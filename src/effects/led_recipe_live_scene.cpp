@@ -1,6 +1,8 @@
 // The pacing answers the renderer asks a recipe scene for each time it applies a configuration.
 #include "effects/led_recipe_live_scene.h"
 
+#include "effects/led_recipe_scene_limits.h"
+
 #include <cmath>
 #include <variant>
 
@@ -36,8 +38,12 @@ double LEDRecipeLiveScene::playbackRate() const {
   return recipe.effectivePlaybackRate(recipe.resolvedSlotValues(slotValues));
 }
 
+bool LEDRecipeLiveScene::keepsLimits() const {
+  return !LEDRecipeSceneLimits::firstBreach(scene(), slotValues).has_value();
+}
+
 bool LEDRecipeLiveScene::isTimelineAnimating(double nowSeconds) const {
-  if (!clock.isRunning()) return false;
+  if (!clock.isRunning() || !keepsLimits()) return false;
   const LEDRecipeScene& recipe = scene();
   const double duration = recipe.timeline.durationSeconds;
   bool animates = false;
@@ -54,6 +60,7 @@ bool LEDRecipeLiveScene::isTimelineAnimating(double nowSeconds) const {
 }
 
 bool LEDRecipeLiveScene::hasSymbolOrStickerMotion(double nowSeconds) const {
+  if (!keepsLimits()) return false;
   const LEDRecipeScene& recipe = scene();
   const double sceneTime = recipe.timeline.sceneTime(clock.positionAt(nowSeconds), playbackRate());
   const bool objectsMove = motionPolicy != LEDSymbolMotionPolicy::still;
@@ -84,6 +91,7 @@ std::optional<double> LEDRecipeLiveScene::preferredFrameInterval(double nowSecon
 }
 
 std::optional<LEDRecipeTextContent> LEDRecipeLiveScene::bannerTextContent() const {
+  if (!keepsLimits()) return std::nullopt;
   return scene().bannerTextContent(slotValues);
 }
 

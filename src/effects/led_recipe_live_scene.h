@@ -27,6 +27,11 @@ struct LEDRecipeLiveScene {
   // The scene's effective playback rate with the live slot values, within 0.25...8.
   double playbackRate() const;
 
+  // Whether the scene with the live slot values keeps LEDRecipeSceneLimits. One that does not
+  // is never drawn (the render adapter refuses it), so the queries below answer for it as for a
+  // still scene without a banner, without evaluating it.
+  bool keepsLimits() const;
+
   // `nowSeconds` is a time on the frame clock, the clock the playback clock's start time is on.
 
   // Whether the running clock plays a timeline that changes something: an animated primitive

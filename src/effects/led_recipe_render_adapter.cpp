@@ -1,5 +1,6 @@
 #include "effects/led_recipe_render_adapter.h"
 
+#include "effects/led_recipe_scene_limits.h"
 #include "model/board/led_grid_layout.h"
 #include "model/objects/led_text_object_keyframe.h"
 #include "stickers/led_sticker_evaluation.h"
@@ -82,6 +83,10 @@ LEDObjectRenderSnapshot LEDRecipeRenderAdapter::build(const LEDRecipeLiveScene& 
   const LEDRecipeScene& recipe = scene.scene();
   const LEDRecipeCanvas& units = recipe.canvas;
   if (!isPositive(units.width) || !isPositive(units.height)) throw invalidCanvas();
+  // A scene too large to evaluate every frame is refused before any of it is.
+  if (const std::optional<std::string> breach = LEDRecipeSceneLimits::firstBreach(recipe, slotValues)) {
+    throw LEDObjectRenderError::missingRecipeSource("scene too large " + *breach);
+  }
 
   // 2. and 3. The scene at this moment, and the LED cells images snap to. A pitch so fine that
   // the grid cannot be laid out has no cells to snap to.

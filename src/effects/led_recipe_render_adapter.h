@@ -86,8 +86,10 @@ class LEDRecipeRenderAdapter {
   // Throws LEDObjectRenderError: invalidCanvas (detail "invalidCanvas") for a board, scale or
   // pitch that is not finite and positive, a canvas side beyond 16384 pixels, a scene canvas
   // that is not finite and positive, or an LED grid too large to lay out; missingRecipeSource
-  // with a detail for an unknown region, a missing or invalid symbol or sticker row, a pixel
-  // asset that is missing or does not decode, or a raster that could not be drawn.
+  // with a detail for a scene beyond LEDRecipeSceneLimits ("scene too large regions=20000", with
+  // the slot values given here as the live ones), an unknown region, a missing or invalid
+  // symbol or sticker row, a pixel asset that is missing or does not decode, or a raster that
+  // could not be drawn.
   LEDObjectRenderSnapshot makeSnapshot(const LEDRecipeLiveScene& scene, const LEDRecipeSlotValues& slotValues,
                                        std::optional<double> nowSeconds, double clockPositionSeconds,
                                        double boardWidthPoints, double boardHeightPoints, double scale,

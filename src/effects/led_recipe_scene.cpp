@@ -3,6 +3,7 @@
 #include "effects/led_recipe_scene.h"
 
 #include <algorithm>
+#include <map>
 
 namespace lumivane {
 namespace {
@@ -49,12 +50,13 @@ LEDRecipeSlotValues LEDRecipeScene::resolvedSlotValues(const LEDRecipeSlotValues
   LEDRecipeSlotValues table;
   for (const LEDRecipeSlot& slot : recipeSlots) table.insert_or_assign(slot.id(), slot.defaultValue());
   for (const auto& [key, value] : slotValues) table.insert_or_assign(key, value);
+  // Only the first slot of an id judges a live value; found once per id, so that many live
+  // values and many slots do not multiply.
+  std::map<std::string_view, const LEDRecipeSlot*> firstSlots;
+  for (const LEDRecipeSlot& slot : recipeSlots) firstSlots.try_emplace(slot.id(), &slot);
   for (const auto& [key, value] : liveValues) {
-    // Only the first slot of an id judges a live value.
-    const std::string& slotID = key;  // clang before 16 cannot capture a structured binding
-    const auto slot = std::find_if(recipeSlots.begin(), recipeSlots.end(),
-                                   [&slotID](const LEDRecipeSlot& candidate) { return candidate.id() == slotID; });
-    if (slot != recipeSlots.end() && slot->accepts(value)) table.insert_or_assign(key, value);
+    const auto slot = firstSlots.find(key);
+    if (slot != firstSlots.end() && slot->second->accepts(value)) table.insert_or_assign(key, value);
   }
   return table;
 }

@@ -86,6 +86,18 @@ class RecordReader {
 
 }  // namespace
 
+std::int64_t LmvnRuntimeDecoder::Artifact::memoryBytes() const {
+  // A block is a map node and a byte array's own header besides its bytes.
+  constexpr std::int64_t kBlockBookkeeping = 96;
+  std::int64_t bytes = sizeof(Artifact) + static_cast<std::int64_t>(header.intra.capacity() * sizeof(std::int64_t)) +
+                       static_cast<std::int64_t>(records.capacity() * sizeof(Record));
+  for (const Record& record : records) {
+    bytes += static_cast<std::int64_t>(record.idx.capacity() * sizeof(std::uint16_t));
+    for (const auto& [channel, block] : record.blocks) bytes += kBlockBookkeeping + block.size();
+  }
+  return bytes;
+}
+
 std::uint16_t LmvnRuntimeDecoder::allowedMask(bool dualPlane, bool hasGlyphDetail) {
   std::uint16_t mask = primaryDrive | tint | cellFlags | rainbowPhase;
   if (dualPlane) mask |= secondaryDrive | secondaryTint;

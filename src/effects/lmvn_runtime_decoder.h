@@ -23,8 +23,13 @@ struct LmvnRuntimeDecoder {
   static constexpr std::int64_t kHeadBytes = 12;
   static constexpr std::uint32_t kMaxHeaderBytes = 65536;
   static constexpr std::int64_t kMaxCells = 65535;
-  // The inflated payload never grows past this, whatever the header claims.
-  static constexpr std::int64_t kMaxPayloadBytes = std::int64_t{512} * 1024 * 1024;
+  // Frames of one recording: over 36 minutes at 30 fps, over 4 at 240. Every record costs
+  // memory of its own beyond its bytes, so the count is bounded apart from the payload.
+  static constexpr std::int64_t kMaxFrames = 65536;
+  // The inflated payload never grows past this, whatever the header claims: 64 key frames of
+  // the largest grid with every channel, or hours of a board's worth of changes. The decoded
+  // records hold about as many bytes again while the payload is read.
+  static constexpr std::int64_t kMaxPayloadBytes = std::int64_t{64} * 1024 * 1024;
 
   // Container flag values.
   static constexpr std::uint8_t kDualPlaneFlag = 1;
@@ -82,6 +87,10 @@ struct LmvnRuntimeDecoder {
     bool dualPlane = false;
     bool hasGlyphDetail = false;
     std::vector<Record> records;  // exactly header.frames, in frame order
+
+    // The memory the artifact holds, its records' bookkeeping included (an estimate of the
+    // allocator's share), for caches bounded in bytes.
+    std::int64_t memoryBytes() const;
 
     friend bool operator==(const Artifact&, const Artifact&) = default;
   };

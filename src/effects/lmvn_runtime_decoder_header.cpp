@@ -117,7 +117,7 @@ LmvnRuntimeDecoder::Result<LmvnRuntimeDecoder::Header> LmvnRuntimeDecoder::decod
   header.fps = *fps;
 
   const std::optional<std::int64_t> frames = integerValue(member(object, "frames"));
-  if (!frames || *frames <= 0) return Failure::invalid("header.frames");
+  if (!frames || *frames <= 0 || *frames > kMaxFrames) return Failure::invalid("header.frames");
   header.frames = *frames;
 
   const std::optional<double> duration = realValue(member(object, "duration"));

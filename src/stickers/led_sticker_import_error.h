@@ -4,8 +4,9 @@
 
 namespace lumivane {
 
-// Why an SVG could not become a sticker in the personal library. The tree builder raises only
-// tooComplex; the other kinds belong to the conversion and the library store.
+// Why an SVG could not become a sticker in the personal library. The tree builder raises
+// tooLarge for a document beyond its byte limit and tooComplex for any other limit; the other
+// kinds belong to the conversion and the library store.
 struct LEDStickerImportError {
   enum class Kind {
     malformed,           // with a detail
@@ -25,6 +26,7 @@ struct LEDStickerImportError {
   static LEDStickerImportError unsupportedFeature(std::string feature) {
     return {Kind::unsupportedFeature, std::move(feature)};
   }
+  static LEDStickerImportError tooLarge() { return {Kind::tooLarge, {}}; }
   static LEDStickerImportError tooComplex() { return {Kind::tooComplex, {}}; }
 
   friend bool operator==(const LEDStickerImportError&, const LEDStickerImportError&) = default;

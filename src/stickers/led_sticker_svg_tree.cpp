@@ -3,14 +3,14 @@
 #include <expat.h>
 
 #include <algorithm>
-#include <limits>
+#include <climits>
 #include <memory>
 
 namespace lumivane {
 namespace {
 
-// Expat takes lengths as int; a document is fed in pieces of this size.
-constexpr std::size_t kFeedBytes = 64 * 1024;
+static_assert(LEDStickerSVGTreeBuilder::kMaxDocumentBytes <= static_cast<std::size_t>(INT_MAX),
+              "expat takes a document's length as int");
 
 struct ParserDeleter {
   void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
@@ -37,9 +37,9 @@ void stop(ParseContext& context) {
 void onStartElement(void* data, const XML_Char* name, const XML_Char** attributes) {
   auto& context = *static_cast<ParseContext*>(data);
   if (context.stopped) return;
-  std::map<std::string, std::string> map;
-  for (const XML_Char** a = attributes; a[0] != nullptr; a += 2) map.insert_or_assign(a[0], a[1]);
-  if (!context.builder->startElement(name, std::move(map))) stop(context);
+  LEDStickerSVGTreeBuilder::AttributeList list;
+  for (const XML_Char** a = attributes; a[0] != nullptr; a += 2) list.emplace_back(a[0], a[1]);
+  if (!context.builder->startElement(name, list)) stop(context);
 }
 
 void onEndElement(void* data, const XML_Char*) {
@@ -65,6 +65,10 @@ void onDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, in
 
 LEDStickerSVGTreeBuilder LEDStickerSVGTreeBuilder::parse(std::string_view document) {
   LEDStickerSVGTreeBuilder builder;
+  if (document.size() > kMaxDocumentBytes) {
+    builder.tooLarge();
+    return builder;
+  }
   std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreate(nullptr));
   if (!parser) {
     builder.parseErrorOccurred({"out of memory", 0, 0});
@@ -78,30 +82,27 @@ LEDStickerSVGTreeBuilder LEDStickerSVGTreeBuilder::parse(std::string_view docume
   // No external entity handler is installed and parameter entities are never parsed.
   XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
 
-  std::size_t offset = 0;
-  do {
-    const std::size_t length = std::min(kFeedBytes, document.size() - offset);
-    const bool last = offset + length == document.size();
-    if (XML_Parse(parser.get(), document.data() + offset, static_cast<int>(length), last ? XML_TRUE : XML_FALSE) !=
-        XML_STATUS_OK) {
-      // A stop from a handler has already recorded why.
-      if (XML_GetErrorCode(parser.get()) != XML_ERROR_ABORTED) {
-        builder.parseErrorOccurred(errorAt(parser.get(), XML_ErrorString(XML_GetErrorCode(parser.get()))));
-      }
-      break;
+  // The whole document at once: fed in pieces, expat would scan a token that spans them again
+  // from its start with every piece, which grows with the square of the token's length.
+  if (XML_Parse(parser.get(), document.data(), static_cast<int>(document.size()), XML_TRUE) != XML_STATUS_OK) {
+    // A stop from a handler has already recorded why.
+    if (XML_GetErrorCode(parser.get()) != XML_ERROR_ABORTED) {
+      builder.parseErrorOccurred(errorAt(parser.get(), XML_ErrorString(XML_GetErrorCode(parser.get()))));
     }
-    offset += length;
-  } while (offset < document.size());
+  }
   return builder;
 }
 
-bool LEDStickerSVGTreeBuilder::startElement(std::string_view name, std::map<std::string, std::string> attributes) {
+bool LEDStickerSVGTreeBuilder::startElement(std::string_view name, const AttributeList& attributes) {
   ++elements_;
   if (elements_ > kMaxElements || stack_.size() >= kMaxDepth || failure_) return tooComplex();
+  if (name.size() > kMaxElementNameBytes || attributes.size() > kMaxAttributes) return tooComplex();
   for (const auto& [key, value] : attributes) {
     if (key.size() > kMaxAttributeNameBytes || value.size() > kMaxAttributeValueBytes) return tooComplex();
   }
-  stack_.push_back({std::string(name), std::move(attributes), {}, {}});
+  std::map<std::string, std::string> map;
+  for (const auto& [key, value] : attributes) map.insert_or_assign(std::string(key), std::string(value));
+  stack_.push_back({std::string(name), std::move(map), {}, {}});
   return true;
 }
 
@@ -138,5 +139,7 @@ bool LEDStickerSVGTreeBuilder::tooComplex() {
   failure_ = LEDStickerImportError::tooComplex();
   return false;
 }
+
+void LEDStickerSVGTreeBuilder::tooLarge() { failure_ = LEDStickerImportError::tooLarge(); }
 
 }  // namespace lumivane

@@ -194,9 +194,11 @@ std::optional<Command> commandOf(char32_t letter) {
 }  // namespace
 
 std::optional<LEDSymbolPath> LEDSymbolPath::fromSVGPathData(std::string_view data) {
+  if (data.size() > kMaxDataBytes) return std::nullopt;
   PathDataScanner scanner(data);
   PathBuilder builder;
   for (;;) {
+    if (builder.ops.size() > kMaxOps) return std::nullopt;
     scanner.skipSeparators();
     if (scanner.atEnd()) break;
     // Only the letters of the supported commands go on; any other letter (the arc and smooth
@@ -216,11 +218,13 @@ std::optional<LEDSymbolPath> LEDSymbolPath::fromSVGPathData(std::string_view dat
     if (!builder.appendGroup(command->name, command->relative, true, numbers)) return std::nullopt;
     // Implicit repetition: further groups of the same command, each allowed a leading comma.
     while (scanGroup(scanner, count, true, numbers)) {
+      if (builder.ops.size() >= kMaxOps) return std::nullopt;
       if (!builder.appendGroup(command->name, command->relative, false, numbers)) return std::nullopt;
     }
   }
   scanner.skipSeparators();
-  if (!scanner.atEnd() || builder.ops.empty() || !std::holds_alternative<Move>(builder.ops.front())) {
+  if (!scanner.atEnd() || builder.ops.empty() || builder.ops.size() > kMaxOps ||
+      !std::holds_alternative<Move>(builder.ops.front())) {
     return std::nullopt;
   }
   return LEDSymbolPath{std::move(builder.ops)};

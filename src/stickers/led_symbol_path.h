@@ -35,11 +35,19 @@ struct LEDSymbolPath {
 
   std::vector<Op> ops;
 
+  // Path data longer than this, in UTF-8 bytes, is refused unread, and so is data that would
+  // make more ops than kMaxOps: symbols and sticker paths reach the parser from records that
+  // nothing has validated yet, and a path is drawn op by op on every rasterisation. A detailed
+  // icon takes a few hundred ops in a few kilobytes.
+  static constexpr std::size_t kMaxDataBytes = 65536;
+  static constexpr std::size_t kMaxOps = 8192;
+
   // Reads path data of the commands M, L, H, V, C, Q and Z, absolute (upper case) or relative
-  // (lower case), with SVG's implicit repetition of a command's argument groups. Nothing for
-  // anything else: another command (arcs and smooth curves among them), a path that does not
-  // begin with a move, a group cut short, a malformed number, a number or relative coordinate
-  // beyond the range of a double, text left over. Pure; safe on any thread.
+  // (lower case), with SVG's implicit repetition of a command's argument groups, in one pass.
+  // Nothing for anything else: another command (arcs and smooth curves among them), a path that
+  // does not begin with a move, a group cut short, a malformed number, a number or relative
+  // coordinate beyond the range of a double, text left over, data or ops beyond the limits
+  // above. Pure; safe on any thread.
   static std::optional<LEDSymbolPath> fromSVGPathData(std::string_view data);
 
   // The ops as a painter path, segment by segment without a transform (the fill rule is the

@@ -236,5 +236,82 @@ TEST_F(BakedShowResolutionTest, ShowsSharingAnIdKeepTheOutcomeOfTheirOwnRecordin
   EXPECT_EQ(resolution.resolve(showOf("shared", installed, 1.0 / 30)), artifact);
 }
 
+TEST_F(BakedShowResolutionTest, KeepsTheMostRecentlyUsedRecordingsThatFitItsBudget) {
+  // Three recordings of one size in memory; the budget holds two of them.
+  const QByteArray a = recordingBytes(3, 1), b = recordingBytes(3, 2), c = recordingBytes(3, 3);
+  writeRuntime("a", a);
+  writeRuntime("b", b);
+  writeRuntime("c", c);
+  const auto memoryOf = [](const QByteArray& bytes) {
+    return std::get<Decoder::Artifact>(Decoder::decode(bytes)).memoryBytes();
+  };
+  ASSERT_EQ(memoryOf(a), memoryOf(c));
+  LEDBakedShowResolution resolution(countedResolver(), 2 * memoryOf(a) + memoryOf(a) / 2);
+  const auto play = [&](const std::string& id, const QByteArray& bytes) {
+    return resolution.resolve(showOf(id, bytes, 3.0 / 30));
+  };
+
+  const auto first = play("a", a);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(play("b", b), nullptr);
+  EXPECT_EQ(play("a", a), first);  // a is now the more recently used
+  EXPECT_EQ(runtimeReads_, 2);
+  EXPECT_EQ(resolution.cachedBytes(), 2 * memoryOf(a));
+
+  ASSERT_NE(play("c", c), nullptr);  // b goes
+  EXPECT_EQ(runtimeReads_, 3);
+  EXPECT_EQ(resolution.cachedBytes(), 2 * memoryOf(a));
+  EXPECT_EQ(play("a", a), first);
+  EXPECT_EQ(runtimeReads_, 3);
+  ASSERT_NE(play("b", b), nullptr);  // decoded again, and c goes
+  EXPECT_EQ(runtimeReads_, 4);
+  EXPECT_EQ(play("a", a), first);
+  EXPECT_EQ(runtimeReads_, 4);
+}
+
+TEST_F(BakedShowResolutionTest, ARecordingBeyondTheWholeBudgetPlaysWithoutBeingKept) {
+  const QByteArray bytes = recordingBytes(3);
+  writeRuntime("large", bytes);
+  const std::int64_t memory = std::get<Decoder::Artifact>(Decoder::decode(bytes)).memoryBytes();
+  LEDBakedShowResolution resolution(countedResolver(), memory - 1);
+  EXPECT_NE(resolution.resolve(showOf("large", bytes, 3.0 / 30)), nullptr);
+  EXPECT_NE(resolution.resolve(showOf("large", bytes, 3.0 / 30)), nullptr);
+  EXPECT_EQ(runtimeReads_, 2);
+  EXPECT_EQ(resolution.cachedBytes(), 0);
+}
+
+TEST_F(BakedShowResolutionTest, RemembersOnlyTheMostRecentFailures) {
+  const QByteArray bytes = recordingBytes(1);
+  LEDBakedShowResolution resolution(countedResolver());
+  const auto missing = [&](std::size_t i) { return showOf("missing-" + std::to_string(i), bytes, 1.0 / 30); };
+  for (std::size_t i = 0; i < LEDBakedShowResolution::kMaxRememberedFailures; ++i) {
+    EXPECT_EQ(resolution.resolve(missing(i)), nullptr);
+  }
+  const int reads = runtimeReads_;
+  EXPECT_EQ(resolution.resolve(missing(0)), nullptr);  // still remembered: nothing is read
+  EXPECT_EQ(runtimeReads_, reads);
+  EXPECT_EQ(resolution.resolve(missing(LEDBakedShowResolution::kMaxRememberedFailures)), nullptr);
+  EXPECT_EQ(runtimeReads_, reads + 1);
+  // The least recently asked failure was forgotten to make room, and is looked for again.
+  EXPECT_EQ(resolution.resolve(missing(1)), nullptr);
+  EXPECT_EQ(runtimeReads_, reads + 2);
+}
+
+TEST(BakedArtifactMemoryTest, CountsEveryBlockAndItsBookkeeping) {
+  LmrtCell lit;
+  lit.drive = 9;
+  const auto memoryOf = [](const std::vector<LmrtRecord>& records) {
+    LmrtFile file = lmrtRecording(4, 4, 30, 0, records);
+    return std::get<Decoder::Artifact>(Decoder::decode(file.bytes())).memoryBytes();
+  };
+  const std::int64_t one = memoryOf({lmrtKeyFrame(0, std::vector<LmrtCell>(16, lit))});
+  const std::int64_t two =
+      memoryOf({lmrtKeyFrame(0, std::vector<LmrtCell>(16, lit)), lmrtDeltaFrame(lmrt::kDrive, {})});
+  // A key frame's four blocks hold 16 × (1 + 3 + 1) + 2 bytes.
+  EXPECT_GE(one, 16 * 5 + 2);
+  // Even an empty delta frame costs its record and one block's bookkeeping.
+  EXPECT_GT(two - one, static_cast<std::int64_t>(sizeof(Decoder::Record)));
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -209,6 +209,23 @@ TEST(LmvnRuntimeDecoderTest, ContainerHeadAndHeaderChecks) {
       {"fps 0", [] { return withHeader("fps", 0); }, "invalid header.fps"},
       {"fps 241", [] { return withHeader("fps", 241); }, "invalid header.fps"},
       {"frames 0", [] { return withHeader("frames", 0); }, "invalid header.frames"},
+      // The frame limit: at it the header reads (and the payload then holds too few records).
+      {"frames at the limit",
+       [] {
+         return changed([](LmrtFile& f) {
+           f.header["frames"] = Decoder::kMaxFrames;
+           f.header["duration"] = static_cast<double>(Decoder::kMaxFrames) / 10;
+         });
+       },
+       "invalid frames.count"},
+      {"frames one past the limit",
+       [] {
+         return changed([](LmrtFile& f) {
+           f.header["frames"] = Decoder::kMaxFrames + 1;
+           f.header["duration"] = static_cast<double>(Decoder::kMaxFrames + 1) / 10;
+         });
+       },
+       "invalid header.frames"},
       {"duration 0.0005 over", [] { return withHeader("duration", 0.3005); }, "an artifact"},
       {"duration 0.002 over", [] { return withHeader("duration", 0.302); }, "invalid header.duration"},
       {"duration missing", [] { return withoutHeader("duration"); }, "invalid header.duration"},
@@ -294,6 +311,29 @@ TEST(LmvnRuntimeDecoderTest, PayloadChecks) {
   for (const DecodeCase& c : cases) {
     EXPECT_EQ(describe(Decoder::decode(c.file())), c.expected) << c.name;
   }
+}
+
+TEST(LmvnRuntimeDecoderTest, NoHeaderLiftsThePayloadCapPastItsBound) {
+  Decoder::Header largest;
+  largest.cols = 255;
+  largest.rows = 257;
+  largest.frames = Decoder::kMaxFrames;
+  EXPECT_EQ(Decoder::payloadCap(largest, true, true), Decoder::kMaxPayloadBytes);
+  Decoder::Header smallest;
+  smallest.cols = smallest.rows = smallest.frames = 1;
+  EXPECT_EQ(Decoder::payloadCap(smallest, false, false), 15 + 1024 * 1024);
+
+  // A file of the largest header whose payload inflates one byte past the bound: a small file,
+  // refused while inflating.
+  LmrtFile file = lmrtRecording(255, 257, 240, 3, {});
+  file.header["frames"] = Decoder::kMaxFrames;
+  file.header["duration"] = static_cast<double>(Decoder::kMaxFrames) / 240;
+  file.header["intra"] = Json::array({0});
+  file.inflated = QByteArray(Decoder::kMaxPayloadBytes + 1, '\0');
+  file.level = Z_BEST_SPEED;
+  const QByteArray bytes = file.bytes();
+  ASSERT_LT(bytes.size(), Decoder::kMaxFileBytes);
+  EXPECT_EQ(describe(Decoder::decode(bytes)), "invalid payload.inflate");
 }
 
 TEST(LmvnRuntimeDecoderTest, RecordChecks) {

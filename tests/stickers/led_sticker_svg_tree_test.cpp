@@ -18,11 +18,37 @@ std::string repeated(const std::string& piece, std::size_t times) {
   return result;
 }
 
-// "built", "too complex", or "parse error: <message>".
+// "built", "too complex", "too large", or "parse error: <message>".
 std::string outcome(const Builder& builder) {
   if (!builder.failure()) return builder.root() ? "built" : "no root";
   if (builder.failedTooComplex()) return "too complex";
+  if (const auto* error = std::get_if<LEDStickerImportError>(&*builder.failure())) {
+    return error->kind == LEDStickerImportError::Kind::tooLarge ? "too large" : "other import error";
+  }
   return "parse error: " + std::get<LEDStickerSVGParseError>(*builder.failure()).message;
+}
+
+// `count` attributes a0="" a1="" ... on one element.
+std::string manyAttributes(std::size_t count) {
+  std::string attributes;
+  for (std::size_t i = 0; i < count; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
+  return attributes;
+}
+
+// As many attributes a0="" a1="" ... as fit in `bytes`.
+std::string attributesFilling(std::size_t bytes) {
+  std::string attributes;
+  for (std::size_t i = 0;; ++i) {
+    const std::string next = " a" + std::to_string(i) + "=\"\"";
+    if (attributes.size() + next.size() > bytes) return attributes;
+    attributes += next;
+  }
+}
+
+// A document of exactly `bytes` bytes: an element padded by a comment.
+std::string documentOfSize(std::size_t bytes) {
+  const std::string open = "<svg><!--", close = "--></svg>";
+  return open + std::string(bytes - open.size() - close.size(), 'x') + close;
 }
 
 std::string nested(std::size_t depth) { return repeated("<g>", depth) + repeated("</g>", depth); }
@@ -66,11 +92,41 @@ TEST(StickerSVGTreeTest, LimitsAtAndOnePast) {
       {"<svg>" + repeated("x", 4096) + "</svg>", "built"},
       {"<svg>" + repeated("x", 4097) + "</svg>", "too complex"},
       {"<svg>" + repeated("\u00e9", 2048) + "<g/>x</svg>", "too complex"},  // text around children adds up
+      {"<" + name256 + "/>", "built"},
+      {"<" + name256 + "b/>", "too complex"},
+      {"<svg" + manyAttributes(256) + "/>", "built"},
+      {"<svg" + manyAttributes(257) + "/>", "too complex"},
+      {documentOfSize(Builder::kMaxDocumentBytes), "built"},
+      {documentOfSize(Builder::kMaxDocumentBytes + 1), "too large"},
       {"", "parse error: no element found"},
       {"<svg><g></svg>", "parse error: mismatched tag"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(outcome(Builder::parse(c.document)), c.outcome) << c.document.substr(0, 60);
+  }
+}
+
+TEST(StickerSVGTreeTest, HugeTokensWithinTheDocumentLimitEndInALimitNotAParse) {
+  // Tokens far longer than any limit: an attribute value, a run of attributes on one element,
+  // character data, an element name. Each is refused by its limit, with the elements opened
+  // before it still open, and nothing of it enters the tree.
+  const std::size_t fill = 256 * 1024;
+  const struct {
+    std::string document;
+    std::size_t open;
+  } cases[] = {
+      {"<svg><path d=\"" + std::string(fill, 'x') + "\"/></svg>", 1},
+      {"<svg><path" + attributesFilling(fill) + "/></svg>", 1},
+      {"<svg><text>" + std::string(fill, 'x') + "</text></svg>", 2},
+      {"<svg><" + std::string(fill, 'g') + "/></svg>", 1},
+  };
+  for (const auto& c : cases) {
+    const auto builder = Builder::parse(c.document);
+    EXPECT_EQ(outcome(builder), "too complex") << c.document.substr(0, 40);
+    EXPECT_FALSE(builder.root());
+    ASSERT_EQ(builder.stack().size(), c.open) << c.document.substr(0, 40);
+    EXPECT_TRUE(builder.stack()[0].children.empty());
+    for (const auto& node : builder.stack()) EXPECT_LE(node.text.size(), Builder::kMaxTextBytes);
   }
 }
 

@@ -145,6 +145,42 @@ TEST(SymbolPathTest, RejectedPathData) {
   for (const char* data : cases) EXPECT_EQ(Path::fromSVGPathData(data), std::nullopt) << data;
 }
 
+// Both limits, at and one past: the data's bytes, and the ops it makes, whether they come from
+// commands, implicit repetition or closes.
+TEST(SymbolPathTest, LimitsAtAndOnePast) {
+  const auto opsOf = [](const std::string& data) -> std::optional<std::size_t> {
+    const auto path = Path::fromSVGPathData(data);
+    if (!path) return std::nullopt;
+    return path->ops.size();
+  };
+  const auto padded = [](std::size_t bytes) {  // "M0 0" and blanks, `bytes` long
+    return "M0 0" + std::string(bytes - 4, ' ');
+  };
+  const std::size_t maxOps = Path::kMaxOps;
+  const auto repeated = [](const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string data;
+    std::optional<std::size_t> ops;
+  };
+  const Case cases[] = {
+      {"bytes at the limit", padded(Path::kMaxDataBytes), 1},
+      {"bytes one past", padded(Path::kMaxDataBytes + 1), std::nullopt},
+      {"closes at the limit", "M0 0" + std::string(maxOps - 1, 'z'), maxOps},
+      {"closes one past", "M0 0" + std::string(maxOps, 'z'), std::nullopt},
+      {"repeated groups at the limit", "M0 0" + repeated(" 1 1", maxOps - 1), maxOps},
+      {"repeated groups one past", "M0 0" + repeated(" 1 1", maxOps), std::nullopt},
+      {"commands at the limit", "M0 0" + repeated("l1 1", maxOps - 1), maxOps},
+      {"commands one past", "M0 0" + repeated("l1 1", maxOps), std::nullopt},
+      {"ops one past, then text", "M0 0" + std::string(maxOps, 'z') + "L1 1", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(opsOf(c.data), c.ops) << c.name;
+}
+
 TEST(SymbolPathTest, PainterPathFollowsTheOps) {
   const auto path = Path::fromSVGPathData("M1 1 L10 1 Q12 1 12 3 C12 6 10 8 7 8 Z l2 0");
   ASSERT_TRUE(path);

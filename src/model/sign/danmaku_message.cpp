@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
+#include <optional>
+
 namespace lumivane {
 namespace {
 
@@ -10,6 +12,12 @@ namespace {
 // a row. Without a bound one character could carry any number of marks past the message's
 // character limit, and the rasterisers would stack every one of them.
 constexpr int kMaxNonStartersInARow = 30;
+
+// Code points of one character. Marks are bounded above, but other code points extend a
+// character too (enclosing marks, joiners between pictographs, Hangul jamo), and one character
+// of thousands of them takes seconds to draw. The longest emoji sequences take ten, a letter
+// with its 30 marks 31.
+constexpr int kMaxCodePointsPerCharacter = 32;
 
 // The platform's newline set; each code point ends a line on its own, so "\r\n" leaves an
 // empty line between its two halves (blank lines are dropped anyway).
@@ -28,6 +36,9 @@ void appendScalar(QString& text, char32_t c) {
 
 // The text as well-formed scalars: an unpaired surrogate becomes U+FFFD (so a high surrogate
 // never pairs with the line break after it), and marks beyond the stream-safe bound are dropped.
+// Tabs become spaces here, before any character is measured: a tab ends its character, but the
+// space that replaces it takes the marks after it into its own, and the characters the later
+// steps see must be the ones measured (marks after any whitespace vanish with it).
 QString wellFormedScalars(const QString& text) {
   QString result;
   result.reserve(text.size());
@@ -39,6 +50,7 @@ QString wellFormedScalars(const QString& text) {
       i += 2;
     } else {
       if (QChar::isSurrogate(c)) c = QChar::ReplacementCharacter;
+      if (c == U'\t') c = U' ';
       i += 1;
     }
     if (QChar::combiningClass(c) == 0) {
@@ -82,13 +94,62 @@ qsizetype nextGraphemeBoundary(QTextBoundaryFinder& graphemes, const QString& te
   return -1;
 }
 
+// Code points of a piece of well-formed text.
+int codePointCount(QStringView text) {
+  int count = 0;
+  for (const QChar c : text) count += c.isLowSurrogate() ? 0 : 1;
+  return count;
+}
+
+// Calls `visit(start, end)` for each character of well-formed text.
+template <class Visit>
+void forEachCharacter(const QString& text, Visit visit) {
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  qsizetype start = 0;
+  qsizetype end = 0;
+  while ((end = nextGraphemeBoundary(graphemes, text)) != -1 && end > start) {
+    visit(start, end);
+    start = end;
+  }
+}
+
+// Well-formed text whose characters hold at most kMaxCodePointsPerCharacter code points each.
+// A longer character keeps its first ones; those are still one character, and what stood
+// before it still ends where it did. But the cut can let the character join the next one (a
+// Hangul leading consonant meets the one beginning the next syllable), so any character still
+// too long is replaced by U+FFFD: nothing joins it on either side (what follows a character
+// never extends another), and the characters around it stay as they were. Both passes are
+// linear; a text whose characters all fit comes back as it is.
+QString boundedCharacters(const QString& text) {
+  constexpr int kMax = kMaxCodePointsPerCharacter;
+  // The text with each character that is too long replaced; none when every one fits.
+  const auto pass = [](const QString& input, auto replacement) -> std::optional<QString> {
+    QString output;
+    bool changed = false;
+    forEachCharacter(input, [&](qsizetype start, qsizetype end) {
+      const QStringView character = QStringView(input).mid(start, end - start);
+      if (codePointCount(character) <= kMax) {
+        output.append(character);
+      } else {
+        output.append(replacement(character));
+        changed = true;
+      }
+    });
+    if (!changed) return std::nullopt;
+    return output;
+  };
+  const std::optional<QString> cut = pass(text, [](QStringView character) {
+    qsizetype length = 0;
+    for (int kept = 0; kept < kMax; ++kept) length += character.at(length).isHighSurrogate() ? 2 : 1;
+    return character.first(length);
+  });
+  if (!cut) return text;
+  return pass(*cut, [](QStringView) { return QStringView(u"\uFFFD"); }).value_or(*cut);
+}
+
 // Words of a line: grapheme clusters whose first scalar is Unicode whitespace separate them.
-// Marks after a space join its cluster and vanish with it, but a tab ends its cluster, so the
-// marks after a tab would begin the next word and, behind the space that replaces the tab,
-// vanish only on the next normalisation. Read as spaces, tabs drop their marks at once.
-QString collapseWhitespace(const QString& original) {
-  QString line = original;
-  line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+// Marks after a space join its cluster and vanish with it (tabs are spaces by now).
+QString collapseWhitespace(const QString& line) {
   QString result;
   QString word;
   QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
@@ -137,7 +198,7 @@ QString firstGraphemes(const QString& text, int count) {
 
 QString DanmakuModel::normalizeMessage(const QString& text) {
   QStringList kept;
-  for (const QString& line : splitLines(wellFormedScalars(text))) {
+  for (const QString& line : splitLines(boundedCharacters(wellFormedScalars(text)))) {
     const QString collapsed = collapseWhitespace(line);
     if (collapsed.isEmpty()) continue;
     kept.push_back(collapsed);

@@ -10,6 +10,7 @@ namespace lumivane {
 namespace {
 
 using testing::graphemeCount;
+using testing::longestCharacter;
 using testing::longestNonStarterRun;
 
 QString scalars(std::initializer_list<char32_t> codePoints) {
@@ -100,6 +101,45 @@ TEST(MessageNormalizationTest, HostileText) {
   }
 }
 
+TEST(MessageNormalizationTest, OneCharacterHoldsAtMost32CodePoints) {
+  const QString circle = scalars({0x20DD});  // an enclosing mark of combining class 0
+  const QString acute = scalars({0x0301});
+  const QString person = scalars({0x1F9D1});
+  const QString joiner = scalars({0x200D});
+  const QString choseong = scalars({0x1100});   // a leading consonant: these join one another
+  const QString jungseong = scalars({0x1161});  // a vowel after it
+  struct Case {
+    const char* name;
+    QString input;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"32 stay", "a" + repeated(circle, 31) + "b", "a" + repeated(circle, 31) + "b"},
+      {"33 keep their first 32", "a" + repeated(circle, 32) + "b", "a" + repeated(circle, 31) + "b"},
+      {"an enclosing mark 6000 times", "a" + repeated(circle, 6000) + "b", "a" + repeated(circle, 31) + "b"},
+      {"marks of both kinds together", "a" + repeated(acute, 30) + repeated(circle, 5),
+       "a" + repeated(acute, 30) + circle},
+      {"a chain of joined pictographs", repeated(person + joiner, 3000) + person, repeated(person + joiner, 16)},
+      {"leading consonants", repeated(choseong, 6000) + "x", repeated(choseong, 32) + "x"},
+      // Cut to its first 32, the first syllable would take in the second one: it goes whole.
+      {"a cut character that would join the next", repeated(choseong, 32) + jungseong + choseong + jungseong + "x",
+       scalars({0xFFFD}) + "x"},
+      // A tab's marks vanish with it as a space's do, however long the run after it.
+      {"a tab before a long run", "a	" + repeated(circle, 100) + "b", "a b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString once = DanmakuModel::normalizeMessage(c.input);
+    EXPECT_EQ(once, c.expected);
+    EXPECT_EQ(DanmakuModel::normalizeMessage(once), once);
+  }
+
+  // The character cut still counts characters: 400 long ones leave 320 of 32 code points.
+  const QString longOne = "a" + repeated(circle, 99);
+  const QString message = DanmakuModel::normalizeMessage(repeated(longOne, 400));
+  EXPECT_EQ(message, repeated("a" + repeated(circle, 31), 320));
+}
+
 // Random text from the pieces that make normalisation hard.
 class HostileTextGenerator {
  public:
@@ -137,8 +177,8 @@ class HostileTextGenerator {
     static const std::vector<char32_t> lineBreaks = {0x0A, 0x0B, 0x0C, 0x0D, 0x85, 0x2028, 0x2029};
     // Marks with and without a combining class, joiners, variation selectors, a virama,
     // a spacing mark, the grapheme joiner, an Arabic prepended mark.
-    static const std::vector<char32_t> marks = {0x0301, 0x0308, 0x0323, 0x05B0, 0x093F, 0x094D,
-                                                0x200D, 0xFE0F, 0x034F, 0x0600, 0x1F3FB};
+    static const std::vector<char32_t> marks = {0x0301, 0x0308, 0x0323,  0x05B0, 0x093F, 0x094D, 0x200D, 0xFE0F,
+                                                0x034F, 0x0600, 0x1F3FB, 0x20DD, 0x1100, 0x1161, 0x11A8};
     // Devanagari and Thai letters: Qt's finder splits a surrogate pair that follows them.
     static const std::vector<QString> clusters = {QString::fromUtf8("👨‍👩‍👧‍👦"),
                                                   QString::fromUtf8("👩🏽‍💻"),
@@ -186,6 +226,7 @@ TEST(MessageNormalizationTest, NormalisingTwiceChangesNothingAndKeepsTheLimits) 
     ASSERT_LE(once.count(QLatin1Char('\n')), DanmakuModel::kMaxMessageLines - 1) << "case " << i;
     ASSERT_LE(graphemeCount(once), DanmakuModel::kMaxMessageCharacters) << "case " << i;
     ASSERT_LE(longestNonStarterRun(once), 30) << "case " << i;
+    ASSERT_LE(longestCharacter(once), 32) << "case " << i;
     ASSERT_FALSE(hasUnpairedSurrogate(once)) << "case " << i;
   }
 }

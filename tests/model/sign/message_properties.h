@@ -20,6 +20,23 @@ inline int graphemeCount(const QString& text) {
   return count;
 }
 
+// Code points of the longest character (grapheme cluster) of well-formed text, counted as the
+// normaliser's own finder splits them.
+inline int longestCharacter(const QString& text) {
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  int longest = 0;
+  qsizetype start = 0;
+  while (graphemes.toNextBoundary() != -1) {
+    const qsizetype end = graphemes.position();
+    if (end < text.size() && text.at(end).isLowSurrogate()) continue;
+    int codePoints = 0;
+    for (qsizetype i = start; i < end; ++i) codePoints += text.at(i).isLowSurrogate() ? 0 : 1;
+    longest = std::max(longest, codePoints);
+    start = end;
+  }
+  return longest;
+}
+
 // The longest run of characters with a non-zero canonical combining class.
 inline int longestNonStarterRun(const QString& text) {
   int longest = 0;
