@@ -6,6 +6,8 @@
 #include "app/lumivane_app.h"
 #include "app/panel_window.h"
 #include "app/tray_panel_popup.h"
+#include "platform/desktop/window_placement.h"
+#include "surfaces/share_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_objects.h"
 #include "ui/menubar_panel/menu_bar_panel.h"
@@ -51,13 +53,24 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
   commands_->moveToApplications = [] { ApplicationMover::shared().moveFromMenu(); };
   mainWindow_ = std::make_unique<MainWindow>(objects);
   installMenuBar(*mainWindow_, objects, MenuServices::desktop(), *commands_, *mainWindow_->undoStack());
-  connect(mainWindow_.get(), &MainWindow::shown, this, [this] { runLaunchTask(app_); });
-  // A comfortable first size on the screen at hand; never below the window's minimum.
+  // Once per launch: the window is shown again after a restore from the taskbar or a close, and
+  // none of that should offer the move again, lay out the surfaces or bring the share window
+  // forward.
+  connect(mainWindow_.get(), &MainWindow::shown, this, [this] {
+    if (launchTaskRan_) return;
+    launchTaskRan_ = true;
+    runLaunchTask(app_);
+  });
+  // A comfortable first size on the screen at hand, centred in its available area; never below
+  // the window's minimum.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize available = screen->availableSize();
     mainWindow_->resize(std::max(mainWindow_->minimumWidth(), std::min(1280, available.width() * 9 / 10)),
                         std::max(mainWindow_->minimumHeight(), std::min(760, available.height() * 9 / 10)));
   }
+  placeNewWindow(*mainWindow_, nullptr);
+  // Windows that belong with the main window open on its screen.
+  app.share().setPlacementAnchor(mainWindow_.get());
 
   // Closing the last window leaves the application running in the tray; without a tray there
   // would be no way back to it, so there it quits.
@@ -79,7 +92,11 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
   } else {
     // The Window menu offers the panel instead; a tool window never keeps the application running.
     commands_->openPanel = [this, makePanel] {
-      if (!panelWindow_) panelWindow_.reset(makePanelWindow(makePanel()));
+      if (!panelWindow_) {
+        panelWindow_.reset(makePanelWindow(makePanel()));
+        panelWindow_->adjustSize();
+        placeNewWindow(*panelWindow_, mainWindow_.get());
+      }
       panelWindow_->show();
       panelWindow_->raise();
       panelWindow_->activateWindow();

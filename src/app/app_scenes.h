@@ -16,7 +16,8 @@ class MainWindow;
 // The application's windows over its shared objects: the main window (one, kept when closed
 // and shown again on request) with the menu bar, and the tray icon, whose menu shares the
 // application's commands and which opens the tray's panel (from the Window menu, as a window of
-// its own, where the desktop has no tray). Each time the main window is shown the launch task runs. Main thread
+// its own, where the desktop has no tray). The first time the main window is shown the launch
+// task runs, once per launch. New windows open centred on the main window's screen. Main thread
 // only.
 class AppScenes : public QObject {
   Q_OBJECT
@@ -41,6 +42,7 @@ class AppScenes : public QObject {
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<AppTrayIcon> trayIcon_;
   std::unique_ptr<QWidget> panelWindow_;
+  bool launchTaskRan_ = false;
 };
 
 }  // namespace lumivane

@@ -1,13 +1,17 @@
 #include "app/app_scenes.h"
 
+#include "app/application_mover.h"
 #include "app/lumivane_app.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
+#include "surfaces/sign_windows.h"
+#include "ui/main_window/main_window.h"
 #include "ui/menubar_panel/menu_bar_panel.h"
 #include "ui/menus/app_commands.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,67 @@ TEST_F(AppScenesTest, WithoutATrayTheWindowMenuOpensThePanelAsAToolWindow) {
   // Opening the main window from the panel puts the panel away.
   window->findChild<MenuBarPanel*>()->openButton().click();
   EXPECT_FALSE(window->isVisible());
+}
+
+// Outside a test harness, with the shared mover counting the move offers it is asked for
+// instead of making any.
+class AppScenesLaunchTest : public testing::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    savedTestRunCheck_ = ApplicationMover::shared().isRunningUnitTests;
+    ApplicationMover::shared().isRunningUnitTests = [this] {
+      ++offers;
+      return true;
+    };
+    defaults = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
+    app = std::make_unique<LumivaneApp>(
+        *defaults, LumivaneApp::Options{.runningUnitTests = false, .fontRootDirectory = path(QStringLiteral("fonts"))});
+  }
+  void TearDown() override {
+    app.reset();
+    ApplicationMover::shared().isRunningUnitTests = savedTestRunCheck_;
+  }
+
+  std::unique_ptr<Defaults> defaults;
+  std::unique_ptr<LumivaneApp> app;
+  std::function<bool()> savedTestRunCheck_;
+  int offers = 0;
+};
+
+TEST_F(AppScenesLaunchTest, TheLaunchTaskRunsOnceAcrossMinimiseRestoreAndReopen) {
+  AppScenes scenes(*app);
+  MainWindow& window = scenes.mainWindow();
+  ASSERT_EQ(offers, 0);
+
+  window.show();
+  EXPECT_EQ(offers, 1);
+  ASSERT_TRUE(app->windows().screenObserver());
+
+  // Restoring a minimised window shows it again, spontaneously.
+  window.showMinimized();
+  window.showNormal();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.isMinimized());
+  // Closed and opened again from the tray or a second launch.
+  window.close();
+  scenes.reopen();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(offers, 1);
+}
+
+TEST_F(AppScenesLaunchTest, TheMainWindowOpensInsideThePrimaryScreensAvailableArea) {
+  AppScenes scenes(*app);
+  MainWindow& window = scenes.mainWindow();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  // Never below its minimum, which may be wider than a small screen.
+  EXPECT_GE(window.width(), window.minimumWidth());
+  EXPECT_GE(window.height(), window.minimumHeight());
+  EXPECT_TRUE(available.contains(window.geometry().topLeft()));
+  if (window.width() <= available.width()) {
+    EXPECT_EQ(window.geometry().center().x(), available.center().x());
+  }
+  EXPECT_EQ(window.geometry().center().y(), available.center().y());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/menus/app_commands.h"
 
 #include "platform/bundle.h"
+#include "platform/desktop/window_placement.h"
 #include "platform/log.h"
 #include "ui/main_window/app_delegate.h"
 #include "ui/menus/settings_window.h"
@@ -35,7 +36,12 @@ void AppCommands::openMainWindow() {
 }
 
 void AppCommands::openSettings() {
-  if (!settings_) settings_ = new SettingsWindow(objects_.model, objects_.look, objects_.accessibility);
+  if (!settings_) {
+    settings_ = new SettingsWindow(objects_.model, objects_.look, objects_.accessibility);
+    settings_->adjustSize();
+    // Beside the window the command came from, normally the main window.
+    placeNewWindow(*settings_, QApplication::activeWindow());
+  }
   settings_->show();
   settings_->raise();
   settings_->activateWindow();
