@@ -7,6 +7,7 @@
 #include "app/panel_window.h"
 #include "app/tray_panel_popup.h"
 #include "platform/desktop/window_placement.h"
+#include "surfaces/share_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_objects.h"
 #include "ui/menubar_panel/menu_bar_panel.h"

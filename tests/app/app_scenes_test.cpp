@@ -4,6 +4,8 @@
 #include "app/lumivane_app.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
+#include "surfaces/sign_windows.h"
+#include "ui/main_window/main_window.h"
 #include "ui/menubar_panel/menu_bar_panel.h"
 #include "ui/main_window/main_window.h"
 #include "ui/menus/app_commands.h"

@@ -218,6 +218,9 @@ void DanmakuBoardWidget::createContext() {
 void DanmakuBoardWidget::releaseGL() {
   if (!device_) return;
   makeCurrent();
+  // Nothing of this view's may still be drawing when its objects, and then perhaps its window,
+  // go.
+  if (QOpenGLContext::currentContext() == context_.get()) context_->functions()->glFinish();
   deviceDidChange(nullptr);
   drawable_.reset();
   presentPipeline_.reset();
@@ -237,11 +240,14 @@ void DanmakuBoardWidget::releaseContext() {
 }
 
 void DanmakuBoardWidget::releaseWindowSurface() {
+  if (!context_) return;
+  // Frames drawn into the window may still be in the GL implementation's hands (software GL
+  // rasterises on threads of its own): they must be done before the surface and its buffers go.
+  // The surface still exists here.
+  if (window_->handle() && context_->makeCurrent(window_)) context_->functions()->glFinish();
   // The context stays; it is made current on the offscreen surface until the window has a
   // surface again.
-  if (context_ && QOpenGLContext::currentContext() == context_.get() && context_->surface() == window_) {
-    context_->doneCurrent();
-  }
+  if (QOpenGLContext::currentContext() == context_.get()) context_->doneCurrent();
 }
 
 void DanmakuBoardWidget::render() {
