@@ -6,6 +6,7 @@
 #include "ui/library/saved_sign_row_layout.h"
 #include "ui/thumbnails/board_preview_painting.h"
 
+#include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -85,9 +86,14 @@ void SavedSignDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   const bool current = index.data(SavedSignListModel::CurrentRole).toBool();
   const QUuid id = index.data(SavedSignListModel::IdRole).value<QUuid>();
   const SavedSignRowFonts fonts(option.font);
-  const SavedSignRowLayout layout(option.rect, fonts, current);
+  // The list may lay a row out wider than its viewport; the row is as wide as what shows of it.
+  QRect row = option.rect;
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+    row.setWidth(std::min(row.width(), view->viewport()->width() - row.left()));
+  }
+  const SavedSignRowLayout layout(row, fonts, current);
   const Qt::LayoutDirection direction = option.direction;
-  const auto visual = [&](const QRect& rect) { return QStyle::visualRect(direction, option.rect, rect); };
+  const auto visual = [&](const QRect& rect) { return QStyle::visualRect(direction, row, rect); };
 
   painter->save();
   paintBoardPreview(*painter, {visual(layout.preview), SavedSignRowLayout::kPreviewCornerRadius, previews_.picture(id),
