@@ -1,10 +1,17 @@
 #!/usr/bin/env python3
-"""Start-up of the application under a private X display, with an empty home each run:
+"""Start-up of the application under a private X display, with a fresh home each run:
 the time from starting the process to the first board frame drawn, and the resident memory
 after five seconds idle with the main window shown.
 
-    bench/startup_bench.py build/release/bin/lumivane [runs]
+    bench/startup_bench.py build/release/bin/lumivane [runs] [--saved-signs N]
+
+With --saved-signs, the settings hold N saved signs (scrolling, as a newly saved sign is) and
+show the library's Saved page, so the figures include the library of that size on screen.
+Each run has its own TMPDIR, so it never hands over to an instance already running.
 """
+import argparse
+import base64
+import json
 import os
 import re
 import shutil
@@ -24,10 +31,44 @@ def resident_kib(pid):
     return 0
 
 
-def run_once(program, display):
+def saved_signs(count):
+    """The stored list of `count` saved signs, as the application writes it."""
+    signs = [{
+        "id": f"00000000-0000-4000-8000-{index:012X}",
+        "message": f"Saved sign {index}",
+        "materialStyle": "component",
+        "colorMode": "white",
+        "textEffect": "none",
+        "playbackMode": "scrolling",
+        "scrollAxis": "horizontal",
+        "scrollSpeedMultiplier": 1,
+        "textScale": 1,
+        "isMirrored": False,
+        "fontId": "system-heavy",
+        "overlayKind": "none",
+        "overlayShowsSeconds": False,
+        "overlayNumber": 0,
+        "countdownDuration": 60,
+    } for index in range(count)]
+    return json.dumps(signs, separators=(",", ":")).encode()
+
+
+def write_settings(home, signs):
+    folder = f"{home}/.config/lumivane"
+    os.makedirs(folder, mode=0o700)
+    settings = {"macLibraryVisible": True, "macLibraryPage": "saved"}
+    if signs:
+        settings["mac-saved-signs-v1"] = {"$bytes": base64.b64encode(saved_signs(signs)).decode()}
+    with open(f"{folder}/defaults.json", "w") as file:
+        json.dump(settings, file)
+
+
+def run_once(program, display, signs):
     home = tempfile.mkdtemp(prefix="lumivane-bench-home-")
+    write_settings(home, signs)
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
-               XDG_DATA_HOME=f"{home}/.local/share", XDG_RUNTIME_DIR=home, LUMIVANE_REPORT_FIRST_FRAME="1")
+               XDG_DATA_HOME=f"{home}/.local/share", XDG_RUNTIME_DIR=home, TMPDIR=home,
+               LUMIVANE_REPORT_FIRST_FRAME="1")
     env.pop("WAYLAND_DISPLAY", None)
     env.pop("QT_QPA_PLATFORM", None)
     started = time.monotonic()
@@ -51,17 +92,21 @@ def run_once(program, display):
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    program = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("program")
+    parser.add_argument("runs", nargs="?", type=int, default=5)
+    parser.add_argument("--saved-signs", type=int, default=0)
+    arguments = parser.parse_args()
+    program = os.path.abspath(arguments.program)
+    runs = arguments.runs
     server, display = start_display()
     try:
-        results = [run_once(program, display) for _ in range(runs)]
+        results = [run_once(program, display, arguments.saved_signs) for _ in range(runs)]
     finally:
         server.terminate()
     frames = sorted(r[0] for r in results)
     memory = sorted(r[1] for r in results)
+    print(f"{arguments.saved_signs} saved signs, library shown")
     print(f"first board frame: median {frames[len(frames) // 2] * 1000:.0f} ms "
           f"(min {frames[0] * 1000:.0f}, max {frames[-1] * 1000:.0f}) over {runs} runs")
     print(f"resident memory after 5 s idle: median {memory[len(memory) // 2] / 1024:.1f} MiB "

@@ -3,15 +3,14 @@
 #include "content/saved_signs.h"
 #include "ui/library/library_labels.h"
 #include "ui/library/library_symbols.h"
-#include "ui/library/saved_sign_row.h"
+#include "ui/library/saved_sign_list_model.h"
+#include "ui/library/saved_sign_list_view.h"
+#include "ui/library/saved_sign_previews.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <map>
 
 namespace lumivane {
 namespace {
@@ -20,7 +19,12 @@ constexpr int kSpacing = 8;
 
 }  // namespace
 
-SavedSignsPage::SavedSignsPage(Inputs inputs, QWidget* parent) : QWidget(parent), inputs_(std::move(inputs)) {
+SavedSignsPage::SavedSignsPage(Inputs inputs, QWidget* parent)
+    : QWidget(parent),
+      inputs_(std::move(inputs)),
+      model_(new SavedSignListModel(inputs_.saved, this)),
+      previews_(new SavedSignPreviews(inputs_.renderer, inputs_.fonts, inputs_.reduceMotion, inputs_.dimFlashingLights,
+                                      this)) {
   setObjectName(QStringLiteral("SavedSignsPage"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -54,57 +58,34 @@ SavedSignsPage::SavedSignsPage(Inputs inputs, QWidget* parent) : QWidget(parent)
   emptyHint_->setFont(hintFont);
   layout->addWidget(emptyHint_);
 
-  rowsLayout_ = new QVBoxLayout;
-  rowsLayout_->setContentsMargins(0, 0, 0, 0);
-  rowsLayout_->setSpacing(0);
-  layout->addLayout(rowsLayout_);
+  list_ = new SavedSignListView({
+                                    .model = *model_,
+                                    .previews = *previews_,
+                                    .reorder = inputs_.reorder,
+                                    .apply = [this](const SavedSign& sign) { inputs_.apply(sign); },
+                                    .remove = [this](const SavedSign& sign) { inputs_.remove(sign); },
+                                },
+                                this);
+  layout->addWidget(list_);
   layout->addStretch();
-  syncRows();
+  connect(model_, &QAbstractItemModel::modelReset, this, &SavedSignsPage::updateEmptyHint);
+  updateEmptyHint();
 }
 
-void SavedSignsPage::syncRows() {
-  std::map<QUuid, SavedSignRow*> previous;
-  for (SavedSignRow* row : rows_) previous[row->sign().id] = row;
-  while (rowsLayout_->count() > 0) delete rowsLayout_->takeAt(0);
-
-  std::vector<SavedSignRow*> rows;
-  rows.reserve(inputs_.saved.signs().size());
-  for (const SavedSign& sign : inputs_.saved.signs()) {
-    SavedSignRow* row = nullptr;
-    if (auto it = previous.find(sign.id); it != previous.end() && it->second->sign() == sign) {
-      row = it->second;
-      previous.erase(it);
-    } else {
-      row = new SavedSignRow({
-                                 .sign = sign,
-                                 .fonts = inputs_.fonts,
-                                 .renderer = inputs_.renderer,
-                                 .reorder = inputs_.reorder,
-                                 .reduceMotion = inputs_.reduceMotion,
-                                 .dimFlashingLights = inputs_.dimFlashingLights,
-                                 .apply = [this, sign] { inputs_.apply(sign); },
-                                 .remove = [this, sign] { inputs_.remove(sign); },
-                             },
-                             this);
-    }
-    rowsLayout_->addWidget(row);
-    rows.push_back(row);
-  }
-  // A row that goes may be the one running a drag or a click: it leaves once control is back.
-  for (auto& [id, row] : previous) {
-    row->hide();
-    row->deleteLater();
-  }
-  rows_ = std::move(rows);
-  emptyHint_->setVisible(rows_.empty());
+SavedSignsPage::~SavedSignsPage() {
+  // The list goes first: it reads the model and the previews until it is gone.
+  delete list_;
 }
+
+void SavedSignsPage::updateEmptyHint() { emptyHint_->setVisible(model_->rowCount() == 0); }
 
 void SavedSignsPage::refreshPreviews() {
-  for (SavedSignRow* row : rows_) row->refreshPreview();
+  previews_->refresh();
+  list_->viewport()->update();
 }
 
 void SavedSignsPage::setMarks(const std::optional<QUuid>& current, bool showingQRCode) {
-  for (SavedSignRow* row : rows_) row->setCurrent(current && row->sign().id == *current);
+  model_->setCurrent(current);
   qrNotice_->setVisible(showingQRCode);
 }
 

@@ -5,26 +5,27 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 namespace lumivane {
 
 class DanmakuFontDownloadManager;
-class SavedSignRow;
+class SavedSignListModel;
+class SavedSignListView;
+class SavedSignPreviews;
 class SavedSigns;
 class SignReorder;
 class SignThumbnailRenderer;
 struct SavedSign;
 
 // The library's Saved page: its header and caption, the notice while the board shows a QR code,
-// the hint for an empty list, and one row per saved sign in list order.
+// the hint for an empty list, and the list of the saved signs in list order.
 //
-// Rows are kept by sign: after a change of the list, rows of signs that stay are moved, not
-// built again, so a row that runs a drag survives the moves that drag makes. Main thread only.
+// The list is a model over the store and a view that paints the rows on screen, so the page
+// costs the same to build and keep for any number of saved signs: no widget is made per sign,
+// and only the rows on screen have previews. Main thread only.
 class SavedSignsPage : public QWidget {
   Q_OBJECT
  public:
@@ -41,26 +42,30 @@ class SavedSignsPage : public QWidget {
   };
 
   explicit SavedSignsPage(Inputs inputs, QWidget* parent = nullptr);
+  ~SavedSignsPage() override;
 
-  // Brings the rows in line with the list: new signs get rows, gone ones lose theirs.
-  void syncRows();
   // Every preview built again (the fonts changed).
   void refreshPreviews();
   // Marks the row of `current` and shows the QR code notice while `showingQRCode`.
   void setMarks(const std::optional<QUuid>& current, bool showingQRCode);
 
-  const std::vector<SavedSignRow*>& rows() const { return rows_; }
+  SavedSignListModel& model() const { return *model_; }
+  SavedSignListView* list() const { return list_; }
+  SavedSignPreviews& previews() const { return *previews_; }
   QWidget* qrNotice() const { return qrNotice_; }
   QPushButton* qrButton() const { return qrButton_; }
   QLabel* emptyHint() const { return emptyHint_; }
 
  private:
+  void updateEmptyHint();
+
   Inputs inputs_;
+  SavedSignListModel* model_;
+  SavedSignPreviews* previews_;
   QWidget* qrNotice_;
   QPushButton* qrButton_;
   QLabel* emptyHint_;
-  QVBoxLayout* rowsLayout_;
-  std::vector<SavedSignRow*> rows_;
+  SavedSignListView* list_;
 };
 
 }  // namespace lumivane

@@ -67,7 +67,7 @@ SignLibrary::SignLibrary(SignLibraryInputs inputs, QWidget* parent)
         static_cast<ObservableObject*>(&inputs_.qr)}) {
     connect(object, &ObservableObject::didChange, this, [this] { schedule(marks); });
   }
-  connect(&inputs_.saved, &ObservableObject::didChange, this, [this] { schedule(savedRows); });
+  connect(&inputs_.saved, &ObservableObject::didChange, this, [this] { schedule(savedList); });
   connect(&inputs_.fontManager, &ObservableObject::didChange, this, [this] { schedule(previews); });
   connect(&inputs_.recents, &ObservableObject::didChange, this, [this] { schedule(recentRows); });
   connect(&inputs_.accessibility, &ObservableObject::didChange, this, [this] { schedule(wholePage); });
@@ -171,10 +171,9 @@ void SignLibrary::performScheduled() {
     tabs_->refresh();  // the page is built with its marks
     return;
   }
-  if (savedPage_ && (work & savedRows)) savedPage_->syncRows();
   if (savedPage_ && (work & previews)) savedPage_->refreshPreviews();
   if (recentPage_ && (work & recentRows)) recentPage_->rebuild();
-  if (work & (marks | savedRows)) updateMarks();
+  if (work & (marks | savedList)) updateMarks();
 }
 
 void SignLibrary::updateMarks() {

@@ -63,8 +63,9 @@ struct SignLibraryInputs {
 //
 // The sign model changes with every key typed into the draft, so the library does not build its
 // rows on every change: changes of the sign, the look and the QR board only move its marks (the
-// applied sign, the selected preset, the QR notice), changes of a list rebuild that list's rows,
-// and each kind of work is done once per turn of the event loop, however many changes came.
+// applied sign, the selected preset, the QR notice), changes of the history rebuild its rows,
+// and each kind of work is done once per turn of the event loop, however many changes came. The
+// saved signs are a list model that follows its store at once; only their marks wait.
 // Main thread only.
 class SignLibrary : public QWidget {
   Q_OBJECT
@@ -108,7 +109,7 @@ class SignLibrary : public QWidget {
   // Work for the next turn of the event loop; flags add up until it runs.
   enum Work : unsigned {
     marks = 1,
-    savedRows = 2,
+    savedList = 2,
     previews = 4,
     recentRows = 8,
     wholePage = 16,

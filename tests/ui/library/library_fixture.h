@@ -16,12 +16,39 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPushButton>
 #include <QUndoStack>
 
 #include <memory>
 
 namespace lumivane::testing {
+
+// Draws flat pictures on the renderer's worker instead of the board, noting each message drawn.
+struct RecordingDrawing {
+  SignThumbnailRenderer::DrawFunction function() {
+    return [this](const DanmakuBoardConfiguration& configuration, QSizeF, QSize pixels) -> std::optional<QImage> {
+      {
+        QMutexLocker locker(&mutex);
+        drawn << configuration.message;
+      }
+      QImage image(pixels, QImage::Format_RGB32);
+      image.fill(Qt::darkGreen);
+      return image;
+    };
+  }
+  QStringList messages() {
+    QMutexLocker locker(&mutex);
+    return drawn;
+  }
+  void forget() {
+    QMutexLocker locker(&mutex);
+    drawn.clear();
+  }
+
+  QMutex mutex;
+  QStringList drawn;
+};
 
 // The objects a library shows, on one settings file, as the application builds them.
 struct LibraryObjects {
@@ -50,7 +77,8 @@ struct LibraryObjects {
   SavedSigns saved;
   DanmakuFontDownloadManager fontManager;
   QRBoard qr;
-  SignThumbnailRenderer thumbnails;
+  RecordingDrawing drawing;
+  SignThumbnailRenderer thumbnails{SignThumbnailRenderer::kDefaultCacheBytes, drawing.function()};
   PaneState navigation;
   AccessibilitySettings accessibility;
   QUndoStack undo;

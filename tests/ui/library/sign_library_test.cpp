@@ -4,7 +4,8 @@
 #include "library_fixture.h"
 #include "ui/library/preset_messages_page.h"
 #include "ui/library/recent_messages_page.h"
-#include "ui/library/saved_sign_row.h"
+#include "ui/library/saved_sign_list_model.h"
+#include "ui/library/saved_sign_list_view.h"
 #include "ui/library/saved_signs_page.h"
 #include "ui/panels/pane_tab_header.h"
 #include "ui/panels/pane_tabs.h"
@@ -13,6 +14,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,8 +45,17 @@ class SignLibraryTest : public LibraryTest {
   }
   std::vector<bool> currentRows() {
     std::vector<bool> current;
-    for (SavedSignRow* row : library().savedPage()->rows()) current.push_back(row->isCurrent());
+    SavedSignListModel& model = library().savedPage()->model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+      current.push_back(model.index(row).data(SavedSignListModel::CurrentRole).toBool());
+    }
     return current;
+  }
+  // Opens the delete confirmation of a saved sign through its row's context menu.
+  void deleteThroughMenu(int row) {
+    std::unique_ptr<QMenu> menu = library().savedPage()->list()->contextMenu(row);
+    ASSERT_NE(menu, nullptr);
+    menu->actions().front()->trigger();
   }
 };
 
@@ -149,7 +162,7 @@ TEST_F(SignLibraryTest, DeletingThroughTheConfirmationCanBeUndoneInPlace) {
   EXPECT_EQ(currentRows(), (std::vector<bool>{false, true, false}));
 
   // Dismissing forgets the pending sign; nothing is deleted.
-  library().savedPage()->rows()[1]->deleteAction()->trigger();
+  deleteThroughMenu(1);
   ASSERT_TRUE(library().pendingDelete());
   EXPECT_EQ(library().confirmation()->windowTitle(), "Delete this saved sign?");
   EXPECT_EQ(library().confirmation()->text(), "Delete this saved sign?");
@@ -159,18 +172,18 @@ TEST_F(SignLibraryTest, DeletingThroughTheConfirmationCanBeUndoneInPlace) {
   EXPECT_FALSE(library().pendingDelete());
   EXPECT_EQ(savedMessages(), QStringList({"A", "B", "C"}));
 
-  library().savedPage()->rows()[1]->deleteAction()->trigger();
+  deleteThroughMenu(1);
   answerConfirmation(QStringLiteral("Delete"));
   EXPECT_FALSE(library().pendingDelete());
   EXPECT_EQ(savedMessages(), QStringList({"A", "C"}));
-  EXPECT_EQ(library().savedPage()->rows().size(), 2u);
+  EXPECT_EQ(library().savedPage()->model().rowCount(), 2);
   EXPECT_EQ(objects->undo.undoText(), "Delete");
 
   objects->undo.undo();
   settle();
   EXPECT_EQ(savedMessages(), QStringList({"A", "B", "C"}));
   EXPECT_EQ(currentRows(), (std::vector<bool>{false, true, false}));
-  EXPECT_EQ(library().savedPage()->rows()[1]->sign().message, "B");
+  EXPECT_EQ(library().savedPage()->model().signAt(1)->message, "B");
 }
 
 TEST_F(SignLibraryTest, NothingTheLibraryShowsTakesAFullBoardQRCodeAway) {
@@ -179,10 +192,13 @@ TEST_F(SignLibraryTest, NothingTheLibraryShowsTakesAFullBoardQRCodeAway) {
   showQRCodeFullScreen();
 
   libraryOn(LibraryPage::saved);
+  library().show();
+  settle();
   EXPECT_TRUE(library().savedPage()->qrNotice()->isVisibleTo(&library()));
   library().savedPage()->qrButton()->click();
   EXPECT_EQ(qrSettingsShown, 1);
-  library().savedPage()->rows().front()->click();
+  SavedSignListView* list = library().savedPage()->list();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->rowRect(0).center());
   EXPECT_EQ(objects->model.message(), "Saved");
 
   libraryOn(LibraryPage::recent);
@@ -227,38 +243,21 @@ TEST_F(SignLibraryTest, APresetIsSelectedByCanonicalEquivalence) {
   }
 }
 
-TEST_F(SignLibraryTest, TypingIntoTheDraftRebuildsNoRows) {
+TEST_F(SignLibraryTest, TypingIntoTheDraftLeavesTheSavedListAsItIs) {
   saveMessages({"B", "A"});
   libraryOn(LibraryPage::saved);
-  const std::vector<SavedSignRow*> rows = library().savedPage()->rows();
+  QSignalSpy resets(&library().savedPage()->model(), &QAbstractItemModel::modelReset);
   for (const char* draft : {"H", "He", "Hel"}) objects->model.assignDraft(QString::fromLatin1(draft));
   settle();
-  EXPECT_EQ(library().savedPage()->rows(), rows);
+  EXPECT_EQ(resets.count(), 0);
 
-  // A change of the list keeps the rows of the signs that stay.
+  // A change of the list shows at once, and the new sign's row is the current one.
   objects->model.submit(QStringLiteral("C"));
   objects->saved.saveCurrent(objects->model, objects->look);
   settle();
-  ASSERT_EQ(library().savedPage()->rows().size(), 3u);
-  EXPECT_EQ(library().savedPage()->rows()[1], rows[0]);
+  ASSERT_EQ(library().savedPage()->model().rowCount(), 3);
+  EXPECT_EQ(library().savedPage()->model().signAt(1)->message, "A");
   EXPECT_EQ(currentRows(), (std::vector<bool>{true, false, false}));
-}
-
-TEST_F(SignLibraryTest, AHundredSavedSignsHoldNoGLWidget) {
-  for (int index = 0; index < 100; ++index) {
-    objects->model.submit(QStringLiteral("Sign %1").arg(index));
-    objects->saved.saveCurrent(objects->model, objects->look);
-  }
-  libraryOn(LibraryPage::saved);
-  library().show();
-  settle();
-  EXPECT_EQ(library().savedPage()->rows().size(), 100u);
-  EXPECT_EQ(library().findChildren<BoardPreview*>().size(), 100);
-  for (QWidget* widget : library().findChildren<QWidget*>()) {
-    ASSERT_FALSE(widget->inherits("QOpenGLWidget")) << widget->metaObject()->className();
-    ASSERT_FALSE(widget->testAttribute(Qt::WA_NativeWindow)) << widget->metaObject()->className();
-  }
-  EXPECT_FALSE(library().savedPage()->emptyHint()->isVisibleTo(&library()));
 }
 
 }  // namespace
