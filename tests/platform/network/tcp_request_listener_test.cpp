@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSocketNotifier>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -94,6 +95,19 @@ class TcpRequestListenerTest : public ::testing::Test {
 
   // Lowers this process's soft limit and opens descriptors until none is left.
   void exhaustDescriptors() {
+    // The undefined-behaviour checker confirms an object's type, the first time it meets that
+    // type, by reading memory through a pipe; with no descriptor left it would report the
+    // listener's socket notifier as a bad object. Meeting the type here first lets it remember.
+    {
+      int ends[2];
+      ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+      {
+        QSocketNotifier notifier(ends[0], QSocketNotifier::Read);
+        notifier.setEnabled(false);
+      }
+      ::close(ends[0]);
+      ::close(ends[1]);
+    }
     rlimit low = savedLimit_;
     low.rlim_cur = 256;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
