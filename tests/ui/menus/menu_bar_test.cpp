@@ -115,6 +115,8 @@ class MenuBarTest : public testing::TempDirTest {
     setup.writeText = [this](const QString& t) { editorDraft = t; };
     auto* editor = new SignEditor(std::move(setup), window->centralWidget());
     window->centralWidget()->layout()->addWidget(editor);
+    // A layout shows a widget added to a shown parent only on a later turn; focus needs it now.
+    editor->show();
     editor->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), editor);
     return *editor;
