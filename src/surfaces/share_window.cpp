@@ -5,7 +5,6 @@
 #include "surfaces/share_board_window.h"
 #include "ui/window/sign_field.h"
 
-
 namespace lumivane {
 
 namespace {

@@ -7,7 +7,6 @@
 #include "surfaces/sign_windows.h"
 #include "ui/main_window/main_window.h"
 #include "ui/menubar_panel/menu_bar_panel.h"
-#include "ui/main_window/main_window.h"
 #include "ui/menus/app_commands.h"
 
 #include <QApplication>

@@ -53,8 +53,7 @@ TEST(ShareWindowSizeKeepingRatioTest, StaysInsideTheAvailableAreaUnlessTheMinimu
       {"a fitting size stays", QSize(1280, 720), QSize(), QSize(16, 9), QSize(1920, 1080), QSize(1280, 720)},
       {"a height drag past the bottom", QSize(1050, 1300), QSize(1050, 1050), QSize(1, 1), QSize(1920, 1050),
        QSize(1050, 1050)},
-      {"the minimum wins on a tiny screen", QSize(1280, 720), QSize(), QSize(16, 9), QSize(400, 200),
-       QSize(480, 270)},
+      {"the minimum wins on a tiny screen", QSize(1280, 720), QSize(), QSize(16, 9), QSize(400, 200), QSize(480, 270)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
