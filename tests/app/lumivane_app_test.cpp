@@ -138,8 +138,9 @@ TEST_F(LumivaneAppTest, AdminControlsSwitchStoresAndReachesTheServer) {
 
 TEST_F(LumivaneAppTest, UnderATestHarnessTheAudienceChannelIsResolvedButNotApplied) {
   LumivaneApp& app = launch(/*underTestHarness=*/true);
-  // A fresh installation: the relay switch is registered as on before the channel is resolved.
-  EXPECT_EQ(app.audienceConnection().mode(), AudienceLinkMode::remote);
+  // A fresh installation with no comment-room service: the relay counts as unavailable, so the
+  // channel resolves to the LAN entrance.
+  EXPECT_EQ(app.audienceConnection().mode(), AudienceLinkMode::local);
   EXPECT_TRUE(app.server().audienceEnabled());
   EXPECT_EQ(app.relay().phase(), AudienceLiveRelay::Phase::off);
   EXPECT_TRUE(app.relay().unavailableReason().isEmpty()) << "never asked to start";
@@ -161,14 +162,12 @@ TEST_F(LumivaneAppTest, OutsideATestHarnessTheStoredAudienceChannelIsApplied) {
   EXPECT_EQ(fresh.audienceConnection().mode(), AudienceLinkMode::local);
 }
 
-TEST_F(LumivaneAppTest, AFirstLaunchOutsideATestHarnessStartsTheCommentRoom) {
+TEST_F(LumivaneAppTest, AFirstLaunchWithoutACommentRoomServiceOpensTheLANEntrance) {
   LumivaneApp& app = launch(/*underTestHarness=*/false);
-  EXPECT_EQ(app.audienceConnection().mode(), AudienceLinkMode::remote);
-  // Asked to start; with no comment-room service configured it stays off and says why.
-  EXPECT_FALSE(app.relay().unavailableReason().isEmpty());
+  // With no comment-room service configured the link shown must answer: the LAN entrance.
+  EXPECT_EQ(app.audienceConnection().mode(), AudienceLinkMode::local);
   EXPECT_EQ(app.relay().phase(), AudienceLiveRelay::Phase::off);
-  EXPECT_FALSE(app.server().audienceEnabled());
-  EXPECT_EQ(defaults_->string(QStringLiteral("macAudienceLinkMode")), QStringLiteral("remote"));
+  EXPECT_TRUE(app.server().audienceEnabled());
 }
 
 TEST_F(LumivaneAppTest, AFacePickedInTheFontDialogBecomesTheSignsFont) {
