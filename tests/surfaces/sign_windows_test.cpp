@@ -60,6 +60,14 @@ class SignWindowsTest : public testing::TempDirTest {
 
   void TearDown() override { manager_.reset(); }
 
+  // No manager, no stored display lists and no recorded effects: each case of a table starts here.
+  void startAfresh() {
+    manager_.reset();
+    defaults_->remove(QString::fromLatin1(SignWindows::kWallpaperDisplaysKey));
+    defaults_->remove(QString::fromLatin1(SignWindows::kSignDisplaysKey));
+    effects = {};
+  }
+
   SignWindows& manager(bool withDependencies = true) {
     if (!manager_) {
       SignWindows::Environment environment{
@@ -122,10 +130,7 @@ TEST_F(SignWindowsTest, RoleChangesOpenAndCloseTheWindowsOfConnectedDisplays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    manager_.reset();
-    defaults_->remove(QString::fromLatin1(SignWindows::kWallpaperDisplaysKey));
-    defaults_->remove(QString::fromLatin1(SignWindows::kSignDisplaysKey));
-    effects = {};
+    startAfresh();
     SignWindows& windows = manager();
     windows.reconcile();
     for (const auto& [role, display] : c.roles) windows.setRole(role, display);
@@ -452,10 +457,7 @@ TEST_F(SignWindowsTest, EveryWayASurfaceWindowEndsLeavesTheKioskStateOff) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    manager_.reset();
-    defaults_->remove(QString::fromLatin1(SignWindows::kWallpaperDisplaysKey));
-    defaults_->remove(QString::fromLatin1(SignWindows::kSignDisplaysKey));
-    effects = {};
+    startAfresh();
     displays = {{kLeft, QStringLiteral("Left"), QRect(0, 0, 1920, 1080), nullptr},
                 {kProjector, QStringLiteral("Projector"), QRect(1920, 0, 1280, 720), nullptr}};
     model_->submit(QStringLiteral("Hello"));
