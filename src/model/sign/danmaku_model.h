@@ -156,7 +156,6 @@ class DanmakuModel : public ObservableObject {
   void restoreStoredLiveState();
 
   static constexpr const char* kLiveStateAsideName = "danmaku-live-v1.json";
-  static constexpr int kMaxLiveStateAsideCopies = 5;
 
   Defaults& defaults_;
   DanmakuLiveState state_;
