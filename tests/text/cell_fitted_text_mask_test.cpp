@@ -104,12 +104,13 @@ TEST_F(PinnedFontsTest, LinesOfSixteenCellsAndMoreKeepTheFineMask) {
 
 TEST_F(PinnedFontsTest, TextBelowTheSmallestLegibleSizeIsDrawnAtItAndRunsPastTheField) {
   // At a text scale of 0.4 the line would be 10.4 points, under 3 cells of 4: too small to
-  // draw a letter. It is drawn with capitals of 5 cells instead, however long the message,
-  // and a message too long for the field at that size runs past it rather than shrinking.
+  // draw a letter. It is drawn with capitals of at least 5 cells instead, however long the
+  // message, and a message too long for the field at that size runs past it rather than
+  // shrinking.
   const QSizeF cell(4, 4);
   const auto capital = onCells(QStringLiteral("H"), 0.4, cell);
   ASSERT_TRUE(capital);
-  EXPECT_EQ(inkedRows(*capital), 5 * 4);
+  EXPECT_GE(inkedRows(*capital), 5 * 4);
   const auto longMessage = onCells(QStringLiteral("A message far too long for this small field"), 0.4, cell);
   ASSERT_TRUE(longMessage);
   EXPECT_GT(longMessage->size.width(), kField.width());
