@@ -62,6 +62,8 @@ bool DanmakuBoardRenderer::setGrid(const LEDGridLayout& grid) {
   if (grid == grid_) return false;
   grid_ = grid;
   rebuildCellBuffers();
+  // Small text is fitted to the cells: other cells need it set again.
+  textInputs_.reset();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "render/danmaku_board_renderer.h"
 
 #include "render/ink_sums.h"
+#include "text/cell_fitted_text_mask.h"
 
 #include <QSizeF>
 
@@ -69,8 +70,8 @@ void DanmakuBoardRenderer::rebuildTextTextures(const QString& message, DanmakuPl
   const std::optional<DanmakuTextMask> mask =
       vertical ? DanmakuTextMask::rasterizeVertical(message, still, fontSelection, std::nullopt, field, textScale,
                                                     kTextPixelScale, std::nullopt, false, false, {})
-               : DanmakuTextMask::rasterizeFitted(message, still, fontSelection, false, {}, field, textScale,
-                                                  kTextPixelScale);
+               : rasterizeFittedToCells(message, still, fontSelection, false, {}, field, textScale, kTextPixelScale,
+                                        TextCellGrid{grid_.cellSize});
   if (!mask) {
     clearTextTextures();
     return;

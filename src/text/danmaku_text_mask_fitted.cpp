@@ -1,5 +1,7 @@
 #include "text/danmaku_text_mask.h"
 
+#include "text/cell_fitted_text_mask.h"
+#include "text/cell_grid_text.h"
 #include "text/field_text_sizing.h"
 #include "text/horizontal_text_pass.h"
 #include "text/text_characters.h"
@@ -59,13 +61,11 @@ bool fitToWidth(HorizontalText& text, double fieldWidth, double pixelScale) {
   return text.measureAt(std::max(text.pointSize() * availableWidth / measuredWidth, kMinFittedPointSize));
 }
 
-}  // namespace
-
-std::optional<DanmakuTextMask> DanmakuTextMask::rasterizeFitted(const QString& message, bool fitsField,
-                                                                const DanmakuFontSelection& fontSelection,
-                                                                bool includesPaintIdentifiers,
-                                                                const CancellationCheck& isCancelled, QSizeF fieldSize,
-                                                                double textScale, double pixelScale) {
+// The fitted rasteriser, on `cellGrid` when given.
+std::optional<DanmakuTextMask> fittedMask(const QString& message, bool fitsField,
+                                          const DanmakuFontSelection& fontSelection, bool includesPaintIdentifiers,
+                                          const CancellationCheck& isCancelled, QSizeF fieldSize, double textScale,
+                                          double pixelScale, const TextCellGrid* cellGrid) {
   const double w = fieldSize.width();
   const double h = fieldSize.height();
   if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(textScale) || !std::isfinite(pixelScale)) {
@@ -78,8 +78,33 @@ std::optional<DanmakuTextMask> DanmakuTextMask::rasterizeFitted(const QString& m
   if (fitsField && !fitToWidth(text, w, pixelScale)) return std::nullopt;
   if (!text.capWidth()) return std::nullopt;
   // Blank lines above or below the text keep their height on the board.
-  return text_mask_detail::drawHorizontalText(
-      text, {.keepsBlankLines = true, .includesPaintIdentifiers = includesPaintIdentifiers}, isCancelled);
+  const text_mask_detail::HorizontalTextPassOptions options{.keepsBlankLines = true,
+                                                            .includesPaintIdentifiers = includesPaintIdentifiers};
+  if (cellGrid != nullptr && text_mask_detail::isFittedToCells(text, *cellGrid)) {
+    return text_mask_detail::drawOnCellGrid(text, cellGrid->cellSize, options, isCancelled);
+  }
+  return text_mask_detail::drawHorizontalText(text, options, isCancelled);
+}
+
+}  // namespace
+
+std::optional<DanmakuTextMask> DanmakuTextMask::rasterizeFitted(const QString& message, bool fitsField,
+                                                                const DanmakuFontSelection& fontSelection,
+                                                                bool includesPaintIdentifiers,
+                                                                const CancellationCheck& isCancelled, QSizeF fieldSize,
+                                                                double textScale, double pixelScale) {
+  return fittedMask(message, fitsField, fontSelection, includesPaintIdentifiers, isCancelled, fieldSize, textScale,
+                    pixelScale, nullptr);
+}
+
+std::optional<DanmakuTextMask> rasterizeFittedToCells(const QString& message, bool fitsField,
+                                                      const DanmakuFontSelection& fontSelection,
+                                                      bool includesPaintIdentifiers,
+                                                      const CancellationCheck& isCancelled, QSizeF fieldSize,
+                                                      double textScale, double pixelScale,
+                                                      const TextCellGrid& cellGrid) {
+  return fittedMask(message, fitsField, fontSelection, includesPaintIdentifiers, isCancelled, fieldSize, textScale,
+                    pixelScale, &cellGrid);
 }
 
 }  // namespace lumivane

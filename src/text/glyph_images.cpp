@@ -47,10 +47,11 @@ struct BoundsKeyHash {
 
 class ThreadGlyphCache {
  public:
-  int faceNumber(const Font& font) {
+  int faceNumber(const Font& font, bool gridFitted) {
     QString key =
         font.filePath + u'#' + QString::number(font.faceIndex) + u'#' + QString::number(font.pointSize, 'g', 17);
     if (font.weightAxisValue) key += u'#' + QString::number(*font.weightAxisValue, 'g', 17);
+    if (gridFitted) key += QStringLiteral("#fitted");
     if (auto it = faces_.constFind(key); it != faces_.constEnd()) return *it;
     if (static_cast<std::size_t>(faces_.size()) >= kMaxCachedFaces) {
       faces_.clear();
@@ -220,10 +221,13 @@ std::shared_ptr<const GlyphImage> coverageImage(const FT_GlyphSlot slot) {
   return image;
 }
 
+FT_Int32 glyphLoadFlags(const TextLayout::Face& face) {
+  return face.color ? (FT_LOAD_COLOR | FT_LOAD_NO_HINTING) : (outlineLoadFlags(face.gridFitted) | FT_LOAD_NO_BITMAP);
+}
+
 std::shared_ptr<const GlyphImage> renderGlyph(const TextLayout::Face& face, FT_Face ftFace, GlyphRendering rendering,
                                               const GlyphRequest& request) {
-  const FT_Int32 loadFlags =
-      face.color ? (FT_LOAD_COLOR | FT_LOAD_NO_HINTING) : (FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+  const FT_Int32 loadFlags = glyphLoadFlags(face);
   if (FT_Load_Glyph(ftFace, request.glyphId, loadFlags) != 0) return nullptr;
   FT_GlyphSlot slot = ftFace->glyph;
   const double offsetX = static_cast<double>(request.subpixelX) / kGlyphSubpixelSteps;
@@ -246,8 +250,7 @@ std::shared_ptr<const GlyphImage> renderGlyph(const TextLayout::Face& face, FT_F
 }
 
 QRectF loadBounds(const TextLayout::Face& face, FT_Face ftFace, std::uint32_t glyphId) {
-  const FT_Int32 loadFlags =
-      face.color ? (FT_LOAD_COLOR | FT_LOAD_NO_HINTING) : (FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+  const FT_Int32 loadFlags = glyphLoadFlags(face);
   if (FT_Load_Glyph(ftFace, glyphId, loadFlags) != 0) return {};
   FT_GlyphSlot slot = ftFace->glyph;
   if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -268,7 +271,7 @@ QRectF loadBounds(const TextLayout::Face& face, FT_Face ftFace, std::uint32_t gl
 std::vector<std::shared_ptr<const GlyphImage>> glyphImages(const TextLayout::Face& face, GlyphRendering rendering,
                                                            std::span<const GlyphRequest> requests) {
   ThreadGlyphCache& cache = threadGlyphCache();
-  const int faceNumber = cache.faceNumber(face.font);
+  const int faceNumber = cache.faceNumber(face.font, face.gridFitted);
   std::vector<std::shared_ptr<const GlyphImage>> images(requests.size());
   std::vector<std::size_t> missing;
   for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -280,7 +283,7 @@ std::vector<std::shared_ptr<const GlyphImage>> glyphImages(const TextLayout::Fac
     }
   }
   if (missing.empty()) return images;
-  withThreadFace(face.font, [&](FT_Face ftFace, hb_font_t*) {
+  withThreadFace(face.font, face.gridFitted, [&](FT_Face ftFace, hb_font_t*) {
     for (std::size_t i : missing) {
       const GlyphRequest& request = requests[i];
       const ImageKey key{faceNumber, request.glyphId, request.subpixelX, request.subpixelY, rendering};
@@ -298,7 +301,7 @@ std::vector<std::shared_ptr<const GlyphImage>> glyphImages(const TextLayout::Fac
 
 std::vector<QRectF> glyphBounds(const TextLayout::Face& face, std::span<const std::uint32_t> glyphIds) {
   ThreadGlyphCache& cache = threadGlyphCache();
-  const int faceNumber = cache.faceNumber(face.font);
+  const int faceNumber = cache.faceNumber(face.font, face.gridFitted);
   std::vector<QRectF> bounds(glyphIds.size());
   std::vector<std::size_t> missing;
   for (std::size_t i = 0; i < glyphIds.size(); ++i) {
@@ -309,7 +312,7 @@ std::vector<QRectF> glyphBounds(const TextLayout::Face& face, std::span<const st
     }
   }
   if (missing.empty()) return bounds;
-  withThreadFace(face.font, [&](FT_Face ftFace, hb_font_t*) {
+  withThreadFace(face.font, face.gridFitted, [&](FT_Face ftFace, hb_font_t*) {
     for (std::size_t i : missing) {
       bounds[i] = loadBounds(face, ftFace, glyphIds[i]);
       cache.storeBounds({faceNumber, glyphIds[i]}, bounds[i]);

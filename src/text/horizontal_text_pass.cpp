@@ -13,12 +13,11 @@
 namespace lumivane::text_mask_detail {
 namespace {
 
-// The string's used rectangle rounded outward to whole points; no value when its font
-// cannot be set.
-std::optional<QRectF> measureIntegral(const StyledText& string) {
-  const auto layout = layOutText(string.text, string.font);
-  if (!layout->valid) return std::nullopt;
-  const QRectF used = layout->usedRect;
+// The layout's used rectangle rounded outward to whole points; no value when its font could not
+// be set.
+std::optional<QRectF> measureIntegral(const TextLayout& layout) {
+  if (!layout.valid) return std::nullopt;
+  const QRectF used = layout.usedRect;
   const double left = std::floor(used.left());
   const double top = std::floor(used.top());
   return QRectF(QPointF(left, top), QPointF(std::ceil(used.right()), std::ceil(used.bottom())));
@@ -29,10 +28,10 @@ struct BitmapSize {
   std::int64_t height = 0;
 };
 
-// The measured size plus the padding, no wider than kMaxHorizontalBitmapWidth.
-std::optional<BitmapSize> horizontalBitmapSize(const QRectF& measured) {
+// The measured size plus the padding, no wider than `maxWidth`.
+std::optional<BitmapSize> horizontalBitmapSize(const QRectF& measured, int maxWidth) {
   const auto width = pixelCount(std::min(std::max(std::ceil(measured.width()) + kBitmapPaddingPixels, kMinBitmapSide),
-                                         static_cast<double>(DanmakuTextMask::kMaxHorizontalBitmapWidth)));
+                                         std::max(static_cast<double>(maxWidth), kMinBitmapSide)));
   const auto height = pixelCount(std::max(std::ceil(measured.height()) + kBitmapPaddingPixels, kMinBitmapSide));
   if (!width || !height) return std::nullopt;
   return BitmapSize{*width, *height};
@@ -43,11 +42,11 @@ std::optional<BitmapSize> horizontalBitmapSize(const QRectF& measured) {
 // made.
 class EmojiLayer {
  public:
-  EmojiLayer(const QString& message, const Font& font, int width, int height) {
-    if (!containsEmoji(message)) return;
+  EmojiLayer(const HorizontalText& text, int width, int height) {
+    if (!containsEmoji(text.message())) return;
     bitmap_ = TextBitmap::makeScratch(width, height, TextBitmap::ScratchSlot::emojiPass);
     if (bitmap_) {
-      bitmap_->drawLayout(*layOutText(message, font), kHorizontalDrawPoint, TextForeground::clear);
+      bitmap_->drawLayout(*text.layout(text.message()), kHorizontalDrawPoint, TextForeground::clear);
     } else {
       blank_ = blankMaskPixels(width, height);
     }
@@ -97,7 +96,7 @@ std::optional<CroppedMaskPixels> trimmedToInk(const TextBitmap& bitmap, const QB
                                               const HorizontalText& text, const Font& font, bool keepsBlankLines) {
   if (text.selection().usesMonospacedDigits) {
     return trimToMeasuredInk(bitmap.bytes(), emoji, {text.measuringText(), font, TextForeground::white}, bitmap.width(),
-                             bitmap.height(), kHorizontalDrawPoint);
+                             bitmap.height(), kHorizontalDrawPoint, text.gridFitted());
   }
   if (keepsBlankLines) return trimKeepingBlankLines(bitmap, emoji, text);
   return trimToInk(bitmap.bytes(), emoji, bitmap.bytesPerRow(), bitmap.width(), bitmap.height());
@@ -105,27 +104,32 @@ std::optional<CroppedMaskPixels> trimmedToInk(const TextBitmap& bitmap, const QB
 
 // The text pass, the emoji pass and the trim; the scratch bitmaps are given back on return.
 std::optional<CroppedMaskPixels> drawTrimmedPixels(const HorizontalText& text, const Font& font, bool keepsBlankLines,
-                                                   const CancellationCheck& isCancelled) {
-  const auto bitmapSize = horizontalBitmapSize(text.measured());
+                                                   int maxBitmapWidth, const CancellationCheck& isCancelled) {
+  const auto bitmapSize = horizontalBitmapSize(text.measured(), maxBitmapWidth);
   if (!bitmapSize) return std::nullopt;
   auto bitmap = TextBitmap::makeScratch(bitmapSize->width, bitmapSize->height, TextBitmap::ScratchSlot::textPass);
   if (!bitmap) return std::nullopt;
-  bitmap->drawLayout(*layOutText(text.message(), font), kHorizontalDrawPoint, TextForeground::white);
+  bitmap->drawLayout(*text.layout(text.message()), kHorizontalDrawPoint, TextForeground::white);
   if (isCancelledBy(isCancelled)) return std::nullopt;
-  const EmojiLayer emojiLayer(text.message(), font, bitmap->width(), bitmap->height());
+  const EmojiLayer emojiLayer(text, bitmap->width(), bitmap->height());
   return trimmedToInk(*bitmap, emojiLayer.bytes(), text, font, keepsBlankLines);
 }
 
 }  // namespace
 
-HorizontalText::HorizontalText(const QString& message, const DanmakuFontSelection& selection)
+HorizontalText::HorizontalText(const QString& message, const DanmakuFontSelection& selection, bool gridFitted)
     : message_(message),
       selection_(selection),
-      measuringText_(selection.usesMonospacedDigits ? monospacedMeasureText(message) : message) {}
+      measuringText_(selection.usesMonospacedDigits ? monospacedMeasureText(message) : message),
+      gridFitted_(gridFitted) {}
+
+std::shared_ptr<const TextLayout> HorizontalText::layout(const QString& text) const {
+  return layOutText(text, font(), gridFitted_);
+}
 
 bool HorizontalText::measureAt(double pointSize) {
   pointSize_ = std::min(pointSize, Font::kMaxPointSize);
-  const auto measured = measureIntegral({measuringText_, selection_.font(pointSize_)});
+  const auto measured = measureIntegral(*layout(measuringText_));
   if (!measured) return false;
   measured_ = *measured;
   return true;
@@ -140,8 +144,8 @@ bool HorizontalText::capWidth() {
 std::optional<DanmakuTextMask> drawHorizontalText(const HorizontalText& text, const HorizontalTextPassOptions& options,
                                                   const CancellationCheck& isCancelled) {
   if (isCancelledBy(isCancelled)) return std::nullopt;
-  const Font font = text.selection().font(text.pointSize());
-  auto trimmed = drawTrimmedPixels(text, font, options.keepsBlankLines, isCancelled);
+  const Font font = text.font();
+  auto trimmed = drawTrimmedPixels(text, font, options.keepsBlankLines, options.maxBitmapWidth, isCancelled);
   if (!trimmed) return std::nullopt;
 
   // The clusters of the run as drawn, laid out relative to the crop.

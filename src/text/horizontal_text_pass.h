@@ -7,10 +7,12 @@
 #include "text/cancellation_check.h"
 #include "text/danmaku_font_selection.h"
 #include "text/danmaku_text_mask.h"
+#include "text/text_layout.h"
 
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace lumivane::text_mask_detail {
@@ -20,7 +22,8 @@ namespace lumivane::text_mask_detail {
 // every digit made "0", so that a clock keeps its size whichever digits it shows.
 class HorizontalText {
  public:
-  HorizontalText(const QString& message, const DanmakuFontSelection& selection);
+  // `gridFitted`: set hinted to whole pixels (TextLayout::Face::gridFitted).
+  HorizontalText(const QString& message, const DanmakuFontSelection& selection, bool gridFitted = false);
 
   // Sets the text at `pointSize` and measures it, rounded outward to whole points. A size
   // beyond what the fonts layer can set (Font::kMaxPointSize) is set at that largest size
@@ -34,6 +37,10 @@ class HorizontalText {
   const DanmakuFontSelection& selection() const { return selection_; }
   const QString& measuringText() const { return measuringText_; }
   double pointSize() const { return pointSize_; }
+  bool gridFitted() const { return gridFitted_; }
+  // The font the text is set in at pointSize(), and its layout there.
+  Font font() const { return selection_.font(pointSize_); }
+  std::shared_ptr<const TextLayout> layout(const QString& text) const;
   // The used rectangle at pointSize(), once measureAt has succeeded.
   const QRectF& measured() const { return measured_; }
 
@@ -41,6 +48,7 @@ class HorizontalText {
   QString message_;
   DanmakuFontSelection selection_;
   QString measuringText_;
+  bool gridFitted_ = false;
   double pointSize_ = 0;
   QRectF measured_;
 };
@@ -52,10 +60,12 @@ struct HorizontalTextPassOptions {
   bool keepsBlankLines = false;
   bool includesPaintIdentifiers = false;
   bool includesRevealLayout = false;
+  // The widest bitmap drawn; text beyond it is cut off at the right.
+  int maxBitmapWidth = DanmakuTextMask::kMaxHorizontalBitmapWidth;
 };
 
 // Draws a measured text at its point size as one run at kHorizontalDrawPoint into a bitmap of
-// its measured size plus the padding (at most 8192 pixels wide), adds the emoji layer, trims
+// its measured size plus the padding (at most options.maxBitmapWidth pixels wide), adds the emoji layer, trims
 // both to the ink and prepares the clusters of the trimmed mask. `isCancelled` is asked before
 // and after drawing and inside the preparations. No mask when cancelled, when the text bitmap
 // or a monospaced-digit trim cannot be made, or when a preparation fails.

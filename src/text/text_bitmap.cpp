@@ -26,9 +26,16 @@ int floorDivide(std::int64_t value, int divisor) {
   return static_cast<int>(quotient);
 }
 
-PlacedGlyph placeGlyph(const TextLayout::Glyph& glyph, QPointF point) {
-  const auto steppedX = static_cast<std::int64_t>(std::llround((point.x() + glyph.origin.x()) * kGlyphSubpixelSteps));
-  const auto steppedY = static_cast<std::int64_t>(std::llround((point.y() + glyph.origin.y()) * kGlyphSubpixelSteps));
+// A grid-fitted glyph goes on the nearest whole pixel: its hinted outline is fitted to pixel
+// edges, and any fraction would smear it again.
+PlacedGlyph placeGlyph(const TextLayout& layout, const TextLayout::Glyph& glyph, QPointF point) {
+  const bool wholePixels = layout.faces[static_cast<std::size_t>(glyph.face)].gridFitted;
+  const auto stepped = [&](double position) {
+    const double pixels = wholePixels ? std::round(position) : position;
+    return static_cast<std::int64_t>(std::llround(pixels * kGlyphSubpixelSteps));
+  };
+  const std::int64_t steppedX = stepped(point.x() + glyph.origin.x());
+  const std::int64_t steppedY = stepped(point.y() + glyph.origin.y());
   PlacedGlyph placed;
   placed.pixelX = floorDivide(steppedX, kGlyphSubpixelSteps);
   placed.pixelY = floorDivide(steppedY, kGlyphSubpixelSteps);
@@ -165,7 +172,7 @@ void TextBitmap::drawLayout(const TextLayout& layout, QPointF point, TextForegro
       if (static_cast<std::size_t>(glyph.face) != face) continue;
       if (foreground == TextForeground::clear && !glyph.inEmojiCharacter) continue;
       if (!mayReach(layout, glyph, point, width_, height_)) continue;
-      placed[i] = placeGlyph(glyph, point);
+      placed[i] = placeGlyph(layout, glyph, point);
       members.push_back(i);
       requests.push_back(placed[i].request);
     }
@@ -239,7 +246,7 @@ void TextBitmap::drawIdentifiers(const TextLayout& layout, QPointF point, const 
       const TextLayout::Glyph& glyph = layout.glyphs[i];
       if (static_cast<std::size_t>(glyph.face) != face || identifiers[i] == 0) continue;
       if (!mayReach(layout, glyph, point, width_, height_)) continue;
-      placed[i] = placeGlyph(glyph, point);
+      placed[i] = placeGlyph(layout, glyph, point);
       members.push_back(i);
       requests.push_back(placed[i].request);
       glyphIds.push_back(glyph.glyphId);

@@ -3,12 +3,15 @@
 #include "platform/fonts/font_fallback.h"
 #include "platform/fonts/font_shaping.h"
 #include "text/bidi_runs.h"
+#include "text/glyph_images.h"
 #include "text/text_characters.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 namespace lumivane {
@@ -18,6 +21,8 @@ namespace {
 // rasteriser lays every run out again to draw, draw emoji and prepare clusters.
 constexpr std::size_t kMaxRememberedLayouts = 1024;
 constexpr double kFixed26Dot6 = 64.0;
+// Coverage below this (of 255) is a grid-fitted glyph's faint fringe, which never lights a cell.
+constexpr int kFaintCoverage = 8;
 
 struct Character {
   qsizetype start = 0;
@@ -26,6 +31,13 @@ struct Character {
   hb_script_t script = HB_SCRIPT_COMMON;
   bool emoji = false;
   bool newline = false;
+};
+
+// What shaping tells about a glyph beyond its place, while its line is set.
+struct ShapedExtras {
+  double yOffset = 0;
+  // A letter set apart from its neighbours on a pixel grid (see keepLettersApart).
+  bool keptApart = false;
 };
 
 // Characters [start, end) of a line, shaped together.
@@ -51,6 +63,12 @@ void setMetrics(TextLayout::Face& face, FT_Face ftFace) {
     face.ascent = ftFace->ascender * perUnit;
     face.descent = -ftFace->descender * perUnit;
     face.lineGap = std::max(0.0, ftFace->height * perUnit - face.ascent - face.descent);
+    if (face.gridFitted) {
+      // Baselines on whole pixels, so that hinted outlines stay on the pixel grid.
+      face.ascent = std::ceil(face.ascent);
+      face.descent = std::ceil(face.descent);
+      face.lineGap = std::round(face.lineGap);
+    }
   } else if (ftFace->size != nullptr) {
     // A bitmap face: its strike's metrics, scaled like its bitmaps.
     const double scale = bitmapScale(face.font, ftFace) / kFixed26Dot6;
@@ -63,10 +81,10 @@ void setMetrics(TextLayout::Face& face, FT_Face ftFace) {
 
 class LayoutBuilder {
  public:
-  LayoutBuilder(const QString& text, const Font& font) {
+  LayoutBuilder(const QString& text, const Font& font, bool gridFitted) {
     layout_.text = text;
     faceKeys_.push_back(faceKey(font));
-    layout_.faces.push_back({font});
+    layout_.faces.push_back({font, false, gridFitted});
   }
 
   TextLayout build() {
@@ -102,7 +120,7 @@ class LayoutBuilder {
     font.pointSize = primary.pointSize;
     font.monospacedDigits = primary.monospacedDigits;
     faceKeys_.push_back(key);
-    layout_.faces.push_back({font, fallback.color});
+    layout_.faces.push_back({font, fallback.color, layout_.faces.front().gridFitted});
     return static_cast<int>(layout_.faces.size() - 1);
   }
 
@@ -130,7 +148,8 @@ class LayoutBuilder {
       codePoints.push_back(std::move(needed));
     });
     bool primaryColor = false;
-    const bool loaded = withThreadFace(layout_.faces.front().font, [&](FT_Face face, hb_font_t*) {
+    const TextLayout::Face& primary = layout_.faces.front();
+    const bool loaded = withThreadFace(primary.font, primary.gridFitted, [&](FT_Face face, hb_font_t*) {
       setMetrics(layout_.faces.front(), face);
       primaryColor = layout_.faces.front().color;
       ownFaceCovers.reserve(codePoints.size());
@@ -184,7 +203,7 @@ class LayoutBuilder {
     itemLevels.reserve(items.size());
     for (const Item& item : items) itemLevels.push_back(item.level);
     const std::size_t firstGlyph = layout_.glyphs.size();
-    std::vector<double> yOffsets;
+    std::vector<ShapedExtras> extras;
     // Every face is known by now: fallback faces are chosen before any line is set.
     std::vector<bool> facesUsed(layout_.faces.size(), false);
     facesUsed[0] = true;
@@ -193,9 +212,9 @@ class LayoutBuilder {
       const Item& item = items[index];
       const hb_direction_t direction = isRightToLeftLevel(item.level) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR;
       int face = characters_[item.start].face;
-      if (!shapeItem(line, item.start, item.end, face, direction, pen, yOffsets) && face != 0) {
+      if (!shapeItem(line, item.start, item.end, face, direction, pen, extras) && face != 0) {
         face = 0;
-        shapeItem(line, item.start, item.end, face, direction, pen, yOffsets);
+        shapeItem(line, item.start, item.end, face, direction, pen, extras);
       }
       facesUsed[static_cast<std::size_t>(face)] = true;
     }
@@ -210,10 +229,67 @@ class LayoutBuilder {
     }
     line.baseline = line.top + ascent;
     line.height = ascent + descent + lineGap;
-    line.width = pen;
+    line.width = pen + keepLettersApart(firstGlyph, extras);
     for (std::size_t g = firstGlyph; g < layout_.glyphs.size(); ++g) {
-      layout_.glyphs[g].origin.setY(line.baseline - yOffsets[g - firstGlyph]);
+      layout_.glyphs[g].origin.setY(line.baseline - extras[g - firstGlyph].yOffset);
     }
+  }
+
+  // On a pixel grid glyphs stand on whole pixels, and letters of scripts that set them apart keep at least one blank
+  // column between their inked columns, as on a sign: glyphs that the font lets touch or overlap (a pair of "f", a
+  // kerned "AV") would otherwise read as one shape. Later glyphs of the line move right as needed; marks move with
+  // their base. Returns how far the line grew.
+  double keepLettersApart(std::size_t firstGlyph, const std::vector<ShapedExtras>& extras) {
+    if (!layout_.faces.front().gridFitted) return 0;
+    const std::size_t count = layout_.glyphs.size() - firstGlyph;
+    std::vector<std::shared_ptr<const GlyphImage>> images(count);
+    for (std::size_t face = 0; face < layout_.faces.size(); ++face) {
+      std::vector<std::size_t> members;
+      std::vector<GlyphRequest> requests;
+      for (std::size_t i = 0; i < count; ++i) {
+        const TextLayout::Glyph& glyph = layout_.glyphs[firstGlyph + i];
+        if (static_cast<std::size_t>(glyph.face) != face || !extras[i].keptApart) continue;
+        members.push_back(i);
+        requests.push_back({glyph.glyphId, 0, 0});
+      }
+      if (members.empty()) continue;
+      auto found = glyphImages(layout_.faces[face], GlyphRendering::antialiased, requests);
+      for (std::size_t k = 0; k < members.size(); ++k) images[members[k]] = std::move(found[k]);
+    }
+    double shift = 0;
+    std::optional<int> lastInkedColumn;
+    for (std::size_t i = 0; i < count; ++i) {
+      TextLayout::Glyph& glyph = layout_.glyphs[firstGlyph + i];
+      // Whole pixels, kerning included: hinted outlines stay on the grid.
+      glyph.origin.setX(std::round(glyph.origin.x() + shift));
+      // Marks move with their base; blank glyphs and glyphs set otherwise push nothing.
+      const auto columns = extras[i].keptApart ? inkedColumns(images[i].get()) : std::nullopt;
+      if (!columns) continue;
+      const int originPixel = static_cast<int>(std::lround(glyph.origin.x()));
+      if (lastInkedColumn && originPixel + columns->first < *lastInkedColumn + 2) {
+        const int push = *lastInkedColumn + 2 - (originPixel + columns->first);
+        shift += push;
+        glyph.origin.setX(glyph.origin.x() + push);
+      }
+      lastInkedColumn = static_cast<int>(std::lround(glyph.origin.x())) + columns->second;
+    }
+    return shift;
+  }
+
+  // The first and last column of an image, relative to its origin's pixel, that hold more
+  // than faint ink; no value for an image without such ink.
+  static std::optional<std::pair<int, int>> inkedColumns(const GlyphImage* image) {
+    if (image == nullptr || image->color) return std::nullopt;
+    std::optional<std::pair<int, int>> columns;
+    for (int x = 0; x < image->width; ++x) {
+      for (int y = 0; y < image->height; ++y) {
+        if (image->pixels[static_cast<std::size_t>(y * image->width + x)] < kFaintCoverage) continue;
+        if (!columns) columns = std::pair{image->left + x, image->left + x};
+        columns->second = image->left + x;
+        break;
+      }
+    }
+    return columns;
   }
 
   // The line's characters in text order, split into items of one face, one script and one
@@ -256,12 +332,12 @@ class LayoutBuilder {
   }
 
   bool shapeItem(const TextLayout::Line& line, std::size_t itemStart, std::size_t itemEnd, int face,
-                 hb_direction_t direction, double& pen, std::vector<double>& yOffsets) {
+                 hb_direction_t direction, double& pen, std::vector<ShapedExtras>& extras) {
     TextLayout::Face& layoutFace = layout_.faces[static_cast<std::size_t>(face)];
     const qsizetype start = characters_[itemStart].start;
     const qsizetype end = characters_[itemEnd - 1].end;
     const hb_script_t script = characters_[itemStart].script;
-    return withThreadFace(layoutFace.font, [&](FT_Face ftFace, hb_font_t* hbFont) {
+    return withThreadFace(layoutFace.font, layoutFace.gridFitted, [&](FT_Face ftFace, hb_font_t* hbFont) {
       if (face != 0) setMetrics(layoutFace, ftFace);
       const double toPoints = bitmapScale(layoutFace.font, ftFace) / kFixed26Dot6;
       hb_buffer_t* buffer = hb_buffer_create();
@@ -271,7 +347,9 @@ class LayoutBuilder {
       hb_buffer_set_script(buffer, script);
       hb_buffer_set_direction(buffer, direction);
       hb_buffer_guess_segment_properties(buffer);
-      const std::vector<hb_feature_t> features = shapingFeatures(layoutFace.font);
+      const std::vector<hb_feature_t> features = shapingFeatures(layoutFace.font, script);
+      const bool apart =
+          layoutFace.gridFitted && !layoutFace.color && direction == HB_DIRECTION_LTR && setsLettersApart(script);
       hb_shape(hbFont, buffer, features.data(), static_cast<unsigned>(features.size()));
       unsigned count = 0;
       const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
@@ -285,7 +363,8 @@ class LayoutBuilder {
         glyph.cluster = line.start + static_cast<qsizetype>(infos[i].cluster);
         glyph.origin.setX(pen + positions[i].x_offset * toPoints);
         glyph.inEmojiCharacter = emojiAt(glyph.cluster);
-        yOffsets.push_back(positions[i].y_offset * toPoints);
+        extras.push_back(
+            {positions[i].y_offset * toPoints, apart && positions[i].x_advance != 0 && !glyph.inEmojiCharacter});
         pen += positions[i].x_advance * toPoints;
         clusterStarts.push_back(glyph.cluster);
         layout_.glyphs.push_back(glyph);
@@ -318,13 +397,15 @@ class LayoutBuilder {
 struct LayoutKey {
   QString text;
   Font font;
+  bool gridFitted = false;
   friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
 };
 
 struct LayoutKeyHash {
   std::size_t operator()(const LayoutKey& key) const {
     std::size_t seed = qHash(key.text);
-    seed = qHashMulti(seed, key.font.filePath, key.font.faceIndex, key.font.pointSize, key.font.monospacedDigits);
+    seed = qHashMulti(seed, key.font.filePath, key.font.faceIndex, key.font.pointSize, key.font.monospacedDigits,
+                      key.gridFitted);
     if (key.font.weightAxisValue) seed = qHashMulti(seed, *key.font.weightAxisValue);
     return seed;
   }
@@ -349,16 +430,16 @@ std::vector<int> TextLayout::glyphsOfCharacters(qsizetype start, qsizetype end) 
   return found;
 }
 
-std::shared_ptr<const TextLayout> layOutText(const QString& text, const Font& font) {
+std::shared_ptr<const TextLayout> layOutText(const QString& text, const Font& font, bool gridFitted) {
   thread_local RememberedLayouts remembered;
   const std::uint64_t generation = FontFallback::generation();
   if (generation != remembered.generation) {
     remembered.layouts.clear();
     remembered.generation = generation;
   }
-  LayoutKey key{text, font};
+  LayoutKey key{text, font, gridFitted};
   if (auto it = remembered.layouts.find(key); it != remembered.layouts.end()) return it->second;
-  auto layout = std::make_shared<const TextLayout>(LayoutBuilder(text, font).build());
+  auto layout = std::make_shared<const TextLayout>(LayoutBuilder(text, font, gridFitted).build());
   if (remembered.layouts.size() >= kMaxRememberedLayouts) remembered.layouts.clear();
   remembered.layouts.emplace(std::move(key), layout);
   return layout;

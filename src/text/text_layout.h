@@ -22,6 +22,10 @@ struct TextLayout {
   struct Face {
     Font font;
     bool color = false;  // draws colour glyphs (emoji bitmaps)
+    // Set at a few pixels per line with outlines hinted to whole pixels (outlineLoadFlags),
+    // on whole-pixel baselines and origins, letters of separate-letter scripts kept a blank
+    // column apart: text for one pixel per LED cell.
+    bool gridFitted = false;
     double ascent = 0;   // points above the baseline
     double descent = 0;  // points below the baseline, positive
     double lineGap = 0;
@@ -64,6 +68,6 @@ struct TextLayout {
 // Lays `text` out in `font`. Any thread; each thread remembers the layouts it made recently
 // (a rasteriser measures, draws and prepares the same text), forgetting them when the
 // installed fonts change.
-std::shared_ptr<const TextLayout> layOutText(const QString& text, const Font& font);
+std::shared_ptr<const TextLayout> layOutText(const QString& text, const Font& font, bool gridFitted = false);
 
 }  // namespace lumivane

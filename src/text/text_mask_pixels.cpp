@@ -134,10 +134,11 @@ CroppedMaskPixels trimToInk(const QByteArray& pixels, const QByteArray* emojiPix
 }
 
 std::optional<CroppedMaskPixels> trimToMeasuredInk(const QByteArray& pixels, const QByteArray* emojiPixels,
-                                                   const StyledText& measuring, int width, int height, QPointF point) {
+                                                   const StyledText& measuring, int width, int height, QPointF point,
+                                                   bool gridFitted) {
   auto measured = TextBitmap::makeScratch(width, height, TextBitmap::ScratchSlot::measuringPass);
   if (!measured) return std::nullopt;
-  measured->drawLayout(*layOutText(measuring.text, measuring.font), point, measuring.foreground);
+  measured->drawLayout(*layOutText(measuring.text, measuring.font, gridFitted), point, measuring.foreground);
   const std::int64_t bytesPerRow = std::int64_t{width} * 4;
   const auto ink = inkBounds(measured->bytes(), nullptr, width, height, bytesPerRow);
   if (!ink) return std::nullopt;

@@ -64,8 +64,10 @@ CroppedMaskPixels trimToInk(const QByteArray& pixels, const QByteArray* emojiPix
 // Cropped to the ink of `measuring` drawn at `point` into a bitmap of the same size, plus
 // kTrimBorderPixels: a clock's crop depends only on where its digits are, not which. No value
 // when that bitmap cannot be made or has no ink.
+// `gridFitted`: the measuring text is set as grid-fitted text is (TextLayout::Face::gridFitted).
 std::optional<CroppedMaskPixels> trimToMeasuredInk(const QByteArray& pixels, const QByteArray* emojiPixels,
-                                                   const StyledText& measuring, int width, int height, QPointF point);
+                                                   const StyledText& measuring, int width, int height, QPointF point,
+                                                   bool gridFitted = false);
 
 // A mask whose pixels hold the runs drawn in order; blank emoji pixels, no clusters. No value
 // when the bitmap cannot be made.

@@ -1,4 +1,5 @@
 #include "board_test_support.h"
+#include "cell_levels.h"
 #include "model/look/danmaku_text_effect_parameters.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "render/danmaku_board_renderer.h"
@@ -7,51 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <queue>
 #include <vector>
 
 namespace lumivane {
 namespace {
 
+using testing::CellLevels;
+using testing::connectedParts;
+
 const bool kFontsPinned = testing::pinTestFonts().ok;
-
-// The level of every cell, row by row, as the cell passes decided it (0 ... 255).
-struct CellLevels {
-  int columns = 0;
-  int rows = 0;
-  std::vector<int> levels;
-
-  int at(int column, int row) const { return levels[static_cast<std::size_t>(row * columns + column)]; }
-  bool lit(int column, int row) const { return at(column, row) >= 253; }
-  bool dark(int column, int row) const { return at(column, row) <= 2; }
-  // The lit columns of a row.
-  std::vector<int> litColumns(int row) const {
-    std::vector<int> columnsLit;
-    for (int column = 0; column < columns; ++column) {
-      if (lit(column, row)) columnsLit.push_back(column);
-    }
-    return columnsLit;
-  }
-  // Cells neither fully lit nor dark.
-  int halfLit() const {
-    return static_cast<int>(std::count_if(levels.begin(), levels.end(), [](int v) { return v > 2 && v < 253; }));
-  }
-};
 
 class BoardCellLightTest : public testing::GLBoardTest {
  protected:
-  // Draws a still board of `viewSize` points at `pitch` and reads back its cell levels.
+  // Draws a still board of `viewSize` points and reads back its cell levels.
   std::optional<CellLevels> cellLevels(const DanmakuBoardConfiguration& view, QSizeF viewSize) {
-    DanmakuBoardRenderer renderer(device_);
-    loadStillFrame(renderer, view, viewSize);
-    if (!renderer.renderSnapshotPixelBuffer(static_cast<int>(viewSize.width()), static_cast<int>(viewSize.height())))
-      return std::nullopt;
-    const auto& texture = renderer.cellLightTexture();
-    if (!texture) return std::nullopt;
-    const std::vector<std::uint8_t> bgra = texture->readBGRA8Pixels();
-    CellLevels cells{texture->width(), texture->height(), {}};
-    for (std::size_t at = 3; at < bgra.size(); at += 4) cells.levels.push_back(bgra[at]);
-    return cells;
+    return testing::drawnCellLevels(device_, view, viewSize);
   }
 
   static DanmakuBoardConfiguration stillBoard(double pitch) {
@@ -130,42 +101,6 @@ TEST_F(BoardCellLightTest, AGapTwoCellsWideStaysOpenBetweenThickStrokes) {
     }
     EXPECT_EQ(cells->halfLit(), 0);
   }
-}
-
-// Cells of `cells` matching `wanted`, grouped into connected parts (8 or 4 neighbours); whether
-// each part touches the board's edge.
-std::vector<bool> connectedParts(const CellLevels& cells, bool wantLit, bool eightNeighbours) {
-  std::vector<int> part(cells.levels.size(), -1);
-  std::vector<bool> touchesEdge;
-  for (int row = 0; row < cells.rows; ++row) {
-    for (int column = 0; column < cells.columns; ++column) {
-      const auto index = static_cast<std::size_t>(row * cells.columns + column);
-      if (part[index] >= 0 || cells.lit(column, row) != wantLit) continue;
-      const int id = static_cast<int>(touchesEdge.size());
-      touchesEdge.push_back(false);
-      std::queue<std::pair<int, int>> open;
-      open.push({column, row});
-      part[index] = id;
-      while (!open.empty()) {
-        const auto [c, r] = open.front();
-        open.pop();
-        if (c == 0 || r == 0 || c == cells.columns - 1 || r == cells.rows - 1) touchesEdge[id] = true;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            if ((dx == 0 && dy == 0) || (!eightNeighbours && dx != 0 && dy != 0)) continue;
-            const int nc = c + dx;
-            const int nr = r + dy;
-            if (nc < 0 || nr < 0 || nc >= cells.columns || nr >= cells.rows) continue;
-            const auto next = static_cast<std::size_t>(nr * cells.columns + nc);
-            if (part[next] >= 0 || cells.lit(nc, nr) != wantLit) continue;
-            part[next] = id;
-            open.push({nc, nr});
-          }
-        }
-      }
-    }
-  }
-  return touchesEdge;
 }
 
 TEST_F(BoardCellLightTest, ALetterStaysWholeWithItsCounterOpenAtEveryPitch) {

@@ -4,6 +4,7 @@
 #include "platform/fonts/pinned_fonts.h"
 #include "render/danmaku_board_renderer.h"
 #include "render/danmaku_still_frame.h"
+#include "text/cell_fitted_text_mask.h"
 
 #include <gtest/gtest.h>
 
@@ -119,8 +120,9 @@ TEST_F(BoardSnapshotTest, RasterisedTextLightsTheCellsItCovers) {
   const auto picture = snapshot(view);
   ASSERT_TRUE(picture);
 
-  const auto mask = DanmakuTextMask::rasterizeFitted(view.message, true, view.fontSelection, false, {},
-                                                     QSizeF(kWidth, kHeight), view.textScale, 1);
+  // The mask the board draws: small text is fitted to its 10-point cells.
+  const auto mask = rasterizeFittedToCells(view.message, true, view.fontSelection, false, {}, QSizeF(kWidth, kHeight),
+                                           view.textScale, 1, TextCellGrid{QSizeF(10, 10)});
   ASSERT_TRUE(mask);
   // Still text stands on whole cells.
   const QPointF origin = placedOnWholeCells(

@@ -1,10 +1,14 @@
 #include "text/text_layout.h"
 
+#include "text/text_bitmap.h"
 #include "text_mask_test_support.h"
 
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace lumivane {
 namespace {
@@ -80,6 +84,48 @@ TEST_F(TextLayoutTest, LigaturesJoinTheirCharactersIntoOneCluster) {
   const auto layout = layOutText(QString::fromUtf16(u"\u0644\u0627"), namedSelection("DejaVuSans").font(20));
   ASSERT_TRUE(layout->valid);
   EXPECT_EQ(layout->clusterEnds[0], 2);
+}
+
+TEST_F(TextLayoutTest, LettersOfSeparateLetterScriptsFormNoOptionalLigatures) {
+  // On an LED grid "ffi" set as one ligature glyph reads as one blob: every letter stays its own
+  // cluster, in the fonts that have such ligatures as in those that have none.
+  for (const char* font : {"DejaVuSans", "Inter"}) {
+    for (const bool gridFitted : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << font << (gridFitted ? ", grid-fitted" : ""));
+      const QString text = QStringLiteral("office фф φφ fifl");
+      const auto layout = layOutText(text, namedSelection(font).font(gridFitted ? 10 : 40), gridFitted);
+      ASSERT_TRUE(layout->valid);
+      for (qsizetype i = 0; i < text.size(); ++i) EXPECT_EQ(layout->clusterEnds[static_cast<std::size_t>(i)], i + 1);
+      EXPECT_EQ(layout->glyphs.size(), static_cast<std::size_t>(text.size()));
+    }
+  }
+}
+
+TEST_F(TextLayoutTest, GridFittedLettersStandOnWholePixelsAColumnApart) {
+  const auto layout = layOutText(QStringLiteral("ffAVTy"), namedSelection("DejaVuSans").font(10), true);
+  ASSERT_TRUE(layout->valid);
+  ASSERT_EQ(layout->glyphs.size(), 6u);
+  for (const TextLayout::Glyph& glyph : layout->glyphs) {
+    EXPECT_EQ(glyph.origin.x(), std::round(glyph.origin.x()));
+    EXPECT_EQ(glyph.origin.y(), std::round(glyph.origin.y()));
+  }
+  // Drawn, every pair of neighbours leaves at least one blank column between its inks.
+  auto bitmap = TextBitmap::make(static_cast<std::int64_t>(layout->usedRect.width()) + 8, 24);
+  ASSERT_TRUE(bitmap);
+  bitmap->drawLayout(*layout, QPointF(2, 2), TextForeground::white);
+  std::vector<bool> inkedColumns(static_cast<std::size_t>(bitmap->width()), false);
+  for (int x = 0; x < bitmap->width(); ++x) {
+    for (int y = 0; y < bitmap->height(); ++y) {
+      if (testing::alphaAt(bitmap->bytes(), QSize(bitmap->width(), bitmap->height()), x, y) >= 8) {
+        inkedColumns[static_cast<std::size_t>(x)] = true;
+      }
+    }
+  }
+  int runs = 0;
+  for (std::size_t x = 0; x < inkedColumns.size(); ++x) {
+    if (inkedColumns[x] && (x == 0 || !inkedColumns[x - 1])) ++runs;
+  }
+  EXPECT_EQ(runs, 6);
 }
 
 TEST_F(TextLayoutTest, BidirectionalLinesStandInVisualOrder) {

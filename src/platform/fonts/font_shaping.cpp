@@ -120,21 +120,49 @@ bool usablePointSize(double pointSize) {
 
 }  // namespace
 
-std::vector<hb_feature_t> shapingFeatures(const Font& font) {
+bool setsLettersApart(hb_script_t script) {
+  switch (script) {
+    case HB_SCRIPT_LATIN:
+    case HB_SCRIPT_GREEK:
+    case HB_SCRIPT_CYRILLIC:
+    case HB_SCRIPT_COMMON:
+    case HB_SCRIPT_INHERITED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<hb_feature_t> shapingFeatures(const Font& font, hb_script_t script) {
   std::vector<hb_feature_t> features;
   if (font.monospacedDigits) {
     features.push_back({HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
   }
+  if (setsLettersApart(script)) {
+    features.push_back({HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+    features.push_back({HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+  }
   return features;
 }
 
+FT_Int32 outlineLoadFlags(bool gridFitted) {
+  return gridFitted ? (FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) : (FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING);
+}
+
 bool withThreadFace(const Font& font, const std::function<void(FT_Face face, hb_font_t* hbFont)>& body) {
+  return withThreadFace(font, false, body);
+}
+
+bool withThreadFace(const Font& font, bool gridFitted,
+                    const std::function<void(FT_Face face, hb_font_t* hbFont)>& body) {
   if (!font.isValid() || !usablePointSize(font.pointSize)) return false;
   if (font.weightAxisValue && !std::isfinite(*font.weightAxisValue)) return false;
   ThreadFace* entry = threadFaces().face(font.filePath, font.faceIndex);
   if (entry == nullptr) return false;
   if (!setSize(entry->face, font.pointSize)) return false;
   applyVariations(entry->face, font.faceIndex, font.weightAxisValue);
+  // The thread's HarfBuzz font serves fonts of either kind: advances follow the outlines.
+  hb_ft_font_set_load_flags(entry->hbFont, outlineLoadFlags(gridFitted));
   hb_ft_font_changed(entry->hbFont);
   body(entry->face, entry->hbFont);
   return true;
@@ -154,7 +182,7 @@ std::vector<ShapedGlyph> shapeText(const Font& font, QStringView text) {
                         static_cast<int>(text.size()));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
-    const std::vector<hb_feature_t> features = shapingFeatures(font);
+    const std::vector<hb_feature_t> features = shapingFeatures(font, hb_buffer_get_script(buffer));
     hb_shape(hbFont, buffer, features.data(), static_cast<unsigned>(features.size()));
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);

@@ -35,8 +35,21 @@ std::vector<ShapedGlyph> shapeText(const Font& font, QStringView text);
 // The sum of the advance widths of the shaped text; 0 when it cannot be shaped.
 double advanceWidthPoints(const Font& font, QStringView text);
 
-// The HarfBuzz features shaping applies for `font` ("tnum" for monospaced digits).
-std::vector<hb_feature_t> shapingFeatures(const Font& font);
+// The HarfBuzz features shaping applies for `font` in `script`: "tnum" for monospaced digits;
+// and, in scripts whose letters stand apart (Latin, Greek, Cyrillic, and the digits and
+// punctuation shared by all), the optional ligatures off ("liga", "clig"), since a ligature
+// melts two letters into one shape that a coarse LED grid cannot tell apart. Scripts that need
+// their ligatures (Arabic, the Indic scripts) keep them.
+std::vector<hb_feature_t> shapingFeatures(const Font& font, hb_script_t script);
+
+// Whether letters of `script` are set as separate shapes: no optional ligatures, and on a
+// pixel grid no two neighbours touching.
+bool setsLettersApart(hb_script_t script);
+
+// The FreeType load flags of outlines: unhinted at any size, or when `gridFitted` hinted to the
+// pixel grid at the face's size (the strongest fitting, that of monochrome targets), whole
+// pixels for stems, heights and advances.
+FT_Int32 outlineLoadFlags(bool gridFitted);
 
 // Runs `body` with this thread's FreeType face and HarfBuzz font for `font`, both set to its
 // size and 'wght' coordinate; the objects stay valid only during the call and must not be
@@ -44,6 +57,11 @@ std::vector<hb_feature_t> shapingFeatures(const Font& font);
 // instead: `bitmapScale` gives the factor from its pixels to the font's points. False,
 // without running `body`, when the face cannot be loaded.
 bool withThreadFace(const Font& font, const std::function<void(FT_Face face, hb_font_t* hbFont)>& body);
+// The same for text set at a few pixels per line (one pixel per LED cell) when `gridFitted`:
+// the HarfBuzz font then shapes with the hinted advances of outlines fitted to whole pixels
+// (see outlineLoadFlags), where unhinted outlines would smear every stem across two pixels.
+bool withThreadFace(const Font& font, bool gridFitted,
+                    const std::function<void(FT_Face face, hb_font_t* hbFont)>& body);
 
 // The factor from the pixels of the face's current size to the font's points: 1 for outline
 // faces, the point size over the strike's height for bitmap faces.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "text/cancellation_check.h"
+#include "text/danmaku_font_selection.h"
+#include "text/danmaku_text_mask.h"
+
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+
+namespace lumivane {
+
+// The LED cells a board's text lands on, in field points. Text whose lines are fewer than
+// `fittedBelowLineCells` cells tall is fitted to the cells as LED-sign fonts are: set at one
+// pixel per cell in its font hinted at that pixel size, with at least one blank column between
+// letters, and never smaller than kMinCapitalCells cells of capital height (a larger text is
+// clipped by the board rather than lit as scattered cells). Each pixel of that setting then
+// covers exactly its cell's points in the mask, so a board that places the mask on whole cells
+// gives every cell the coverage of its pixel, and an emoji cell the mean colour of the emoji
+// over it. Taller lines are drawn at one pixel per point as without a grid: from about that
+// height on, the fine mask's coverage keeps strokes and counters apart as well.
+struct TextCellGrid {
+  static constexpr double kFittedBelowLineCells = 16;
+  static constexpr double kMinCapitalCells = 5;
+
+  QSizeF cellSize;
+  double fittedBelowLineCells = kFittedBelowLineCells;
+};
+
+// DanmakuTextMask::rasterizeFitted for a board of `cellGrid`: the same sizing, small text
+// fitted to the cells (its trim border is then 2 cells).
+std::optional<DanmakuTextMask> rasterizeFittedToCells(const QString& message, bool fitsField,
+                                                      const DanmakuFontSelection& fontSelection,
+                                                      bool includesPaintIdentifiers,
+                                                      const CancellationCheck& isCancelled, QSizeF fieldSize,
+                                                      double textScale, double pixelScale,
+                                                      const TextCellGrid& cellGrid);
+
+}  // namespace lumivane

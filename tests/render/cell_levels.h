@@ -1,0 +1,101 @@
+#pragma once
+
+// The lit cells of a board as its cell passes decided them, read back from a still frame, and
+// their connected parts: what a viewer sees of the text on an LED grid.
+
+#include "board_test_support.h"
+#include "render/danmaku_board_renderer.h"
+#include "render/danmaku_still_frame.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <queue>
+#include <vector>
+
+namespace lumivane::testing {
+
+// The level of every cell, row by row (0 ... 255).
+struct CellLevels {
+  int columns = 0;
+  int rows = 0;
+  std::vector<int> levels;
+
+  int at(int column, int row) const { return levels[static_cast<std::size_t>(row * columns + column)]; }
+  bool lit(int column, int row) const { return at(column, row) >= 253; }
+  bool dark(int column, int row) const { return at(column, row) <= 2; }
+  // The lit columns of a row.
+  std::vector<int> litColumns(int row) const {
+    std::vector<int> columnsLit;
+    for (int column = 0; column < columns; ++column) {
+      if (lit(column, row)) columnsLit.push_back(column);
+    }
+    return columnsLit;
+  }
+  // Cells neither fully lit nor dark.
+  int halfLit() const {
+    return static_cast<int>(std::count_if(levels.begin(), levels.end(), [](int v) { return v > 2 && v < 253; }));
+  }
+};
+
+// Draws a still frame of `view` on a board of `viewSize` points and reads back its cell levels.
+inline std::optional<CellLevels> drawnCellLevels(const std::shared_ptr<gpu::GLDevice>& device,
+                                                 const DanmakuBoardConfiguration& view, QSizeF viewSize) {
+  DanmakuBoardRenderer renderer(device);
+  loadStillFrame(renderer, view, viewSize);
+  if (!renderer.renderSnapshotPixelBuffer(static_cast<int>(viewSize.width()), static_cast<int>(viewSize.height())))
+    return std::nullopt;
+  const auto& texture = renderer.cellLightTexture();
+  if (!texture) return std::nullopt;
+  const std::vector<std::uint8_t> bgra = texture->readBGRA8Pixels();
+  CellLevels cells{texture->width(), texture->height(), {}};
+  for (std::size_t at = 3; at < bgra.size(); at += 4) cells.levels.push_back(bgra[at]);
+  return cells;
+}
+
+// Cells that are lit (`wantLit`) or not, grouped into connected parts (8 or 4 neighbours);
+// whether each part touches the board's edge.
+inline std::vector<bool> connectedParts(const CellLevels& cells, bool wantLit, bool eightNeighbours) {
+  std::vector<int> part(cells.levels.size(), -1);
+  std::vector<bool> touchesEdge;
+  for (int row = 0; row < cells.rows; ++row) {
+    for (int column = 0; column < cells.columns; ++column) {
+      const auto index = static_cast<std::size_t>(row * cells.columns + column);
+      if (part[index] >= 0 || cells.lit(column, row) != wantLit) continue;
+      const int id = static_cast<int>(touchesEdge.size());
+      touchesEdge.push_back(false);
+      std::queue<std::pair<int, int>> open;
+      open.push({column, row});
+      part[index] = id;
+      while (!open.empty()) {
+        const auto [c, r] = open.front();
+        open.pop();
+        if (c == 0 || r == 0 || c == cells.columns - 1 || r == cells.rows - 1) touchesEdge[id] = true;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            if ((dx == 0 && dy == 0) || (!eightNeighbours && dx != 0 && dy != 0)) continue;
+            const int nc = c + dx;
+            const int nr = r + dy;
+            if (nc < 0 || nr < 0 || nc >= cells.columns || nr >= cells.rows) continue;
+            const auto next = static_cast<std::size_t>(nr * cells.columns + nc);
+            if (part[next] >= 0 || cells.lit(nc, nr) != wantLit) continue;
+            part[next] = id;
+            open.push({nc, nr});
+          }
+        }
+      }
+    }
+  }
+  return touchesEdge;
+}
+
+// The pieces of lit text (cells touching at an edge or a corner belong together).
+inline int litParts(const CellLevels& cells) { return static_cast<int>(connectedParts(cells, true, true).size()); }
+
+// Dark areas enclosed by lit cells: the open counters of the text.
+inline int enclosedDarkParts(const CellLevels& cells) {
+  const std::vector<bool> dark = connectedParts(cells, false, false);
+  return static_cast<int>(std::count(dark.begin(), dark.end(), false));
+}
+
+}  // namespace lumivane::testing

@@ -1,0 +1,137 @@
+#include "text/cell_fitted_text_mask.h"
+
+#include "text_mask_test_support.h"
+
+#include <QSizeF>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace lumivane {
+namespace {
+
+using testing::PinnedFontsTest;
+
+const QSizeF kField(800, 120);
+
+std::optional<DanmakuTextMask> onCells(const QString& message, double textScale, QSizeF cell,
+                                       double fittedBelow = TextCellGrid::kFittedBelowLineCells,
+                                       const DanmakuFontSelection& selection = DanmakuFontSelection::systemHeavy()) {
+  return rasterizeFittedToCells(message, true, selection, false, {}, kField, textScale, 1,
+                                TextCellGrid{cell, fittedBelow});
+}
+
+// The first point of the cell each point lies in: cell i covers the points from
+// round(i × length) to round((i + 1) × length), as the board's coverage pass rounds a cell's edges.
+std::vector<int> cellStarts(int points, double length) {
+  std::vector<int> starts;
+  for (int cell = 0; static_cast<int>(std::lround(cell * length)) < points; ++cell) {
+    const int from = static_cast<int>(std::lround(cell * length));
+    const int to = static_cast<int>(std::lround((cell + 1) * length));
+    for (int point = from; point < to && point < points; ++point) starts.push_back(from);
+  }
+  return starts;
+}
+
+// Whether every pixel of a layer equals the first pixel of its cell.
+bool comesInWholeCells(const QByteArray& bytes, QSize size, QSizeF cell) {
+  const std::vector<int> columns = cellStarts(size.width(), cell.width());
+  const std::vector<int> rows = cellStarts(size.height(), cell.height());
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      const auto* first =
+          testing::pixelAt(bytes, size, columns[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y)]);
+      const auto* here = testing::pixelAt(bytes, size, x, y);
+      if (!std::equal(first, first + 4, here)) return false;
+    }
+  }
+  return true;
+}
+
+// Rows of the mask holding ink.
+int inkedRows(const DanmakuTextMask& mask) {
+  int rows = 0;
+  for (int y = 0; y < mask.size.height(); ++y) {
+    for (int x = 0; x < mask.size.width(); ++x) {
+      if (testing::alphaAt(mask.pixels, mask.size, x, y) > 8) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+TEST_F(PinnedFontsTest, SmallTextComesInWholeCellsOfItsBoard) {
+  // Square cells and cells of a fractional size, as a board whose size is no multiple of its
+  // pitch has; the emoji layer comes in the same cells, each the colour of the emoji over it.
+  for (const QSizeF cell : {QSizeF(4, 4), QSizeF(8, 8), QSizeF(5.5, 5.25)}) {
+    SCOPED_TRACE(::testing::Message() << cell.width() << " × " << cell.height());
+    const auto mask = onCells(QStringLiteral("Go 42 \U0001F600"), 1.5, cell);
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->bytesPerRow, 4 * mask->size.width());
+    EXPECT_EQ(mask->pixels.size(), mask->bytesPerRow * mask->size.height());
+    EXPECT_EQ(mask->emojiPixels.size(), mask->pixels.size());
+    EXPECT_TRUE(comesInWholeCells(mask->pixels, mask->size, cell));
+    EXPECT_TRUE(comesInWholeCells(mask->emojiPixels, mask->size, cell));
+    EXPECT_FALSE(testing::allZero(mask->emojiPixels));
+    // Two cells of border around the ink, as the fine mask keeps two pixels.
+    EXPECT_EQ(testing::alphaAt(mask->pixels, mask->size, 0, 0), 0);
+  }
+}
+
+TEST_F(PinnedFontsTest, LinesOfSixteenCellsAndMoreKeepTheFineMask) {
+  // At a text scale of 4 the 120-point field's line is 104 points: 26 cells of 4, 13 of 8;
+  // a line under 16 cells is fitted, one of 16 or more drawn as without a grid.
+  const auto plain = DanmakuTextMask::rasterizeFitted(QStringLiteral("Tall"), true, DanmakuFontSelection::systemHeavy(),
+                                                      false, {}, kField, 4, 1);
+  ASSERT_TRUE(plain);
+  const auto fine = onCells(QStringLiteral("Tall"), 4, QSizeF(4, 4));
+  ASSERT_TRUE(fine);
+  EXPECT_EQ(*fine, *plain);
+  const auto fitted = onCells(QStringLiteral("Tall"), 4, QSizeF(8, 8));
+  ASSERT_TRUE(fitted);
+  EXPECT_NE(fitted->pixels, plain->pixels);
+  EXPECT_TRUE(comesInWholeCells(fitted->pixels, fitted->size, QSizeF(8, 8)));
+  // The threshold is the grid's to choose: none fits no text.
+  const auto unfitted = onCells(QStringLiteral("Tall"), 4, QSizeF(8, 8), 0);
+  ASSERT_TRUE(unfitted);
+  EXPECT_EQ(*unfitted, *plain);
+}
+
+TEST_F(PinnedFontsTest, TextBelowTheSmallestLegibleSizeIsDrawnAtItAndRunsPastTheField) {
+  // At a text scale of 0.4 the line would be 10.4 points, under 3 cells of 4: too small to
+  // draw a letter. It is drawn with capitals of at least 5 cells instead, however long the
+  // message, and a message too long for the field at that size runs past it rather than
+  // shrinking.
+  const QSizeF cell(4, 4);
+  const auto capital = onCells(QStringLiteral("H"), 0.4, cell);
+  ASSERT_TRUE(capital);
+  EXPECT_GE(inkedRows(*capital), 5 * 4);
+  const auto longMessage = onCells(QStringLiteral("A message far too long for this small field"), 0.4, cell);
+  ASSERT_TRUE(longMessage);
+  EXPECT_GT(longMessage->size.width(), kField.width());
+  // A fine mask would need no such floor: it shrinks the text into the field.
+  const auto fine =
+      DanmakuTextMask::rasterizeFitted(QStringLiteral("A message far too long for this small field"), true,
+                                       DanmakuFontSelection::systemHeavy(), false, {}, kField, 0.4, 1);
+  ASSERT_TRUE(fine);
+  EXPECT_LE(fine->size.width(), kField.width());
+}
+
+TEST_F(PinnedFontsTest, GridFittedClockTextsKeepOneSize) {
+  // Live digits keep their mask's size whichever digits they show, fitted to cells as well.
+  const DanmakuFontSelection clock = DanmakuFontSelection::systemHeavy().withMonospacedDigits(true);
+  const auto first = onCells(QStringLiteral("10:11"), 1.5, QSizeF(4, 4), TextCellGrid::kFittedBelowLineCells, clock);
+  const auto second = onCells(QStringLiteral("10:58"), 1.5, QSizeF(4, 4), TextCellGrid::kFittedBelowLineCells, clock);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(first->size, second->size);
+  EXPECT_GT(testing::inkPixelCount(first->pixels), 0);
+}
+
+}  // namespace
+}  // namespace lumivane
