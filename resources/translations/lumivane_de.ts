@@ -37,6 +37,11 @@
         <comment>Status of the internet comment room when no relay service address is set</comment>
         <translation>Es ist kein Kommentarraum-Dienst eingerichtet.</translation>
     </message>
+    <message>
+        <source>To use one, set its address as “%1” in %2 and choose Remote again.</source>
+        <comment>How to configure the internet comment room's relay service: %1 is the setting's name, %2 the settings file</comment>
+        <translation>Um einen zu nutzen, tragen Sie seine Adresse als „%1“ in %2 ein und wählen Sie erneut „Remote“.</translation>
+    </message>
 </context>
 <context>
     <name>BoardMenu</name>
@@ -927,6 +932,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QRBoard</name>
     <message>
         <source>Link Required</source>
@@ -1778,6 +1791,35 @@
     <message>
         <source>Mirror</source>
         <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>LED Shape</source>
+        <translation>LED-Form</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Bouncing Balls</source>
+        <comment>Ambient board effect: roaming balls</comment>
+        <translation>Hüpfende Bälle</translation>
     </message>
 </context>
 <context>

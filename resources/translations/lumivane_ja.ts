@@ -37,6 +37,11 @@
         <comment>Status of the internet comment room when no relay service address is set</comment>
         <translation>コメントルームのサービスが設定されていません。</translation>
     </message>
+    <message>
+        <source>To use one, set its address as “%1” in %2 and choose Remote again.</source>
+        <comment>How to configure the internet comment room's relay service: %1 is the setting's name, %2 the settings file</comment>
+        <translation>使用するには、%2 に「%1」としてアドレスを設定し、もう一度「リモート」を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>BoardMenu</name>
@@ -927,6 +932,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QRBoard</name>
     <message>
         <source>Link Required</source>
@@ -1774,6 +1787,35 @@
     <message>
         <source>Mirror</source>
         <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>LED Shape</source>
+        <translation>LEDの形</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>動き</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Bouncing Balls</source>
+        <comment>Ambient board effect: roaming balls</comment>
+        <translation>バウンドするボール</translation>
     </message>
 </context>
 <context>

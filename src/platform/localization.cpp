@@ -37,6 +37,17 @@ const QTranslator* translatorFor(const QString& language) {
   return cache.emplace(key, std::move(translator)).first->second.get();
 }
 
+// Qt lays the application's widgets out right to left when the translation it loads answers
+// "RTL" to this text of its own (and left to right for "LTR"); each language's table does.
+struct QtText {
+  const char* source;
+  const char* comment;
+};
+[[maybe_unused]] constexpr QtText kLayoutDirection = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+
 }  // namespace
 
 void Localization::installApplicationTranslation(const QLocale& locale) {

@@ -1,5 +1,6 @@
 #include "remote/audience_language.h"
 
+#include "platform/language_names.h"
 #include "platform/localization.h"
 #include "remote/code_point_order.h"
 #include "remote/http_request_text.h"
@@ -21,8 +22,7 @@ bool isLanguageText(const QString& text) {
 std::vector<LanguageChoice> buildLanguageChoices() {
   std::vector<LanguageChoice> choices;
   for (const QString& identifier : bundleLocalizations()) {
-    const QString name = QLocale(identifier).nativeLanguageName();
-    choices.push_back({identifier, name.isEmpty() ? identifier : name});
+    choices.push_back({identifier, ownLanguageName(identifier)});
   }
   std::stable_sort(choices.begin(), choices.end(),
                    [](const LanguageChoice& a, const LanguageChoice& b) { return codePointLess(a.name, b.name); });

@@ -33,10 +33,28 @@ TEST(LocalizationTest, TextsPassedThroughAFilesOwnHelperAreTranslated) {
       {"BoardMenu", "Stop Board", nullptr, "Tafel anhalten"},
       {"lumivane::AppMenus", "Tray Panel", "Window menu: the tray's panel as a window, where there is no tray",
        "Tray-Bedienfeld"},
+      // The inspector's section headers.
+      {"lumivane::SignInspector", "Motion", nullptr, "Bewegung"},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(Localization::text("de", each.context, each.source, each.comment), QString::fromUtf8(each.german))
         << each.source;
+  }
+}
+
+// Qt lays the widgets out in the direction the loaded translation gives for its own text.
+TEST(LocalizationTest, EachLanguageGivesQtItsLayoutDirection) {
+  const char* comment =
+      "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+      "(such as Hebrew and Arabic) to get proper widget layout.";
+  const struct {
+    const char* language;
+    const char* direction;
+  } cases[] = {{"ar", "RTL"}, {"de", "LTR"}, {"fr", "LTR"}, {"ja", "LTR"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Localization::text(QString::fromLatin1(c.language), "QGuiApplication", "QT_LAYOUT_DIRECTION", comment),
+              QLatin1String(c.direction))
+        << c.language;
   }
 }
 

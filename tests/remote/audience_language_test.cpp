@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 namespace lumivane {
 namespace {
 
@@ -86,9 +89,17 @@ TEST(AudienceLanguageTest, ChoicesNameEachLanguageInItselfSortedByCodePoint) {
   for (std::size_t i = 1; i < choices.size(); ++i) {
     EXPECT_LT(choices[i - 1].name.toUcs4(), choices[i].name.toUcs4());
   }
-  const auto german = std::find_if(choices.begin(), choices.end(), [](const auto& c) { return c.identifier == "de"; });
-  ASSERT_NE(german, choices.end());
-  EXPECT_EQ(german->name, "Deutsch");
+  // Each language by its own name alone: no country a locale would default to ("American
+  // English"), and capitalised where the script has capitals even if the language writes its
+  // name in lower case inside a sentence.
+  const std::map<QString, QString> ownNames = {
+      {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"ja", "日本語"}, {"ar", "العربية"}};
+  for (const auto& [identifier, name] : ownNames) {
+    const auto choice =
+        std::find_if(choices.begin(), choices.end(), [&](const auto& c) { return c.identifier == identifier; });
+    ASSERT_NE(choice, choices.end()) << identifier.toStdString();
+    EXPECT_EQ(choice->name, name) << identifier.toStdString();
+  }
   EXPECT_EQ(&languageChoices(), &choices);
 }
 

@@ -14,7 +14,11 @@
 namespace lumivane {
 namespace {
 
-constexpr const char* kContext = "lumivane::SignInspector";
+// The texts of the inspector's sections, under the inspector's own context (a literal, so the
+// translation tools find them).
+QString text(const char* source, const char* comment = nullptr) {
+  return QCoreApplication::translate("lumivane::SignInspector", source, comment);
+}
 constexpr int kSizeColumns = 3;
 
 // The tile's board: the option preview of `value` over the sign as it stands.
@@ -28,7 +32,7 @@ std::function<DanmakuBoardConfiguration()> preview(const SignInspectorInputs& in
 InspectorSectionInputs lookSection(const SignInspectorInputs& inputs) {
   SignLook& look = inputs.look;
   InspectorSectionInputs section;
-  section.title = QCoreApplication::translate(kContext, "LED Shape");
+  section.title = text("LED Shape");
   section.value = [&look] { return shortName(look.materialStyle()); };
   section.tiles = [&inputs, &look] {
     std::vector<InspectorTile> tiles;
@@ -47,7 +51,7 @@ InspectorSectionInputs lookSection(const SignInspectorInputs& inputs) {
 InspectorSectionInputs colorSection(const SignInspectorInputs& inputs) {
   DanmakuModel& model = inputs.model;
   InspectorSectionInputs section;
-  section.title = QCoreApplication::translate(kContext, "Color");
+  section.title = text("Color");
   section.value = [&model] { return model.colorMode().shortName(); };
   section.tiles = [&inputs, &model] {
     std::vector<InspectorTile> tiles;
@@ -66,7 +70,7 @@ InspectorSectionInputs colorSection(const SignInspectorInputs& inputs) {
 InspectorSectionInputs motionSection(const SignInspectorInputs& inputs) {
   DanmakuModel& model = inputs.model;
   InspectorSectionInputs section;
-  section.title = QCoreApplication::translate(kContext, "Motion");
+  section.title = text("Motion");
   section.value = [&model] { return label(model.playbackMode()); };
   section.tiles = [&inputs, &model] {
     std::vector<InspectorTile> tiles;
@@ -85,7 +89,7 @@ InspectorSectionInputs motionSection(const SignInspectorInputs& inputs) {
 InspectorSectionInputs directionSection(const SignInspectorInputs& inputs) {
   DanmakuModel& model = inputs.model;
   InspectorSectionInputs section;
-  section.title = QCoreApplication::translate(kContext, "Direction");
+  section.title = text("Direction");
   section.value = [&model] { return label(model.scrollAxis()); };
   section.tiles = [&inputs, &model] {
     std::vector<InspectorTile> tiles;
@@ -105,7 +109,7 @@ InspectorSectionInputs effectSection(const SignInspectorInputs& inputs) {
   DanmakuModel& model = inputs.model;
   BallField& balls = inputs.balls;
   InspectorSectionInputs section;
-  section.title = QCoreApplication::translate(kContext, "Effect");
+  section.title = text("Effect");
   section.value = [&model, &balls] { return effectChoiceTitle(EffectChoice::current(model, balls)); };
   section.tiles = [&inputs, &model, &balls] {
     std::vector<InspectorTile> tiles;
@@ -127,7 +131,7 @@ InspectorSectionInputs effectSection(const SignInspectorInputs& inputs) {
 InspectorSectionInputs sizeSection(const SignInspectorInputs& inputs) {
   DanmakuModel& model = inputs.model;
   InspectorSectionInputs section;
-  section.title = QCoreApplication::translate(kContext, "Size");
+  section.title = text("Size");
   section.columns = kSizeColumns;
   // A scale set elsewhere (the remote, a saved sign) may lie between the presets: the nearest
   // one shows, so exactly one tile is always selected.
@@ -195,7 +199,7 @@ InspectorSectionInputs sectionInputs(InspectorSectionKind kind, const SignInspec
 
 QString effectChoiceTitle(const EffectChoice& choice) {
   if (choice.kind() == EffectChoice::Kind::bouncingBalls) {
-    return QCoreApplication::translate(kContext, "Bouncing Balls", "Ambient board effect: roaming balls");
+    return text("Bouncing Balls", "Ambient board effect: roaming balls");
   }
   return label(choice.textEffect());
 }

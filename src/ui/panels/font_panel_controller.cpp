@@ -2,10 +2,15 @@
 
 #include "model/sign/font_id.h"
 #include "platform/fonts/font_database.h"
+#include "ui/panels/elided_item_texts.h"
+#include "ui/panels/regular_font_style.h"
 
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QListView>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <cmath>
 
@@ -54,7 +59,18 @@ QFontDialog* FontPanelController::panel() {
     panel_->setOption(QFontDialog::DontUseNativeDialog);
     panel_->setOption(QFontDialog::NoButtons);
     panel_->setModal(false);
-    connect(panel_.get(), &QFontDialog::currentFontChanged, this, &FontPanelController::changeFont);
+    connect(panel_.get(), &QFontDialog::currentFontChanged, this, &FontPanelController::schedulePick);
+    // Qt's dialog makes its lists of families, styles and sizes in that order and names none.
+    const QList<QListView*> lists = panel_->findChildren<QListView*>();
+    if (lists.size() >= 2) {
+      familyList_ = lists.at(0);
+      styleList_ = lists.at(1);
+      for (QListView* list : lists) elideItemTexts(*list);
+      // Connected after the dialog's own handling, so the styles listed are the new family's.
+      connect(familyList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!showingFont_) selectRegularStyle();
+      });
+    }
   }
   return panel_.get();
 }
@@ -69,11 +85,38 @@ void FontPanelController::show(const QString& fontId) {
   {
     // Showing the sign's font is no pick.
     const QSignalBlocker blocker(dialog);
+    showingFont_ = true;
     dialog->setCurrentFont(currentFont_);
+    showingFont_ = false;
   }
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
+}
+
+void FontPanelController::selectRegularStyle() {
+  // A family chosen anew starts at its regular face, not at whichever style the dialog lands on
+  // first (alphabetically "Condensed Italic" in some families).
+  const QString family = familyList_->currentIndex().data().toString();
+  QAbstractItemModel* styles = styleList_->model();
+  if (family.isEmpty() || !styles) return;
+  std::vector<FontStyleTraits> traits;
+  for (int row = 0; row < styles->rowCount(); ++row) {
+    const QString style = styles->index(row, 0).data().toString();
+    traits.push_back({style, QFontDatabase::weight(family, style), QFontDatabase::italic(family, style)});
+  }
+  const int regular = regularFontStyleIndex(traits);
+  if (regular >= 0) styleList_->setCurrentIndex(styles->index(regular, 0));
+}
+
+void FontPanelController::schedulePick(const QFont& font) {
+  pendingPick_ = font;
+  if (pickScheduled_) return;
+  pickScheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    pickScheduled_ = false;
+    changeFont(pendingPick_);
+  });
 }
 
 void FontPanelController::changeFont(const QFont& font) {

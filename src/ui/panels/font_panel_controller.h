@@ -8,6 +8,7 @@
 #include <memory>
 
 class QFontDialog;
+class QListView;
 
 namespace lumivane {
 
@@ -37,12 +38,26 @@ class FontPanelController : public QObject {
   // goes to onPick. Ignored when no installed face matches it.
   void changeFont(const QFont& font);
 
+  // The dialog's lists of families and of one family's styles (none before the dialog is made).
+  QListView* familyList() const { return familyList_; }
+  QListView* styleList() const { return styleList_; }
+
   // The dialog, made on first use.
   QFontDialog* panel();
 
  private:
+  void selectRegularStyle();
+  // The dialog reports every step of one choice (a family with whichever style it lands on
+  // first, then the style chosen for it); only where the choice ends is a pick.
+  void schedulePick(const QFont& font);
+
   QFont currentFont_;
   std::unique_ptr<QFontDialog> panel_;
+  QListView* familyList_ = nullptr;
+  QListView* styleList_ = nullptr;
+  bool showingFont_ = false;
+  bool pickScheduled_ = false;
+  QFont pendingPick_;
 };
 
 }  // namespace lumivane

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace lumivane {
 namespace {
@@ -60,10 +61,15 @@ PaneSwitch::PaneSwitch(const QString& title, std::function<bool()> isOn, std::fu
   label_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   box_->setAccessibleName(title);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  connect(box_, &QCheckBox::clicked, this, [this](bool checked) { setIsOn_(checked); });
+  // Toggled rather than clicked: assistive technology toggles the box without clicking it.
+  connect(box_, &QCheckBox::toggled, this, [this](bool checked) { setIsOn_(checked); });
   refresh();
 }
 
-void PaneSwitch::refresh() { box_->setChecked(isOn_()); }
+void PaneSwitch::refresh() {
+  // Showing the state is no change of it.
+  const QSignalBlocker blocker(box_);
+  box_->setChecked(isOn_());
+}
 
 }  // namespace lumivane

@@ -1,10 +1,16 @@
 #include "ui/panels/font_panel_controller.h"
 
 #include "platform/fonts/pinned_fonts.h"
+#include "ui/panels/regular_font_style.h"
 
 #include <QFontDialog>
+#include <QHelpEvent>
+#include <QListView>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace lumivane {
 namespace {
@@ -57,6 +63,7 @@ TEST_F(FontPanelControllerTest, PickingAFaceInThePanelReportsItsPostScriptName) 
   controller_.show(QStringLiteral("system-heavy"));
   // As the user choosing in the dialog.
   controller_.panel()->setCurrentFont(QFont(QStringLiteral("DejaVu Sans Mono"), 12));
+  QCoreApplication::processEvents();  // the steps of one choice make one pick
   ASSERT_FALSE(picks_.isEmpty());
   EXPECT_EQ(picks_.back(), QLatin1String("device:DejaVuSansMono"));
   EXPECT_EQ(controller_.currentFont().family(), QLatin1String("DejaVu Sans Mono"));
@@ -77,6 +84,86 @@ TEST_F(FontPanelControllerTest, ReportsEachChangeByItsFace) {
   controller_.changeFont(QFont(QStringLiteral("No Such Family"), 12));
   EXPECT_EQ(picks_.size(), 3);
   EXPECT_EQ(controller_.currentFont(), before);
+}
+
+// Choosing a family in the list, as a click or the arrow keys do.
+void chooseFamily(QListView& families, const QString& family) {
+  const QModelIndexList found =
+      families.model()->match(families.model()->index(0, 0), Qt::DisplayRole, family, 1, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << family.toStdString();
+  families.setCurrentIndex(found.front());
+}
+
+TEST_F(FontPanelControllerTest, ChoosingAFamilyPicksItsRegularFaceOnce) {
+  // Whatever face was shown before (a heavy one, a bold one the next family also has, a
+  // slanted one), a family chosen anew starts upright, at normal width and weight.
+  const struct {
+    const char* shown;
+    const char* family;
+    const char* picked;
+  } cases[] = {
+      {"system-heavy", "DejaVu Sans", "device:DejaVuSans"},
+      // Qt's dialog would keep "Bold", which Inter has too.
+      {"device:DejaVuSans-Bold", "Inter", "device:Inter"},
+      {"device:DejaVuSansMono", "DejaVu Sans", "device:DejaVuSans"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    controller_.show(QString::fromLatin1(c.shown));
+    QCoreApplication::processEvents();
+    picks_.clear();
+    ASSERT_NE(controller_.familyList(), nullptr);
+    chooseFamily(*controller_.familyList(), QString::fromLatin1(c.family));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picks_, QStringList{QString::fromLatin1(c.picked)});
+  }
+}
+
+TEST_F(FontPanelControllerTest, AFamilyNameCutShortShowsWholeAsItsTooltip) {
+  controller_.show(QStringLiteral("device:DejaVuSansMono"));
+  QListView& families = *controller_.familyList();
+  const QModelIndex mono = families.currentIndex();
+  ASSERT_EQ(mono.data().toString(), QLatin1String("DejaVu Sans Mono"));
+  // The tooltip the list shows where the pointer rests on `index`; none when it lets the
+  // event pass.
+  const auto tooltipAt = [&families](const QModelIndex& index) -> std::optional<QString> {
+    const QPoint point = families.visualRect(index).center();
+    QHelpEvent help(QEvent::ToolTip, point, families.viewport()->mapToGlobal(point));
+    QCoreApplication::sendEvent(families.viewport(), &help);
+    if (!help.isAccepted()) return std::nullopt;
+    return QToolTip::text();
+  };
+  families.setFixedWidth(families.fontMetrics().horizontalAdvance(QStringLiteral("DejaVu")));
+  QCoreApplication::processEvents();  // the dialog lays the narrower list out
+  families.scrollTo(mono);
+  EXPECT_EQ(tooltipAt(mono), QLatin1String("DejaVu Sans Mono"));
+  families.setFixedWidth(families.fontMetrics().horizontalAdvance(QStringLiteral("DejaVu Sans Mono")) * 3);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tooltipAt(mono), std::nullopt);  // shown whole: nothing to add
+  QToolTip::hideText();
+}
+
+TEST(RegularFontStyleTest, TheUprightNormalWidthRegularWeightFaceWins) {
+  const struct {
+    std::vector<FontStyleTraits> styles;
+    int regular;
+  } cases[] = {
+      // Alphabetical order puts a condensed slanted face first.
+      {{{"Condensed Italic", 400, true}, {"Bold", 700, false}, {"Book", 400, false}, {"Italic", 400, true}}, 2},
+      // Condensed by its name alone: the family states no width otherwise.
+      {{{"Condensed", 400, false}, {"Bold", 700, false}, {"Book", 400, false}}, 2},
+      // Without a regular weight, the nearest one; lighter and heavier equally near: the first.
+      {{{"Black", 900, false}, {"Light", 300, false}, {"Medium", 500, false}}, 1},
+      // Only slanted faces: the least unusual of them.
+      {{{"Bold Oblique", 700, true}, {"Oblique", 400, true}}, 1},
+      // Slant may be known by name only.
+      {{{"Oblique", 400, false}, {"Semibold", 600, false}}, 1},
+      {{}, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(regularFontStyleIndex(c.styles), c.regular)
+        << (c.styles.empty() ? "none" : c.styles.front().name.toStdString());
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/panels/pane_switch.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -24,6 +26,16 @@ TEST(PaneSwitchTest, ShowsAndWritesTheBoundValue) {
   on = true;
   row.refresh();
   EXPECT_TRUE(row.box()->isChecked());
+  EXPECT_EQ(writes, QList<bool>{false}) << "showing the value is no write";
+
+  // Assistive technology toggles the box without a click.
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(row.box());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(QAccessible::Name), "Bounce balls");
+  ASSERT_TRUE(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(writes, (QList<bool>{false, false}));
+  EXPECT_FALSE(on);
 }
 
 }  // namespace
