@@ -2,6 +2,7 @@
 #include "app/application_mover.h"
 #include "app/lumivane_app.h"
 #include "app/startup_report.h"
+#include "app/windowless_remote_report.h"
 #include "platform/defaults.h"
 #include "platform/descriptor_limit.h"
 #include "platform/desktop/single_instance.h"
@@ -99,8 +100,8 @@ int main(int argc, char** argv) {
     lumivane::reportFirstBoardFrameIfAsked(scenes->mainWindow().signField()->boardView());
     scenes->mainWindow().show();
   } else {
-    std::fprintf(stderr, "lumivane: no OpenGL windows here; the LAN remote will be at %s (not served yet)\n",
-                 qPrintable(lumivane::lanBaseURL()));
+    std::fprintf(stderr, "lumivane: no OpenGL windows here; running without windows\n");
+    lumivane::reportRemoteWithoutWindows(app.server(), lumivane::lanBaseURL());
   }
 
   // Launching has finished once the event loop runs: from then on boards may draw, and each

@@ -80,6 +80,7 @@ void SignServer::start() {
   TcpRequestListener* listener = listener_.get();
   connect(listener, &TcpRequestListener::listening, this, [this](quint16 port) {
     listeningPort_ = port;
+    qCInfo(lcRemote).noquote() << QStringLiteral("MacSignServer listening on *:%1").arg(port);
     setConnectionState({LANConnectionState::Kind::ready, {}});
   });
   connect(listener, &TcpRequestListener::failed, this, [this](const QString& reason) {
@@ -93,8 +94,8 @@ void SignServer::start() {
           [this, listener](std::uint64_t connection, const QByteArray& bytes, bool tooLarge, const QHostAddress& peer) {
             answer(*listener, connection, bytes, tooLarge, peer);
           });
+  // Logged as listening only once the socket is bound: the port may be taken.
   listener->start(listenAddress_, listenPort_);
-  qCInfo(lcRemote).noquote() << QStringLiteral("MacSignServer listening on *:%1").arg(listenPort_);
 }
 
 void SignServer::stop() {

@@ -44,6 +44,11 @@ TEST_F(MainTest, EachTerminationSignalEndsTheProgramInOrderWithItsSettingsWritte
       output += program.readAll();
     }
     ASSERT_TRUE(output.contains("no OpenGL windows here")) << output.constData();
+    // It claims no address it does not serve (under tests the listener never starts).
+    while (!output.contains("the LAN remote is off") && program.waitForReadyRead(kPatienceMilliseconds)) {
+      output += program.readAll();
+    }
+    EXPECT_TRUE(output.contains("the LAN remote is off")) << output.constData();
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
     ASSERT_TRUE(program.waitForFinished(kPatienceMilliseconds));
