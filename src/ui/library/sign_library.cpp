@@ -15,6 +15,7 @@
 #include "ui/library/recent_messages_page.h"
 #include "ui/library/saved_signs_page.h"
 #include "ui/library/sign_reorder.h"
+#include "ui/panels/message_dialog.h"
 #include "ui/panels/pane_state.h"
 #include "ui/panels/pane_tabs.h"
 #include "ui/panels/scroll_document.h"
@@ -79,7 +80,8 @@ SignLibrary::SignLibrary(SignLibraryInputs inputs, QWidget* parent)
   });
 }
 
-SignLibrary::~SignLibrary() = default;
+// The question concerns this library's content; it goes with it.
+SignLibrary::~SignLibrary() { delete confirmation_.data(); }
 
 ScrollDocument* SignLibrary::document() const { return qobject_cast<ScrollDocument*>(tabs_->content()); }
 
@@ -210,13 +212,10 @@ QMessageBox* SignLibrary::openConfirmation(const QString& title, const QString& 
   if (confirmation_) confirmation_->reject();
   // Over the library's window, which it blocks; opened without a loop of its own, so the
   // application goes on while it asks.
-  auto* box = new QMessageBox(this);
-  box->setAttribute(Qt::WA_DeleteOnClose);
+  QMessageBox* box = makeMessageDialog(this, title);
   box->setWindowModality(Qt::WindowModal);
   // The question stands in the dialog itself as well as in its title bar, which some window
   // managers do not draw; what it concerns goes beneath it.
-  box->setWindowTitle(title);
-  box->setTextFormat(Qt::PlainText);
   box->setText(title);
   // The informative line guesses its format; marked up here, a title that looks like markup
   // still shows as the text it is.

@@ -18,10 +18,15 @@ FloatingColumn::FloatingColumn(Edge edge, int width, std::function<QWidget*()> m
   host_ = new QWidget(this);
   // Text on the dark glass is light. A style sheet rather than the palette: panels style their
   // own controls with style sheets, which stop a palette from reaching their children.
+  // Tooltips of the content are labels too and inherit these rules, but stand on their own
+  // window in the tooltip palette: they keep its colours. Dialogs open over the main window
+  // itself, outside the glass.
   host_->setStyleSheet(
       QStringLiteral("QLabel, QCheckBox, QRadioButton, QTextEdit[readOnly=\"true\"] { color: white; }"
-                     "QLabel[secondary=\"true\"] { color: rgba(255, 255, 255, 0.55); }"
-                     "QLabel:disabled { color: rgba(255, 255, 255, 0.4); }"));
+                     "QLabel[secondary=\"true\"] { color: rgba(255, 255, 255, 0.72); }"
+                     "QLabel:disabled { color: rgba(255, 255, 255, 0.4); }"
+                     "QToolTip { color: palette(tool-tip-text); background-color: palette(tool-tip-base);"
+                     " border: 1px solid palette(mid); padding: 2px; }"));
   auto* hostLayout = new QVBoxLayout(host_);
   hostLayout->setContentsMargins(0, 0, 0, 0);
   hostLayout->setSpacing(0);

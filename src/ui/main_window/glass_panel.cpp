@@ -1,5 +1,7 @@
 #include "ui/main_window/glass_panel.h"
 
+#include "ui/panels/glass_palette.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -10,8 +12,6 @@ namespace lumivane {
 namespace {
 
 constexpr double kCornerRadius = 16;
-// The tint over the backdrop: dark, letting lit LED cells show through.
-const QColor kFill(0x2b, 0x2b, 0x2e, 0xc8);
 const QColor kBorder(0x5a, 0x5a, 0x5f);
 
 }  // namespace
@@ -19,12 +19,12 @@ const QColor kBorder(0x5a, 0x5a, 0x5f);
 GlassPanel::GlassPanel(Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {
   setAttribute(Qt::WA_DontCreateNativeAncestors);
   setAttribute(Qt::WA_NativeWindow);
-  QPalette light = palette();
-  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    light.setColor(role, Qt::white);
-  // Children that fill their background let the painted glass through.
-  light.setColor(QPalette::Window, Qt::transparent);
-  setPalette(light);
+  // Every colour of the controls on the glass comes from one palette of light text on dark
+  // fills; Window is transparent, so children that fill their background let the glass through.
+  setPalette(glassPalette());
+  // What lies beneath the panel's children at its lightest (the tint over a lit board), for
+  // whoever checks that their text can be read over it.
+  setProperty("paintedBackground", glassOverLitBoard());
   hide();
 }
 
@@ -58,7 +58,8 @@ void GlassPanel::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::black);
   if (!backdrop_.isNull()) painter.drawImage(backdropOrigin_ - pos(), backdrop_);
   painter.setOpacity(opacity_);
-  painter.fillRect(rect(), kFill);
+  // The tint over the backdrop: dark, letting lit LED cells show through.
+  painter.fillRect(rect(), glassTint());
   painter.setPen(QPen(kBorder, 1));
   painter.setBrush(Qt::NoBrush);
   const double radius = cornerRadius();

@@ -41,8 +41,9 @@ QWidget* caption(const QString& text, const QString& iconName) {
     symbol->setPixmap(icon.pixmap(12, 12));
     layout->addWidget(symbol);
   }
+  // Set apart by its smaller size only: the placeholder colour is too faint to read on a light
+  // theme.
   auto* label = new QLabel(text);
-  label->setForegroundRole(QPalette::PlaceholderText);
   QFont font = label->font();
   font.setPointSizeF(font.pointSizeF() * 0.85);
   label->setFont(font);
@@ -51,14 +52,13 @@ QWidget* caption(const QString& text, const QString& iconName) {
   return row;
 }
 
-// An address as selectable text in the secondary colour.
+// An address as selectable text, in the text colour so that it can be read on any theme.
 QLabel* addressText(const QString& objectName) {
   auto* label = new QLabel;
   label->setObjectName(objectName);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  label->setForegroundRole(QPalette::PlaceholderText);
   return label;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "ui/main_window/app_delegate.h"
 #include "ui/menus/settings_window.h"
+#include "ui/panels/message_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,8 +17,10 @@ AppCommands::AppCommands(MainWindowObjects objects, MenuServices services, Build
     : QObject(parent), objects_(objects), services_(std::move(services)), links_(std::move(links)) {
   quitApplication = [] { QApplication::quit(); };
   inform = [](const QString& title, const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    QMessageBox* box = makeMessageDialog(nullptr, title);
+    box->setIcon(QMessageBox::Information);
+    box->setText(text);
+    box->setStandardButtons(QMessageBox::Ok);
     box->show();
   };
   quit_ = new QAction(tr("Quit"), this);

@@ -1,11 +1,14 @@
 #include "ui/menus/settings_window.h"
 
+#include "support/widget_contrast.h"
 #include "ui/main_window/main_window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +141,19 @@ TEST_F(SettingsWindowTest, LookChosenHereIsTheLookAfterARestart) {
 
   Defaults restarted(path(QStringLiteral("defaults.json")));
   EXPECT_EQ(SignLook(restarted).materialStyle(), LEDMaterialStyle::throughHole);
+}
+
+TEST_F(SettingsWindowTest, EveryTextCanBeReadUnderALightAndADarkDesktopTheme) {
+  const QPalette original = QApplication::palette();
+  window->show();
+  for (const auto& theme : testing::desktopThemes()) {
+    SCOPED_TRACE(theme.name);
+    QApplication::setPalette(theme.palette);
+    QCoreApplication::processEvents();
+    const auto findings = testing::lowContrastText(*window);
+    EXPECT_TRUE(findings.empty()) << testing::describe(findings);
+  }
+  QApplication::setPalette(original);
 }
 
 }  // namespace
