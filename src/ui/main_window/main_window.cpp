@@ -92,7 +92,8 @@ MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow
   fieldEditing.isEditing = [&editing = objects_.editing] { return editing.isEditing(); };
   editorHost->supplyInk(fieldEditing);
   field_->setEditing(std::move(fieldEditing));
-  field_->setEditClick([this](QPointF point) { objects_.editing.begin(objects_.model, point); });
+  field_->setEditClick([this](QPointF point) { objects_.editing.begin(objects_.model, point); },
+                       [this] { editMessage(); });
   setCentralWidget(field_);
   // Unmapped without being hidden or minimised (another workspace, or a desktop that unmaps it
   // itself), the window shows nothing, so the board rests; the show, hide and state events

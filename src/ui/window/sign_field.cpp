@@ -8,6 +8,7 @@
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/transport.h"
+#include "platform/desktop/accessible_press.h"
 #include "render/ball_board.h"
 #include "render/ball_field.h"
 #include "render/danmaku_led_frame_cells.h"
@@ -65,6 +66,8 @@ SignField::SignField(SignFieldObjects objects, QWidget* parent, Clock clock)
   board_ = new DanmakuBoardView(content_);
   catcher_ = new PointerCatcher(objects_.plane, this);
   board_->installEventFilter(catcher_);
+  setAccessiblePress(
+      *board_, [this] { return catcher_->onEditClick() && editPress_; }, [this] { editPress_(); });
   stage_->setField(content_, [this](QWidget& content, const DanmakuFrameFieldGeometry& geometry) {
     placeContent(content, geometry);
     board_->setGeometry(geometry.placed(geometry.layout.contentRect).toAlignedRect());
@@ -122,8 +125,9 @@ void SignField::setEditing(SignFieldEditing editing) {
   inputsChanged();
 }
 
-void SignField::setEditClick(std::function<void(QPointF)> editClick) {
+void SignField::setEditClick(std::function<void(QPointF)> editClick, std::function<void()> editPress) {
   catcher_->setOnEditClick(std::move(editClick));
+  editPress_ = std::move(editPress);
   syncCatcher();
 }
 

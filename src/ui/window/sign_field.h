@@ -90,8 +90,10 @@ class SignField : public QWidget {
   void setEditing(SignFieldEditing editing);
   // Begins an in-place edit at a point of the board, for a left press on it (the point is in the
   // board's top-down coordinates, mirrored back on a mirrored board). Empty where the message
-  // cannot be edited in place: a left press then does nothing.
-  void setEditClick(std::function<void(QPointF)> editClick);
+  // cannot be edited in place: a left press then does nothing. While it is set, the board is a
+  // button named "Edit Message…" to assistive technology, whose press calls `editPress` (an
+  // edit begun without a point, as from a menu).
+  void setEditClick(std::function<void(QPointF)> editClick, std::function<void()> editPress = {});
   // The editor's latest text mask, drawn instead of the draft while editing.
   void setEditMask(std::shared_ptr<const DanmakuTextMask> mask);
   // The editor's layer, placed over the board's content rectangle. The field takes it as a
@@ -159,6 +161,7 @@ class SignField : public QWidget {
   QWidget* content_ = nullptr;
   DanmakuBoardView* board_ = nullptr;
   std::map<QString, DanmakuBoardView*> bandViews_;
+  std::function<void()> editPress_;
   PointerCatcher* catcher_ = nullptr;
   QPointer<QWidget> interactionLayer_;
   QPointer<SignFieldQROverlay> fullQR_;

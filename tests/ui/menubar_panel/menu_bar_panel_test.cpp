@@ -1,5 +1,7 @@
 #include "ui/menubar_panel/menu_bar_panel.h"
 
+#include "support/accessible_walk.h"
+#include "support/widget_contrast.h"
 #include "ui/main_window/main_window_fixture.h"
 #include "ui/menus/app_commands.h"
 
@@ -9,8 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -148,6 +153,53 @@ TEST_F(MenuBarPanelTest, QuitIsTheSharedActionOnTheButtonAndTheKey) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
   QTest::keyClick(panel.get(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(quits, 2);
+}
+
+TEST_F(MenuBarPanelTest, EveryControlHasANameAndIsPressedByItThroughAssistiveTechnology) {
+  shared->model.submit(QStringLiteral("HELLO"));
+  shared->plane.assignDraw(std::vector<double>(PointerPlane::kCellCount, 1.0));
+  panel->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+
+  std::vector<testing::AccessibleControl> nameless;
+  for (const auto& control : testing::actingControls(*panel)) {
+    if (control.name.trimmed().isEmpty()) nameless.push_back(control);
+  }
+  EXPECT_TRUE(nameless.empty()) << testing::describe(nameless);
+
+  const QString press = QAccessibleActionInterface::pressAction();
+  const QString toggle = QAccessibleActionInterface::toggleAction();
+  const struct {
+    const char* name;
+    QString action;
+    std::function<bool()> happened;
+  } cases[] = {
+      {"Open Lumivane", press, [this] { return mainWindowOpens == 1; }},
+      {"Paused", toggle, [this] { return shared->transport.isPaused(); }},
+      {"Clear Board", press, [this] { return shared->plane.litCellCount() == 0; }},
+      {"Stop Board", press, [this] { return !shared->model.isPlaying(); }},
+      {"Quit", press, [this] { return quits == 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(testing::pressAccessible(*panel, QString::fromUtf8(c.name), c.action))
+        << testing::describe(testing::actingControls(*panel));
+    // A press clicks the button as the pointer would, after showing it pressed for a moment.
+    EXPECT_TRUE(QTest::qWaitFor(c.happened, 10000));
+  }
+}
+
+TEST_F(MenuBarPanelTest, EveryTextCanBeReadUnderALightAndADarkDesktopTheme) {
+  const QPalette original = QApplication::palette();
+  panel->show();
+  for (const auto& theme : testing::desktopThemes()) {
+    SCOPED_TRACE(theme.name);
+    QApplication::setPalette(theme.palette);
+    QCoreApplication::processEvents();
+    const auto findings = testing::lowContrastText(*panel);
+    EXPECT_TRUE(findings.empty()) << testing::describe(findings);
+  }
+  QApplication::setPalette(original);
 }
 
 }  // namespace
