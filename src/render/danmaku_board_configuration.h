@@ -101,6 +101,8 @@ struct DanmakuBoardConfiguration {
   bool isCameraSafe = false;
   // Still text in a field at least as tall as wide may stand vertically.
   bool allowsPortraitTate = false;
+  // The board is drawn mirrored left to right, lamps and all.
+  bool isMirrored = false;
   // Multiplies the red, green and blue of `boardTint` and `bannerTint`.
   double tintScale = 1;
   // The board time of this configuration: seconds since 1970.

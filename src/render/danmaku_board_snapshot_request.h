@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/catalogs/danmaku_led_frame.h"
 #include "model/effects/led_stage_effect.h"
 #include "model/look/danmaku_color_mode.h"
 #include "model/look/led_material_style.h"
@@ -41,6 +42,8 @@ struct DanmakuBoardSnapshotRequest {
   // A stage effect drawn over the board (its lane draws the message), still when reduceMotion.
   std::optional<LEDStageEffect> stageEffect;
   bool reduceMotion = false;
+  // A border lit in the board's own cells, at `timeSeconds` when it moves.
+  DanmakuLEDFrame ledFrame = DanmakuLEDFrame::none();
 };
 
 // The configuration a board surface would hand the renderer for the request: the sign's look,

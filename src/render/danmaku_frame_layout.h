@@ -5,7 +5,9 @@
 #include "model/catalogs/danmaku_led_frame.h"
 #include "model/sign/danmaku_overlay_presentation.h"
 
+#include <QRect>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <vector>
@@ -28,6 +30,12 @@ struct DanmakuFrameLayout {
   QRectF bounds;                                 // the stage the layout was computed for
   QRectF contentRect;                            // where the LED board goes
   std::vector<DanmakuFrameBandPlacement> bands;  // in drawing order
+
+  // The whole-point rectangle the board's view occupies: the content rectangle rounded
+  // outward. Every layer laid on the board's cells takes its grid from this size, the size the
+  // board itself has, so that their cell counts agree.
+  QRect boardRect() const { return contentRect.toAlignedRect(); }
+  QSizeF boardSize() const { return QSizeF(boardRect().size()); }
 
   // The board rectangle of a descriptor before bands: its normalised insets, then its pitch
   // insets (a negative or unknown pitch counts as 0), kept at least one point in each direction.

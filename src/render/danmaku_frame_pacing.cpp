@@ -27,11 +27,15 @@ bool hueFollowsClock(const DanmakuClockNeeds& needs) {
 }
 
 bool boardNeedsClock(const DanmakuClockNeeds& needs) {
-  const bool textMotion = needs.hasMessage && (!needs.isCameraSafe || needs.scrolls || needs.textEffectNeedsClock);
+  // Still text and lit levels stand still: each new configuration draws them once. Only nixie
+  // lamps flicker on their own, unless the board must stay calm.
+  const bool flickers = needs.materialStyle == LEDMaterialStyle::nixie && !needs.isCameraSafe &&
+                        (needs.hasMessage || hasVisibleLevels(needs));
+  const bool textMotion = needs.hasMessage && (needs.scrolls || needs.textEffectNeedsClock);
   const bool sceneMotion = needs.scenePresent && !needs.isCameraSafe && needs.layersPending && needs.anyLayerVisible;
   const bool rainbowMotion =
       hueFollowsClock(needs) && (needs.materialStyle != LEDMaterialStyle::nixie || needs.ledFrameNeedsClock);
-  return needs.stageEffectAnimates || textMotion || sceneMotion || needs.spikeProgress < 1 || hasVisibleLevels(needs) ||
+  return needs.stageEffectAnimates || textMotion || flickers || sceneMotion || needs.spikeProgress < 1 ||
          rainbowMotion || needs.ledFrameNeedsClock || needs.textEffectNeedsClock || needs.cameraMosaicEnabled ||
          needs.boardFieldNeedsClock;
 }

@@ -54,8 +54,10 @@ bool hasVisibleRainbowCells(const DanmakuClockNeeds& needs);
 // The rainbow hue follows time: rainbow text, a rainbow banner tint without paint, rainbow
 // layers or visible rainbow cells.
 bool hueFollowsClock(const DanmakuClockNeeds& needs);
-// Something on the board moves. A nixie tube shows no rainbow cycle of its own, so rainbow
-// alone keeps a nixie board still unless its LED frame animates.
+// Something on the board moves: still text and lit levels do not, so a board showing only them
+// draws once per configuration and not at all between. A nixie tube shows no rainbow cycle of
+// its own, so rainbow alone keeps a nixie board still unless its LED frame animates; its lamps
+// flicker instead, unless the board must stay calm.
 bool boardNeedsClock(const DanmakuClockNeeds& needs);
 
 // The frame rate of a frame interval: 1 / interval rounded half away from zero, at least 1 and

@@ -8,9 +8,16 @@
 namespace lumivane {
 
 DanmakuLiveBoard::DanmakuLiveBoard(std::shared_ptr<gpu::Device> device)
-    : renderer_(std::make_unique<DanmakuBoardRenderer>(device)),
-      mediaClock_(mediaTimeSeconds),
-      bakedPlayback_(std::make_unique<LEDStageBakedPlayback>()) {
+    : ownedRenderer_(std::make_unique<DanmakuBoardRenderer>(std::move(device))) {
+  renderer_ = ownedRenderer_.get();
+  setUp();
+}
+
+DanmakuLiveBoard::DanmakuLiveBoard(DanmakuBoardRenderer& renderer) : renderer_(&renderer) { setUp(); }
+
+void DanmakuLiveBoard::setUp() {
+  mediaClock_ = mediaTimeSeconds;
+  bakedPlayback_ = std::make_unique<LEDStageBakedPlayback>();
   bakedShowLevels_ = [playback = bakedPlayback_.get()](const LEDStageEffect& effect, bool dimFlashing,
                                                        const LEDGridLayout& grid,
                                                        double timeSeconds) -> std::optional<DanmakuBakedOverlays> {
@@ -30,8 +37,8 @@ DanmakuLiveBoard::DanmakuLiveBoard(std::shared_ptr<gpu::Device> device)
     return !configuration || configuration->isDisplayActive;
   };
   access.captureViewportSize = [this] { return clock_.captureViewportSize; };
-  recordingFrames_ = std::make_shared<DanmakuRecordingFrameRenderer>(std::move(device), renderer_->submissionOwnerID(),
-                                                                     std::move(access));
+  recordingFrames_ = std::make_shared<DanmakuRecordingFrameRenderer>(renderer_->device(),
+                                                                     renderer_->submissionOwnerID(), std::move(access));
 }
 
 // The frame tap's access reaches into this board: it goes first, so a handle that still holds

@@ -52,6 +52,9 @@ class DanmakuLiveBoard {
 
   // `device` may be null: the board is then inert, but keeps its bookkeeping.
   explicit DanmakuLiveBoard(std::shared_ptr<gpu::Device> device);
+  // A board over a renderer someone else owns, which must outlive it: still frames apply their
+  // configuration through it to that renderer.
+  explicit DanmakuLiveBoard(DanmakuBoardRenderer& renderer);
   ~DanmakuLiveBoard();
   DanmakuLiveBoard(const DanmakuLiveBoard&) = delete;
   DanmakuLiveBoard& operator=(const DanmakuLiveBoard&) = delete;
@@ -81,6 +84,11 @@ class DanmakuLiveBoard {
   static void setViewPacing(DanmakuBoardHostView& view, bool paused, bool drawsOnRequest);
   // The per-frame clock of a running view at media time `now`: rewrites only the moving lanes.
   void advanceLiveClock(double nowSeconds);
+  // Applies the stored configuration as one still frame on `view`: everything at the
+  // configuration's timestamp, a scrolling text where it has run to after its scroll time
+  // (absent counting as 0) from its entry, and a baked recording at its poster time (its
+  // ordinary levels when it has none). Nothing is drawn or scheduled.
+  void applyStillFrame(DanmakuBoardHostView& view);
 
   // The board's frame tap for a video recorder.
   const std::shared_ptr<DanmakuRecordingFrameRenderer>& recordingFrames() const { return recordingFrames_; }
@@ -145,6 +153,9 @@ class DanmakuLiveBoard {
     double scroll = 0;          // the configuration's scroll time, else the frame time
     bool scenePresent = false;  // an object or recipe scene: its snapshot follows media time
   };
+
+  // What both constructors set up around the renderer.
+  void setUp();
 
   // The steps of apply, in their order.
   void trackStageEffect(const DanmakuBoardConfiguration& configuration);
@@ -226,7 +237,11 @@ class DanmakuLiveBoard {
   void captureRecordingFrame(const DanmakuBoardConfiguration& configuration);
   double now() const { return mediaClock_(); }
 
-  std::unique_ptr<DanmakuBoardRenderer> renderer_;
+  // The renderer this board owns, if it owns one; renderer_ points at the one it draws with.
+  std::unique_ptr<DanmakuBoardRenderer> ownedRenderer_;
+  DanmakuBoardRenderer* renderer_ = nullptr;
+  // The board draws still frames: a baked recording shows its poster.
+  bool drawsStillFrames_ = false;
   std::shared_ptr<DanmakuRecordingFrameRenderer> recordingFrames_;
   // Queued draws hold it: they are dropped when the board goes first.
   QObject queueContext_;

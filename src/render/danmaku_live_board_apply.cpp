@@ -97,12 +97,14 @@ bool DanmakuLiveBoard::updateAppearance(const DanmakuBoardConfiguration& configu
 
   const Float3 boardTint = scaledTint(configuration.boardTint, configuration.tintScale);
   const Float4 bannerTint = scaledBannerTint(configuration.bannerTint, configuration.tintScale);
-  const bool changed =
-      cameraChanged || configuration.isRainbow != lastIsRainbow_ || boardTint != lastBoardTint_ ||
-      bannerTint != lastBannerTint_ || renderer_->materialStyle() != configuration.materialStyle ||
-      configuration.isCameraSafe != lastIsCameraSafe_ || configuration.tintScale != lastTintScale_ ||
-      configuration.ledTextReserve != lastLEDTextReserve_ || configuration.secondaryTint != lastSecondaryTint_ ||
-      configuration.textEffectUniform != lastTextEffectUniform_ || boardField != lastBoardFieldUniform_;
+  const bool changed = cameraChanged || configuration.isRainbow != lastIsRainbow_ || boardTint != lastBoardTint_ ||
+                       bannerTint != lastBannerTint_ || renderer_->materialStyle() != configuration.materialStyle ||
+                       configuration.isCameraSafe != lastIsCameraSafe_ || configuration.tintScale != lastTintScale_ ||
+                       configuration.ledTextReserve != lastLEDTextReserve_ ||
+                       configuration.secondaryTint != lastSecondaryTint_ ||
+                       configuration.textEffectUniform != lastTextEffectUniform_ ||
+                       boardField != lastBoardFieldUniform_ || configuration.isMirrored != renderer_->isMirrored();
+  renderer_->setMirrored(configuration.isMirrored);
   lastIsRainbow_ = configuration.isRainbow;
   lastBoardTint_ = boardTint;
   lastBannerTint_ = bannerTint;
@@ -362,6 +364,24 @@ void DanmakuLiveBoard::apply(DanmakuBoardHostView& view, bool forDraw) {
   if (times.scenePresent) pendingObjectPresentation_ = true;
   if (requestsDraw(forDraw, times.scenePresent, view.isPaused())) scheduleDraw(view);
   captureRecordingFrame(configuration);
+}
+
+void DanmakuLiveBoard::applyStillFrame(DanmakuBoardHostView& view) {
+  if (!renderer_->hostedConfiguration()) return;
+  const DanmakuBoardConfiguration configuration = *renderer_->hostedConfiguration();
+  drawsStillFrames_ = true;
+  // Every clock reads the configuration's own time.
+  const double time = configuration.timestamp;
+  mediaClock_ = [time] { return time; };
+  // The text enters at scroll time 0, then runs for the configuration's scroll time.
+  DanmakuBoardConfiguration entering = configuration;
+  entering.scrollTimestamp = 0;
+  renderer_->setHostedConfiguration(entering);
+  apply(view, true);
+  DanmakuBoardConfiguration scrolled = configuration;
+  scrolled.scrollTimestamp = std::max(0.0, configuration.scrollTimestamp.value_or(0));
+  renderer_->setHostedConfiguration(std::move(scrolled));
+  apply(view, true);
 }
 
 }  // namespace lumivane

@@ -34,8 +34,11 @@ std::vector<double> mergedWithOccupancy(const std::vector<double>& levels, const
 
 std::optional<DanmakuBakedOverlays> DanmakuLiveBoard::bakedOverlays() const {
   if (!activeStageEffect_ || !activeStageEffect_->bakedShow() || !bakedShowLevels_) return std::nullopt;
+  const std::optional<double> poster = activeStageEffect_->bakedShow()->posterTime;
+  // A still frame shows the recording's poster, or the board's own levels when it has none.
+  if (drawsStillFrames_ && !poster) return std::nullopt;
   double showTime = activeStageEffectTime_;
-  if (activeStageEffectReduceMotion_) showTime = activeStageEffect_->bakedShow()->posterTime.value_or(0);
+  if (activeStageEffectReduceMotion_ || drawsStillFrames_) showTime = poster.value_or(0);
   return bakedShowLevels_(*activeStageEffect_, activeStageEffectDimFlashing_, renderer_->grid(), showTime);
 }
 

@@ -2,20 +2,24 @@
 
 #include "render/danmaku_board_configuration.h"
 #include "render/danmaku_board_renderer.h"
+#include "render/danmaku_live_board.h"
 
 #include <QSizeF>
 
 namespace lumivane {
 
-// Loads the picture a configuration shows at its own timestamp into a renderer, from
-// scratch: stores the configuration, lays out the grid of `viewSize` (points) at its pitch,
-// fills the four per-cell layers, makes its text (a still text centred, a scrolling one where
-// it has scrolled to after `scrollTimestamp` seconds from its entry, absent counting as 0),
-// picks its material and writes the uniform block. No change tracking, clocks,
-// ripples or pacing: it serves one-off offscreen pictures (the snapshot tool, benchmarks),
-// which then call DanmakuBoardRenderer::renderSnapshotPixelBuffer.
+// Loads the picture a configuration shows at its own timestamp into a renderer, through the
+// same apply as a live board (DanmakuLiveBoard::applyStillFrame) on a view of `viewSize`
+// points: the grid at its pitch, the four per-cell layers (a baked recording at its poster
+// time), the text (a still text centred, a scrolling one where it has scrolled to after
+// `scrollTimestamp` seconds from its entry, absent counting as 0), the mirroring, the material
+// and the uniform block, from scratch. It serves one-off offscreen pictures (thumbnails, the
+// board PNG, the snapshot tool, benchmarks), which then call
+// DanmakuBoardRenderer::renderSnapshotPixelBuffer.
 //
 // On the thread on which the renderer's device's context is current, like the renderer.
-void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfiguration& view, QSizeF viewSize);
+// `bakedShowLevels`, when given, replaces the board's own playback of baked recordings.
+void loadStillFrame(DanmakuBoardRenderer& renderer, const DanmakuBoardConfiguration& view, QSizeF viewSize,
+                    const DanmakuLiveBoard::BakedShowLevels& bakedShowLevels = {});
 
 }  // namespace lumivane

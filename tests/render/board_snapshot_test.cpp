@@ -57,9 +57,9 @@ std::shared_ptr<const DanmakuTextMask> inkOnlyMask() {
 
 class BoardSnapshotTest : public testing::GLBoardTest {
  protected:
-  std::optional<Picture> snapshot(const DanmakuBoardConfiguration& view, bool mirrored = false) {
+  std::optional<Picture> snapshot(DanmakuBoardConfiguration view, bool mirrored = false) {
     DanmakuBoardRenderer renderer(device_);
-    renderer.setMirrored(mirrored);
+    view.isMirrored = mirrored;
     loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
     return renderer.renderSnapshotPixelBuffer(kWidth, kHeight);
   }

@@ -114,5 +114,43 @@ TEST_F(BoardSnapshotRequestTest, TheTextEffectFollowsTheTime) {
   }
 }
 
+// A board lights its LED frame in the picture: an outline every border cell, a chase some of
+// them, and neither any cell inside the border.
+TEST_F(BoardSnapshotRequestTest, TheLEDFrameLightsTheBorderCells) {
+  struct Case {
+    const char* what;
+    const char* mode;
+    bool everyBorderCell;
+  };
+  for (const Case& c : {Case{"outline", "borderStatic", true}, Case{"chase", "borderChase", false}}) {
+    SCOPED_TRACE(c.what);
+    DanmakuBoardSnapshotRequest request = scrollingRequest();
+    request.message.clear();
+    request.timeSeconds = 1.3;
+    request.ledFrame.mode = QString::fromLatin1(c.mode);
+    const std::vector<int> levels = cellLevels(request);
+    ASSERT_EQ(levels.size(), std::size_t{kColumns * kRows});
+    int borderCells = 0, litBorderCells = 0;
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const int level = levels[static_cast<std::size_t>(row * kColumns + column)];
+        const bool border = row == 0 || column == 0 || row == kRows - 1 || column == kColumns - 1;
+        if (!border) {
+          EXPECT_LE(level, 30) << "inner cell " << column << ", " << row;
+          continue;
+        }
+        ++borderCells;
+        litBorderCells += level >= 100 ? 1 : 0;
+      }
+    }
+    if (c.everyBorderCell) {
+      EXPECT_EQ(litBorderCells, borderCells);
+    } else {
+      EXPECT_GT(litBorderCells, 0);
+      EXPECT_LT(litBorderCells, borderCells);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -18,7 +18,20 @@ TEST(FramePacingTest, NeedsAClockExactlyWhenSomethingMoves) {
   };
   const Case cases[] = {
       {"empty still board", [](DanmakuClockNeeds&) {}, false},
-      {"a still message", [](DanmakuClockNeeds& n) { n.hasMessage = true; }, true},
+      {"a still message", [](DanmakuClockNeeds& n) { n.hasMessage = true; }, false},
+      {"a still message in flickering nixie lamps",
+       [](DanmakuClockNeeds& n) {
+         n.hasMessage = true;
+         n.materialStyle = LEDMaterialStyle::nixie;
+       },
+       true},
+      {"a still message in nixie lamps on a camera-safe board",
+       [](DanmakuClockNeeds& n) {
+         n.hasMessage = true;
+         n.materialStyle = LEDMaterialStyle::nixie;
+         n.isCameraSafe = true;
+       },
+       false},
       {"a still message on a camera-safe board",
        [](DanmakuClockNeeds& n) {
          n.hasMessage = true;
@@ -50,12 +63,24 @@ TEST(FramePacingTest, NeedsAClockExactlyWhenSomethingMoves) {
        true},
       {"a ripple still spreading", [](DanmakuClockNeeds& n) { n.spikeProgress = 0.5; }, true},
       {"a ripple that ended", [](DanmakuClockNeeds& n) { n.spikeProgress = 1; }, false},
-      {"lit primary levels", [](DanmakuClockNeeds& n) { n.hasLitDisplayLevels = true; }, true},
+      {"lit primary levels", [](DanmakuClockNeeds& n) { n.hasLitDisplayLevels = true; }, false},
+      {"lit primary levels in nixie lamps",
+       [](DanmakuClockNeeds& n) {
+         n.hasLitDisplayLevels = true;
+         n.materialStyle = LEDMaterialStyle::nixie;
+       },
+       true},
       {"lit secondary levels that are hidden", [](DanmakuClockNeeds& n) { n.secondaryHasLitCells = true; }, false},
       {"lit secondary levels that are shown",
        [](DanmakuClockNeeds& n) {
          n.secondaryHasLitCells = true;
          n.secondaryTintW = 1;
+       },
+       false},
+      {"rainbow cells that are lit",
+       [](DanmakuClockNeeds& n) {
+         n.hasLitDisplayLevels = true;
+         n.primaryTintsHaveRainbow = true;
        },
        true},
       {"rainbow tints on dark cells", [](DanmakuClockNeeds& n) { n.primaryTintsHaveRainbow = true; }, false},

@@ -75,6 +75,57 @@ TEST_F(LiveBoardTest, AStillBoardThatNeedsNoClockDrawsOncePerChangeAndStaysPause
   finishTurn();
   EXPECT_EQ(view_.drawRequests, 2);
   EXPECT_TRUE(view_.paused);
+
+  // Mirroring is a change of look: the shaders flip the board and one frame shows it.
+  configuration.isMirrored = true;
+  apply(configuration);
+  finishTurn();
+  EXPECT_EQ(view_.drawRequests, 3);
+  EXPECT_TRUE(board_.renderer().isMirrored());
+  ASSERT_TRUE(board_.renderer().lastUniforms());
+  EXPECT_EQ(board_.renderer().lastUniforms()->camera[1], 1.0f);
+}
+
+// A still board handed its configuration by every tick of its surface (a second of ticks at
+// 15 a second, the board time moving on) draws its first frame and then nothing at all.
+TEST_F(LiveBoardTest, AStillBoardDrawsNothingOverAQuietSecond) {
+  struct Case {
+    const char* what;
+    DanmakuBoardConfiguration configuration;
+  };
+  DanmakuBoardConfiguration framed = boardField(QStringLiteral("OPEN"), DanmakuPlaybackMode::still);
+  framed.ledPitch = 100;  // a 3 × 1 grid
+  framed.ledFrameLevels = {0.85, 0.85, 0.85};
+  DanmakuBoardConfiguration red = boardField(QStringLiteral("OPEN"), DanmakuPlaybackMode::still);
+  red.boardTint = {1, 0, 0};
+  red.isMirrored = true;
+  const Case cases[] = {
+      {"a still message on the board field", boardField(QStringLiteral("OPEN"), DanmakuPlaybackMode::still)},
+      {"a still message inside a static LED frame", framed},
+      {"a red mirrored still message", red},
+      {"a calm thumbnail", thumbnail(QStringLiteral("OPEN"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DanmakuLiveBoard board{device_};
+    board.setMediaClock([this] { return mediaTime_; });
+    RecordingHostView view{*device_};
+    DanmakuBoardConfiguration configuration = c.configuration;
+    board.setHostedConfiguration(configuration);
+    board.apply(view, false);
+    finishTurn();
+    ASSERT_EQ(view.drawRequests, 1) << "the first frame";
+    for (int tick = 0; tick < 15; ++tick) {
+      mediaTime_ += 1.0 / 15;
+      configuration.timestamp += 1.0 / 15;
+      board.setHostedConfiguration(configuration);
+      board.apply(view, false);
+      finishTurn();
+    }
+    EXPECT_EQ(view.drawRequests, 1) << "frames drawn in the quiet second";
+    EXPECT_TRUE(view.paused);
+    EXPECT_TRUE(view.drawsOnRequest);
+  }
 }
 
 TEST_F(LiveBoardTest, SeveralChangesInOneTurnGiveOneDraw) {

@@ -70,7 +70,7 @@ SignField::SignField(SignFieldObjects objects, QWidget* parent, Clock clock)
       *board_, [this] { return catcher_->onEditClick() && editPress_; }, [this] { editPress_(); });
   stage_->setField(content_, [this](QWidget& content, const DanmakuFrameFieldGeometry& geometry) {
     placeContent(content, geometry);
-    board_->setGeometry(geometry.placed(geometry.layout.contentRect).toAlignedRect());
+    board_->setGeometry(geometry.placed(QRectF(geometry.layout.boardRect())).toRect());
     syncCatcher();
   });
   fullQR_ = new SignFieldQROverlay(SignFieldQROverlay::Kind::fullBoard, this);
@@ -259,7 +259,7 @@ void SignField::placeOverlays() {
     const DanmakuFrameLayout layout =
         DanmakuFrameLayout::compute(model.resolvedFrame(), model.resolvedLEDFrame(), {},
                                     QRectF(0, 0, size.width(), size.height()), model.ledPitch());
-    interactionLayer_->setGeometry(layout.contentRect.toAlignedRect());
+    interactionLayer_->setGeometry(layout.boardRect());
     interactionLayer_->raise();
   }
 
@@ -278,7 +278,7 @@ void SignField::tick() {
   const DanmakuModel& model = objects_.model;
   const Conditions c = conditions(now);
   const DanmakuFrameLayout layout = stage_->frameLayout();
-  const QSizeF contentSize = layout.contentRect.size();
+  const QSizeF contentSize = layout.boardSize();
   const double clockTime = playbackClock_.time(now);
   const DanmakuOverlayPresentation presentation = model.overlayPresentation(now);
   const double dt = lastTick_ ? now.secondsSince(*lastTick_) : 0;
@@ -347,7 +347,7 @@ void SignField::tick() {
 
 void SignField::advanceMotion(Date now, const Conditions& c, const DanmakuFrameLayout& layout,
                               const DanmakuOverlayPresentation& presentation) {
-  const QSizeF contentSize = layout.contentRect.size();
+  const QSizeF contentSize = layout.boardSize();
   // Deferred, so the published state they change moves outside the tick that built the board.
   if (c.commentsMove) {
     QTimer::singleShot(0, this, [this, contentSize] { objects_.feed.advance(commentSurfaceID_, contentSize); });

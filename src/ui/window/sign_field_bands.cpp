@@ -1,6 +1,7 @@
 #include "ui/window/sign_field_bands.h"
 
 #include "model/sign/danmaku_model.h"
+#include "render/danmaku_board_sign.h"
 #include "render/danmaku_frame_layout.h"
 
 #include <algorithm>
@@ -16,33 +17,28 @@ int bandPhaseSeed(const QString& text) {
 DanmakuBoardConfiguration signFieldBandConfiguration(const DanmakuModel& model, const DanmakuFrameBand& band,
                                                      const SignFieldBandInputs& inputs) {
   const double offset = band.independentOffset ? bandPhaseSeed(band.id) * kBandPhaseStepSeconds : 0;
-  const double time = inputs.clockTime + offset;
   const bool isClock = band.role == QLatin1String("clock");
-  const DanmakuPlaybackMode mode =
-      isClock || band.role == QLatin1String("caption") ? DanmakuPlaybackMode::still : model.playbackMode();
-  const DanmakuTextEffect effect =
-      mode == DanmakuPlaybackMode::still && !inputs.reduceMotion ? model.textEffect() : DanmakuTextEffect::none;
+  DanmakuBoardSign sign = DanmakuBoardSign::of(model, inputs.presentation, inputs.materialStyle, inputs.fontSelection,
+                                               inputs.reduceMotion, inputs.dimFlashingLights);
+  // A band shows its own text, running horizontally; clocks and captions stand still, a clock
+  // in equal-width digits. Its small board carries no LED frame or paint and never stands
+  // upright.
+  sign.message = frameBandText(band, inputs.presentation.main, inputs.presentation);
+  sign.messageIsLiveDigits = isClock;
+  if (isClock || band.role == QLatin1String("caption")) sign.playbackMode = DanmakuPlaybackMode::still;
+  sign.scrollAxis = DanmakuScrollAxis::horizontal;
+  sign.allowsPortraitTate = false;
+  sign.textPaint.reset();
 
-  DanmakuBoardConfiguration configuration;
-  configuration.stageEffectDimFlashing = inputs.dimFlashingLights;
-  configuration.liveShaderClock = inputs.isActive && !inputs.transportPaused;
-  configuration.ambientFrameInterval = 1.0 / 15;
-  configuration.renderingScale = 1.0;
-  configuration.message = frameBandText(band, inputs.presentation.main, inputs.presentation);
-  configuration.materialStyle = inputs.materialStyle;
-  configuration.scrollSpeedMultiplier = model.scrollSpeedMultiplier();
-  configuration.playbackMode = mode;
-  configuration.scrollAxis = DanmakuScrollAxis::horizontal;
-  configuration.textScale = std::min(0.85, model.textScale());
-  configuration.fontSelection = inputs.fontSelection;
-  if (isClock) configuration.fontSelection = inputs.fontSelection.withMonospacedDigits(true);
-  configuration.ledPitch = model.ledPitch();
-  configuration.allowsPortraitTate = false;
+  DanmakuBoardSurfaceInputs surface;
+  surface.showsLEDFrame = false;
+  surface.textScale = std::min(0.85, model.textScale());
+  surface.timestamp = inputs.clockTime + offset;
+  surface.liveShaderClock = inputs.isActive && !inputs.transportPaused;
+  surface.ambientFrameInterval = 1.0 / 15;
+  surface.isActive = inputs.isActive;
+  DanmakuBoardConfiguration configuration = danmakuBoardConfigurationFromSign(sign, surface);
   configuration.tintScale = band.tintScale;
-  configuration.timestamp = time;
-  configuration.isDisplayActive = inputs.isActive;
-  configuration.objectFrameInterval = 1.0 / 30;
-  applySignColorAndEffect(configuration, model.colorMode(), effect, time);
   return configuration;
 }
 

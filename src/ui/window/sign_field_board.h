@@ -38,12 +38,6 @@ struct SignFieldBoardInputs {
   std::shared_ptr<DanmakuScrollExportClock> scrollExportClock;
 };
 
-// The LED frame's levels on the grid of a field of `size` at the model's pitch, at `timeSeconds`
-// when the frame is animated and at 0 otherwise.
-std::vector<double> signFieldLEDFrameLevels(const DanmakuModel& model, QSizeF size, double timeSeconds);
-// The cells the model's LED frame keeps free of text on that grid: left, top, right, bottom.
-Float4 signFieldLEDTextReserve(const DanmakuModel& model, QSizeF size);
-
 // The configuration of a board field's main board: a pure function of the model and `inputs`.
 DanmakuBoardConfiguration signFieldBoardConfiguration(const DanmakuModel& model, const SignFieldBoardInputs& inputs);
 

@@ -147,6 +147,14 @@ TEST_F(SignFieldBoardTest, AQRCodeDarkensTheLEDFrame) {
   }
 }
 
+// The sign's mirror setting reaches the main board, which the shaders then flip.
+TEST_F(SignFieldBoardTest, AMirroredSignMirrorsTheBoard) {
+  model.submit(QStringLiteral("MIRROR"));
+  EXPECT_FALSE(signFieldBoardConfiguration(model, inputs()).isMirrored);
+  model.setMirrored(true);
+  EXPECT_TRUE(signFieldBoardConfiguration(model, inputs()).isMirrored);
+}
+
 TEST_F(SignFieldBoardTest, AnEmptyContentRectangleStillHasOneCell) {
   SignFieldBoardInputs in = inputs();
   in.contentSize = QSizeF(0, 0);

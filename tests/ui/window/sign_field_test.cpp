@@ -6,6 +6,7 @@
 #include "content/sign_content.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
+#include "model/sign/danmaku_live_state.h"
 #include "model/sign/danmaku_model.h"
 #include "model/sign/transport.h"
 #include "platform/defaults.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -133,6 +136,54 @@ TEST_F(SignFieldTest, TheBoardShowsTheMessageTheBallsAndTheCode) {
     }
   }
   EXPECT_GT(textLit, 5) << "the message lights no cells";
+}
+
+// Inside a chrome frame whose content rectangle falls between whole points, the LED frame is
+// laid on the grid of the board the field shows (the rectangle rounded outward), so its levels
+// fit that grid and its border cells light on screen.
+TEST_F(SignFieldTest, TheLEDFrameShowsInsideAFrameOfFractionalSize) {
+  for (const char* ledFrame : {"ledOutline", "ledChase"}) {
+    SCOPED_TRACE(ledFrame);
+    defaults.set(DanmakuLiveState::kDefaultsKey,
+                 QByteArray(R"({"banner":{"message":"","frameId":"kioskStatusDots","ledFrameId":")") + ledFrame +
+                     R"(","playbackMode":"still"}})");
+    DanmakuModel framed{defaults};
+    ASSERT_EQ(framed.ledFrameId(), QString::fromLatin1(ledFrame));
+    // Holds the chase still, so the picture stays the one the configuration describes.
+    transport.setPaused(true);
+    SignField field({framed, look, fonts, transport, plane, feed, balls, qr});
+    field.resize(1260, 760);
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    const QRectF content = field.stage().frameLayout().contentRect;
+    ASSERT_NE(content.width(), std::round(content.width())) << "the case needs a fractional content rectangle";
+    field.tick();
+    DanmakuBoardView& board = field.boardView();
+    ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; })) << "no first frame";
+    settle();
+
+    ASSERT_TRUE(board.configuration());
+    const LEDGridLayout grid = LEDGridLayout::forField(QSizeF(board.size()), framed.ledPitch());
+    ASSERT_EQ(static_cast<std::int64_t>(board.configuration()->ledFrameLevels.size()), grid.cellCount());
+
+    const QImage image = board.grabFramebuffer();
+    ASSERT_FALSE(image.isNull());
+    const double ratio = image.width() / double(board.width());
+    const std::vector<double>& levels = board.configuration()->ledFrameLevels;
+    int frameCells = 0, litFrameCells = 0;
+    for (std::int64_t row = 0; row < grid.rows; ++row) {
+      for (std::int64_t column = 0; column < grid.columns; ++column) {
+        if (levels[static_cast<std::size_t>(row * grid.columns + column)] < 0.5) continue;
+        ++frameCells;
+        const QPoint centre(int((column + 0.5) * grid.cellSize.width() * ratio),
+                            int((row + 0.5) * grid.cellSize.height() * ratio));
+        const QColor colour = image.pixelColor(centre);
+        litFrameCells += std::max({colour.red(), colour.green(), colour.blue()}) > 100 ? 1 : 0;
+      }
+    }
+    EXPECT_GE(frameCells, 4);
+    EXPECT_EQ(litFrameCells, frameCells) << "the LED frame does not show";
+  }
 }
 
 // A left click on the board begins an edit at the point seen there: top-down, and mirrored

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace lumivane {

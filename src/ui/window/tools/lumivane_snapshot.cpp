@@ -4,10 +4,13 @@
 //   lumivane-snapshot --message TEXT --material RAW --width W --height H --out FILE.png
 //                     [--color RAW] [--pitch N] [--text-scale X] [--playback still|scrolling]
 //                     [--time SECONDS] [--font ID] [--effect NAME] [--tint-scale X] [--mirrored]
-//                     [--frame ID] [--paint JSON] [--stage-effect nagaoka|FILE] [--reduce-motion]
+//                     [--frame ID] [--led-frame ID] [--paint JSON] [--stage-effect nagaoka|FILE]
+//                     [--reduce-motion]
 //
 // With --frame the picture is the board inside that frame of the frame catalogue: the frame's
-// stage is laid out for the picture's size and the board drawn in its content rectangle.
+// stage is laid out for the picture's size and the board drawn in its content rectangle. An LED
+// frame (a catalogue entry of the "ledFrame" layer, named by --frame or --led-frame) lights the
+// board's own border cells instead.
 //
 // Everything that moves follows --time (default 0), so the same options give the same picture.
 
@@ -107,6 +110,7 @@ std::optional<QImage> framedPicture(const DanmakuFrameDescriptor& frame, Danmaku
   inputs.ledPitch = request.ledPitch;
   inputs.materialStyle = request.materialStyle;
   inputs.isMirrored = request.mirrored;
+  inputs.ledFrame = request.ledFrame;
   inputs.captureTime = request.timeSeconds;  // the chrome drawn once, at the board's time
   stage.setInputs(inputs);
   stage.setAttribute(Qt::WA_DontShowOnScreen);
@@ -114,7 +118,7 @@ std::optional<QImage> framedPicture(const DanmakuFrameDescriptor& frame, Danmaku
   stage.show();
   QCoreApplication::processEvents();
 
-  const QRect content = stage.frameLayout().contentRect.toAlignedRect();
+  const QRect content = stage.frameLayout().boardRect();
   if (content.isEmpty()) return std::nullopt;
   request.pixelSize = content.size();
   const auto pixels = renderBoardSnapshot(device, request);
@@ -123,7 +127,7 @@ std::optional<QImage> framedPicture(const DanmakuFrameDescriptor& frame, Danmaku
   auto* board = new QLabel(field);
   board->setPixmap(QPixmap::fromImage(pictureOf(*pixels)));
   stage.setField(field, [board](QWidget&, const DanmakuFrameFieldGeometry& geometry) {
-    board->setGeometry(geometry.placed(geometry.layout.contentRect).toAlignedRect());
+    board->setGeometry(geometry.placed(QRectF(geometry.layout.boardRect())).toRect());
   });
   QCoreApplication::processEvents();
   QImage picture(stage.size(), QImage::Format_ARGB32);
@@ -200,9 +204,12 @@ int main(int argc, char** argv) {
   const QCommandLineOption frameOption(QStringLiteral("frame"),
                                        QStringLiteral("Draw the board inside this frame of the frame catalogue."),
                                        QStringLiteral("id"));
+  const QCommandLineOption ledFrameOption(QStringLiteral("led-frame"),
+                                          QStringLiteral("Light this LED frame of the frame catalogue on the board."),
+                                          QStringLiteral("id"));
   parser.addOptions({messageOption, materialOption, widthOption, heightOption, outOption, colorOption, pitchOption,
                      textScaleOption, playbackOption, timeOption, fontOption, effectOption, tintScaleOption,
-                     mirroredOption, frameOption, paintOption, stageEffectOption, reduceMotionOption});
+                     mirroredOption, frameOption, ledFrameOption, paintOption, stageEffectOption, reduceMotionOption});
   parser.addHelpOption();
   if (!parser.parse(QCoreApplication::arguments())) return fail(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
@@ -310,10 +317,24 @@ int main(int argc, char** argv) {
   }
 
   std::optional<DanmakuFrameDescriptor> frame;
+  std::optional<DanmakuFrameDescriptor> ledFrame;
   if (parser.isSet(frameOption)) {
     frame = DanmakuFrameCatalog::shared().find(parser.value(frameOption));
     if (!frame) return fail(QStringLiteral("no frame \"%1\" in the frame catalogue").arg(parser.value(frameOption)));
+    // An LED frame has no chrome: it is drawn in the board's cells.
+    if (frame->layer == DanmakuFrameDescriptor::kLayerLEDFrame) {
+      ledFrame = std::move(frame);
+      frame.reset();
+    }
   }
+  if (parser.isSet(ledFrameOption)) {
+    if (ledFrame) return fail(QStringLiteral("--frame already names an LED frame"));
+    ledFrame = DanmakuFrameCatalog::shared().find(parser.value(ledFrameOption));
+    if (!ledFrame || ledFrame->layer != DanmakuFrameDescriptor::kLayerLEDFrame) {
+      return fail(QStringLiteral("no LED frame \"%1\" in the frame catalogue").arg(parser.value(ledFrameOption)));
+    }
+  }
+  if (ledFrame) request.ledFrame = ledFrame->ledFrame;
 
   std::shared_ptr<gpu::GLDevice> device;
   std::shared_ptr<gpu::HeadlessEGLContext> context;
