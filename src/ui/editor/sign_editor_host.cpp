@@ -57,7 +57,7 @@ void SignEditorHost::sync() {
 RasterParameters SignEditorHost::rasterParameters() const {
   const DanmakuModel& model = objects_.model;
   RasterParameters parameters;
-  parameters.size = objects_.field.stage().frameLayout().contentRect.size();
+  parameters.size = objects_.field.stage().frameLayout().boardSize();
   parameters.scale = model.textScale();
   parameters.tate = model.resolvedFrame().allowsPortraitTate;
   parameters.font = objects_.fonts.selection(model.fontId());

@@ -11,7 +11,7 @@ LEDGridLayout mainWindowBoardGrid(const DanmakuModel& model, const PointerPlane&
   if (plane.pointerCell().has_value() || plane.litCellCount() != 0) return pointerPlaneGrid();
   const DanmakuFrameLayout layout = DanmakuFrameLayout::compute(model.resolvedFrame(), model.resolvedLEDFrame(), {},
                                                                 QRectF(QPointF(0, 0), signSize), model.ledPitch());
-  return LEDGridLayout::forField(layout.contentRect.size(), model.ledPitch());
+  return LEDGridLayout::forField(layout.boardSize(), model.ledPitch());
 }
 
 }  // namespace lumivane

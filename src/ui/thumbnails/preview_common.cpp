@@ -7,14 +7,6 @@
 #include "text/danmaku_font_selection.h"
 
 namespace lumivane {
-namespace {
-
-constexpr double kPreviewLEDPitch = 4;
-constexpr double kPreviewFrameInterval = 1.0 / 15;
-constexpr double kPreviewObjectFrameInterval = 1.0 / 30;
-
-}  // namespace
-
 DanmakuFontSelection regularPreviewFont(const QString& fontId) {
   DanmakuFontSelection selection;
   selection.fontId = fontId;

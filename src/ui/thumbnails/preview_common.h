@@ -13,6 +13,11 @@ class SignLook;
 
 // The text scale of the preview boards, which the size tiles and saved signs change.
 inline constexpr double kPreviewTextScale = 4;
+// Points per LED of every preview board.
+inline constexpr double kPreviewLEDPitch = 4;
+// Seconds between the frames of a preview that animates.
+inline constexpr double kPreviewFrameInterval = 1.0 / 15;
+inline constexpr double kPreviewObjectFrameInterval = 1.0 / 30;
 
 // The regular system font under a preview's own font identifier.
 DanmakuFontSelection regularPreviewFont(const QString& fontId);

@@ -4,6 +4,7 @@
 #include "model/look/danmaku_text_effect_parameters.h"
 #include "model/look/sign_look.h"
 #include "model/sign/danmaku_model.h"
+#include "render/danmaku_board_sign.h"
 #include "text/danmaku_font_download_manager.h"
 #include "ui/thumbnails/preview_common.h"
 
@@ -86,18 +87,31 @@ QString overlaySampleText(DynamicOverlayKind kind) {
 DanmakuBoardConfiguration savedSignPreview(const SavedSign& sign, DanmakuFontDownloadManager& fonts,
                                            const QString& fallbackText, bool reduceMotion, bool dimFlashingLights,
                                            double seconds) {
-  DanmakuBoardConfiguration configuration =
-      commonPreview(sign.colorMode, sign.materialStyle, sign.scrollSpeedMultiplier, dimFlashingLights, seconds);
-  configuration.message = sign.message.isEmpty() ? fallbackText : sign.message;
-  configuration.playbackMode = sign.playbackMode;
-  configuration.scrollAxis = sign.scrollAxis;
-  configuration.textScale = sign.textScale * kSavedSignTextScaleFactor;
+  DanmakuBoardSign shown;
+  shown.message = sign.message.isEmpty() ? fallbackText : sign.message;
+  shown.colorMode = sign.colorMode;
+  shown.textEffect = sign.textEffect;
+  shown.playbackMode = sign.playbackMode;
+  shown.scrollAxis = sign.scrollAxis;
+  shown.scrollSpeedMultiplier = sign.scrollSpeedMultiplier;
+  shown.textScale = sign.textScale;
+  shown.isMirrored = sign.isMirrored;
+  shown.materialStyle = sign.materialStyle;
   DanmakuFontSelection font = fonts.selection(sign.fontId);
-  configuration.fontSelection =
+  shown.fontSelection =
       font.postScriptName ? std::move(font) : regularPreviewFont(QString::fromLatin1(kSavedPreviewFontId));
-  // A scrolling sign shows its text without the effect.
-  const bool showsEffect = sign.playbackMode == DanmakuPlaybackMode::still && !reduceMotion;
-  setTextEffect(configuration, showsEffect ? sign.textEffect : DanmakuTextEffect::none, seconds);
+  shown.reduceMotion = reduceMotion;
+  shown.dimFlashingLights = dimFlashingLights;
+
+  DanmakuBoardSurfaceInputs surface;
+  surface.showsLEDFrame = false;
+  surface.ledPitch = kPreviewLEDPitch;
+  surface.textScale = sign.textScale * kSavedSignTextScaleFactor;
+  surface.timestamp = seconds;
+  surface.ambientFrameInterval = kPreviewFrameInterval;
+  DanmakuBoardConfiguration configuration = danmakuBoardConfigurationFromSign(shown, surface);
+  configuration.objectFrameInterval = kPreviewObjectFrameInterval;
+  configuration.isCameraSafe = true;
   return configuration;
 }
 
