@@ -37,6 +37,11 @@
         <comment>Status of the internet comment room when no relay service address is set</comment>
         <translation>لم تُضبط أي خدمة لغرفة التعليقات.</translation>
     </message>
+    <message>
+        <source>To use one, set its address as “%1” in %2 and choose Remote again.</source>
+        <comment>How to configure the internet comment room's relay service: %1 is the setting's name, %2 the settings file</comment>
+        <translation>لاستخدام خدمة، اضبط عنوانها باسم «%1» في %2 ثم اختر «عن بُعد» مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>BoardMenu</name>

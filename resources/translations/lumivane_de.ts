@@ -37,6 +37,11 @@
         <comment>Status of the internet comment room when no relay service address is set</comment>
         <translation>Es ist kein Kommentarraum-Dienst eingerichtet.</translation>
     </message>
+    <message>
+        <source>To use one, set its address as “%1” in %2 and choose Remote again.</source>
+        <comment>How to configure the internet comment room's relay service: %1 is the setting's name, %2 the settings file</comment>
+        <translation>Um einen zu verwenden, tragen Sie seine Adresse als „%1“ in %2 ein und wählen Sie erneut „Remote“.</translation>
+    </message>
 </context>
 <context>
     <name>BoardMenu</name>

@@ -37,6 +37,11 @@
         <comment>Status of the internet comment room when no relay service address is set</comment>
         <translation>Aucun service de salle de commentaires n’est configuré.</translation>
     </message>
+    <message>
+        <source>To use one, set its address as “%1” in %2 and choose Remote again.</source>
+        <comment>How to configure the internet comment room's relay service: %1 is the setting's name, %2 the settings file</comment>
+        <translation>Pour en utiliser un, indiquez son adresse comme « %1 » dans %2, puis choisissez de nouveau « À distance ».</translation>
+    </message>
 </context>
 <context>
     <name>BoardMenu</name>
