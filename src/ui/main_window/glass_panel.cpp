@@ -1,5 +1,7 @@
 #include "ui/main_window/glass_panel.h"
 
+#include "ui/window/over_board_window.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -17,8 +19,7 @@ const QColor kBorder(0x5a, 0x5a, 0x5f);
 }  // namespace
 
 GlassPanel::GlassPanel(Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {
-  setAttribute(Qt::WA_DontCreateNativeAncestors);
-  setAttribute(Qt::WA_NativeWindow);
+  makeOverBoardWindow(*this);
   QPalette light = palette();
   for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     light.setColor(role, Qt::white);
