@@ -58,5 +58,22 @@ TEST(LocalizationTest, EachLanguageGivesQtItsLayoutDirection) {
   }
 }
 
+// Directions that name a setting and a file keep both placeholders in every language, or the
+// reader is told to set nothing nowhere.
+TEST(LocalizationTest, TheCommentRoomsDirectionsAreTranslatedWithBothPlaceholders) {
+  const char* const source = "To use one, set its address as \u201c%1\u201d in %2 and choose Remote again.";
+  const char* const comment =
+      "How to configure the internet comment room's relay service: %1 is the setting's name, %2 the settings file";
+  const QStringList languages = Localization::availableLanguages();
+  for (const char* language : {"de", "fr", "ja", "ar"}) {
+    ASSERT_TRUE(languages.contains(QLatin1String(language))) << language;
+    const QString text = Localization::text(QLatin1String(language), "AudienceLiveRelay", source, comment);
+    EXPECT_NE(text, QString::fromUtf8(source)) << language << " is untranslated";
+    const QString filled = text.arg(QStringLiteral("SETTING"), QStringLiteral("/FILE"));
+    EXPECT_TRUE(filled.contains(QStringLiteral("SETTING")) && filled.contains(QStringLiteral("/FILE")))
+        << language << ": " << filled.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace lumivane

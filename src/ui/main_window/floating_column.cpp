@@ -1,5 +1,7 @@
 #include "ui/main_window/floating_column.h"
 
+#include "ui/window/over_board_window.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -56,7 +58,7 @@ void FloatingColumn::setPresent(bool present, bool animated) {
       if (content_) host_->layout()->addWidget(content_);
     }
     show();
-    raise();
+    raiseOverBoard({this});
   }
   if (!animated) {
     slide_->stop();

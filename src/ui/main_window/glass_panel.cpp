@@ -1,6 +1,7 @@
 #include "ui/main_window/glass_panel.h"
 
 #include "ui/panels/glass_palette.h"
+#include "ui/window/over_board_window.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,8 +18,7 @@ const QColor kBorder(0x5a, 0x5a, 0x5f);
 }  // namespace
 
 GlassPanel::GlassPanel(Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {
-  setAttribute(Qt::WA_DontCreateNativeAncestors);
-  setAttribute(Qt::WA_NativeWindow);
+  makeOverBoardWindow(*this);
   // Every colour of the controls on the glass comes from one palette of light text on dark
   // fills; Window is transparent, so children that fill their background let the glass through.
   setPalette(glassPalette());

@@ -6,11 +6,11 @@
 
 namespace lumivane {
 
-// A panel laid over the board. The board is a native OpenGL window, which covers plain child
-// widgets, so the panel is a native window of its own, shaped to its rounded outline by a mask.
+// A panel laid over the board, an over-board window (ui/window/over_board_window.h) shaped to its
+// rounded outline by a mask.
 // A native window cannot be translucent over GL, so the panel paints the glass itself: a blurred
 // copy of the board beneath it (its backdrop, handed in by `GlassBackdrops`) under a dark tint,
-// like smoked glass. Its children are drawn into it. Call `raise()` after showing it.
+// like smoked glass. Its children are drawn into it. Raise it with `raiseOverBoard` after showing it.
 class GlassPanel : public QWidget {
   Q_OBJECT
  public:

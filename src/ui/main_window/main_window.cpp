@@ -32,6 +32,7 @@
 #include "ui/panels/presentation.h"
 #include "ui/remote_panels/remote_panel.h"
 #include "ui/window/danmaku_board_view.h"
+#include "ui/window/over_board_window.h"
 #include "ui/window/sign_field.h"
 #include "ui/window/window_visibility_probe.h"
 
@@ -65,7 +66,7 @@ const char* const kBackToMessageStyle =
 
 void setShown(QWidget& widget, bool shown) {
   widget.setVisible(shown);
-  if (shown) widget.raise();
+  raiseOverBoard({&widget});
 }
 
 // Centres `widget` at its preferred size across the field, its top `top` below the field's.
@@ -95,6 +96,7 @@ MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow
   field_->setEditClick([this](QPointF point) { objects_.editing.begin(objects_.model, point); },
                        [this] { editMessage(); });
   setCentralWidget(field_);
+  connect(field_, &SignField::boardWindowAdded, this, &MainWindow::scheduleRaiseOverlays);
   // Unmapped without being hidden or minimised (another workspace, or a desktop that unmaps it
   // itself), the window shows nothing, so the board rests; the show, hide and state events
   // below cover the rest at once.
@@ -327,10 +329,7 @@ void MainWindow::raiseOverlays() {
   // of its own: answering those would raise them all again, and again, for ever.
   const QScopedValueRollback raising(raisingOverlays_, true);
   field_->raiseOverlays();
-  for (QWidget* overlay :
-       std::initializer_list<QWidget*>{libraryColumn_, inspectorColumn_, contentBar_, donePanel_, pausedBadge_}) {
-    if (!overlay->isHidden()) overlay->raise();
-  }
+  raiseOverBoard({libraryColumn_, inspectorColumn_, contentBar_, donePanel_, pausedBadge_});
 }
 
 void MainWindow::scheduleRaiseOverlays() {

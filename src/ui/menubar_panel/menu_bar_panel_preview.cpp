@@ -2,6 +2,7 @@
 
 #include "ui/window/chrome_paths.h"
 #include "ui/window/danmaku_board_widget.h"
+#include "ui/window/over_board_window.h"
 #include "ui/window/sign_field.h"
 #include "ui/window/window_visibility_probe.h"
 
@@ -22,31 +23,27 @@ constexpr double kCornerRadius = 6;
 constexpr int kCornerSide = 6;
 
 // One corner of the preview in the panel's background colour, with the rounded board's quarter
-// left open. The board below is a native window stacked among the top-level window's native
-// children, so each corner is a native window there too, kept over the preview's corner.
+// left open, an over-board window kept over the preview's corner.
 class PreviewCorner : public QWidget {
  public:
   PreviewCorner(Qt::Corner corner, QWidget* preview) : QWidget(preview), corner_(corner), preview_(preview) {
-    setAttribute(Qt::WA_NativeWindow);
-    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    makeOverBoardWindow(*this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(kCornerSide, kCornerSide);
   }
 
   void place() {
     if (!preview_) return;
-    QWidget* host = preview_->window();
-    if (parentWidget() != host) setParent(host);
     const int right = preview_->width() - kCornerSide;
     const int bottom = preview_->height() - kCornerSide;
     const QPoint inPreview(corner_ == Qt::TopRightCorner || corner_ == Qt::BottomRightCorner ? right : 0,
                            corner_ == Qt::BottomLeftCorner || corner_ == Qt::BottomRightCorner ? bottom : 0);
-    move(host == preview_ ? inPreview : preview_->mapTo(host, inPreview));
+    placeOverBoard(*this, *preview_, QRect(inPreview, size()));
     // Shaped as well as painted, so that the board shows through its rounded corner whatever a
     // native window's unpainted pixels hold.
     setMask(QRegion(rect()).subtracted(QRegion(roundedBoard().toFillPolygon().toPolygon())));
     setVisible(preview_->isVisible());
-    raise();
+    raiseOverBoard({this});
   }
 
  protected:
@@ -86,6 +83,12 @@ class PreviewFrame : public QWidget {
     for (const QPointer<PreviewCorner>& corner : corners_) delete corner.data();
   }
 
+  void placeCorners() {
+    for (const QPointer<PreviewCorner>& corner : corners_) {
+      if (corner) corner->place();
+    }
+  }
+
  protected:
   bool event(QEvent* event) override {
     const bool handled = QWidget::event(event);
@@ -104,12 +107,6 @@ class PreviewFrame : public QWidget {
   }
 
  private:
-  void placeCorners() {
-    for (const QPointer<PreviewCorner>& corner : corners_) {
-      if (corner) corner->place();
-    }
-  }
-
   std::vector<QPointer<PreviewCorner>> corners_;
 };
 
@@ -121,6 +118,7 @@ QWidget* makePanelBoardPreview(const MainWindowObjects& objects, QWidget* parent
   auto* field = new SignField({objects.model, objects.look, objects.fontManager, objects.transport, objects.plane,
                                objects.comments, objects.balls, objects.qr},
                               frame);
+  QObject::connect(field, &SignField::boardWindowAdded, frame, &PreviewFrame::placeCorners);
   // Zero-size and behind the field: it only watches the panel's window.
   auto* probe = new WindowVisibilityProbe(
       [field = QPointer<SignField>(field)](bool visible) {

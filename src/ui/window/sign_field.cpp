@@ -15,6 +15,7 @@
 #include "text/danmaku_font_download_manager.h"
 #include "ui/window/danmaku_board_view.h"
 #include "ui/window/danmaku_frame_stage.h"
+#include "ui/window/over_board_window.h"
 #include "ui/window/pointer_catcher.h"
 #include "ui/window/sign_field_bands.h"
 #include "ui/window/sign_field_board.h"
@@ -228,6 +229,7 @@ void SignField::syncCatcher() {
 void SignField::placeContent(QWidget& content, const DanmakuFrameFieldGeometry& geometry) {
   const DanmakuFrameLayout& layout = geometry.layout;
   std::map<QString, DanmakuBoardView*> kept;
+  bool added = false;
   for (const DanmakuFrameBandPlacement& placement : layout.bands) {
     auto found = bandViews_.find(placement.band.id);
     DanmakuBoardView* view = nullptr;
@@ -237,19 +239,22 @@ void SignField::placeContent(QWidget& content, const DanmakuFrameFieldGeometry& 
     } else {
       view = new DanmakuBoardView(&content);
       view->show();
+      added = true;
     }
     view->setGeometry(geometry.placed(placement.rect).toAlignedRect());
     kept[placement.band.id] = view;
   }
   for (auto& [id, view] : bandViews_) delete view;
   bandViews_ = std::move(kept);
+  if (added) {
+    raiseOverlays();
+    emit boardWindowAdded();
+  }
 }
 
 void SignField::raiseOverlays() {
-  for (QWidget* overlay :
-       {static_cast<QWidget*>(fullQR_.data()), static_cast<QWidget*>(cornerQR_.data()), interactionLayer_.data()}) {
-    if (overlay && !overlay->isHidden()) overlay->raise();
-  }
+  raiseOverBoard({fullQR_.data(), cornerQR_.data()});
+  if (interactionLayer_ && !interactionLayer_->isHidden()) interactionLayer_->raise();
 }
 
 void SignField::placeOverlays() {
@@ -403,6 +408,8 @@ void SignField::resizeEvent(QResizeEvent* event) {
 
 void SignField::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The board's window has just been made or shown, over whatever was shown before it.
+  raiseOverlays();
   syncPlaybackClock();
   inputsChanged();
 }

@@ -121,6 +121,11 @@ class SignField : public QWidget {
   const QUuid& commentSurfaceID() const { return commentSurfaceID_; }
   const PausableDanmakuClock& playbackClock() const { return playbackClock_; }
 
+ signals:
+  // A board of a frame band has been made: its native window stacks over every window shown
+  // before it, so the host raises its own over-board windows again. The field's are raised.
+  void boardWindowAdded();
+
  protected:
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/window/sign_field_qr_overlay.h"
 
 #include "ui/window/chrome_paths.h"
+#include "ui/window/over_board_window.h"
 
 #include <QPainter>
 
@@ -25,8 +26,7 @@ QRectF qrCornerCardRect(QSizeF fieldSize) {
 }
 
 SignFieldQROverlay::SignFieldQROverlay(Kind kind, QWidget* field) : QWidget(field), kind_(kind), field_(field) {
-  setAttribute(Qt::WA_NativeWindow);
-  setAttribute(Qt::WA_DontCreateNativeAncestors);
+  makeOverBoardWindow(*this);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();
 }
@@ -38,14 +38,17 @@ void SignFieldQROverlay::showImage(const QImage& image, QSizeF fieldSize) {
     return;
   }
   const QRectF square = kind_ == Kind::fullBoard ? qrFullImageRect(fieldSize) : qrCornerCardRect(fieldSize);
-  // The board's native window stacks among the native children of the top-level window, above
-  // any native window inside the field: the image joins it there, placed over the field.
-  QWidget* host = field_ ? field_->window() : parentWidget();
-  if (host && parentWidget() != host) setParent(host);
   const QRect rect = square.toAlignedRect();
-  setGeometry(field_ && host ? QRect(field_->mapTo(host, rect.topLeft()), rect.size()) : rect);
+  if (field_) {
+    placeOverBoard(*this, *field_, rect);
+  } else {
+    setGeometry(rect);
+  }
+  // Placed on every board frame, raised only as it appears: the host keeps its own panels over
+  // it, and restacking every frame would undo that.
+  const bool appears = isHidden();
   show();
-  raise();
+  if (appears) raiseOverBoard({this});
   update();
 }
 

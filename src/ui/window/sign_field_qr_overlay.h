@@ -15,9 +15,8 @@ QRectF qrFullImageRect(QSizeF fieldSize);
 QRectF qrCornerCardRect(QSizeF fieldSize);
 
 // A QR image over a board field, scaled without smoothing so each module stays sharp; the corner
-// card is clipped to a rounded rectangle. The board below is a native window, so the image is a
-// native window of its own, a child of the field's top-level window, to stay above it; the
-// field deletes it.
+// card is clipped to a rounded rectangle. It shows over the board as an over-board window (see
+// over_board_window.h); the field deletes it.
 class SignFieldQROverlay : public QWidget {
   Q_OBJECT
  public:

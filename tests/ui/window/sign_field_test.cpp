@@ -12,13 +12,17 @@
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
 #include "render/ball_field.h"
+#include "support/native_stacking.h"
 #include "support/temp_dir.h"
 #include "text/danmaku_font_download_manager.h"
 #include "ui/window/danmaku_board_view.h"
+#include "ui/window/danmaku_board_view_window.h"
 #include "ui/window/danmaku_frame_stage.h"
 #include "ui/window/pointer_catcher.h"
 
+#include <QGuiApplication>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +257,42 @@ TEST_F(SignFieldTest, PointerCatcherWithoutAnEditClickLeavesTheLeftButtonAlone) 
   EXPECT_GT(plane.pointerCell()->x(), 90);
   QTest::mouseRelease(&board, Qt::RightButton, {}, QPoint(30, 20));
   EXPECT_FALSE(plane.pointerIsDown());
+}
+
+// The QR image in the corner is a window of its own over the board's native window, whether it
+// was shown before the field's window showed the board or after, and it stays there when the
+// field's host restacks.
+TEST_F(SignFieldTest, TheCornerQRCardStacksOverTheBoardsWindow) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X display";
+  qr.setContent(QStringLiteral("https://example.org/menu"));
+  qr.setAsLED(false);
+  qr.setPlacement(QRPlacement::corner);
+  transport.setPaused(true);
+  for (const bool shownFirst : {true, false}) {
+    qr.setIsShowing(shownFirst);
+    SignField field({model, look, fonts, transport, plane, feed, balls, qr});
+    field.resize(600, 450);
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    qr.setIsShowing(true);
+    field.tick();
+    settle();
+
+    const QWidget& card = field.cornerQRCard();
+    ASSERT_TRUE(card.isVisible()) << shownFirst;
+    EXPECT_EQ(card.geometry(), qrCornerCardRect(QSizeF(field.size())).toAlignedRect()) << shownFirst;
+    WId boardWindow = 0;
+    for (QWindow* window : field.windowHandle()->findChildren<QWindow*>()) {
+      if (dynamic_cast<DanmakuBoardViewWindow*>(window) != nullptr) boardWindow = window->winId();
+    }
+    ASSERT_NE(boardWindow, WId(0));
+    EXPECT_TRUE(testing::stacksAbove(field.winId(), card.winId(), boardWindow)) << "shown first: " << shownFirst;
+
+    // A host raising the field's board puts its overlays back over it.
+    field.boardView().parentWidget()->raise();
+    field.raiseOverlays();
+    EXPECT_TRUE(testing::stacksAbove(field.winId(), card.winId(), boardWindow)) << "shown first: " << shownFirst;
+  }
 }
 
 }  // namespace
