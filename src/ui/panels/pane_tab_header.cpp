@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace lumivane {
@@ -34,6 +36,14 @@ PaneTabHeader::PaneTabHeader(QWidget* parent)
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setStyleSheet(QString::fromLatin1(kSegmentedStyle));
   connect(group_, &QButtonGroup::idClicked, this, &PaneTabHeader::segmentClicked);
+  // Assistive technology toggles a segment without clicking it; that choice counts as a click.
+  // A click toggles first and then reports itself, so a toggle under a press is left to it.
+  connect(group_, &QButtonGroup::idPressed, this, [this](int index) { pressedIndex_ = index; });
+  connect(group_, &QButtonGroup::idReleased, this,
+          [this] { QTimer::singleShot(0, this, [this] { pressedIndex_ = -1; }); });
+  connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    if (checked && !selecting_ && index != pressedIndex_) emit segmentClicked(index);
+  });
 }
 
 void PaneTabHeader::setTitle(const QString& title) { setAccessibleName(title); }
@@ -72,6 +82,7 @@ void PaneTabHeader::setOptions(const QStringList& titles) {
 int PaneTabHeader::selectedIndex() const { return group_->checkedId(); }
 
 void PaneTabHeader::setSelectedIndex(int index) {
+  const QScopedValueRollback selecting(selecting_, true);
   if (index >= 0 && index < count()) {
     segment(index)->setChecked(true);
     return;

@@ -39,6 +39,9 @@ class PaneTabHeader : public QWidget {
   QHBoxLayout* layout_;
   QButtonGroup* group_;
   std::vector<QToolButton*> segments_;
+  // The segment under a press that may still end in a click, which reports it itself.
+  int pressedIndex_ = -1;
+  bool selecting_ = false;
 };
 
 }  // namespace lumivane

@@ -68,21 +68,25 @@ TEST_F(MainWindowAccessibilityTest, ControlsOfTheToolbarLibraryAndInspectorArePr
   PaneState& navigation = shared().navigation;
   const struct {
     const char* name;
+    QString action;
     std::function<bool()> happened;
   } cases[] = {
-      // The library's tabs.
-      {"History", [&] { return navigation.library() == LibraryPage::recent; }},
-      {"Presets", [&] { return navigation.library() == LibraryPage::templates; }},
+      // The library's tabs: a screen reader toggles a tab, it does not click it.
+      {"History", QAccessibleActionInterface::toggleAction(),
+       [&] { return navigation.library() == LibraryPage::recent; }},
+      {"Presets", QAccessibleActionInterface::toggleAction(),
+       [&] { return navigation.library() == LibraryPage::templates; }},
       // The inspector's tabs.
-      {"LED", [&] { return navigation.format() == FormatPage::led; }},
-      {"Motion", [&] { return navigation.format() == FormatPage::motion; }},
+      {"LED", QAccessibleActionInterface::toggleAction(), [&] { return navigation.format() == FormatPage::led; }},
+      {"Motion", QAccessibleActionInterface::toggleAction(), [&] { return navigation.format() == FormatPage::motion; }},
       // The toolbar.
-      {"Show or hide the library", [&] { return !navigation.libraryVisible(); }},
-      {"Edit Message…", [&] { return shared().editing.isEditing(); }},
+      {"Show or hide the library", QAccessibleActionInterface::pressAction(),
+       [&] { return !navigation.libraryVisible(); }},
+      {"Edit Message…", QAccessibleActionInterface::pressAction(), [&] { return shared().editing.isEditing(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(pressAccessible(window(), QString::fromUtf8(c.name))) << describe(actingControls(window()));
+    ASSERT_TRUE(pressAccessible(window(), QString::fromUtf8(c.name), c.action)) << describe(actingControls(window()));
     // A press clicks the button as the pointer would, after showing it pressed for a moment.
     EXPECT_TRUE(QTest::qWaitFor(c.happened, 10000));
   }
