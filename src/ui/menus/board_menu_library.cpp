@@ -14,12 +14,11 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("BoardMenu", text); }
 
-// Each item shows a text and sends it to the board. Templates are short and shown whole;
-// messages the user wrote may be of any length.
-void addMessageItems(QMenu& menu, const QStringList& texts, const MainWindowObjects& objects, bool userMessages) {
+// Each item shows a text and sends it to the board.
+void addMessageItems(QMenu& menu, const QStringList& texts, const MainWindowObjects& objects) {
   for (const QString& text : texts) {
-    QAction* action = userMessages ? addMessageItem(menu, text) : menu.addAction(literalMenuText(text));
-    QObject::connect(action, &QAction::triggered, &menu, [objects, text] { submitMessage(objects, text); });
+    QObject::connect(menu.addAction(literalMenuText(text)), &QAction::triggered, &menu,
+                     [objects, text] { submitMessage(objects, text); });
   }
 }
 
@@ -30,17 +29,17 @@ void addLibraryMenus(QMenu& menu, const MainWindowObjects& objects) {
     QMenu* saved = addSubmenu(menu, tr("Saved"));
     for (const SavedSign& sign : objects.saved.signs()) {
       // The sign is copied: applying it changes the list the menu was built from.
-      QObject::connect(addMessageItem(*saved, sign.displayTitle()), &QAction::triggered, saved,
+      QObject::connect(saved->addAction(literalMenuText(sign.displayTitle())), &QAction::triggered, saved,
                        [objects, sign] { applySavedSign(objects, sign); });
     }
   }
 
-  addMessageItems(*addSubmenu(menu, tr("Templates")), templateMessages(), objects, false);
+  addMessageItems(*addSubmenu(menu, tr("Templates")), templateMessages(), objects);
 
   const QStringList& recentMessages = objects.recents.messages();
   if (recentMessages.isEmpty()) return;
   QMenu* recent = addSubmenu(menu, tr("Recent"));
-  addMessageItems(*recent, recentMessages, objects, true);
+  addMessageItems(*recent, recentMessages, objects);
   recent->addSeparator();
   QObject::connect(recent->addAction(tr("Clear Recent Messages")), &QAction::triggered, recent,
                    [&recents = objects.recents] { recents.clear(); });

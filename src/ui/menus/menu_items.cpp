@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFontMetrics>
 #include <QMenu>
 
 #include <utility>
@@ -12,24 +11,6 @@ namespace lumivane {
 QString literalMenuText(const QString& text) {
   QString escaped = text;
   return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-QAction* addMessageItem(QMenu& menu, const QString& message) {
-  const QFontMetrics metrics(menu.font());
-  const int width = metrics.averageCharWidth() * kMessageItemCharacters;
-  QStringList lines = message.split(QLatin1Char('\n'));
-  bool cut = false;
-  for (QString& line : lines) {
-    const QString elided = metrics.elidedText(line, Qt::ElideMiddle, width);
-    cut = cut || elided != line;
-    line = elided;
-  }
-  QAction* action = menu.addAction(literalMenuText(lines.join(QLatin1Char('\n'))));
-  // Qt's menus take an item's text for its tooltip unless one is set: the whole message then,
-  // also when nothing was cut (an item whose tooltip is its text shows none).
-  action->setToolTip(message);
-  if (cut) menu.setToolTipsVisible(true);
-  return action;
 }
 
 QMenu* addSubmenu(QMenu& menu, const QString& title) {

@@ -15,13 +15,6 @@ namespace lumivane {
 // Shown as it stands: an ampersand would otherwise mark a keyboard accelerator and vanish.
 QString literalMenuText(const QString& text);
 
-// A menu item standing for a message the user wrote, appended to `menu`: shown as it stands, each
-// line longer than kMessageItemCharacters average characters of the menu's font cut in the
-// middle (a message's start and end tell messages apart best), the whole message in the item's
-// tooltip. A menu holding such items shows tooltips.
-inline constexpr int kMessageItemCharacters = 40;
-QAction* addMessageItem(QMenu& menu, const QString& message);
-
 // A submenu item appended to `menu`; the submenu goes with its item when the menu is emptied
 // for the next rebuild (a submenu added with QMenu::addMenu would outlive every rebuild).
 QMenu* addSubmenu(QMenu& menu, const QString& title);

@@ -5,11 +5,9 @@
 #include "ui/main_window/main_window_fixture.h"
 #include "ui/menus/board_menu_destinations.h"
 #include "ui/menus/board_menu_sign_items.h"
-#include "ui/menus/menu_items.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QUndoStack>
@@ -201,48 +199,6 @@ TEST_F(BoardMenuTest, TemplateAndRecentItemsSendTheirText) {
 
   item(submenu(populated(), QStringLiteral("Recent")), QStringLiteral("Earlier"))->trigger();
   EXPECT_EQ(objects.model.message(), QStringLiteral("Earlier"));
-}
-
-TEST_F(BoardMenuTest, LongMessagesAreCutInTheMiddleWithTheWholeTextInTheirTooltip) {
-  SharedObjects& objects = shared();
-  const QString start = QStringLiteral("Welcome to the spring concert & ");
-  const QString end = QStringLiteral(" thank you for coming tonight");
-  const QString longMessage = start + QString(200, QLatin1Char('x')) + end;
-  const QString twoLongLines = QString(120, QLatin1Char('a')) + QLatin1Char('\n') + QString(120, QLatin1Char('b'));
-  objects.saved.saveCurrent(objects.model, objects.look, longMessage);
-  objects.recents.record(QStringLiteral("Short"));
-  objects.recents.record(twoLongLines);
-  objects.recents.record(longMessage);
-  QMenu& board = populated();
-
-  for (const char* title : {"Saved", "Recent"}) {
-    SCOPED_TRACE(title);
-    QMenu& menu = submenu(board, QString::fromLatin1(title));
-    const QFontMetrics metrics(menu.font());
-    const int limit = metrics.averageCharWidth() * kMessageItemCharacters;
-    QAction* first = menu.actions().front();
-    const QString shown = first->text();
-    // Its start and end stay, so messages that differ in either are told apart.
-    EXPECT_TRUE(shown.startsWith(literalMenuText(start.left(12)))) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(end)) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
-    EXPECT_LE(metrics.horizontalAdvance(shown), limit);
-    EXPECT_EQ(first->toolTip(), longMessage);
-    EXPECT_TRUE(menu.toolTipsVisible());
-    // The menu is as wide as a cut message, not as the message.
-    EXPECT_LT(menu.sizeHint().width(), limit + metrics.averageCharWidth() * 20);
-  }
-
-  QMenu& recent = submenu(board, QStringLiteral("Recent"));
-  // Each line of a message is cut on its own; a short message is shown whole.
-  const QStringList lines = recent.actions().at(1)->text().split(QLatin1Char('\n'));
-  ASSERT_EQ(lines.size(), 2);
-  EXPECT_TRUE(lines[0].startsWith(QLatin1Char('a')) && lines[0].endsWith(QLatin1Char('a')));
-  EXPECT_TRUE(lines[1].startsWith(QLatin1Char('b')) && lines[1].endsWith(QLatin1Char('b')));
-  EXPECT_EQ(recent.actions().at(2)->text(), QStringLiteral("Short"));
-  // Choosing a cut item sends the whole message.
-  recent.actions().front()->trigger();
-  EXPECT_EQ(objects.model.message(), longMessage);
 }
 
 TEST_F(BoardMenuTest, ClearingRecentMessagesTakesTheSubmenuAndItsDividerAway) {
