@@ -46,8 +46,9 @@ struct DanmakuBoardSnapshotRequest {
   DanmakuLEDFrame ledFrame = DanmakuLEDFrame::none();
 };
 
-// The configuration a board surface would hand the renderer for the request: the sign's look,
-// its effect vector at the request's time, and the neutral value everywhere else.
+// The configuration a board surface would hand the renderer for the request: the request read
+// as a sign and mapped as every board surface maps one (so a text effect shows only on a sign
+// that stands still and not under reduce motion), plus the tool's tint and stage effect.
 DanmakuBoardConfiguration boardSnapshotConfiguration(const DanmakuBoardSnapshotRequest& request);
 
 // Draws the request on `device` with a renderer of its own and waits for the picture; nothing

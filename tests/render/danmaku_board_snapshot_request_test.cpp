@@ -114,6 +114,32 @@ TEST_F(BoardSnapshotRequestTest, TheTextEffectFollowsTheTime) {
   }
 }
 
+// The tool draws a text effect where a board would: on a still sign, not on a scrolling one,
+// and not under reduce motion. At 4.7 s the blink is off, so the effect shows as a dark board.
+TEST_F(BoardSnapshotRequestTest, TheTextEffectShowsOnlyWhereABoardShowsIt) {
+  ASSERT_TRUE(kFontsPinned);
+  struct Case {
+    const char* what;
+    DanmakuPlaybackMode playback;
+    bool reduceMotion;
+    bool effectShows;
+  };
+  for (const Case& c : {Case{"still", DanmakuPlaybackMode::still, false, true},
+                        Case{"scrolling", DanmakuPlaybackMode::scrolling, false, false},
+                        Case{"still under reduce motion", DanmakuPlaybackMode::still, true, false}}) {
+    SCOPED_TRACE(c.what);
+    DanmakuBoardSnapshotRequest request = scrollingRequest();
+    request.playbackMode = c.playback;
+    request.reduceMotion = c.reduceMotion;
+    request.timeSeconds = 4.7;
+    const std::vector<int> plain = cellLevels(request);
+    request.textEffect = DanmakuTextEffect::blink;
+    const std::vector<int> blinking = cellLevels(request);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(plain != blinking, c.effectShows);
+  }
+}
+
 // A board lights its LED frame in the picture: an outline every border cell, a chase some of
 // them, and neither any cell inside the border.
 TEST_F(BoardSnapshotRequestTest, TheLEDFrameLightsTheBorderCells) {
