@@ -4,6 +4,12 @@
 #include "render/danmaku_board_sign.h"
 
 namespace lumivane {
+namespace {
+
+constexpr double kDisplayFrameInterval = 1.0 / 60;
+constexpr double kAmbientFrameInterval = 1.0 / 15;
+
+}  // namespace
 
 DanmakuBoardConfiguration signFieldBoardConfiguration(const DanmakuModel& model, const SignFieldBoardInputs& inputs) {
   DanmakuBoardSign sign = DanmakuBoardSign::of(model, inputs.presentation, inputs.materialStyle, inputs.fontSelection,
@@ -16,7 +22,6 @@ DanmakuBoardConfiguration signFieldBoardConfiguration(const DanmakuModel& model,
   surface.boardSize = inputs.contentSize;
   surface.timestamp = inputs.clockTime;
   surface.liveShaderClock = inputs.isActive && !inputs.transportPaused;
-  surface.ambientFrameInterval = inputs.pointerIsDown ? 1.0 / 60 : 1.0 / 15;
   surface.isActive = inputs.isActive;
   DanmakuBoardConfiguration configuration = danmakuBoardConfigurationFromSign(sign, surface);
   // The edited draft stands still in the font as chosen; a code filling the board shows no text.
@@ -28,6 +33,12 @@ DanmakuBoardConfiguration signFieldBoardConfiguration(const DanmakuModel& model,
     configuration.fontSelection = inputs.fontSelection;
     configuration.playbackMode = DanmakuPlaybackMode::still;
   }
+  // Moving text and the pointer's ripple run at the display's rate; the rest of the ambient
+  // motion (a lit plane, an animated LED frame, a rainbow) is smooth enough at 15 frames.
+  const bool textMoves =
+      configuration.playbackMode == DanmakuPlaybackMode::scrolling && !configuration.message.isEmpty();
+  configuration.ambientFrameInterval =
+      inputs.pointerIsDown || textMoves ? kDisplayFrameInterval : kAmbientFrameInterval;
   if (frameDark) {
     const LEDGridLayout grid = LEDGridLayout::forField(inputs.contentSize, model.ledPitch());
     configuration.ledFrameLevels.assign(static_cast<std::size_t>(grid.cellCount()), 0.0);

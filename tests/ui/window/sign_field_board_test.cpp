@@ -148,6 +148,34 @@ TEST_F(SignFieldBoardTest, AQRCodeDarkensTheLEDFrame) {
 }
 
 // The sign's mirror setting reaches the main board, which the shaders then flip.
+// Moving text is drawn at the display's rate; everything else that moves on its own is smooth
+// enough at 15 frames a second, which costs a quarter of the drawing.
+TEST_F(SignFieldBoardTest, MovingTextRunsAtTheDisplayRateAndOtherMotionAtFifteenFrames) {
+  struct Case {
+    const char* what;
+    const char* message;
+    DanmakuPlaybackMode playback;
+    bool editing;
+    bool pointerIsDown;
+    double interval;
+  };
+  for (const Case& c : {
+           Case{"scrolling text", "WELCOME", DanmakuPlaybackMode::scrolling, false, false, 1.0 / 60},
+           Case{"still text", "OPEN", DanmakuPlaybackMode::still, false, false, 1.0 / 15},
+           Case{"still text under the pointer", "OPEN", DanmakuPlaybackMode::still, false, true, 1.0 / 60},
+           Case{"an edited draft stands still", "WELCOME", DanmakuPlaybackMode::scrolling, true, false, 1.0 / 15},
+       }) {
+    SCOPED_TRACE(c.what);
+    model.submit(QString::fromUtf8(c.message));
+    model.setPlaybackMode(c.playback);
+    SignFieldBoardInputs in = inputs();
+    in.presentation = model.overlayPresentation(kNow);
+    in.editingNow = c.editing;
+    in.pointerIsDown = c.pointerIsDown;
+    EXPECT_EQ(signFieldBoardConfiguration(model, in).ambientFrameInterval, c.interval);
+  }
+}
+
 TEST_F(SignFieldBoardTest, AMirroredSignMirrorsTheBoard) {
   model.submit(QStringLiteral("MIRROR"));
   EXPECT_FALSE(signFieldBoardConfiguration(model, inputs()).isMirrored);
