@@ -3,6 +3,7 @@
 // same target, reported as a ratio; and the CPU cost of a new message (rasterise, upload the
 // text textures, rewrite the uniform block).
 
+#include "platform/allocator_tuning.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/render_pipeline.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace lumivane {
@@ -28,8 +30,10 @@ struct BoardSize {
   int height;
   double pitch;
 };
-// A full-HD display at the sign's default pitch, and a 4K display at its smallest.
-constexpr std::array kBoards = {BoardSize{1920, 1080, 10}, BoardSize{3840, 2160, 6}};
+// A full-HD display at the sign's default pitch and at a fine one, a 4K display at its smallest
+// pitch, and an 8K display at that pitch.
+constexpr std::array kBoards = {BoardSize{1920, 1080, 10}, BoardSize{1920, 1080, 4}, BoardSize{3840, 2160, 6},
+                                BoardSize{7680, 4320, 6}};
 
 const std::string kQuadVertex = R"(#version 430 core
 out vec2 uv;
@@ -109,12 +113,18 @@ struct BoardBench {
   gpu::RenderPassDescriptor pass;
 };
 
+std::string boardLabel(const BoardSize& size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height) + " pitch " +
+         std::to_string(static_cast<int>(size.pitch));
+}
+
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Each round draws one board frame and one trivial frame into the same target, so both see the
 // same machine load; the ratio of their means is the figure that carries across machines.
 void BM_BoardFrame(benchmark::State& state) {
   const BoardSize& size = kBoards[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(boardLabel(size));
   BoardBench bench(size);
   if (!bench.drawBoardFrame() || !bench.drawTrivialFrame()) {
     state.SkipWithError("the board could not be drawn");
@@ -140,10 +150,15 @@ void BM_BoardFrame(benchmark::State& state) {
   state.counters["trivial_ms"] = trivialTotal / rounds * 1e3;
   state.counters["board_per_trivial"] = boardTotal / trivialTotal;
 }
-BENCHMARK(BM_BoardFrame)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BoardFrame)
+    ->DenseRange(0, static_cast<int>(kBoards.size()) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 void BM_MessageChange(benchmark::State& state) {
   const BoardSize& size = kBoards[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(boardLabel(size));
   BoardBench bench(size);
   const DanmakuBoardConfiguration& view = bench.view;
   const std::array messages = {QStringLiteral("HELLO, LED WORLD"), QStringLiteral("GOODBYE, LED WORLD")};
@@ -158,9 +173,17 @@ void BM_MessageChange(benchmark::State& state) {
   }
   state.counters["text_px"] = bench.renderer.textSize().width() * bench.renderer.textSize().height();
 }
-BENCHMARK(BM_MessageChange)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessageChange)->DenseRange(0, static_cast<int>(kBoards.size()) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumivane
 
-BENCHMARK_MAIN();
+// The allocator is tuned as the application tunes it, so the figures are the ones it sees.
+int main(int argc, char** argv) {
+  lumivane::keepFreedMemoryForReuse();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

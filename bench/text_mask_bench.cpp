@@ -4,12 +4,11 @@
 // (the thread's layouts and glyphs are remembered); "cold" runs change the field a little every
 // time, so each request sets its text at a new size and draws every glyph afresh.
 //
-// A full-HD mask is three fresh buffers of about 3 MiB (text, emoji, identifiers). When the
-// allocator returns freed memory to the system between masks (glibc does once the top of its
-// heap passes M_TRIM_THRESHOLD), every 4 KiB of them costs a page fault again, and on virtual
-// machines those dominate: compare a run with MALLOC_TRIM_THRESHOLD_=268435456
-// MALLOC_MMAP_THRESHOLD_=67108864 in the environment.
+// A full-HD mask is three fresh buffers of about 3 MiB (text, emoji, identifiers). The bench
+// tunes the allocator as the application does (keepFreedMemoryForReuse), so freed buffers are
+// reused rather than faulted in again page by page.
 
+#include "platform/allocator_tuning.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "text/danmaku_font_selection.h"
 #include "text/danmaku_text_mask.h"
@@ -117,4 +116,12 @@ BENCHMARK(BM_LongMessageVertical1920x1080)->ArgName("cold")->Arg(0)->Arg(1)->Uni
 }  // namespace
 }  // namespace lumivane
 
-BENCHMARK_MAIN();
+// The allocator is tuned as the application tunes it, so the figures are the ones it sees.
+int main(int argc, char** argv) {
+  lumivane::keepFreedMemoryForReuse();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -3,6 +3,7 @@
 #include "app/lumivane_app.h"
 #include "app/startup_report.h"
 #include "app/windowless_remote_report.h"
+#include "platform/allocator_tuning.h"
 #include "platform/defaults.h"
 #include "platform/descriptor_limit.h"
 #include "platform/desktop/single_instance.h"
@@ -21,18 +22,12 @@
 #include <QLocale>
 #include <QTimer>
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 int main(int argc, char** argv) {
-  // A full-screen text mask needs fresh buffers of a few MiB; with glibc's default trimming each
-  // one is handed back to the system and faulted in again page by page, which costs more than
-  // drawing the text. Keep freed memory for reuse instead.
-  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-  mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+  lumivane::keepFreedMemoryForReuse();
   // The LAN remote keeps its connections well below this limit; the higher it is, the more
   // clients it serves at once.
   lumivane::raiseDescriptorLimit();
