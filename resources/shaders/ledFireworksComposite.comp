@@ -1,7 +1,10 @@
 #version 430 core
-// The fireworks lane of a stage effect. Draws, for each canvas pixel, the night sky with its
-// shells (rising as a spark, bursting by kind into a ring of sparks that spreads, droops and
-// fades), the scenery of the setting, the sky mirrored below the waterline, and the message on
+// The fireworks lane of a stage effect, in two dispatches of this kernel. The sky pass
+// (counts.z 0) lights each LED cell of the canvas's grid with the mean of four samples of the
+// night sky: its shells (rising as a spark, bursting by kind into a ring of sparks that spreads,
+// droops and fades), the scenery of the setting and the sky mirrored below the waterline. The
+// board shows one light per cell, so the shells are evaluated per cell, not per pixel. The
+// composite pass (counts.z 1) then gives each canvas pixel its cell's sky and the message on
 // top. Board scale: x runs 0...1 left to right, y 0...1 top to bottom (the waterline on it),
 // radii in canvas heights. Writes the object compositor's base textures: text ink in every
 // channel, emoji colour (premultiplied), ownership (premultiplied owned colour, owned ink in
@@ -14,7 +17,7 @@ layout(std140, binding = 0) uniform Fireworks {
   vec4 show;      // show seconds, waterline, 0, 0
   vec4 textRect;  // message rectangle as fractions of the canvas: x, y, width, height
   vec4 tint;      // message colour, 0
-  uvec4 counts;   // live shells, setting (0 river, 1 moonlit sea), 0, flashing dimmed
+  uvec4 counts;   // live shells, setting (0 river, 1 moonlit sea), pass (0 sky, 1 composite), flashing dimmed
 };
 
 struct Shell {
@@ -31,12 +34,15 @@ layout(binding = 2) uniform sampler2D messageOwnership;
 layout(rgba8, binding = 3) writeonly uniform image2D outText;
 layout(rgba8, binding = 4) writeonly uniform image2D outEmoji;
 layout(rgba16f, binding = 5) writeonly uniform image2D outOwnership;
+// One texel per LED cell: the sky's colour premultiplied in rgb, its strength in alpha.
+layout(rgba16f, binding = 6) uniform image2D skyCells;
 
 const float kPi = 3.14159265;
 const float kRiseSeconds = 0.9;
 const uint kWillow = 1u;
 const uint kFan = 2u;
 const uint kMoonlitSea = 1u;
+const uint kSkyPass = 0u;
 
 float hash(uint n) {
   n = (n ^ 61u) ^ (n >> 16);
@@ -127,16 +133,10 @@ vec4 skyAt(vec2 point, float sparkRadius, bool dimmed) {
   return sum;
 }
 
-void main() {
-  ivec2 pixel = ivec2(gl_GlobalInvocationID.xy);
-  ivec2 target = imageSize(outText);
-  if (pixel.x >= target.x || pixel.y >= target.y) return;
-  vec2 point = vec2(pixel) + 0.5;
-  bool dimmed = counts.w != 0u;
-  float pitch = max(canvas.z, 1.0);
-  float sparkRadius = max(0.6 * pitch, 1.5);
+// The light of the scene at `point` (pixels): the sky above the waterline, and below it the
+// sky mirrored, rippled and darkened by the water, with the setting's lights.
+vec4 sceneAt(vec2 point, float pitch, float sparkRadius, bool dimmed) {
   float waterline = show.y * canvas.y;
-
   vec4 light;
   if (point.y <= waterline) {
     light = skyAt(point, sparkRadius, dimmed);
@@ -158,6 +158,36 @@ void main() {
       light += vec4(vec3(1.0, 0.7, 0.3) * 0.35 * lamp, 0.35 * lamp);
     }
   }
+  return light;
+}
+
+void skyPass(ivec2 cell) {
+  ivec2 cells = imageSize(skyCells);
+  if (cell.x >= cells.x || cell.y >= cells.y) return;
+  bool dimmed = counts.w != 0u;
+  float pitch = max(canvas.z, 1.0);
+  float sparkRadius = max(0.6 * pitch, 1.5);
+  vec2 cellSize = canvas.xy / vec2(cells);
+  vec4 sum = vec4(0.0);
+  for (int s = 0; s < 4; ++s) {
+    vec2 offset = vec2(float(s & 1) + 0.5, float(s >> 1) + 0.5) * 0.5;
+    sum += sceneAt((vec2(cell) + offset) * cellSize, pitch, sparkRadius, dimmed);
+  }
+  imageStore(skyCells, cell, sum * 0.25);
+}
+
+void main() {
+  if (counts.z == kSkyPass) {
+    skyPass(ivec2(gl_GlobalInvocationID.xy));
+    return;
+  }
+  ivec2 pixel = ivec2(gl_GlobalInvocationID.xy);
+  ivec2 target = imageSize(outText);
+  if (pixel.x >= target.x || pixel.y >= target.y) return;
+  vec2 point = vec2(pixel) + 0.5;
+  ivec2 cells = imageSize(skyCells);
+  ivec2 cell = clamp(ivec2(point / (canvas.xy / vec2(cells))), ivec2(0), cells - 1);
+  vec4 light = imageLoad(skyCells, cell);
   float fireworksInk = clamp(light.w, 0.0, 1.0);
   vec3 fireworksColour = light.w > 0.0 ? light.rgb / light.w : vec3(0.0);
 

@@ -1,10 +1,13 @@
 #include "effects/led_stage_fireworks_compositor.h"
 
 #include "effects/led_fireworks_uniforms.h"
+#include "model/board/led_grid_layout.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -27,6 +30,10 @@ const char* failureText(LEDStageFireworksCompositor::Failure::Code code) {
 }
 
 bool isFinite(double value) { return std::isfinite(value); }
+
+// The kernel's two dispatches (the third word of its counts).
+constexpr std::uint32_t kSkyPass = 0;
+constexpr std::uint32_t kCompositePass = 1;
 
 }  // namespace
 
@@ -55,27 +62,43 @@ LEDStageFireworksCompositor::Output LEDStageFireworksCompositor::composite(
   if (!target) throw Failure(Failure::Code::allocation);
   target_ = std::move(target);
 
-  auto encoder = commandBuffer.makeComputeCommandEncoder();
-  if (!encoder) throw Failure(Failure::Code::encoder);
-  const LEDFireworksUniforms uniforms =
+  // The sky is lit once per LED cell of the canvas's grid, as the board shows it.
+  const LEDGridLayout grid = LEDGridLayout::forField(QSizeF(canvasWidthPixels, canvasHeightPixels), ledPitchPixels);
+  const int columns = static_cast<int>(std::max<std::int64_t>(grid.columns, 1));
+  const int rows = static_cast<int>(std::max<std::int64_t>(grid.rows, 1));
+  if (!skyCells_ || skyCells_->width() != columns || skyCells_->height() != rows) {
+    auto cells = device_->makeTexture({columns, rows, gpu::PixelFormat::rgba16Float});
+    if (!cells) throw Failure(Failure::Code::allocation);
+    skyCells_ = std::move(cells);
+  }
+
+  LEDFireworksUniforms uniforms =
       LEDFireworksUniforms::make(live, rect, tint, ledPitchPixels, dimFlashing, canvasWidthPixels, canvasHeightPixels);
   // GL cannot bind an empty array: with no shell live the kernel gets one zero record and a
   // count of 0.
   static const LEDFireworksShow::Shell kZeroShell{};
   const std::span<const LEDFireworksShow::Shell> shells =
       live.shells.empty() ? std::span(&kZeroShell, 1) : std::span(live.shells);
-  encoder->setComputePipelineState(pipeline_);
-  encoder->setTexture(std::move(text), 0);
-  encoder->setTexture(std::move(emoji), 1);
-  encoder->setTexture(std::move(ownership), 2);
-  encoder->setTexture(target_->text, 3);
-  encoder->setTexture(target_->emoji, 4);
-  encoder->setTexture(target_->ownership, 5);
-  encoder->setBytes(std::as_bytes(std::span(&uniforms, 1)), 0);
-  encoder->setBytes(std::as_bytes(shells), 1);
-  const gpu::GridDispatch groups = gpu::gridThreadgroups(width, height, pipeline_->threadgroupSize());
-  encoder->dispatchThreadgroups(groups.x, groups.y, groups.z);
-  encoder->endEncoding();
+  const auto encodePass = [&](std::uint32_t pass, int gridWidth, int gridHeight) {
+    auto encoder = commandBuffer.makeComputeCommandEncoder();
+    if (!encoder) throw Failure(Failure::Code::encoder);
+    uniforms.counts[2] = pass;
+    encoder->setComputePipelineState(pipeline_);
+    encoder->setTexture(text, 0);
+    encoder->setTexture(emoji, 1);
+    encoder->setTexture(ownership, 2);
+    encoder->setTexture(target_->text, 3);
+    encoder->setTexture(target_->emoji, 4);
+    encoder->setTexture(target_->ownership, 5);
+    encoder->setTexture(skyCells_, 6);
+    encoder->setBytes(std::as_bytes(std::span(&uniforms, 1)), 0);
+    encoder->setBytes(std::as_bytes(shells), 1);
+    const gpu::GridDispatch groups = gpu::gridThreadgroups(gridWidth, gridHeight, pipeline_->threadgroupSize());
+    encoder->dispatchThreadgroups(groups.x, groups.y, groups.z);
+    encoder->endEncoding();
+  };
+  encodePass(kSkyPass, columns, rows);
+  encodePass(kCompositePass, width, height);
   return *target_;
 }
 

@@ -14,9 +14,10 @@
 
 namespace lumivane {
 
-// The fireworks lane's compute pass: one dispatch of "ledFireworksComposite" over the canvas
-// that draws the sky, the live shells, their reflection below the waterline and the message
-// into the lane's three textures.
+// The fireworks lane's compute pass: two dispatches of "ledFireworksComposite". The first
+// lights each LED cell of the canvas's grid with the sky, the live shells and their reflection
+// below the waterline (the board shows one light per cell, so the shells are not evaluated per
+// pixel); the second draws those cells and the message into the lane's three textures.
 //
 // Main thread only (the thread of the device's context); work is only encoded, never
 // committed.
@@ -55,6 +56,8 @@ class LEDStageFireworksCompositor {
   std::shared_ptr<gpu::Device> device_;
   std::shared_ptr<gpu::ComputePipelineState> pipeline_;
   std::optional<Output> target_;
+  // One texel per LED cell: the sky's premultiplied colour and strength.
+  std::shared_ptr<gpu::Texture> skyCells_;
 };
 
 }  // namespace lumivane

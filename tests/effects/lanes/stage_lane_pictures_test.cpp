@@ -48,6 +48,23 @@ TEST_F(StageLaneTest, BuiltInFireworksLightTheMessageAndShellsAboveTheWaterline)
   EXPECT_GT(dark.maxAlpha(100, kMessageTop, 220, kMessageBottom), 200);
 }
 
+// The board shows one light per LED cell, so the sky is lit per cell: above the message every
+// 4 × 4-pixel cell of the 80 × 45 grid is one value, and the bursts still light some cells.
+TEST_F(StageLaneTest, TheSkyIsLitOncePerLEDCell) {
+  const Picture text(*draw(frameOf(LEDStageEffect::nagaoka(), nagaokaFireworksShow().busiestMoment())).text);
+  constexpr int kPitch = 4;
+  int litCells = 0;
+  for (int top = 0; top + kPitch <= kMessageTop; top += kPitch) {
+    for (int left = 0; left < kWidth; left += kPitch) {
+      const int cell = text.alpha(left, top);
+      litCells += cell > 0 ? 1 : 0;
+      for (int y = top; y < top + kPitch; ++y)
+        for (int x = left; x < left + kPitch; ++x) ASSERT_EQ(text.alpha(x, y), cell) << x << "," << y;
+    }
+  }
+  EXPECT_GT(litCells, 20);
+}
+
 TEST_F(StageLaneTest, ReducedMotionDrawsTheSameStillEveryTime) {
   for (LEDStageEffect effect : {LEDStageEffect::nagaoka(), [] {
                                   LEDStageEffect e;
