@@ -6,8 +6,8 @@ given seconds.
 
     bench/idle_bench.py build/release/bin/lumivane [seconds] [--scene NAME ...]
 
-Scenes: a still sign with the main window alone, with the inspector open, with the library
-open, with the main window unmapped and the tray panel closed or open; and, for comparison,
+Scenes: a still sign with the main window alone, with the inspector open on each of its pages
+(text, LED, motion: their option tiles preview the sign), with the library open, with the main window unmapped and the tray panel closed or open; and, for comparison,
 the first-launch sign, which scrolls.
 """
 import argparse
@@ -37,6 +37,10 @@ SCENES = {
     "scrolling": {"macInspectorVisible": False, "macLibraryVisible": False},
     "still": {"danmaku-live-v1": still_sign(), "macInspectorVisible": False, "macLibraryVisible": False},
     "still-inspector": {"danmaku-live-v1": still_sign(), "macInspectorVisible": True, "macLibraryVisible": False},
+    "still-inspector-led": {"danmaku-live-v1": still_sign(), "macInspectorVisible": True, "macFormatPage": "led",
+                            "macLibraryVisible": False},
+    "still-inspector-motion": {"danmaku-live-v1": still_sign(), "macInspectorVisible": True,
+                               "macFormatPage": "motion", "macLibraryVisible": False},
     "still-library": {"danmaku-live-v1": still_sign(), "macInspectorVisible": False, "macLibraryVisible": True},
     "still-tray-closed": {"danmaku-live-v1": still_sign(), "macInspectorVisible": False, "macLibraryVisible": False},
     "still-tray-open": {"danmaku-live-v1": still_sign(), "macInspectorVisible": False, "macLibraryVisible": False},
@@ -112,7 +116,7 @@ def main():
     try:
         for scene in arguments.scene or list(SCENES):
             percent = measure(program, display, scene, arguments.seconds)
-            print(f"{scene:18} {percent:6.1f} % of one core over {arguments.seconds:.0f} s", flush=True)
+            print(f"{scene:22} {percent:6.1f} % of one core over {arguments.seconds:.0f} s", flush=True)
     finally:
         server.terminate()
 
