@@ -92,8 +92,10 @@ class DanmakuBoardRenderer {
     std::vector<std::uint8_t> bgraBytes;
   };
 
-  // The drawable format of on-screen boards, warmed when a board view is created.
-  static constexpr gpu::PixelFormat kViewPixelFormat = gpu::PixelFormat::rgba16Float;
+  // The drawable format of on-screen boards, warmed when a board view is created: 8 bits a
+  // channel, as the window shows them and as snapshots are drawn (half floats cost a software
+  // rasteriser about a sixth more per frame and show nothing more on an 8-bit window).
+  static constexpr gpu::PixelFormat kViewPixelFormat = gpu::PixelFormat::bgra8Unorm;
   // The material drawn before any configuration names one.
   static constexpr LEDMaterialStyle kDefaultMaterialStyle = LEDMaterialStyle::component;
   // Function names in the bundle's shader library.

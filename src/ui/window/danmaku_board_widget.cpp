@@ -2,6 +2,7 @@
 
 #include "platform/gpu/gpu_error.h"
 #include "platform/gpu/shader_library.h"
+#include "render/danmaku_board_renderer.h"
 #include "ui/window/danmaku_board_view_window.h"
 #include "ui/window/qt_window_gl_context.h"
 
@@ -164,7 +165,8 @@ void DanmakuBoardWidget::synchroniseDrawableSize() {
 std::optional<gpu::RenderPassDescriptor> DanmakuBoardWidget::currentRenderPassDescriptor() {
   if (!device_ || drawableSize_.isEmpty()) return std::nullopt;
   if (!drawable_) {
-    drawable_ = device_->makeTexture({drawableSize_.width(), drawableSize_.height(), gpu::PixelFormat::rgba16Float});
+    drawable_ =
+        device_->makeTexture({drawableSize_.width(), drawableSize_.height(), DanmakuBoardRenderer::kViewPixelFormat});
     if (!drawable_) return std::nullopt;
   }
   return gpu::clearingRenderPass(drawable_, {0, 0, 0, 0});
