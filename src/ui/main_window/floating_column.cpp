@@ -23,8 +23,12 @@ FloatingColumn::FloatingColumn(Edge edge, int width, std::function<QWidget*()> m
   // Tooltips of the content are labels too and inherit these rules, but stand on their own
   // window in the tooltip palette: they keep its colours. Dialogs open over the main window
   // itself, outside the glass.
+  // Buttons that paint no face of their own (option tiles, section headers) stand on the glass
+  // itself: their palette, which their marks and focus frames are drawn in, says so too.
   host_->setStyleSheet(
       QStringLiteral("QLabel, QCheckBox, QRadioButton, QTextEdit[readOnly=\"true\"] { color: white; }"
+                     "lumivane--SignThumbnail, QAbstractButton#inspectorSectionHeader {"
+                     " color: white; background: transparent; }"
                      "QLabel[secondary=\"true\"] { color: rgba(255, 255, 255, 0.72); }"
                      "QLabel:disabled { color: rgba(255, 255, 255, 0.4); }"
                      "QToolTip { color: palette(tool-tip-text); background-color: palette(tool-tip-base);"
