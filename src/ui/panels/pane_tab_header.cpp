@@ -70,7 +70,8 @@ void PaneTabHeader::setOptions(const QStringList& titles) {
     auto* button = new QToolButton(this);
     button->setCheckable(true);
     button->setAutoRaise(false);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Each tab at least as wide as its title, whatever the language; room to spare is shared.
+    button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     group_->addButton(button, count());
     layout_->addWidget(button, 1);
