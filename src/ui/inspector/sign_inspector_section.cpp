@@ -25,6 +25,8 @@ constexpr int kMinimumGap = 8;  // between the title and the value
 class SectionHeader : public QAbstractButton {
  public:
   SectionHeader(const QString& title, QLabel*& value, QWidget* parent) : QAbstractButton(parent), title_(title) {
+    // The name lets the style sheet of what it stands on colour it: it paints no face of its own.
+    setObjectName(QStringLiteral("inspectorSectionHeader"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
     auto* layout = new QHBoxLayout(this);

@@ -1,8 +1,10 @@
 #include "ui/main_window/board_toolbar.h"
 
 #include "ui/main_window/toolbar_icons.h"
+#include "ui/panels/glass_palette.h"
 #include "ui/panels/pane_state.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -14,11 +16,16 @@ namespace {
 constexpr int kCentreGap = 16;
 constexpr int kTrailingGap = 12;
 
-// A checked pane button of the centre group stands out on the highlight colour.
+// A checked pane button of the centre group stands out on the highlight colour: the glass's
+// dark accent and its text, one pair that reads on a light toolbar and a dark one alike (a
+// desktop's own accent may be too light for white text).
 constexpr const char* kProminentProperty = "prominent";
-const char* const kStyleSheet =
-    "QToolButton[prominent=\"true\"] { background: palette(highlight); color: palette(highlighted-text);"
-    " border-radius: 6px; padding: 2px 6px; }";
+QString prominentStyle() {
+  const QPalette glass = glassPalette();
+  return QStringLiteral(
+             "QToolButton[prominent=\"true\"] { background: %1; color: %2; border-radius: 6px; padding: 2px 6px; }")
+      .arg(glass.color(QPalette::Highlight).name(), glass.color(QPalette::HighlightedText).name());
+}
 
 ToolbarSymbol paneSymbol(Pane pane) {
   switch (pane) {
@@ -72,7 +79,8 @@ BoardToolbar::BoardToolbar(PaneState& navigation, std::function<bool()> isSaved,
   setMovable(false);
   setFloatable(false);
   toggleViewAction()->setVisible(false);
-  setStyleSheet(QString::fromLatin1(kStyleSheet));
+  setStyleSheet(prominentStyle());
+  QCoreApplication::instance()->installEventFilter(this);
 
   libraryButton_ = iconButton(tr("Show or hide the library"));
   connect(libraryButton_, &QToolButton::clicked, this,
@@ -155,6 +163,22 @@ void BoardToolbar::refreshIcons() {
   libraryButton_->setIcon(toolbarIcon(ToolbarSymbol::sidebar, colour));
   editMessageButton_->setIcon(toolbarIcon(ToolbarSymbol::editMessage, colour));
   for (const Pane pane : allCases<Pane>()) paneButton(pane)->setIcon(toolbarIcon(paneSymbol(pane), colour));
+}
+
+bool BoardToolbar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+    // Under a style sheet the bar and its buttons keep the palette they were polished in: a new
+    // desktop theme reaches them only when they are polished again, the bar first.
+    QList<QWidget*> styled{this};
+    for (QToolButton* button : findChildren<QToolButton*>()) styled << button;
+    for (QWidget* widget : styled) {
+      widget->style()->unpolish(widget);
+      widget->style()->polish(widget);
+    }
+    refreshIcons();
+    refresh();
+  }
+  return QToolBar::eventFilter(watched, event);
 }
 
 void BoardToolbar::changeEvent(QEvent* event) {

@@ -33,6 +33,7 @@ class BoardToolbar : public QToolBar {
   QToolButton* paneButton(Pane pane) const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "ui/window/over_board_window.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -23,8 +24,12 @@ FloatingColumn::FloatingColumn(Edge edge, int width, std::function<QWidget*()> m
   // Tooltips of the content are labels too and inherit these rules, but stand on their own
   // window in the tooltip palette: they keep its colours. Dialogs open over the main window
   // itself, outside the glass.
+  // Buttons that paint no face of their own (option tiles, section headers) stand on the glass
+  // itself: their palette, which their marks and focus frames are drawn in, says so too.
   host_->setStyleSheet(
       QStringLiteral("QLabel, QCheckBox, QRadioButton, QTextEdit[readOnly=\"true\"] { color: white; }"
+                     "lumivane--SignThumbnail, QAbstractButton#inspectorSectionHeader {"
+                     " color: white; background: transparent; }"
                      "QLabel[secondary=\"true\"] { color: rgba(255, 255, 255, 0.72); }"
                      "QLabel:disabled { color: rgba(255, 255, 255, 0.4); }"
                      "QToolTip { color: palette(tool-tip-text); background-color: palette(tool-tip-base);"
@@ -97,12 +102,20 @@ void FloatingColumn::slideEnded() {
   }
 }
 
+bool FloatingColumn::event(QEvent* event) {
+  const bool handled = GlassPanel::event(event);
+  // The content asks for another size: a language whose words need more widens the column.
+  if (event->type() == QEvent::LayoutRequest) applyGeometry();
+  return handled;
+}
+
 void FloatingColumn::applyGeometry() {
   const bool rightToLeft = parentWidget() && parentWidget()->isRightToLeft();
   const bool atLeft = (edge_ == Edge::leading) != rightToLeft;
-  const int inX = atLeft ? field_.x() + kMargin : field_.x() + field_.width() - kMargin - width_;
-  const int offset = static_cast<int>(std::lround((1 - progress_) * (width_ + kMargin)));
-  setGeometry(atLeft ? inX - offset : inX + offset, field_.y() + kMargin, width_,
+  const int width = std::max(width_, host_->minimumSizeHint().width());
+  const int inX = atLeft ? field_.x() + kMargin : field_.x() + field_.width() - kMargin - width;
+  const int offset = static_cast<int>(std::lround((1 - progress_) * (width + kMargin)));
+  setGeometry(atLeft ? inX - offset : inX + offset, field_.y() + kMargin, width,
               std::max(0, field_.height() - 2 * kMargin));
 }
 

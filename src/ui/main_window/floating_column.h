@@ -11,8 +11,9 @@ class QVariantAnimation;
 
 namespace lumivane {
 
-// A glass column floating over the leading or trailing edge of the board field: a fixed width,
-// the field's height, 8 px clear of the field's edges. Outside the field's layout, so the board
+// A glass column floating over the leading or trailing edge of the board field: a fixed width
+// (wider only where its content cannot be narrower, as in a language of longer words), the
+// field's height, 8 px clear of the field's edges. Outside the field's layout, so the board
 // keeps its size beneath it.
 //
 // Its content is built when the column appears and dropped when it has gone. Appearing and
@@ -41,6 +42,9 @@ class FloatingColumn : public GlassPanel {
   double slideProgress() const { return progress_; }
   // What the column shows while it is present or going; none once it has gone.
   QWidget* content() const { return content_; }
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   void setProgress(double progress);

@@ -14,11 +14,12 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("BoardMenu", text); }
 
-// Each item shows a text and sends it to the board.
-void addMessageItems(QMenu& menu, const QStringList& texts, const MainWindowObjects& objects) {
+// Each item shows a text and sends it to the board. Templates are short and shown whole;
+// messages the user wrote may be of any length.
+void addMessageItems(QMenu& menu, const QStringList& texts, const MainWindowObjects& objects, bool userMessages) {
   for (const QString& text : texts) {
-    QObject::connect(menu.addAction(literalMenuText(text)), &QAction::triggered, &menu,
-                     [objects, text] { submitMessage(objects, text); });
+    QAction* action = userMessages ? addMessageItem(menu, text) : menu.addAction(literalMenuText(text));
+    QObject::connect(action, &QAction::triggered, &menu, [objects, text] { submitMessage(objects, text); });
   }
 }
 
@@ -34,12 +35,12 @@ void addLibraryMenus(QMenu& menu, const MainWindowObjects& objects) {
     }
   }
 
-  addMessageItems(*addSubmenu(menu, tr("Templates")), templateMessages(), objects);
+  addMessageItems(*addSubmenu(menu, tr("Templates")), templateMessages(), objects, false);
 
   const QStringList& recentMessages = objects.recents.messages();
   if (recentMessages.isEmpty()) return;
   QMenu* recent = addSubmenu(menu, tr("Recent"));
-  addMessageItems(*recent, recentMessages, objects);
+  addMessageItems(*recent, recentMessages, objects, true);
   recent->addSeparator();
   QObject::connect(recent->addAction(tr("Clear Recent Messages")), &QAction::triggered, recent,
                    [&recents = objects.recents] { recents.clear(); });

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QMenu>
 
 #include <utility>
@@ -11,6 +12,21 @@ namespace lumivane {
 QString literalMenuText(const QString& text) {
   QString escaped = text;
   return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QAction* addMessageItem(QMenu& menu, const QString& message) {
+  // A menu draws an item on one line: a line break would be measured and drawn as a space, so
+  // the lines stand side by side before the text is measured. (Messages hold no tabs, which would
+  // start the column of keyboard shortcuts.)
+  QString line = message;
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const QFontMetrics metrics(menu.font());
+  const QString shown = metrics.elidedText(line, Qt::ElideMiddle, metrics.averageCharWidth() * kMessageItemCharacters);
+  QAction* action = menu.addAction(literalMenuText(shown));
+  // A menu takes an item's text for its tooltip unless one is set: the whole message then.
+  action->setToolTip(message);
+  menu.setToolTipsVisible(true);
+  return action;
 }
 
 QMenu* addSubmenu(QMenu& menu, const QString& title) {

@@ -15,6 +15,13 @@ namespace lumivane {
 // Shown as it stands: an ampersand would otherwise mark a keyboard accelerator and vanish.
 QString literalMenuText(const QString& text);
 
+// A menu item standing for a message the user wrote, appended to `menu`. A menu draws each item
+// on one line, so the message's lines are shown side by side, cut in the middle (its start and
+// end tell messages apart best) to at most kMessageItemCharacters average characters of the
+// menu's font; the whole message is the item's tooltip, and the menu shows tooltips.
+inline constexpr int kMessageItemCharacters = 40;
+QAction* addMessageItem(QMenu& menu, const QString& message);
+
 // A submenu item appended to `menu`; the submenu goes with its item when the menu is emptied
 // for the next rebuild (a submenu added with QMenu::addMenu would outlive every rebuild).
 QMenu* addSubmenu(QMenu& menu, const QString& title);

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace lumivane {
@@ -59,8 +60,9 @@ SettingsWindow::SettingsWindow(DanmakuModel& model, SignLook& look, Accessibilit
   form_->addRow(reduceMotionLabel, reduceMotion_);
   form_->addRow(increaseContrastLabel, increaseContrast_);
   form_->addRow(dimFlashingLightsLabel, dimFlashingLights_);
-  // The form is exactly this wide, its padding inside; its height follows the rows shown.
-  setFixedWidth(kFormWidth);
+  // The form keeps one width whatever rows it shows, its padding inside: kFormWidth, or what
+  // every row (all shown now) needs in this language. Its height follows the rows shown.
+  setFixedWidth(std::max(kFormWidth, form_->sizeHint().width()));
 
   connect(overlay_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;

@@ -20,6 +20,7 @@ class SignLook;
 class SettingsWindow : public QWidget {
   Q_OBJECT
  public:
+  // The form's width where its rows fit in it; a language whose labels need more widens it.
   static constexpr int kFormWidth = 320;
 
   SettingsWindow(DanmakuModel& model, SignLook& look, AccessibilitySettings& accessibility, QWidget* parent = nullptr);

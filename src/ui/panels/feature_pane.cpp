@@ -5,9 +5,12 @@
 namespace lumivane {
 namespace {
 
+// Buttons on the dark glass: a light veil over it and the glass's light text, whatever the
+// desktop's theme gives buttons.
 constexpr const char* kGlassButtons = R"(
 QPushButton {
   background: rgba(255, 255, 255, 0.16);
+  color: white;
   border: 1px solid rgba(255, 255, 255, 0.32);
   border-radius: 8px;
   padding: 4px 12px;

@@ -1,5 +1,7 @@
 #include "ui/panels/pane_tab_header.h"
 
+#include "ui/panels/glass_palette.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QScopedValueRollback>
@@ -10,21 +12,30 @@
 namespace lumivane {
 namespace {
 
-// A rounded group of segments with the checked one highlighted, in the palette's colours.
-constexpr const char* kSegmentedStyle = R"(
+// A rounded group of segments with the checked one highlighted. Tabs stand on the dark glass,
+// so their fills and text come from the glass's one palette: a style sheet would otherwise take
+// them from the desktop's, whose light accent does not carry white text.
+QString segmentedStyle() {
+  const QPalette glass = glassPalette();
+  const auto colour = [&glass](QPalette::ColorRole role) { return glass.color(role).name(QColor::HexArgb); };
+  return QStringLiteral(R"(
 QToolButton {
-  border: 1px solid palette(mid);
+  border: 1px solid %1;
   border-left-width: 0px;
-  background: palette(button);
-  color: palette(button-text);
+  background: %2;
+  color: %3;
   padding: 4px 8px;
 }
 QToolButton[segment="first"] { border-left-width: 1px; border-top-left-radius: 7px; border-bottom-left-radius: 7px; }
 QToolButton[segment="last"] { border-top-right-radius: 7px; border-bottom-right-radius: 7px; }
 QToolButton[segment="only"] { border-left-width: 1px; border-radius: 7px; }
-QToolButton:checked { background: palette(highlight); color: palette(highlighted-text); }
-QToolButton:disabled { color: palette(mid); }
-)";
+QToolButton:checked { background: %4; color: %5; }
+QToolButton:disabled { color: %6; }
+)")
+      .arg(colour(QPalette::Mid), colour(QPalette::Button), colour(QPalette::ButtonText), colour(QPalette::Highlight),
+           colour(QPalette::HighlightedText),
+           glass.color(QPalette::Disabled, QPalette::ButtonText).name(QColor::HexArgb));
+}
 
 }  // namespace
 
@@ -34,7 +45,7 @@ PaneTabHeader::PaneTabHeader(QWidget* parent)
   layout_->setSpacing(0);
   group_->setExclusive(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  setStyleSheet(QString::fromLatin1(kSegmentedStyle));
+  setStyleSheet(segmentedStyle());
   connect(group_, &QButtonGroup::idClicked, this, &PaneTabHeader::segmentClicked);
   // Assistive technology toggles a segment without clicking it; that choice counts as a click.
   // A click toggles first and then reports itself, so a toggle under a press is left to it.
@@ -59,7 +70,8 @@ void PaneTabHeader::setOptions(const QStringList& titles) {
     auto* button = new QToolButton(this);
     button->setCheckable(true);
     button->setAutoRaise(false);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Each tab at least as wide as its title, whatever the language; room to spare is shared.
+    button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     group_->addButton(button, count());
     layout_->addWidget(button, 1);

@@ -1,5 +1,7 @@
 #include "main_window_fixture.h"
 
+#include "support/installed_translation.h"
+
 #include "ui/main_window/board_toolbar.h"
 #include "ui/main_window/floating_column.h"
 #include "ui/panels/feature_pane.h"
@@ -46,6 +48,15 @@ class MainWindowColumnsTest : public testing::MainWindowTest {
     QWidget* content = navigation->tabs()->content();
     if (auto* pane = qobject_cast<FeaturePane*>(content)) return pane->panel();
     return content;
+  }
+
+  // Whether every widget `widget` lies in holds the whole of it.
+  static bool shownWhole(const QWidget& widget) {
+    for (const QWidget* outer = widget.parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+      if (!outer->rect().contains(QRect(widget.mapTo(outer, QPoint(0, 0)), widget.size()))) return false;
+      if (outer->isWindow()) break;
+    }
+    return true;
   }
 
   static bool gone(const QPointer<QWidget>& widget) {
@@ -251,6 +262,41 @@ TEST_F(MainWindowColumnsTest, TheBoardFieldFollowsTheAccessibilitySwitches) {
   expectBoard(DanmakuTextEffect::blink, true);
   shared().accessibility.setDimFlashingLights(false);
   expectBoard(DanmakuTextEffect::blink, false);
+}
+
+TEST_F(MainWindowColumnsTest, EveryTabShowsItsWholeTitleInALongerLanguage) {
+  for (const char* language : {"de", "fr"}) {
+    SCOPED_TRACE(language);
+    const testing::InstalledTranslation translation(language);
+    QStringList titles;
+    shared().accessibility.setReduceMotion(true);
+    showActive();
+    shared().navigation.setLibraryVisible(true);
+    shared().navigation.setInspectorVisible(true);
+    for (const LibraryPage page : {LibraryPage::saved, LibraryPage::recent, LibraryPage::templates}) {
+      shared().navigation.setLibrary(page);
+      for (const Pane pane : allCases<Pane>()) {
+        SCOPED_TRACE(rawValue(pane));
+        shared().navigation.setPage(pane);
+        QCoreApplication::processEvents();
+        for (const PaneTabHeader* header : window().findChildren<PaneTabHeader*>()) {
+          if (!header->isVisibleTo(&window())) continue;
+          for (int index = 0; index < header->count(); ++index) {
+            const QToolButton* tab = header->segment(index);
+            titles << tab->text();
+            // As wide as its text asks, and not cut by anything it lies in.
+            EXPECT_GE(tab->width(), tab->sizeHint().width()) << tab->text().toStdString();
+            EXPECT_TRUE(shownWhole(*tab)) << tab->text().toStdString();
+          }
+        }
+      }
+    }
+    EXPECT_TRUE(titles.contains(QCoreApplication::translate("lumivane::SignLibrary", "Saved")))
+        << titles.join(u',').toStdString();
+    EXPECT_FALSE(titles.contains(QStringLiteral("Saved")));
+    // The next language builds the window afresh.
+    destroyWindow();
+  }
 }
 
 }  // namespace

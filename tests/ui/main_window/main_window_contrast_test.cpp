@@ -47,7 +47,7 @@ class MainWindowContrastTest : public testing::MainWindowTest {
 
 // Disabled while it fails: the inspector's option tiles ("Size", "Color" and their choices) draw
 // white text on Qt's light button face, and two push buttons black on mid grey.
-TEST_F(MainWindowContrastTest, DISABLED_EveryTextCanBeReadOnEveryPageDialogAndTooltip) {
+TEST_F(MainWindowContrastTest, EveryTextCanBeReadOnEveryPageDialogAndTooltip) {
   shared().accessibility.setReduceMotion(true);
   shared().saved.saveCurrent(shared().model, shared().look, QStringLiteral("Saved sign"));
   shared().recents.record(QStringLiteral("A recent message"));

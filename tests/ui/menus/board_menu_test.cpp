@@ -5,9 +5,11 @@
 #include "ui/main_window/main_window_fixture.h"
 #include "ui/menus/board_menu_destinations.h"
 #include "ui/menus/board_menu_sign_items.h"
+#include "ui/menus/menu_items.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QUndoStack>
@@ -199,6 +201,55 @@ TEST_F(BoardMenuTest, TemplateAndRecentItemsSendTheirText) {
 
   item(submenu(populated(), QStringLiteral("Recent")), QStringLiteral("Earlier"))->trigger();
   EXPECT_EQ(objects.model.message(), QStringLiteral("Earlier"));
+}
+
+TEST_F(BoardMenuTest, LongRecentMessagesKeepTheMenuNarrowAndAreSentWhole) {
+  struct Case {
+    const char* name;
+    QString message;
+  };
+  const QString latin =
+      QStringLiteral("Rock & Roll night ") + QString(200, QLatin1Char('x')) + QStringLiteral(" thank you for coming");
+  const std::vector<Case> cases = {
+      {"Latin", latin},
+      {"lines", QString(120, QLatin1Char('a')) + QLatin1Char('\n') + QString(120, QLatin1Char('b'))},
+      {"CJK", QString(30, QChar(0x6B22)) + QString(30, QChar(0x8FCE)) + QString(30, QChar(0x5149)) +
+                  QString(30, QChar(0x4E34))},
+      {"Arabic", QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 ").repeated(15).trimmed()},
+  };
+  SharedObjects& objects = shared();
+  objects.recents.record(QStringLiteral("Short"));
+  for (const Case& c : cases) objects.recents.record(c.message);
+
+  QMenu& recent = submenu(populated(), QStringLiteral("Recent"));
+  const QFontMetrics metrics(recent.font());
+  // What the style adds around an item's text: its margins, check and icon columns.
+  QMenu plain;
+  plain.addAction(QStringLiteral("Short"));
+  const int chrome = plain.sizeHint().width() - metrics.horizontalAdvance(QStringLiteral("Short"));
+  const int limit = metrics.averageCharWidth() * kMessageItemCharacters + chrome;
+  EXPECT_LE(recent.sizeHint().width(), limit);
+  EXPECT_TRUE(recent.toolTipsVisible());
+
+  // Newest first: the cases in reverse order, then "Short".
+  const QList<QAction*> actions = recent.actions();
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    const Case& c = cases[cases.size() - 1 - index];
+    SCOPED_TRACE(c.name);
+    QAction* action = actions.at(static_cast<qsizetype>(index));
+    EXPECT_TRUE(action->text().contains(QChar(0x2026))) << action->text().toStdString();
+    EXPECT_FALSE(action->text().contains(QLatin1Char('\n')));
+    EXPECT_EQ(action->toolTip(), c.message);
+    action->trigger();
+    EXPECT_EQ(objects.model.message(), c.message);
+  }
+  // Its start and end stay, so messages that differ in either are told apart; an ampersand is
+  // no mnemonic.
+  const QString shownLatin = actions.at(static_cast<qsizetype>(cases.size()) - 1)->text();
+  EXPECT_TRUE(shownLatin.startsWith(QStringLiteral("Rock && Roll"))) << shownLatin.toStdString();
+  EXPECT_TRUE(shownLatin.endsWith(QStringLiteral("for coming"))) << shownLatin.toStdString();
+  // A short message is shown whole.
+  EXPECT_EQ(actions.at(static_cast<qsizetype>(cases.size()))->text(), QStringLiteral("Short"));
 }
 
 TEST_F(BoardMenuTest, ClearingRecentMessagesTakesTheSubmenuAndItsDividerAway) {

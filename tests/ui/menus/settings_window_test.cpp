@@ -1,5 +1,6 @@
 #include "ui/menus/settings_window.h"
 
+#include "support/installed_translation.h"
 #include "support/widget_contrast.h"
 #include "ui/main_window/main_window_fixture.h"
 
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QTest>
 
 #include <QApplication>
 
@@ -65,6 +67,35 @@ TEST_F(SettingsWindowTest, FormIsExactlyItsWidthWhateverItShows) {
   for (const DynamicOverlayKind kind : {DynamicOverlayKind::clock, DynamicOverlayKind::none}) {
     shared->model.setOverlayKind(kind);
     EXPECT_EQ(window->width(), SettingsWindow::kFormWidth);
+  }
+}
+
+TEST_F(SettingsWindowTest, EveryRowShowsItsWholeTextInALongerLanguage) {
+  shared->model.setOverlayKind(DynamicOverlayKind::clock);  // every row shows
+  for (const char* language : {"de", "fr"}) {
+    SCOPED_TRACE(language);
+    const testing::InstalledTranslation translation(language);
+    SettingsWindow translated(shared->model, shared->look, shared->accessibility);
+    translated.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&translated));
+    QFormLayout& form = translated.form();
+    ASSERT_EQ(form.rowCount(), 6);
+    EXPECT_NE(qobject_cast<QLabel*>(form.itemAt(0, QFormLayout::LabelRole)->widget())->text(), "Overlay");
+    for (int row = 0; row < form.rowCount(); ++row) {
+      for (const QFormLayout::ItemRole role : {QFormLayout::LabelRole, QFormLayout::FieldRole}) {
+        const QWidget* widget = form.itemAt(row, role)->widget();
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const std::string text =
+            label != nullptr ? label->text().toStdString() : widget->accessibleName().toStdString();
+        EXPECT_GE(widget->width(), widget->sizeHint().width()) << text;
+        EXPECT_TRUE(translated.rect().contains(widget->geometry())) << text;
+      }
+    }
+    // Its width does not follow the rows shown.
+    const int width = translated.width();
+    shared->model.setOverlayKind(DynamicOverlayKind::none);
+    EXPECT_EQ(translated.width(), width);
+    shared->model.setOverlayKind(DynamicOverlayKind::clock);
   }
 }
 
