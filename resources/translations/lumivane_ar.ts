@@ -1412,6 +1412,34 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MenuBar</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>Menu title</comment>
+        <translation>اللوحة</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>نافذة</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MenuBarPanel</name>
     <message>
         <source>Open Lumivane</source>

@@ -1416,6 +1416,34 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MenuBar</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>Menu title</comment>
+        <translation>Tafel</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MenuBarPanel</name>
     <message>
         <source>Open Lumivane</source>

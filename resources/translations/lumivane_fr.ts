@@ -1412,6 +1412,34 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MenuBar</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>Menu title</comment>
+        <translation>Panneau</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MenuBarPanel</name>
     <message>
         <source>Open Lumivane</source>

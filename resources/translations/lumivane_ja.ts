@@ -1412,6 +1412,34 @@
     </message>
 </context>
 <context>
+    <name>lumivane::MenuBar</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>Menu title</comment>
+        <translation>ボード</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウインドウ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+</context>
+<context>
     <name>lumivane::MenuBarPanel</name>
     <message>
         <source>Open Lumivane</source>

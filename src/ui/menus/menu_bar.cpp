@@ -15,6 +15,10 @@
 namespace lumivane {
 namespace {
 
+QString text(const char* source, const char* comment = nullptr) {
+  return QCoreApplication::translate("lumivane::MenuBar", source, comment);
+}
+
 // A menu of the bar, filled now and again each time it is about to show.
 QMenu* addRebuiltMenu(QMenuBar& bar, const QString& title, std::function<void(QMenu&)> populate) {
   QMenu* menu = bar.addMenu(title);
@@ -28,10 +32,6 @@ QMenu* addRebuiltMenu(QMenuBar& bar, const QString& title, std::function<void(QM
 void installMenuBar(QMainWindow& window, const MainWindowObjects& objects, const MenuServices& services,
                     AppCommands& commands, QUndoStack& undoStack) {
   auto* bar = new QMenuBar(&window);
-  const auto text = [](const char* source, const char* comment = nullptr) {
-    return QCoreApplication::translate("lumivane::MenuBar", source, comment);
-  };
-
   addRebuiltMenu(*bar, text("Lumivane"), [&commands](QMenu& menu) { populateApplicationMenu(menu, commands); });
   new EditMenu(*bar->addMenu(text("Edit")), undoStack);
   addRebuiltMenu(*bar, text("View"),

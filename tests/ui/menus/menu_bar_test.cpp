@@ -6,6 +6,8 @@
 #include "ui/menus/app_commands.h"
 #include "ui/menus/settings_window.h"
 
+#include "support/installed_translation.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -156,6 +158,23 @@ TEST_F(MenuBarTest, MenusStandInTheBarInOrder) {
   QStringList titles;
   for (QAction* action : window->menuBar()->actions()) titles << action->text();
   EXPECT_EQ(titles, (QStringList{"Lumivane", "Edit", "View", "Board", "Window", "Help"}));
+}
+
+// The titles are in the desktop's language, as every item under them is.
+TEST_F(MenuBarTest, MenuTitlesAreTranslated) {
+  struct Case {
+    const char* language;
+    QStringList titles;
+  };
+  for (const Case& c : {Case{"de", {"Lumivane", "Bearbeiten", "Darstellung", "Tafel", "Fenster", "Hilfe"}},
+                        Case{"ja", {"Lumivane", "編集", "表示", "ボード", "ウインドウ", "ヘルプ"}}}) {
+    SCOPED_TRACE(c.language);
+    const testing::InstalledTranslation translation(c.language);
+    install();
+    QStringList titles;
+    for (QAction* action : window->menuBar()->actions()) titles << action->text();
+    EXPECT_EQ(titles, c.titles);
+  }
 }
 
 TEST_F(MenuBarTest, EachMenuListsItsItemsInOrderWithTheirShortcutsAndDividers) {
