@@ -10,6 +10,7 @@
 
 #include "platform/allocator_tuning.h"
 #include "platform/fonts/pinned_fonts.h"
+#include "text/cell_fitted_text_mask.h"
 #include "text/danmaku_font_selection.h"
 #include "text/danmaku_text_mask.h"
 
@@ -112,6 +113,36 @@ void BM_LongMessageVertical1920x1080(benchmark::State& state) {
   reportMaskSize(state, mask);
 }
 BENCHMARK(BM_LongMessageVertical1920x1080)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A short still message on a board of 4-point cells whose nominal line is `lineCells` cells tall
+// (the counters give the mask drawn, borders included), drawn
+// fitted to the cells (hinted at one pixel per cell, then enlarged) or as a fine mask at one
+// pixel per point: the two paths on either side of TextCellGrid::kFittedBelowLineCells. Cold
+// runs nudge the field, so every request sets and draws its glyphs afresh.
+void BM_ShortMessageOnCells(benchmark::State& state) {
+  requirePinnedFonts(state);
+  const double lineCells = static_cast<double>(state.range(0));
+  const bool fitted = state.range(1) != 0;
+  const bool cold = state.range(2) != 0;
+  constexpr double kCell = 4;
+  // A 120-point field's line is 26 points per unit of text scale.
+  const QSizeF field(1200, 120);
+  const double textScale = lineCells * kCell / 26.0;
+  const TextCellGrid grid{QSizeF(kCell, kCell), fitted ? TextCellGrid::kFittedBelowLineCells + 100 : 0};
+  std::optional<DanmakuTextMask> mask;
+  double nudge = 0;
+  for (auto _ : state) {
+    if (cold) nudge += 0.001;
+    mask = rasterizeFittedToCells(QStringLiteral("Open 24/7"), true, DanmakuFontSelection::systemHeavy(), false, {},
+                                  QSizeF(field.width(), field.height() + nudge), textScale, 1, grid);
+    benchmark::DoNotOptimize(mask);
+  }
+  reportMaskSize(state, mask);
+}
+BENCHMARK(BM_ShortMessageOnCells)
+    ->ArgNames({"lineCells", "fitted", "cold"})
+    ->ArgsProduct({{8, 12, 14, 16, 18, 20, 24}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lumivane
