@@ -23,6 +23,9 @@ constexpr std::size_t kMaxRememberedLayouts = 1024;
 constexpr double kFixed26Dot6 = 64.0;
 // Coverage below this (of 255) is a grid-fitted glyph's faint fringe, which never lights a cell.
 constexpr int kFaintCoverage = 8;
+// Blank columns between the words of a grid-fitted line, per pixel of the face's ascent: about
+// half a capital's height.
+constexpr double kWordGapPerAscent = 0.37;
 
 struct Character {
   qsizetype start = 0;
@@ -256,22 +259,31 @@ class LayoutBuilder {
       auto found = glyphImages(layout_.faces[face], GlyphRendering::antialiased, requests);
       for (std::size_t k = 0; k < members.size(); ++k) images[members[k]] = std::move(found[k]);
     }
+    // Words stand further apart than letters, about half a capital's height, or a reader
+    // (and an OCR engine) runs them together.
+    const int wordGap = std::max(3, static_cast<int>(std::lround(kWordGapPerAscent * layout_.faces.front().ascent)));
     double shift = 0;
     std::optional<int> lastInkedColumn;
+    bool spaceSinceInk = false;
     for (std::size_t i = 0; i < count; ++i) {
       TextLayout::Glyph& glyph = layout_.glyphs[firstGlyph + i];
       // Whole pixels, kerning included: hinted outlines stay on the grid.
       glyph.origin.setX(std::round(glyph.origin.x() + shift));
       // Marks move with their base; blank glyphs and glyphs set otherwise push nothing.
       const auto columns = extras[i].keptApart ? inkedColumns(images[i].get()) : std::nullopt;
-      if (!columns) continue;
+      if (!columns) {
+        if (glyph.cluster < layout_.text.size() && layout_.text.at(glyph.cluster).isSpace()) spaceSinceInk = true;
+        continue;
+      }
       const int originPixel = static_cast<int>(std::lround(glyph.origin.x()));
-      if (lastInkedColumn && originPixel + columns->first < *lastInkedColumn + 2) {
-        const int push = *lastInkedColumn + 2 - (originPixel + columns->first);
+      const int blankColumns = spaceSinceInk ? wordGap : 1;
+      if (lastInkedColumn && originPixel + columns->first < *lastInkedColumn + 1 + blankColumns) {
+        const int push = *lastInkedColumn + 1 + blankColumns - (originPixel + columns->first);
         shift += push;
         glyph.origin.setX(glyph.origin.x() + push);
       }
       lastInkedColumn = static_cast<int>(std::lround(glyph.origin.x())) + columns->second;
+      spaceSinceInk = false;
     }
     return shift;
   }

@@ -98,20 +98,16 @@ const std::map<std::pair<int, QString>, const char*> kKnownMisreadings{
     // two cells, and the board's rule decides the half-covered cells one by one.
     {{7, QStringLiteral("Open 24/7")}, "\"Open 2dst\": the 4's open corner and the slash fill in"},
     {{7, QStringLiteral("Gate B5")}, "\"Gata BS\": the e's aperture closes; the 5 loses its corner"},
-    {{7, QStringLiteral("Sale 50%")}, "\"Sala5O0%\": the e closes; the word space is 2 cells"},
+    {{7, QStringLiteral("Sale 50%")}, "\"Sala5O0%\": the e closes, the 0 reads as O and the words run together"},
     {{7, QStringLiteral("Coffee")}, "\"Coffea\": the last e closes"},
     {{7, QStringLiteral("Room 108")}, "\"Roomi104@\": the 1's flag reads as a dot, the 8 fills"},
     {{7, QStringLiteral("Back at 6:45")}, "\"Back at 6:35\": the 4's diagonal breaks"},
-    {{7, QStringLiteral("Wi-Fi free")}, "\"Wi-Fitfrae\": the e closes; the word space is 2 cells"},
-    {{7, QStringLiteral("Jump, kids!")}, "\"Jump, kide!\": the s's terminals close it"},
-    // 8 to 10 rows: letters whole, but B and 5 lose the corners that tell them from 8, 6 and S,
-    // and the hinted word space is hardly wider than the blank column between letters.
+    {{7, QStringLiteral("Wi-Fi free")}, "\"Wi-Fitfrae\": the e closes, the word gap reads as a t"},
+    // 8 to 10 rows: letters whole, but B and 5 lose the corners that tell them from 8, 6 and S.
     {{8, QStringLiteral("Gate B5")}, "\"Gate 65\": the B's upper left corner is cut"},
-    {{8, QStringLiteral("Room 108")}, "\"Roomi0g\": the word space is lost, the 1 reads as i"},
-    {{8, QStringLiteral("Back at 6:45")}, "\"Back at6:45\": the word space is 2 cells"},
-    {{8, QStringLiteral("Wi-Fi free")}, "\"Wi-Fifree\": the word space is 2 cells"},
+    {{8, QStringLiteral("Wi-Fi free")}, "\"Wi-Fifree\": the reader joins the words across their gap"},
     {{9, QStringLiteral("Gate B5")}, "\"Gate BS\": the 5's top left corner is rounded off"},
-    {{9, QStringLiteral("Wi-Fi free")}, "\"Wi-Fifree\": the word space is 2 cells"},
+    {{9, QStringLiteral("Wi-Fi free")}, "\"Wi-Fifree\": the reader joins the words across their gap"},
     {{10, QStringLiteral("Gate B5")}, "\"Gate 85\": the B's corners are rounded off"},
     {{10, QStringLiteral("Jump, kids!")}, "\"Jurnp, kids!\": the m's middle arch breaks from its stem"},
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <vector>
 
@@ -126,6 +128,41 @@ TEST_F(TextLayoutTest, GridFittedLettersStandOnWholePixelsAColumnApart) {
     if (inkedColumns[x] && (x == 0 || !inkedColumns[x - 1])) ++runs;
   }
   EXPECT_EQ(runs, 6);
+}
+
+// Words of a grid-fitted line stand well apart, about half a capital's height, so that they do
+// not run together when every pixel is a lamp.
+TEST_F(TextLayoutTest, GridFittedWordsStandFurtherApartThanLetters) {
+  const auto layout = layOutText(QStringLiteral("Wi-Fi free"), DanmakuFontSelection::systemHeavy().font(11), true);
+  ASSERT_TRUE(layout->valid);
+  auto bitmap = TextBitmap::make(static_cast<std::int64_t>(layout->usedRect.width()) + 8, 40);
+  ASSERT_TRUE(bitmap);
+  bitmap->drawLayout(*layout, QPointF(2, 2), TextForeground::white);
+  std::vector<bool> inked(static_cast<std::size_t>(bitmap->width()), false);
+  for (int x = 0; x < bitmap->width(); ++x) {
+    for (int y = 0; y < bitmap->height(); ++y) {
+      if (testing::alphaAt(bitmap->bytes(), QSize(bitmap->width(), bitmap->height()), x, y) >= 8) {
+        inked[static_cast<std::size_t>(x)] = true;
+      }
+    }
+  }
+  // The blank runs between inked columns, left to right.
+  std::vector<int> gaps;
+  int blank = -1;
+  for (const bool column : inked) {
+    if (column) {
+      if (blank > 0) gaps.push_back(blank);
+      blank = 0;
+    } else if (blank >= 0) {
+      ++blank;
+    }
+  }
+  ASSERT_FALSE(gaps.empty());
+  const int widest = *std::max_element(gaps.begin(), gaps.end());
+  // The board's heavy face at 11 pixels has an ascent of 11: the word gap is at least 4 columns
+  // (its own space leaves 3), and only the one word gap is that wide.
+  EXPECT_GE(widest, 4);
+  EXPECT_EQ(std::count_if(gaps.begin(), gaps.end(), [](int gap) { return gap >= 4; }), 1);
 }
 
 TEST_F(TextLayoutTest, BidirectionalLinesStandInVisualOrder) {
