@@ -1,48 +1,63 @@
 #include "platform/desktop/accessibility_announcement.h"
 
 #include <QAccessible>
-#include <QAccessibleEvent>
-#include <QLabel>
-#include <QPointer>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QWidget>
 
 namespace lumivane {
 namespace {
 
-const QString kAnnouncementLabelName = QStringLiteral("lumivane-announcement");
+const QString kElementName = QStringLiteral("lumivane-announcement");
 
-// Qt 6.4 has no announcement event, so the words become the name of a label that then raises
-// an alert, which screen readers speak whatever has the focus.
-QLabel* announcementLabel(QWidget* window) {
-  if (window == nullptr) {
-    // Never shown, and kept until the process ends: deleting a widget after the application
-    // object is gone is not allowed, and the window system's side goes with the application.
-    static QPointer<QLabel> detached;
-    if (detached.isNull()) {
-      detached = new QLabel;
-      detached->setObjectName(kAnnouncementLabelName);
-    }
-    return detached;
+bool isAnnouncementElement(const QObject* object) {
+  return object != nullptr && object->isWidgetType() && object->objectName() == kElementName;
+}
+
+// Seen by assistive technology as a notification named by its words.
+class AnnouncementElement : public QAccessibleWidget {
+ public:
+  explicit AnnouncementElement(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return widget()->accessibleName();
+    return QAccessibleWidget::text(kind);
   }
-  auto* label = window->findChild<QLabel*>(kAnnouncementLabelName, Qt::FindDirectChildrenOnly);
-  if (label != nullptr) return label;
-  label = new QLabel(window);
-  label->setObjectName(kAnnouncementLabelName);
-  // Zero-size and outside any layout: it holds the words for assistive technology only.
-  label->setGeometry(0, 0, 0, 0);
-  label->show();
-  return label;
+};
+
+QAccessibleInterface* announcementFactory(const QString&, QObject* object) {
+  if (!isAnnouncementElement(object)) return nullptr;
+  return new AnnouncementElement(static_cast<QWidget*>(object));
+}
+
+QWidget* announcementElement(QWidget& window) {
+  auto* element = window.findChild<QWidget*>(kElementName, Qt::FindDirectChildrenOnly);
+  if (element != nullptr) return element;
+  static const bool installed = [] {
+    QAccessible::installFactory(announcementFactory);
+    return true;
+  }();
+  (void)installed;
+  element = new QWidget(&window);
+  element->setObjectName(kElementName);
+  element->setFocusPolicy(Qt::NoFocus);
+  element->setAttribute(Qt::WA_TransparentForMouseEvents);
+  element->setGeometry(0, 0, 0, 0);
+  return element;
 }
 
 }  // namespace
 
 void announceForAccessibility(QWidget* window, const QString& text) {
-  QLabel* label = announcementLabel(window);
-  label->setText(text);
-  // Raises the name change itself.
-  label->setAccessibleName(text);
-  QAccessibleEvent alert(label, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+  // An open popup (the tray panel) holds the keyboard before any window.
+  QWidget* shown = window != nullptr && window->isVisible() ? window : QApplication::activePopupWidget();
+  if (shown == nullptr) shown = QApplication::activeWindow();
+  if (shown == nullptr) return;
+  QWidget* element = announcementElement(*shown);
+  // Each appearance is one announcement.
+  element->hide();
+  element->setAccessibleName(text);
+  element->show();
 }
 
 }  // namespace lumivane

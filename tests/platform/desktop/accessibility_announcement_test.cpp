@@ -1,59 +1,71 @@
 #include "platform/desktop/accessibility_announcement.h"
 
+#include "support/accessible_announcements.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QEvent>
+#include <QObject>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace lumivane {
 namespace {
 
-// What a screen reader is told is the label's accessible name (the alert itself only reaches a
-// platform with assistive technology running, which tests do not have).
-const QString kLabelName = QStringLiteral("lumivane-announcement");
+using testing::isShowingNotification;
+using testing::showingAnnouncements;
 
-std::vector<QLabel*> announcementLabels(const QWidget& window) {
-  const QList<QLabel*> labels = window.findChildren<QLabel*>(kLabelName);
-  return {labels.begin(), labels.end()};
-}
+// The words of each notification as it appears: what a screen reader speaks.
+class AppearingAnnouncements : public QObject {
+ public:
+  AppearingAnnouncements() { qApp->installEventFilter(this); }
+  ~AppearingAnnouncements() override { qApp->removeEventFilter(this); }
+  QStringList spoken;
 
-std::vector<QLabel*> detachedAnnouncementLabels() {
-  std::vector<QLabel*> labels;
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* label = qobject_cast<QLabel*>(widget);
-    if (label != nullptr && label->objectName() == kLabelName) labels.push_back(label);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (isShowingNotification(widget))
+        spoken << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    }
+    return false;
   }
-  return labels;
+};
+
+TEST(AccessibilityAnnouncementTest, EachAnnouncementAppearsInTheShownWindowWithoutTakingSpaceOrFocus) {
+  QWidget window;
+  window.resize(200, 100);
+  window.show();
+  AppearingAnnouncements appearing;
+  announceForAccessibility(&window, QStringLiteral("Paused"));
+  announceForAccessibility(&window, QStringLiteral("Resumed"));
+  // The same words again are spoken again.
+  announceForAccessibility(&window, QStringLiteral("Resumed"));
+
+  EXPECT_EQ(appearing.spoken,
+            (QStringList{QStringLiteral("Paused"), QStringLiteral("Resumed"), QStringLiteral("Resumed")}));
+  EXPECT_EQ(showingAnnouncements(), QStringList{QStringLiteral("Resumed")});
+  for (QWidget* child : window.findChildren<QWidget*>()) {
+    if (!isShowingNotification(child)) continue;
+    EXPECT_TRUE(child->size().isEmpty());
+    EXPECT_EQ(child->focusPolicy(), Qt::NoFocus);
+  }
+  EXPECT_EQ(window.focusWidget(), nullptr);
 }
 
-TEST(AccessibilityAnnouncementTest, EachWindowsOneLabelCarriesItsLastWords) {
-  QWidget first;
-  QWidget second;
-  first.show();
-  announceForAccessibility(&first, QStringLiteral("Paused"));
-  announceForAccessibility(&second, QStringLiteral("Paused"));
-  announceForAccessibility(&first, QStringLiteral("Resumed"));
-
-  const std::vector<QLabel*> firstLabels = announcementLabels(first);
-  ASSERT_EQ(firstLabels.size(), 1U);
-  EXPECT_EQ(firstLabels[0]->text(), QStringLiteral("Resumed"));
-  EXPECT_EQ(firstLabels[0]->accessibleName(), QStringLiteral("Resumed"));
-  // Present for assistive technology, yet nothing on screen.
-  EXPECT_TRUE(firstLabels[0]->isVisible());
-  EXPECT_TRUE(firstLabels[0]->size().isEmpty());
-
-  const std::vector<QLabel*> secondLabels = announcementLabels(second);
-  ASSERT_EQ(secondLabels.size(), 1U);
-  EXPECT_EQ(secondLabels[0]->accessibleName(), QStringLiteral("Paused"));
-}
-
-TEST(AccessibilityAnnouncementTest, WithoutAWindowOneHiddenLabelIsReused) {
+TEST(AccessibilityAnnouncementTest, AWindowNotShownLendsTheActiveWindowElseNothingIsAnnounced) {
+  QWidget hidden;
+  announceForAccessibility(&hidden, QStringLiteral("Paused"));
   announceForAccessibility(nullptr, QStringLiteral("Paused"));
-  announceForAccessibility(nullptr, QStringLiteral("Resumed"));
+  EXPECT_TRUE(showingAnnouncements().isEmpty());
 
-  const std::vector<QLabel*> labels = detachedAnnouncementLabels();
-  ASSERT_EQ(labels.size(), 1U);
-  EXPECT_EQ(labels[0]->accessibleName(), QStringLiteral("Resumed"));
-  EXPECT_FALSE(labels[0]->isVisible());
+  QWidget active;
+  active.show();
+  QApplication::setActiveWindow(&active);
+  announceForAccessibility(&hidden, QStringLiteral("Resumed"));
+  EXPECT_EQ(showingAnnouncements(), QStringList{QStringLiteral("Resumed")});
+  EXPECT_TRUE(hidden.findChildren<QWidget*>().isEmpty());
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include "ui/menubar_panel/panel_timer_row.h"
 #include "ui/panels/pane_switch.h"
 
+#include "support/accessible_announcements.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,18 +23,6 @@
 
 namespace lumivane {
 namespace {
-
-// The words last announced to screen readers without a main window ("" for none); `clear`
-// forgets them first.
-QString windowlessAnnouncement(bool clear = false) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* words = qobject_cast<QLabel*>(widget);
-    if (words == nullptr || words->objectName() != QLatin1String("lumivane-announcement")) continue;
-    if (clear) words->clear();
-    return words->text();
-  }
-  return {};
-}
 
 class MenuBarPanelControlsTest : public testing::TempDirTest {
  protected:
@@ -212,13 +201,16 @@ TEST_F(MenuBarPanelControlsTest, TwoLineTemplateIsSentWhole) {
 }
 
 TEST_F(MenuBarPanelControlsTest, PausedSwitchFlipsTheTransport) {
-  build();
-  windowlessAnnouncement(true);
+  // Shown and active, so that an announcement would have somewhere to go.
+  QWidget& shown = build();
+  shown.show();
+  QApplication::setActiveWindow(&shown);
   QCheckBox& box = *child<PaneSwitch>("panelPaused").box();
   box.click();
   EXPECT_TRUE(shared->transport.isPaused());
   EXPECT_TRUE(box.isChecked());
-  EXPECT_EQ(windowlessAnnouncement(), "");
+  // The switch itself shows the new state: nothing is announced over it.
+  EXPECT_TRUE(testing::showingAnnouncements().isEmpty());
   // Resumed elsewhere, the switch shows it, and its next change resumes.
   shared->transport.setPaused(false);
   EXPECT_FALSE(box.isChecked());

@@ -7,10 +7,11 @@
 #include "ui/menus/board_menu_sign_items.h"
 #include "ui/menus/menu_items.h"
 
+#include "support/accessible_announcements.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QMenu>
 #include <QUndoStack>
 #include <QWidget>
@@ -389,19 +390,16 @@ TEST_F(BoardMenuTest, StopAndClearEachLeaveTheOtherAlone) {
 
 TEST_F(BoardMenuTest, PauseAndResumeFlipTheTransportAndAnnounceIt) {
   SharedObjects& objects = shared();
+  QWidget active;
+  active.show();
+  QApplication::setActiveWindow(&active);
   trigger(QStringLiteral("Pause"));
   EXPECT_TRUE(objects.transport.isPaused());
   trigger(QStringLiteral("Resume"));
   EXPECT_FALSE(objects.transport.isPaused());
 
-  // Without a main window the words still go to the process's announcement label.
-  const auto labels = QApplication::allWidgets();
-  const bool announced = std::any_of(labels.begin(), labels.end(), [](QWidget* widget) {
-    auto* label = qobject_cast<QLabel*>(widget);
-    return label != nullptr && label->objectName() == QStringLiteral("lumivane-announcement") &&
-           label->text() == QStringLiteral("Resumed");
-  });
-  EXPECT_TRUE(announced);
+  // Without a main window the words go to the window the user is in.
+  EXPECT_EQ(testing::showingAnnouncements(), QStringList{QStringLiteral("Resumed")});
 }
 
 }  // namespace
