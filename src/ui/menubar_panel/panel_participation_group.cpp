@@ -6,6 +6,7 @@
 #include "ui/menubar_panel/panel_icon.h"
 #include "ui/menus/board_menu_destination_addresses.h"
 #include "ui/menus/menu_items.h"
+#include "ui/panels/disclosure_arrow.h"
 #include "ui/remote_panels/remote_qr_code.h"
 
 #include <QCheckBox>
@@ -92,7 +93,7 @@ QWidget* makePanelParticipationGroup(const MainWindowObjects& objects, const Men
   header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   header->setAutoRaise(true);
   header->setCheckable(true);
-  header->setArrowType(Qt::RightArrow);
+  showDisclosureArrow(*header, false);
   groupLayout->addWidget(header);
 
   auto* content = new QWidget;
@@ -174,7 +175,7 @@ QWidget* makePanelParticipationGroup(const MainWindowObjects& objects, const Men
     refresh();
   });
   QObject::connect(header, &QToolButton::toggled, header, [header, content, refresh](bool expanded) {
-    header->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
+    showDisclosureArrow(*header, expanded);
     if (expanded) refresh();
     content->setVisible(expanded);
   });

@@ -5,6 +5,7 @@
 #include "remote/lan_base_url.h"
 #include "remote/sign_server.h"
 #include "ui/inspector/surfaces_panel_parts.h"
+#include "ui/panels/disclosure_arrow.h"
 #include "ui/panels/pane_switch.h"
 #include "ui/remote_panels/lan_connection_status.h"
 #include "ui/remote_panels/password_status_label.h"
@@ -77,7 +78,7 @@ RemoteControlPanel::RemoteControlPanel(SignServer& server, QWidget* parent) : QW
 
   const bool expanded = server_.defaults().boolean(QString::fromLatin1(kPreviewExpandedKey)).value_or(false);
   previewToggle_->setChecked(expanded);
-  previewToggle_->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
+  showDisclosureArrow(*previewToggle_, expanded);
   previewCode_->setVisible(expanded);
   connect(previewToggle_, &QToolButton::toggled, this, &RemoteControlPanel::setPreviewExpanded);
 
@@ -94,7 +95,7 @@ void RemoteControlPanel::refresh() {
 
 void RemoteControlPanel::setPreviewExpanded(bool expanded) {
   server_.defaults().set(QString::fromLatin1(kPreviewExpandedKey), expanded);
-  previewToggle_->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
+  showDisclosureArrow(*previewToggle_, expanded);
   previewCode_->setVisible(expanded);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/remote_panels/remote_qr_code.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,25 @@ TEST_F(MenuBarPanelRemoteTest, GroupStartsCollapsedEveryTimeItIsBuilt) {
 
   panel();
   EXPECT_FALSE(shown("participationContent"));
+}
+
+TEST_F(MenuBarPanelRemoteTest, TheClosedGroupsArrowPointsAlongTheReadingDirection) {
+  const struct {
+    Qt::LayoutDirection direction;
+    Qt::ArrowType closed;
+  } cases[] = {{Qt::LeftToRight, Qt::RightArrow}, {Qt::RightToLeft, Qt::LeftArrow}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.direction == Qt::RightToLeft ? "right to left" : "left to right");
+    QApplication::setLayoutDirection(c.direction);
+    panel();
+    QToolButton& header = child<QToolButton>("participationHeader");
+    EXPECT_EQ(header.arrowType(), c.closed);
+    expand();
+    EXPECT_EQ(header.arrowType(), Qt::DownArrow);
+    expand();
+    EXPECT_EQ(header.arrowType(), c.closed);
+  }
+  QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(MenuBarPanelRemoteTest, ContentFollowsAdminControlsAndComments) {
