@@ -23,25 +23,15 @@ using testing::pressAccessible;
 class MainWindowAccessibilityTest : public testing::MainWindowTest {};
 
 TEST_F(MainWindowAccessibilityTest, EveryControlOnEveryPageHasAName) {
-  shared().accessibility.setReduceMotion(true);
   shared().saved.saveCurrent(shared().model, shared().look, QStringLiteral("Saved sign"));
   shared().recents.record(QStringLiteral("A recent message"));
-  showActive();
-  shared().navigation.setLibraryVisible(true);
-  shared().navigation.setInspectorVisible(true);
-  for (const LibraryPage page : {LibraryPage::saved, LibraryPage::recent, LibraryPage::templates}) {
-    shared().navigation.setLibrary(page);
-    for (const Pane pane : allCases<Pane>()) {
-      SCOPED_TRACE(rawValue(pane));
-      shared().navigation.setPage(pane);
-      QCoreApplication::processEvents();
-      std::vector<testing::AccessibleControl> nameless;
-      for (const auto& control : actingControls(window())) {
-        if (control.name.trimmed().isEmpty()) nameless.push_back(control);
-      }
-      EXPECT_TRUE(nameless.empty()) << describe(nameless);
+  visitEveryPage([this] {
+    std::vector<testing::AccessibleControl> nameless;
+    for (const auto& control : actingControls(window())) {
+      if (control.name.trimmed().isEmpty()) nameless.push_back(control);
     }
-  }
+    EXPECT_TRUE(nameless.empty()) << describe(nameless);
+  });
 }
 
 TEST_F(MainWindowAccessibilityTest, TheBoardIsAButtonThatBeginsAnEdit) {

@@ -269,28 +269,18 @@ TEST_F(MainWindowColumnsTest, EveryTabShowsItsWholeTitleInALongerLanguage) {
     SCOPED_TRACE(language);
     const testing::InstalledTranslation translation(language);
     QStringList titles;
-    shared().accessibility.setReduceMotion(true);
-    showActive();
-    shared().navigation.setLibraryVisible(true);
-    shared().navigation.setInspectorVisible(true);
-    for (const LibraryPage page : {LibraryPage::saved, LibraryPage::recent, LibraryPage::templates}) {
-      shared().navigation.setLibrary(page);
-      for (const Pane pane : allCases<Pane>()) {
-        SCOPED_TRACE(rawValue(pane));
-        shared().navigation.setPage(pane);
-        QCoreApplication::processEvents();
-        for (const PaneTabHeader* header : window().findChildren<PaneTabHeader*>()) {
-          if (!header->isVisibleTo(&window())) continue;
-          for (int index = 0; index < header->count(); ++index) {
-            const QToolButton* tab = header->segment(index);
-            titles << tab->text();
-            // As wide as its text asks, and not cut by anything it lies in.
-            EXPECT_GE(tab->width(), tab->sizeHint().width()) << tab->text().toStdString();
-            EXPECT_TRUE(shownWhole(*tab)) << tab->text().toStdString();
-          }
+    visitEveryPage([&] {
+      for (const PaneTabHeader* header : window().findChildren<PaneTabHeader*>()) {
+        if (!header->isVisibleTo(&window())) continue;
+        for (int index = 0; index < header->count(); ++index) {
+          const QToolButton* tab = header->segment(index);
+          titles << tab->text();
+          // As wide as its text asks, and not cut by anything it lies in.
+          EXPECT_GE(tab->width(), tab->sizeHint().width()) << tab->text().toStdString();
+          EXPECT_TRUE(shownWhole(*tab)) << tab->text().toStdString();
         }
       }
-    }
+    });
     EXPECT_TRUE(titles.contains(QCoreApplication::translate("lumivane::SignLibrary", "Saved")))
         << titles.join(u',').toStdString();
     EXPECT_FALSE(titles.contains(QStringLiteral("Saved")));

@@ -48,27 +48,17 @@ class MainWindowContrastTest : public testing::MainWindowTest {
 // Disabled while it fails: the inspector's option tiles ("Size", "Color" and their choices) draw
 // white text on Qt's light button face, and two push buttons black on mid grey.
 TEST_F(MainWindowContrastTest, EveryTextCanBeReadOnEveryPageDialogAndTooltip) {
-  shared().accessibility.setReduceMotion(true);
   shared().saved.saveCurrent(shared().model, shared().look, QStringLiteral("Saved sign"));
   shared().recents.record(QStringLiteral("A recent message"));
-  showActive();
-  shared().navigation.setLibraryVisible(true);
-  shared().navigation.setInspectorVisible(true);
 
   for (const auto& theme : testing::desktopThemes()) {
     SCOPED_TRACE(theme.name);
     QApplication::setPalette(theme.palette);
 
-    for (const LibraryPage page : {LibraryPage::saved, LibraryPage::recent, LibraryPage::templates}) {
-      shared().navigation.setLibrary(page);
-      for (const Pane pane : allCases<Pane>()) {
-        SCOPED_TRACE(rawValue(pane));
-        shared().navigation.setPage(pane);
-        QCoreApplication::processEvents();
-        const auto findings = lowContrastText(window());
-        EXPECT_TRUE(findings.empty()) << testing::describe(findings);
-      }
-    }
+    visitEveryPage([this] {
+      const auto findings = lowContrastText(window());
+      EXPECT_TRUE(findings.empty()) << testing::describe(findings);
+    });
 
     // A confirmation asked from the library's glass column.
     shared().navigation.setLibrary(LibraryPage::recent);

@@ -135,6 +135,25 @@ class MainWindowTest : public TempDirTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
   }
 
+  // Shows the window active with both side columns open and still tiles, then calls `visit`
+  // on every pair of library page and inspector page, each laid out.
+  template <class Visit>
+  void visitEveryPage(Visit visit) {
+    shared().accessibility.setReduceMotion(true);
+    showActive();
+    shared().navigation.setLibraryVisible(true);
+    shared().navigation.setInspectorVisible(true);
+    for (const LibraryPage page : {LibraryPage::saved, LibraryPage::recent, LibraryPage::templates}) {
+      shared().navigation.setLibrary(page);
+      for (const Pane pane : allCases<Pane>()) {
+        SCOPED_TRACE(rawValue(pane));
+        shared().navigation.setPage(pane);
+        QCoreApplication::processEvents();
+        visit();
+      }
+    }
+  }
+
   std::unique_ptr<Defaults> defaults;
   QStringList announcements;
 
