@@ -1,8 +1,9 @@
-// The LAN server's request text functions and form decoder on any bytes: they never crash and
+// The LAN server's request parser, request text functions and form decoder on any bytes: they never crash and
 // agree with each other.
 #include "fuzz_support.h"
 #include "remote/form_encoding.h"
 #include "remote/http_request_text.h"
+#include "remote/lan_request.h"
 
 #include <QStringDecoder>
 
@@ -18,10 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   QStringDecoder decoder(QStringDecoder::Utf8);
   const QString text = decoder(bytes);
-  (void)headerValue(text, QStringLiteral("Accept-Language"));
-  (void)isCrossSiteRequest(text);
-  if (const auto password = basicAuthPassword(text)) {
-    if (!constantTimeEquals(*password, *password)) fuzz::finding("a password differs from itself");
+  if (const auto request = parseLANRequest(text)) {
+    if (request->method.isEmpty() || request->path.isEmpty()) fuzz::finding("a request without method or target");
+    if (!text.contains(request->body)) fuzz::finding("a body that is not in the text");
+    (void)request->header(QStringLiteral("Accept-Language"));
+    (void)request->isCrossSite();
+    if (const auto password = request->basicAuthPassword()) {
+      if (!constantTimeEquals(*password, *password)) fuzz::finding("a password differs from itself");
+    }
   }
   if (constantTimeEquals(text, text + QLatin1Char('x'))) fuzz::finding("a prefix equals the longer text");
 

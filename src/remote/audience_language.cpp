@@ -60,10 +60,9 @@ std::optional<QString> queryLocalization(const std::optional<QString>& requested
   return match;
 }
 
-std::optional<QString> acceptLanguageLocalization(const QString& head) {
-  const QString header = headerValue(head, QStringLiteral("Accept-Language")).value_or(QString());
+std::optional<QString> acceptLanguageLocalization(const QString& acceptLanguage) {
   QStringList tags;
-  for (const QString& piece : header.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+  for (const QString& piece : acceptLanguage.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     const QStringList segments = piece.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (segments.isEmpty()) continue;
     const QString tag = trimmedOfSpacesAndTabs(segments.front());
@@ -77,9 +76,11 @@ QString applicationLocalization() {
   return preferredLocalization(bundleLocalizations(), QLocale().uiLanguages()).value_or(QStringLiteral("en"));
 }
 
-QString pageLocalization(const QString& head, const std::optional<QString>& queryLanguage) {
+QString pageLocalization(const std::optional<QString>& acceptLanguage, const std::optional<QString>& queryLanguage) {
   if (auto language = queryLocalization(queryLanguage)) return *language;
-  if (auto language = acceptLanguageLocalization(head)) return *language;
+  if (acceptLanguage) {
+    if (auto language = acceptLanguageLocalization(*acceptLanguage)) return *language;
+  }
   return applicationLocalization();
 }
 

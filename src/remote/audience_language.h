@@ -32,17 +32,17 @@ const std::vector<LanguageChoice>& languageChoices();
 // Also judges the "lang" field of a native comment post before it goes into the redirect.
 std::optional<QString> queryLocalization(const std::optional<QString>& requested);
 
-// The best bundle localisation for the Accept-Language header of `head`, taking its tags in
+// The best bundle localisation for an Accept-Language header's value, taking its tags in
 // header order (quality values are not read; "*" and empty tags are skipped).
-std::optional<QString> acceptLanguageLocalization(const QString& head);
+std::optional<QString> acceptLanguageLocalization(const QString& acceptLanguage);
 
 // The language the application runs in, as a bundle localisation ("en" when none fits): the
 // remote control page's language and the audience page's fallback.
 QString applicationLocalization();
 
-// The audience page's language for one request: the query's, else the header's, else the
-// application's.
-QString pageLocalization(const QString& head, const std::optional<QString>& queryLanguage);
+// The audience page's language for one request: the query's, else the Accept-Language header's,
+// else the application's.
+QString pageLocalization(const std::optional<QString>& acceptLanguage, const std::optional<QString>& queryLanguage);
 
 // Whether `language` is written right to left.
 bool isRightToLeft(const QString& language);

@@ -84,9 +84,9 @@ QString footerHTML(const PageTextSource& texts) {
 
 }  // namespace
 
-QString audiencePageHTML(const QString& head, const std::optional<QString>& queryLanguage,
+QString audiencePageHTML(const std::optional<QString>& acceptLanguage, const std::optional<QString>& queryLanguage,
                          const AudienceCommentFeed* feed, const QString& iconURI) {
-  const QString language = pageLocalization(head, queryLanguage);
+  const QString language = pageLocalization(acceptLanguage, queryLanguage);
   const PageTextSource texts = PageTextSource::inLanguage(language);
 
   QString html = pageDocumentStart(language, isRightToLeft(language), QStringLiteral("Lumivane"));

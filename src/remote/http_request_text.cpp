@@ -50,45 +50,6 @@ bool isRequestComplete(const QByteArray& received) {
   return static_cast<std::int64_t>(bodyBytes) >= *length;
 }
 
-std::optional<QString> headerValue(const QString& head, const QString& name) {
-  const QString prefix = name.toLower() + QLatin1Char(':');
-  for (const QString& line : head.split(QStringLiteral("\r\n"))) {
-    if (line.toLower().startsWith(prefix)) return trimmedOfSpacesAndTabs(line.mid(name.size() + 1));
-  }
-  return std::nullopt;
-}
-
-bool isCrossSiteRequest(const QString& head) {
-  if (const auto site = headerValue(head, QStringLiteral("sec-fetch-site"))) {
-    if (*site != QLatin1String("same-origin") && *site != QLatin1String("none")) return true;
-  }
-  const auto origin = headerValue(head, QStringLiteral("origin"));
-  if (!origin) return false;
-  const auto host = headerValue(head, QStringLiteral("host"));
-  if (!host) return false;
-  return *origin != QStringLiteral("http://") + *host;
-}
-
-std::optional<QString> basicAuthPassword(const QString& head) {
-  const auto authorization = headerValue(head, QStringLiteral("authorization"));
-  if (!authorization || authorization->size() < 7) return std::nullopt;
-  if (authorization->left(6).toLower() != QLatin1String("basic ")) return std::nullopt;
-  QByteArray alphabetOnly;
-  for (const QChar c : authorization->mid(6)) {
-    const char16_t u = c.unicode();
-    const bool inAlphabet = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') ||
-                            u == u'+' || u == u'/' || u == u'=';
-    if (inAlphabet) alphabetOnly.append(static_cast<char>(u));
-  }
-  const auto decoded = QByteArray::fromBase64Encoding(alphabetOnly, QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded) return std::nullopt;
-  const auto text = strictUtf8(*decoded);
-  if (!text) return std::nullopt;
-  const qsizetype colon = text->indexOf(QLatin1Char(':'));
-  if (colon < 0) return std::nullopt;
-  return text->mid(colon + 1);
-}
-
 bool constantTimeEquals(const QString& a, const QString& b) {
   const QByteArray left = a.toUtf8();
   const QByteArray right = b.toUtf8();

@@ -8,8 +8,9 @@
 
 namespace lumivane {
 
-// What the LAN server reads from the raw text of one HTTP request. Pure functions: none keeps
-// state and none fails; every problem gives an absent or false result.
+// What the LAN server reads from the raw bytes of one HTTP request while it arrives (the parsed
+// request is `LANRequest`). Pure functions: none keeps state and none fails; every problem
+// gives an absent or false result.
 
 // The declared body length once the head (up to the first blank line) has arrived: the last
 // "Content-Length:" line, read as a signed decimal integer (0 when it is not one, or when the
@@ -19,18 +20,6 @@ std::optional<std::int64_t> requestContentLength(const QByteArray& received);
 // Whether the head and the declared body have arrived. A request without Content-Length is
 // complete at its blank line; a negative length counts as satisfied.
 bool isRequestComplete(const QByteArray& received);
-
-// The value of the first line of `head` (the request line included) whose lower-cased form
-// begins with the lower-cased `name` and ":", trimmed of spaces and tabs.
-std::optional<QString> headerValue(const QString& head, const QString& name);
-
-// Whether a form post must be refused as coming from another site: a Sec-Fetch-Site other than
-// "same-origin" or "none", or else an Origin that differs from "http://" + Host.
-bool isCrossSiteRequest(const QString& head);
-
-// The password of a Basic Authorization header (everything after the first ":" of the decoded
-// text; the user name is ignored).
-std::optional<QString> basicAuthPassword(const QString& head);
 
 // The text without spaces and tabs at either end (HTTP's optional white space; line breaks and
 // other white space stay).

@@ -7,6 +7,7 @@
 #include "remote/board_png_cache.h"
 #include "remote/lan_connection_state.h"
 #include "remote/lan_host_check.h"
+#include "remote/lan_request.h"
 #include "remote/lan_response.h"
 #include "remote/request_limits.h"
 
@@ -97,13 +98,14 @@ class SignServer : public ObservableObject {
   void answer(TcpRequestListener& listener, std::uint64_t connection, const QByteArray& bytes, bool tooLarge,
               const QHostAddress& peer);
   const LocalHostNames& hostNames(double now);
-  LANResponse route(const QString& method, const QString& path, const QString& query, const QString& head,
-                    const QString& body, double now);
+  // The answer to a request that the policy of `handleRequest` let through.
+  LANResponse route(const LANRequest& request, double now);
   LANResponse commentPost(const QString& body, double now);
-  LANResponse boardPicture(const QString& head, double now);
+  LANResponse boardPicture(const LANRequest& request, double now);
   // The two pages, built anew for each request from the current models.
   QString remotePageHTML() const;
-  QString audiencePageHTML(const QString& head, const std::optional<QString>& queryLanguage) const;
+  QString audiencePageHTML(const std::optional<QString>& acceptLanguage,
+                           const std::optional<QString>& queryLanguage) const;
 
   Defaults& defaults_;
   std::unique_ptr<SecretStore> secrets_;

@@ -21,8 +21,9 @@ QString SignServer::remotePageHTML() const {
   return lumivane::remotePageHTML(sources);
 }
 
-QString SignServer::audiencePageHTML(const QString& head, const std::optional<QString>& queryLanguage) const {
-  return lumivane::audiencePageHTML(head, queryLanguage, feed.data(), applicationIconDataURI());
+QString SignServer::audiencePageHTML(const std::optional<QString>& acceptLanguage,
+                                     const std::optional<QString>& queryLanguage) const {
+  return lumivane::audiencePageHTML(acceptLanguage, queryLanguage, feed.data(), applicationIconDataURI());
 }
 
 }  // namespace lumivane

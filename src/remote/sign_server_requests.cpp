@@ -9,6 +9,7 @@
 #include "remote/http_request_text.h"
 #include "remote/lan_base_url.h"
 #include "remote/lan_peer_address.h"
+#include "remote/lan_request.h"
 #include "remote/remote_options.h"
 
 #include "remote/sign_server.h"
@@ -52,23 +53,15 @@ const LocalHostNames& SignServer::hostNames(double now) {
   return hostNames_;
 }
 
-LANResponse SignServer::handleRequest(const QString& request, const QHostAddress& peer) {
+LANResponse SignServer::handleRequest(const QString& text, const QHostAddress& peer) {
   if (!isLANPeerAddress(peer))
     return LANResponse::plainText("403 Forbidden", "only clients on this network are served");
 
-  const QString blankLine = QStringLiteral("\r\n\r\n");
-  const qsizetype headEnd = request.indexOf(blankLine);
-  const QString head = headEnd < 0 ? request : request.left(headEnd);
-  const QString body = headEnd < 0 ? QString() : request.mid(headEnd + blankLine.size());
-
-  const QString requestLine = head.left(head.indexOf(QStringLiteral("\r\n")));
-  const QStringList words = requestLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  if (words.size() < 2) return LANResponse::plainText("400 Bad Request");
-  const QString& method = words[0];
-  const QString& target = words[1];
-  const qsizetype question = target.indexOf(QLatin1Char('?'));
-  const QString path = question < 0 ? target : target.left(question);
-  const QString query = question < 0 ? QString() : target.mid(question + 1);
+  const std::optional<LANRequest> parsed = parseLANRequest(text);
+  if (!parsed) return LANResponse::plainText("400 Bad Request");
+  const LANRequest& request = *parsed;
+  const QString& method = request.method;
+  const QString& path = request.path;
 
   const bool isGet = method == QLatin1String("GET");
   const bool isPost = method == QLatin1String("POST");
@@ -93,7 +86,7 @@ LANResponse SignServer::handleRequest(const QString& request, const QHostAddress
   // A page elsewhere may resolve a name of its own to this machine and post to the sign from
   // the visitor's browser; only requests addressed to this machine are served.
   const quint16 port = listeningPort_ != 0 ? listeningPort_ : static_cast<quint16>(kLANRemotePort);
-  const auto host = headerValue(head, QStringLiteral("host"));
+  const auto host = request.header(QStringLiteral("host"));
   if (!host || !isHostOfThisMachine(*host, port, hostNames(now))) {
     return LANResponse::plainText("403 Forbidden", "request for another host refused");
   }
@@ -104,7 +97,7 @@ LANResponse SignServer::handleRequest(const QString& request, const QHostAddress
     if (stored.failed) return LANResponse::plainText("503 Service Unavailable", "password unavailable");
     const QString password = stored.value.value_or(QString());
     if (!password.isEmpty()) {
-      const auto given = basicAuthPassword(head);
+      const auto given = request.basicAuthPassword();
       if (!given || !constantTimeEquals(*given, password)) {
         return {"401 Unauthorized",
                 {{"WWW-Authenticate", "Basic realm=\"Lumivane\", charset=\"UTF-8\""},
@@ -114,22 +107,24 @@ LANResponse SignServer::handleRequest(const QString& request, const QHostAddress
     }
   }
 
-  if (isPost && isCrossSiteRequest(head)) return LANResponse::plainText("403 Forbidden", "cross-site post refused");
+  if (isPost && request.isCrossSite()) return LANResponse::plainText("403 Forbidden", "cross-site post refused");
 
-  return route(method, path, query, head, body, now);
+  return route(request, now);
 }
 
-LANResponse SignServer::route(const QString& method, const QString& path, const QString& query, const QString& head,
-                              const QString& body, double now) {
-  if (method == QLatin1String("GET")) {
+LANResponse SignServer::route(const LANRequest& request, double now) {
+  const QString& path = request.path;
+  const QString& body = request.body;
+  if (request.method == QLatin1String("GET")) {
     if (path == QLatin1String("/")) return htmlPage(remotePageHTML());
     if (path == kAudiencePath) {
-      const FormFields fields = parseFormEncoded(query);
+      const FormFields fields = parseFormEncoded(request.query);
       const auto lang = fields.find(QStringLiteral("lang"));
-      return htmlPage(audiencePageHTML(head, lang == fields.end() ? std::nullopt : std::optional(lang->second)));
+      return htmlPage(audiencePageHTML(request.header(QStringLiteral("accept-language")),
+                                       lang == fields.end() ? std::nullopt : std::optional(lang->second)));
     }
-    if (path == QLatin1String("/frame.png")) return boardPicture(head, now);
-  } else if (method == QLatin1String("POST")) {
+    if (path == QLatin1String("/frame.png")) return boardPicture(request, now);
+  } else if (request.method == QLatin1String("POST")) {
     const LANResponse backHome = LANResponse::redirect("/");
     if (path == QLatin1String("/msg")) {
       const FormFields fields = parseFormEncoded(body);
@@ -151,13 +146,13 @@ LANResponse SignServer::route(const QString& method, const QString& path, const 
   return LANResponse::plainText("404 Not Found", "not found");
 }
 
-LANResponse SignServer::boardPicture(const QString& head, double now) {
+LANResponse SignServer::boardPicture(const LANRequest& request, double now) {
   if (!model || !look || !fontManager) return LANResponse::plainText("503 Service Unavailable", "no renderer");
   const auto picture = boardPNGCache_.picture(now, [this] {
     return boardPNG_->render(*model, *look, *fontManager, kSnapshotWidth, kSnapshotHeight, Date::now());
   });
   if (!picture) return LANResponse::plainText("503 Service Unavailable", "no renderer");
-  if (matchesEntityTag(headerValue(head, QStringLiteral("if-none-match")), picture->entityTag)) {
+  if (matchesEntityTag(request.header(QStringLiteral("if-none-match")), picture->entityTag)) {
     return {"304 Not Modified", {{"ETag", picture->entityTag}}, {}};
   }
   return {"200 OK", {{"Content-Type", "image/png"}, {"ETag", picture->entityTag}}, picture->png};

@@ -10,12 +10,6 @@
 namespace lumivane {
 namespace {
 
-QString requestHead(const char* acceptLanguage) {
-  QString head = QStringLiteral("GET /audience HTTP/1.1\r\nHost: sign.local:7878");
-  if (acceptLanguage != nullptr) head += QStringLiteral("\r\naccept-language: ") + QString::fromUtf8(acceptLanguage);
-  return head;
-}
-
 TEST(AudienceLanguageTest, BundleOffersEnglishAndEveryTranslation) {
   const QStringList localizations = bundleLocalizations();
   EXPECT_EQ(localizations.front(), "en");
@@ -64,7 +58,8 @@ TEST(AudienceLanguageTest, PageLanguageComesFromTheQueryThenTheHeaderThenTheAppl
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.query.value_or("(none)").toStdString() + " / " + (c.header ? c.header : "(no header)"));
-    EXPECT_EQ(pageLocalization(requestHead(c.header), c.query), QString::fromUtf8(c.expected));
+    EXPECT_EQ(pageLocalization(c.header ? std::optional(QString::fromUtf8(c.header)) : std::nullopt, c.query),
+              QString::fromUtf8(c.expected));
   }
 }
 

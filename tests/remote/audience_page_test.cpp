@@ -11,12 +11,12 @@
 namespace lumivane {
 namespace {
 
-constexpr char kHead[] = "GET /audience HTTP/1.1\r\nHost: sign.local:7878\r\nAccept-Language: fr-CH, fr;q=0.9";
+const QString kAcceptLanguage = QStringLiteral("fr-CH, fr;q=0.9");
 
 class AudiencePageTest : public ::testing::Test {
  protected:
   QString page(const std::optional<QString>& lang) const {
-    return audiencePageHTML(kHead, lang, feed_.get(), QStringLiteral("data:image/png;base64,AAAA"));
+    return audiencePageHTML(kAcceptLanguage, lang, feed_.get(), QStringLiteral("data:image/png;base64,AAAA"));
   }
 
   std::unique_ptr<AudienceCommentFeed> feed_ = std::make_unique<AudienceCommentFeed>(nullptr);
