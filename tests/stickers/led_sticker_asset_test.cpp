@@ -130,7 +130,9 @@ TEST(StickerAssetTest, WritersLeaveDefaultsOutAndStandardise) {
     EXPECT_EQ(asset.toJson(), Json::parse(c.written)) << asset.toJson().dump();
     const Asset reread = Asset::fromJson(asset.toJson());
     EXPECT_EQ(reread.toJson(), asset.toJson());
-    if (asset.viewBox == asset.viewBox.standardized()) EXPECT_EQ(reread, asset) << c.read;
+    if (asset.viewBox == asset.viewBox.standardized()) {
+      EXPECT_EQ(reread, asset) << c.read;
+    }
   }
 }
 

@@ -14,6 +14,20 @@ using Ref = LEDStickerObjectRef;
 using Motion = LEDSymbolMotion;
 using Mode = DanmakuColorMode;
 
+// A reference to `id` playing `motion`, every other field as a record made in code has it.
+Ref ref(std::string id, Motion motion = Motion::none) {
+  Ref made;
+  made.stickerID = std::move(id);
+  made.motion = motion;
+  return made;
+}
+
+Ref withSeeds(Ref made, std::uint32_t motionSeed, std::uint32_t animationSeed) {
+  made.motionPhaseSeed = motionSeed;
+  made.animationPhaseSeed = animationSeed;
+  return made;
+}
+
 TEST(StickerObjectRefTest, ReadingIsLenient) {
   struct Case {
     const char* name;
@@ -21,19 +35,27 @@ TEST(StickerObjectRefTest, ReadingIsLenient) {
     Ref expected;
   };
   const Case cases[] = {
-      {"only the sticker", R"({"stickerID":"heart"})", Ref{"heart"}},
-      {"an unknown motion", R"({"stickerID":"heart","motion":"wiggle"})", Ref{"heart"}},
-      {"a motion by another case", R"({"stickerID":"heart","motion":"Pulse"})", Ref{"heart"}},
-      {"other keys ignored", R"({"stickerID":"heart","scale":2,"motion":"pop"})", Ref{"heart", Motion::pop}},
+      {"only the sticker", R"({"stickerID":"heart"})", ref("heart")},
+      {"an unknown motion", R"({"stickerID":"heart","motion":"wiggle"})", ref("heart")},
+      {"a motion by another case", R"({"stickerID":"heart","motion":"Pulse"})", ref("heart")},
+      {"other keys ignored", R"({"stickerID":"heart","scale":2,"motion":"pop"})", ref("heart", Motion::pop)},
       {"null values absent", R"({"stickerID":"heart","motion":null,"motionPhaseSeed":null,"palette":null})",
-       Ref{"heart"}},
+       ref("heart")},
       {"largest seeds", R"({"stickerID":"s","motionPhaseSeed":4294967295,"animationPhaseSeed":4294967295.0})",
-       Ref{"s", Motion::none, 4294967295u, 4294967295u}},
+       withSeeds(ref("s"), 4294967295u, 4294967295u)},
       {"unreadable colours dropped",
        R"({"stickerID":"face","palette":{"body":"red","eyes":"purple","rim":"custom:#00FF80","nose":"custom:#0F8"}})",
-       Ref{"face", Motion::none, 0, 0, {{"body", Mode::named(Mode::Kind::red)}, {"rim", Mode::custom({0, 255, 128})}}}},
+       [] {
+         Ref made = ref("face");
+         made.paletteOverrides = {{"body", Mode::named(Mode::Kind::red)}, {"rim", Mode::custom({0, 255, 128})}};
+         return made;
+       }()},
       {"hash kept", R"({"stickerID":"heart","contentHash":"ab12"})",
-       Ref{"heart", Motion::none, 0, 0, {}, std::string("ab12")}},
+       [] {
+         Ref made = ref("heart");
+         made.contentHash = std::string("ab12");
+         return made;
+       }()},
   };
   for (const auto& c : cases) EXPECT_EQ(Ref::fromJson(Json::parse(c.text)), c.expected) << c.name;
 }
@@ -100,8 +122,7 @@ TEST(StickerObjectRefTest, EffectiveMotion) {
       {Motion::orbit, {Motion::none, Motion::rotate}, Motion::none},
   };
   for (const auto& c : cases) {
-    Ref ref{"s", c.requested};
-    EXPECT_EQ(ref.effectiveMotion(c.supported), c.played) << rawValue(c.requested);
+    EXPECT_EQ(ref("s", c.requested).effectiveMotion(c.supported), c.played) << rawValue(c.requested);
   }
 }
 

@@ -13,8 +13,8 @@ const char* const kHolderName = "lumivane-accessible-press";
 // Holds the functions as a child of the widget, so they go with it.
 class PressHolder : public QObject {
  public:
-  PressHolder(QWidget& widget, std::function<bool()> canPress, std::function<void()> press)
-      : QObject(&widget), canPress(std::move(canPress)), press(std::move(press)) {
+  PressHolder(QWidget& widget, std::function<bool()> whetherPressable, std::function<void()> onPress)
+      : QObject(&widget), canPress(std::move(whetherPressable)), press(std::move(onPress)) {
     setObjectName(QString::fromLatin1(kHolderName));
   }
   std::function<bool()> canPress;

@@ -46,7 +46,9 @@ TEST(ColorModeTest, RawStringsReadAndWriteBack) {
     SCOPED_TRACE(std::string(c.raw));
     const auto mode = DanmakuColorMode::fromRawValue(c.raw);
     EXPECT_EQ(mode, c.mode);
-    if (mode) EXPECT_EQ(mode->rawValue(), c.written);
+    if (mode) {
+      EXPECT_EQ(mode->rawValue(), c.written);
+    }
   }
 }
 

@@ -34,7 +34,9 @@ TEST(BoardBackgroundTest, RawStringsReadAndWriteBack) {
     SCOPED_TRACE(std::string(c.raw));
     const auto background = LEDBoardBackground::fromRawValue(c.raw);
     EXPECT_EQ(background, c.background);
-    if (background) EXPECT_EQ(background->rawValue(), c.written);
+    if (background) {
+      EXPECT_EQ(background->rawValue(), c.written);
+    }
   }
 }
 

@@ -54,7 +54,8 @@ class MainWindowRemotePaneTest : public testing::MainWindowTest {
   QStringList scanFromScreen(RemoteQRCode& card) {
     auto* pane = qobject_cast<QScrollArea*>(window().inspectorNavigation()->tabs()->content());
     QStringList found;
-    QTest::qWaitFor(
+    // The caller judges what was found, nothing included.
+    (void)QTest::qWaitFor(
         [&] {
           // Scrolled to once the pane has laid the card out.
           pane->ensureWidgetVisible(&card, 0, 0);

@@ -39,7 +39,9 @@ TEST(RemoteLinkTest, OpensOnlyWebAddressesInTheBrowser) {
     link.openURL = [&](const QUrl& url) { opened.push_back(url); };
     link.openButton()->click();
     ASSERT_EQ(opened.size(), c.opens ? 1U : 0U);
-    if (c.opens) EXPECT_EQ(opened.front(), QUrl(QString::fromLatin1(c.address)));
+    if (c.opens) {
+      EXPECT_EQ(opened.front(), QUrl(QString::fromLatin1(c.address)));
+    }
   }
 }
 
