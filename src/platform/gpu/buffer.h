@@ -4,6 +4,9 @@
 #include <span>
 #include <vector>
 
+// gpu::Buffer is a GL buffer object (glGenBuffers, glBufferData; uploads are glBufferSubData), which
+// passes bind at both a uniform and a shader storage binding point (glBindBufferBase).
+
 namespace lumivane::gpu {
 
 // A block of bytes the shaders read. The CPU writes its contents and then uploads the bytes

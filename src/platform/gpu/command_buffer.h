@@ -2,6 +2,9 @@
 
 #include <functional>
 
+// CommandBuffer: the GL calls a renderer issued for one frame, followed by a fence sync object
+// (glFenceSync), polled with glGetSynciv and waited on with glClientWaitSync.
+
 namespace lumivane::gpu {
 
 // One frame's GPU work, submitted as a unit. On OpenGL it is the work a renderer issued for the

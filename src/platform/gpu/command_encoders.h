@@ -6,6 +6,9 @@
 #include <memory>
 #include <span>
 
+// The encoders own no GL object: they record GL calls made at commit (glUseProgram, glBindBufferBase,
+// glBindTexture, glBindSampler; render glDrawArraysInstanced, compute glDispatchCompute, blit glCopyImageSubData).
+
 namespace lumivane::gpu {
 
 class RecordedCommandBuffer;

@@ -3,6 +3,9 @@
 #include <functional>
 #include <vector>
 
+// CompletionQueue owns no GL object: its entries ask a command buffer's fence sync (glGetSynciv) or
+// a program's background link (GL_COMPLETION_STATUS_KHR) whether the GPU or driver has finished.
+
 namespace lumivane::gpu {
 
 // Work a device waits on (committed command buffers, pipeline builds). Each poll asks every

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// No GL object: gridThreadgroupSize picks a compute shader's GL work-group size (its local_size_x/y
+// layout); a GridDispatch is the group counts of one glDispatchCompute call.
+
 namespace lumivane::gpu {
 
 // Compute passes over a 2D grid (one thread per pixel or cell) share one work-group shape. GL

@@ -13,6 +13,9 @@
 #include <memory>
 #include <optional>
 
+// gpu::Device stands for one GL context and the objects made in it: GLDevice makes buffer, texture,
+// sampler and program objects there; NullDevice makes no GL object at all.
+
 namespace lumivane::gpu {
 
 // Makes the GPU objects of one renderer and runs the completion handlers of its work.

@@ -12,6 +12,9 @@
 #include <variant>
 #include <vector>
 
+// An EncodedPass is GL calls made at commit: a render pass on one framebuffer object (glBindFramebuffer),
+// a compute pass glDispatchCompute calls with a closing glMemoryBarrier, a blit pass glCopyImageSubData calls.
+
 namespace lumivane::gpu {
 
 enum class BindingStage { vertex, fragment, compute };

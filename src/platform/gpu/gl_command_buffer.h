@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// GLCommandBuffer makes each pass's GL calls at commit, then a fence sync object (glFenceSync) and
+// glFlush; it owns the buffer objects of inline bytes and the framebuffer objects of two-attachment passes.
+
 namespace lumivane::gpu {
 
 class GLTexture;

@@ -1,5 +1,8 @@
 #pragma once
 
+// GLContext is one OpenGL context made current on a thread: an EGLContext (HeadlessEGLContext) or
+// a view's QOpenGLContext (through the view layer's adapter).
+
 namespace lumivane::gpu {
 
 // An OpenGL context a GLDevice draws with: a headless EGL context, or an adapter over a

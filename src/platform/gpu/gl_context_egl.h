@@ -4,6 +4,9 @@
 
 #include <memory>
 
+// HeadlessEGLContext is an EGLContext (eglCreateContext, no config, no surface) on the one EGLDisplay
+// of Mesa's surfaceless platform (eglGetPlatformDisplayEXT with EGL_PLATFORM_SURFACELESS_MESA).
+
 namespace lumivane::gpu {
 
 // An OpenGL 4.3 core context without any window or display server: EGL on Mesa's surfaceless

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+// GLDevice is one GL context, its limits checked with glGetIntegerv, making buffer, texture, sampler and
+// program objects in it; makeFramebufferTarget wraps a view's framebuffer object (0: the default one).
+
 namespace lumivane::gpu {
 
 class GLDeviceCore;

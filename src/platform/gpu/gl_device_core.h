@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+// GLDeviceCore holds the GL context, the one empty vertex array object every draw binds, and the
+// glDelete* calls (glDeleteSync for fences) put off until the context is current again.
+
 namespace lumivane::gpu {
 
 // What the device found out about its context when it was made.

@@ -1,5 +1,8 @@
 #pragma once
 
+// GLHandle is a GL object name (the GLuint of glGen* / glCreate*) tagged with its kind: buffer,
+// texture, framebuffer, sampler, program, shader or vertex array object.
+
 namespace lumivane::gpu {
 
 enum class GLObjectKind { buffer, texture, framebuffer, sampler, program, shader, vertexArray };

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+// No GL object: a GLLimitNeed is one implementation limit queried with glGetIntegerv (such as
+// GL_MAX_COMPUTE_SHADER_STORAGE_BLOCKS) and the least value the device needs of it.
+
 namespace lumivane::gpu {
 
 // Storage blocks a compute shader of ours reads at most: the board's cell pass reads its four

@@ -1,5 +1,7 @@
 #pragma once
 
+// GLBuffer: a buffer object; GLTexture: a texture object (glTexStorage2D) and its framebuffer object, or a
+// view's framebuffer; GLSamplerState: a sampler object; the pipeline states: linked program objects.
 // The GL device's objects; only the GL device's own files use this header.
 
 #include "platform/gpu/buffer.h"

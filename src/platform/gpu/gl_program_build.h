@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+// GLProgramBuild is a program object (glCreateProgram) and its shader objects (glCreateShader,
+// glCompileShader), linked by glLinkProgram and polled through GL_COMPLETION_STATUS_KHR.
+
 namespace lumivane::gpu {
 
 // One GL program on its way from GLSL to a linked program. The constructor hands everything to

@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+// No GL object: GPUError carries why a GL or EGL step failed (a shader or program info log, an EGL
+// error code, a GL version or limit the driver lacks).
+
 namespace lumivane::gpu {
 
 // A GPU operation that could not be done: a shader the library does not hold, a compile or

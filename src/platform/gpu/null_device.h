@@ -5,6 +5,9 @@
 
 #include <memory>
 
+// NullDevice makes no GL object and no GL call: buffers and textures are CPU memory, pipelines are
+// never compiled and command buffers complete at commit without a fence.
+
 namespace lumivane::gpu {
 
 // A device without a GPU, for logic tests where no pixels matter. It needs no context.

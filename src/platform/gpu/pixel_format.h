@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+// No GL object: a PixelFormat is a texture's GL internal format: bgra8Unorm GL_RGBA8 (moved as GL_BGRA),
+// rgba16Float GL_RGBA16F, r32Uint GL_R32UI, rgba32Uint GL_RGBA32UI, r8Unorm GL_R8, r8Uint GL_R8UI.
+
 namespace lumivane::gpu {
 
 // Texture formats. bgra8Unorm holds four bytes per pixel in the order blue, green, red, alpha

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// RecordedCommandBuffer owns no GL object: it holds the encoded passes that GLCommandBuffer turns
+// into GL calls and a fence sync object (glFenceSync) at commit.
+
 namespace lumivane::gpu {
 
 enum class CommandBufferStatus {

@@ -6,6 +6,9 @@
 #include <optional>
 #include <utility>
 
+// No GL object: the descriptor names the textures of a framebuffer object's GL_COLOR_ATTACHMENT0/1;
+// LoadAction clear is glClearBufferfv (load, dontCare: nothing), StoreAction dontCare glInvalidateFramebuffer.
+
 namespace lumivane::gpu {
 
 // What a pass does with the attachment's pixels before it draws.

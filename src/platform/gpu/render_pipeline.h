@@ -6,6 +6,9 @@
 
 #include <optional>
 
+// RenderPipelineState is a linked program object (vertex + fragment shader) with per-draw-buffer blending
+// (glBlendFuncSeparatei); ComputePipelineState a compute program, its ThreadgroupSize GL_COMPUTE_WORK_GROUP_SIZE.
+
 namespace lumivane::gpu {
 
 // Blending always adds the weighted source and destination.

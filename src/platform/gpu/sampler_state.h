@@ -1,5 +1,8 @@
 #pragma once
 
+// gpu::SamplerState is a GL sampler object (glGenSamplers); the descriptor becomes its parameters:
+// GL_NEAREST / GL_LINEAR filters, GL_CLAMP_TO_EDGE or GL_CLAMP_TO_BORDER with a transparent border.
+
 namespace lumivane::gpu {
 
 enum class SamplerFilter { nearest, linear };

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// No GL object: a ShaderFunction is the GLSL source of one shader object (GL_VERTEX_SHADER,
+// GL_FRAGMENT_SHADER or GL_COMPUTE_SHADER), compiled only when a pipeline's program is built.
+
 namespace lumivane::gpu {
 
 enum class ShaderStage { vertex, fragment, compute };

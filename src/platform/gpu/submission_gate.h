@@ -10,6 +10,9 @@
 #include <mutex>
 #include <vector>
 
+// No GL object: the gate decides when a renderer's command buffer makes its GL calls (its commit)
+// and keeps each renderer's last one, with its fence sync object, alive.
+
 namespace lumivane::gpu {
 
 // The process-wide gate through which every renderer commits its GPU work. It stays closed until

@@ -7,6 +7,9 @@
 #include <span>
 #include <vector>
 
+// gpu::Texture is a GL 2D texture object (glTexStorage2D, one level; glTexSubImage2D in, glGetTexImage
+// out) drawn into through a framebuffer object, or a view's framebuffer wrapped as a render target.
+
 namespace lumivane::gpu {
 
 struct TextureDescriptor {
