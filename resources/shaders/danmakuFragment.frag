@@ -28,6 +28,9 @@ layout(binding = 8) uniform sampler2D cellLightTexture;     // rgb: colour; a: l
 layout(binding = 9) uniform sampler2D cellLampTintTexture;  // the lamp's own colour
 
 in vec2 vPoint;  // points on the view, y down
+flat in ivec2 vGrid;        // the grid's measures, from the vertex stage
+flat in vec3 vCellSize;
+flat in float vMirrorWidth;
 
 // The cell this pixel belongs to.
 vec2 cellLocal;   // position in the cell: the shorter side spans -1 ... 1, y down
@@ -124,12 +127,11 @@ vec4 lamp(vec4 housing, float shape, vec3 offColor, vec3 litColor, float level, 
 vec3 hotCore(vec3 color, float level, float core) { return mix(color, vec3(1.0), 0.38 * core * level * level); }
 
 void main() {
-  ivec2 grid = max(ivec2(board.viewportAndGrid.zw), ivec2(1));
-  vec2 view = max(board.viewportAndGrid.xy, vec2(1.0));
-  vec2 cellSize = view / vec2(grid);
-  float shorterSide = min(cellSize.x, cellSize.y);
+  ivec2 grid = vGrid;
+  vec2 cellSize = vCellSize.xy;
+  float shorterSide = vCellSize.z;
   // Mirrored, the whole picture flips, the lamps' insides too.
-  vec2 point = vec2(board.camera.y > 0.5 ? view.x - vPoint.x : vPoint.x, vPoint.y);
+  vec2 point = vec2(vMirrorWidth > 0.0 ? vMirrorWidth - vPoint.x : vPoint.x, vPoint.y);
   vec2 place = point / cellSize;
   ivec2 cell = clamp(ivec2(floor(place)), ivec2(0), grid - 1);
   cellLocal = ((place - vec2(cell)) * 2.0 - 1.0) * cellSize / shorterSide;

@@ -88,7 +88,9 @@ void DanmakuBoardRenderer::applyTextMaskOverride(const DanmakuTextMask& mask) {
   }
   auto text = makeMaskTexture(mask.pixels, mask.bytesPerRow, *device_, mask.size);
   // A mask without emoji bytes has no emoji: the pass binds the transparent texture instead.
-  const bool hasEmojiBytes = !mask.emojiPixels.isEmpty();
+  // Nor has one whose emoji bytes are all zero, the usual case: its textures would cost 20
+  // bytes a pixel and the summing time, and the pass reads zero from the stand-in just the same.
+  const bool hasEmojiBytes = !mask.emojiPixels.isEmpty() && !isBlankMask(mask.emojiPixels, mask.size, mask.bytesPerRow);
   auto emoji =
       text && hasEmojiBytes ? makeMaskTexture(mask.emojiPixels, mask.bytesPerRow, *device_, mask.size) : nullptr;
   auto inkSums = text ? makeSumsTexture(summedInk(mask.pixels, mask.size, mask.bytesPerRow), *device_, mask.size,

@@ -1,15 +1,22 @@
 #include "render/ink_sums.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace lumivane {
 namespace {
 
+// The bytes from the first pixel to the last one, or -1 when the geometry is not a mask's.
+std::int64_t maskByteCount(QSize size, std::int64_t bytesPerRow) {
+  if (size.width() <= 0 || size.height() <= 0 || bytesPerRow < std::int64_t{4} * size.width()) return -1;
+  return bytesPerRow * (size.height() - 1) + std::int64_t{4} * size.width();
+}
+
 bool holdsMask(const QByteArray& bytes, QSize size, std::int64_t bytesPerRow) {
-  if (size.width() <= 0 || size.height() <= 0 || bytesPerRow < std::int64_t{4} * size.width()) return false;
-  const std::int64_t needed = bytesPerRow * (size.height() - 1) + std::int64_t{4} * size.width();
-  return bytes.size() >= needed;
+  const std::int64_t needed = maskByteCount(size, bytesPerRow);
+  return needed >= 0 && bytes.size() >= needed;
 }
 
 // Sums `channels` values per pixel, taken from each pixel's bytes at `offsets`.
@@ -45,6 +52,18 @@ std::vector<std::uint32_t> summedInk(const QByteArray& bgraBytes, QSize size, st
 
 std::vector<std::uint32_t> summedColours(const QByteArray& bgraBytes, QSize size, std::int64_t bytesPerRow) {
   return summed<4>(bgraBytes, size, bytesPerRow, {2, 1, 0, 3});
+}
+
+bool isBlankMask(const QByteArray& bgraBytes, QSize size, std::int64_t bytesPerRow) {
+  if (!holdsMask(bgraBytes, size, bytesPerRow)) return false;
+  // Compared a block at a time against zeros: a board's blank emoji layer is megabytes long.
+  static constexpr std::array<char, 4096> kZeros{};
+  const auto count = static_cast<std::size_t>(maskByteCount(size, bytesPerRow));
+  const char* data = bgraBytes.constData();
+  for (std::size_t at = 0; at < count; at += kZeros.size()) {
+    if (std::memcmp(data + at, kZeros.data(), std::min(kZeros.size(), count - at)) != 0) return false;
+  }
+  return true;
 }
 
 }  // namespace lumivane

@@ -22,4 +22,8 @@ std::vector<std::uint32_t> summedInk(const QByteArray& bgraBytes, QSize size, st
 // Four sums per pixel, in the order red, green, blue, alpha (premultiplied colours).
 std::vector<std::uint32_t> summedColours(const QByteArray& bgraBytes, QSize size, std::int64_t bytesPerRow);
 
+// Whether the bytes hold the whole mask (as above) and every byte up to its last pixel is
+// zero, so that every sum of it would be zero too.
+bool isBlankMask(const QByteArray& bgraBytes, QSize size, std::int64_t bytesPerRow);
+
 }  // namespace lumivane

@@ -174,7 +174,9 @@ TEST_F(BoardPassTest, ABoardWithoutTextReadsZeroSumsAndTransparentTextures) {
 }
 
 TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSums) {
-  renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5)));
+  DanmakuTextMask mask = testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5));
+  mask.emojiPixels[4 * 3 + 3] = static_cast<char>(0xFF);
+  renderer_.applyTextMaskOverride(mask);
   ASSERT_NE(renderer_.textTexture(), nullptr);
   const auto passes = encode();
   ASSERT_TRUE(passes);
@@ -184,6 +186,14 @@ TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSums) {
     EXPECT_EQ(sums->width(), 20);
     EXPECT_EQ(sums->height(), 10);
   }
+
+  // A blank emoji layer is read as the zero sums a message without emoji has.
+  renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5)));
+  const auto plain = encode();
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->coverage.textures.at(0)->width(), 20);
+  EXPECT_EQ(plain->coverage.textures.at(1)->width(), 1);
+  EXPECT_EQ(plain->coverage.textures.at(1)->pixelFormat(), gpu::PixelFormat::rgba32Uint);
 
   // Without a mask the sums go with the text.
   renderer_.applyTextMaskOverride(DanmakuTextMask{});

@@ -47,6 +47,33 @@ TEST(InkSumsTest, MasksThatEndEarlyOrHaveNoPixelsGiveNothing) {
     SCOPED_TRACE(c.what);
     EXPECT_TRUE(summedInk(paddedMask(), c.size, c.bytesPerRow).empty());
     EXPECT_TRUE(summedColours(paddedMask(), c.size, c.bytesPerRow).empty());
+    EXPECT_FALSE(isBlankMask(QByteArray(paddedMask().size(), '\0'), c.size, c.bytesPerRow));
+  }
+}
+
+TEST(InkSumsTest, AMaskIsBlankOnlyWhenEveryByteUpToItsLastPixelIsZero) {
+  // Three blocks of the comparison and a part: a byte late in the mask is still seen.
+  const QSize size(1000, 5);
+  const std::int64_t bytesPerRow = 4 * 1000 + 8;
+  const qsizetype lastPixelEnd = static_cast<qsizetype>(bytesPerRow * 4 + 4 * 1000);
+  const QByteArray zeros(lastPixelEnd + 8, '\0');
+  EXPECT_TRUE(isBlankMask(zeros, size, bytesPerRow));
+  struct Case {
+    const char* what;
+    qsizetype at;
+    bool blank;
+  };
+  const Case cases[] = {
+      {"the first byte", 0, false},
+      {"an alpha byte in the middle", static_cast<qsizetype>(bytesPerRow * 2 + 4 * 500 + 3), false},
+      {"the last byte of the last pixel", lastPixelEnd - 1, false},
+      {"padding after the last row", lastPixelEnd, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QByteArray bytes = zeros;
+    bytes[c.at] = 1;
+    EXPECT_EQ(isBlankMask(bytes, size, bytesPerRow), c.blank);
   }
 }
 

@@ -102,6 +102,18 @@ TEST_F(TextTexturesTest, AMaskWithoutEmojiBytesHasNoEmojiTexture) {
   EXPECT_EQ(renderer_.emojiTexture(), nullptr);
 }
 
+TEST_F(TextTexturesTest, AMaskWhoseEmojiBytesAreAllZeroHasNoEmojiTexture) {
+  // The usual message: its emoji layer is blank, and the board reads no emoji from it.
+  DanmakuTextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
+  renderer_.applyTextMaskOverride(mask);
+  EXPECT_NE(renderer_.textTexture(), nullptr);
+  EXPECT_EQ(renderer_.emojiTexture(), nullptr);
+  // One coloured pixel, even the last, makes it an emoji layer again.
+  mask.emojiPixels[mask.emojiPixels.size() - 1] = 0x40;
+  renderer_.applyTextMaskOverride(mask);
+  EXPECT_NE(renderer_.emojiTexture(), nullptr);
+}
+
 TEST_F(TextTexturesTest, TheMessageGoesToTheRasteriserItsLayoutAsksFor) {
   ASSERT_TRUE(kFontsPinned);
   const QString message = QStringLiteral("AB");
