@@ -97,8 +97,6 @@ const std::map<std::pair<int, QString>, const char*> kKnownMisreadings{
     // 7 rows: one-cell strokes in the regular face, but a few shapes too small to tell apart.
     {{7, QStringLiteral("Open 24/7")}, "\"Open 247\": the slash, one cell wide, is dropped"},
     {{7, QStringLiteral("Gate B5")}, "\"Gate 65\": the B's upper bowl is a cell narrower than its lower one"},
-    {{7, QStringLiteral("Back at 6:45")}, "\"Back at G:45\": the 6's top terminal reaches down like a G's"},
-    {{7, QStringLiteral("Wi-Fi free")}, "\"Wi-Fifree\": the reader joins the words across their gap"},
     // 8 and 9 rows: the 5's upright steps a column inwards, which reads as S after a letter.
     {{8, QStringLiteral("Gate B5")}, "\"Gate BS\": the 5's upright steps inwards"},
     {{9, QStringLiteral("Gate B5")}, "\"Gate BS\": the 5's upright steps inwards"},
