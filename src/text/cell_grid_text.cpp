@@ -1,5 +1,6 @@
 #include "text/cell_grid_text.h"
 
+#include "platform/fonts/font_database.h"
 #include "text/glyph_images.h"
 #include "text/text_characters.h"
 #include "text/text_layout.h"
@@ -66,6 +67,14 @@ std::optional<int> capitalHeightPixels(const Font& font) {
     if (std::any_of(row, row + image->width, [](std::uint8_t value) { return value >= kCapitalCoverage; })) ++rows;
   }
   return rows;
+}
+
+Font fontForCellGrid(const Font& font) {
+  // Measured in the medium face: a heavier face's hinting may give its capitals a row more.
+  const Font medium = FontDatabase::noHeavierThan(font, kFontWeightMedium);
+  const std::optional<int> capital = capitalHeightPixels(medium);
+  if (!capital || *capital >= kMediumBelowCapitalPixels) return font;
+  return *capital < kRegularBelowCapitalPixels ? FontDatabase::noHeavierThan(font, kFontWeightRegular) : medium;
 }
 
 std::vector<int> cellOfEachPoint(int count, double cellLength) {

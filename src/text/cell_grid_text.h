@@ -27,6 +27,17 @@ bool isFittedToCells(const HorizontalText& text, const TextCellGrid& grid);
 // when the font has no such glyph.
 std::optional<int> capitalHeightPixels(const Font& font);
 
+// The font a text set at one pixel per cell is drawn in: `font`, or while its capitals are fewer
+// than kMediumBelowCapitalPixels pixels tall, the same font no heavier than medium, and under
+// kRegularBelowCapitalPixels no heavier than regular (FontDatabase::noHeavierThan). LED-sign
+// fonts draw letters that small with strokes one cell wide; a heavier face hinted there gets
+// strokes of two, which fill the counters of "e", "B" and "8" and round off the corners that
+// tell "B" from "8" and "5" from "S". The steps are where an OCR engine read short sign
+// messages best: at 7 cells a medium face leaves the bowls of "2" and "9" too little room.
+inline constexpr int kMediumBelowCapitalPixels = 11;
+inline constexpr int kRegularBelowCapitalPixels = 8;
+Font fontForCellGrid(const Font& font);
+
 // The text at one pixel per cell of `cellSize`: set in its font hinted at text.pointSize() /
 // cell height pixels, raised to at least TextCellGrid::kMinCapitalCells pixels of
 // capital height, drawn, trimmed and prepared as drawHorizontalText does, and enlarged to

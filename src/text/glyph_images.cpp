@@ -241,7 +241,10 @@ std::shared_ptr<const GlyphImage> renderGlyph(const TextLayout::Face& face, FT_F
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return nullptr;
   FT_Outline_Translate(&slot->outline, static_cast<FT_Pos>(std::lround(offsetX * kFixed26Dot6)),
                        -static_cast<FT_Pos>(std::lround(offsetY * kFixed26Dot6)));
-  const FT_Render_Mode mode = rendering == GlyphRendering::aliased ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL;
+  // Grid-fitted outlines are drawn one bit per pixel even when coverage is asked for; colour
+  // outlines keep their coverage.
+  FT_Render_Mode mode = face.color ? FT_RENDER_MODE_NORMAL : outlineRenderMode(face.gridFitted);
+  if (rendering == GlyphRendering::aliased) mode = FT_RENDER_MODE_MONO;
   if (FT_Render_Glyph(slot, mode) != 0) return nullptr;
   if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
     return resampledColorImage(slot->bitmap, 1.0, slot->bitmap_left, -slot->bitmap_top);

@@ -1,5 +1,6 @@
 #include "text/horizontal_text_pass.h"
 
+#include "text/cell_grid_text.h"
 #include "text/led_text_paint_layout.h"
 #include "text/text_bitmap.h"
 #include "text/text_characters.h"
@@ -122,6 +123,11 @@ HorizontalText::HorizontalText(const QString& message, const DanmakuFontSelectio
       selection_(selection),
       measuringText_(selection.usesMonospacedDigits ? monospacedMeasureText(message) : message),
       gridFitted_(gridFitted) {}
+
+Font HorizontalText::font() const {
+  const Font font = selection_.font(pointSize_);
+  return gridFitted_ ? fontForCellGrid(font) : font;
+}
 
 std::shared_ptr<const TextLayout> HorizontalText::layout(const QString& text) const {
   return layOutText(text, font(), gridFitted_);

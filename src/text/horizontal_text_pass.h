@@ -38,8 +38,9 @@ class HorizontalText {
   const QString& measuringText() const { return measuringText_; }
   double pointSize() const { return pointSize_; }
   bool gridFitted() const { return gridFitted_; }
-  // The font the text is set in at pointSize(), and its layout there.
-  Font font() const { return selection_.font(pointSize_); }
+  // The font the text is set in at pointSize() (set on a pixel grid, no heavier than its
+  // letters' height allows: fontForCellGrid), and its layout there.
+  Font font() const;
   std::shared_ptr<const TextLayout> layout(const QString& text) const;
   // The used rectangle at pointSize(), once measureAt has succeeded.
   const QRectF& measured() const { return measured_; }

@@ -24,8 +24,9 @@ constexpr double kFixed26Dot6 = 64.0;
 // Coverage below this (of 255) is a grid-fitted glyph's faint fringe, which never lights a cell.
 constexpr int kFaintCoverage = 8;
 // Blank columns between the words of a grid-fitted line, per pixel of the face's ascent: about
-// half a capital's height.
-constexpr double kWordGapPerAscent = 0.37;
+// three fifths of a capital's height (at half, an OCR engine still ran "Wi-Fi free" together
+// at 7 cells of capital height).
+constexpr double kWordGapPerAscent = 0.45;
 
 struct Character {
   qsizetype start = 0;
@@ -259,7 +260,7 @@ class LayoutBuilder {
       auto found = glyphImages(layout_.faces[face], GlyphRendering::antialiased, requests);
       for (std::size_t k = 0; k < members.size(); ++k) images[members[k]] = std::move(found[k]);
     }
-    // Words stand further apart than letters, about half a capital's height, or a reader
+    // Words stand further apart than letters, about three fifths of a capital's height, or a reader
     // (and an OCR engine) runs them together.
     const int wordGap = std::max(3, static_cast<int>(std::lround(kWordGapPerAscent * layout_.faces.front().ascent)));
     double shift = 0;

@@ -121,14 +121,7 @@ const QString kSets[] = {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QStringLi
 class BoardTextLegibilityTest : public testing::GLBoardTest {
  protected:
   std::optional<CellLevels> drawn(const QString& message, double textScale) {
-    DanmakuBoardConfiguration view;
-    view.materialStyle = LEDMaterialStyle::classic;
-    view.playbackMode = DanmakuPlaybackMode::still;
-    view.ledPitch = kPitch;
-    view.isCameraSafe = true;
-    view.textScale = textScale;
-    view.message = message;
-    return testing::drawnCellLevels(device_, view, kField);
+    return testing::drawnMessageCells(device_, message, textScale, kPitch, kField);
   }
 };
 

@@ -94,20 +94,13 @@ const QString kMessages[] = {
 // so that this table shrinks as the glyph fitting improves; every other message must read back
 // exactly.
 const std::map<std::pair<int, QString>, const char*> kKnownMisreadings{
-    // 7 rows: the heavy face hinted at about 9.6 pixels per em has strokes between one and
-    // two cells, and the board's rule decides the half-covered cells one by one.
-    {{7, QStringLiteral("Open 24/7")}, "\"Open 2dst\": the 4's open corner and the slash fill in"},
-    {{7, QStringLiteral("Gate B5")}, "\"Gata BS\": the e's aperture closes; the 5 loses its corner"},
-    {{7, QStringLiteral("Sale 50%")}, "\"Sala5O0%\": the e closes, the 0 reads as O and the words run together"},
-    {{7, QStringLiteral("Coffee")}, "\"Coffea\": the last e closes"},
-    {{7, QStringLiteral("Room 108")}, "\"Roomi104@\": the 1's flag reads as a dot, the 8 fills"},
-    {{7, QStringLiteral("Back at 6:45")}, "\"Back at 6:35\": the 4's diagonal breaks"},
-    {{7, QStringLiteral("Wi-Fi free")}, "\"Wi-Fitfrae\": the e closes, the word gap reads as a t"},
-    // 8 to 10 rows: letters whole, but B and 5 lose the corners that tell them from 8, 6 and S.
-    {{8, QStringLiteral("Gate B5")}, "\"Gate 65\": the B's upper left corner is cut"},
-    {{8, QStringLiteral("Wi-Fi free")}, "\"Wi-Fifree\": the reader joins the words across their gap"},
-    {{9, QStringLiteral("Gate B5")}, "\"Gate BS\": the 5's top left corner is rounded off"},
-    {{9, QStringLiteral("Wi-Fi free")}, "\"Wi-Fifree\": the reader joins the words across their gap"},
+    // 7 rows: one-cell strokes in the regular face, but a few shapes too small to tell apart.
+    {{7, QStringLiteral("Open 24/7")}, "\"Open 247\": the slash, one cell wide, is dropped"},
+    {{7, QStringLiteral("Gate B5")}, "\"Gate 65\": the B's upper bowl is a cell narrower than its lower one"},
+    // 8 and 9 rows: the 5's upright steps a column inwards, which reads as S after a letter.
+    {{8, QStringLiteral("Gate B5")}, "\"Gate BS\": the 5's upright steps inwards"},
+    {{9, QStringLiteral("Gate B5")}, "\"Gate BS\": the 5's upright steps inwards"},
+    // 10 rows: lines of 16 cells and more keep the fine mask, in the heavy face.
     {{10, QStringLiteral("Gate B5")}, "\"Gate 85\": the B's corners are rounded off"},
     {{10, QStringLiteral("Jump, kids!")}, "\"Jurnp, kids!\": the m's middle arch breaks from its stem"},
 };
@@ -115,14 +108,7 @@ const std::map<std::pair<int, QString>, const char*> kKnownMisreadings{
 class BoardTextOcrTest : public testing::GLBoardTest {
  protected:
   std::optional<CellLevels> drawn(const QString& message, double textScale) {
-    DanmakuBoardConfiguration view;
-    view.materialStyle = LEDMaterialStyle::classic;
-    view.playbackMode = DanmakuPlaybackMode::still;
-    view.ledPitch = kPitch;
-    view.isCameraSafe = true;
-    view.textScale = textScale;
-    view.message = message;
-    return testing::drawnCellLevels(device_, view, kField);
+    return testing::drawnMessageCells(device_, message, textScale, kPitch, kField);
   }
 };
 

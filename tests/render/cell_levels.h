@@ -7,8 +7,12 @@
 #include "render/danmaku_board_renderer.h"
 #include "render/danmaku_still_frame.h"
 
+#include <QSizeF>
+#include <QString>
+
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <vector>
@@ -51,6 +55,21 @@ inline std::optional<CellLevels> drawnCellLevels(const std::shared_ptr<gpu::GLDe
   CellLevels cells{texture->width(), texture->height(), {}};
   for (std::size_t at = 3; at < bgra.size(); at += 4) cells.levels.push_back(bgra[at]);
   return cells;
+}
+
+// The cell levels of `message` held still on a classic board of `field` points with square
+// cells of `pitch` points, at `textScale` in the board's own font: text as a viewer of the sign
+// sees it, without the motion or effects that would move it between cells.
+inline std::optional<CellLevels> drawnMessageCells(const std::shared_ptr<gpu::GLDevice>& device, const QString& message,
+                                                   double textScale, double pitch, QSizeF field) {
+  DanmakuBoardConfiguration view;
+  view.materialStyle = LEDMaterialStyle::classic;
+  view.playbackMode = DanmakuPlaybackMode::still;
+  view.ledPitch = pitch;
+  view.isCameraSafe = true;
+  view.textScale = textScale;
+  view.message = message;
+  return drawnCellLevels(device, view, field);
 }
 
 // Cells that are lit (`wantLit`) or not, grouped into connected parts (8 or 4 neighbours);

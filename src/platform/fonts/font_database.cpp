@@ -36,12 +36,15 @@ struct LookupCache {
   std::uint64_t generation = 0;
   QHash<QString, std::optional<FontFaceInfo>> byPostScriptName;
   std::map<double, std::optional<FontFaceInfo>> systemByWeight;
+  // The lighter face of a named face's family, by the name and the weight asked for.
+  std::map<std::pair<QString, double>, std::optional<FontFaceInfo>> lighterInFamily;
   std::optional<InstalledIndex> installed;  // built on first need: it opens every face
 
   void syncWith(std::uint64_t current) {
     if (current == generation) return;
     byPostScriptName.clear();
     systemByWeight.clear();
+    lighterInFamily.clear();
     installed.reset();
     generation = current;
   }
@@ -280,6 +283,40 @@ std::optional<FontFaceInfo> FontDatabase::faceInFamily(const QString& family, co
   if (family.isEmpty()) return std::nullopt;
   return FontconfigSession::instance().locked(
       [&](FontconfigSession& session) { return lookUpFaceInFamily(session, family, style, weight, italic); });
+}
+
+Font FontDatabase::noHeavierThan(const Font& font, double weight) {
+  if (!std::isfinite(weight)) return font;
+  if (font.weightAxisValue) {
+    Font lighter = font;
+    lighter.weightAxisValue = std::min(*font.weightAxisValue, weight);
+    return lighter;
+  }
+  const std::optional<FontFaceInfo> face = faceByPostScriptName(font.postScriptName);
+  if (!face || face->filePath != font.filePath || face->faceIndex != font.faceIndex) return font;
+  if (face->variable) {
+    // Without a coordinate a variable face draws its default instance, which may be heavier.
+    Font lighter = font;
+    lighter.weightAxisValue = weight;
+    return lighter;
+  }
+  if (face->weight <= weight + kWeightTolerance) return font;
+  const std::optional<FontFaceInfo> lighterFace = FontconfigSession::instance().locked([&](FontconfigSession& session) {
+    LookupCache& lookups = cache();
+    lookups.syncWith(session.generation);
+    const std::pair key{font.postScriptName, weight};
+    if (auto it = lookups.lighterInFamily.find(key); it != lookups.lighterInFamily.end()) return it->second;
+    if (lookups.lighterInFamily.size() >= static_cast<std::size_t>(kMaxCachedNames)) lookups.lighterInFamily.clear();
+    auto found = lookUpFaceInFamily(session, face->family, QString(), weight, face->italic);
+    lookups.lighterInFamily.emplace(key, found);
+    return found;
+  });
+  if (!lighterFace || lighterFace->weight >= face->weight) return font;
+  Font lighter = font;
+  lighter.postScriptName = lighterFace->postScriptName;
+  lighter.filePath = lighterFace->filePath;
+  lighter.faceIndex = lighterFace->faceIndex;
+  return lighter;
 }
 
 QString FontDatabase::postScriptNameOfFontFile(const QString& path) {

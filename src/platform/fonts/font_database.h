@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/fonts/font.h"
 #include "platform/fonts/font_face_info.h"
 
 #include <QByteArrayView>
@@ -33,6 +34,12 @@ struct FontDatabase {
   // its face closest to `weight` and `italic`. No value when fontconfig has no such family.
   static std::optional<FontFaceInfo> faceInFamily(const QString& family, const QString& style, double weight,
                                                   bool italic);
+
+  // `font` no heavier than `weight`: a face of a variable font with its weight axis at no more
+  // than `weight`; another face heavier than `weight` replaced by the face of its family
+  // closest to `weight` (upright or italic as it is), at the same size and settings. `font`
+  // itself when it is no heavier, or when its family has no lighter face.
+  static Font noHeavierThan(const Font& font, double weight);
 
   // The PostScript name of the first face in a font file, or in its bytes; empty when
   // FreeType cannot open it.

@@ -4,9 +4,10 @@
 
 namespace lumivane {
 
-// Weights are OpenType weight classes: 100 thin, 400 regular, 700 bold, 800 heavy
+// Weights are OpenType weight classes: 100 thin, 400 regular, 500 medium, 700 bold, 800 heavy
 // (extra bold), 900 black.
 inline constexpr double kFontWeightRegular = 400;
+inline constexpr double kFontWeightMedium = 500;
 inline constexpr double kFontWeightHeavy = 800;
 
 // One face that fontconfig knows, located on disk.

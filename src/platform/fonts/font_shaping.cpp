@@ -149,6 +149,8 @@ FT_Int32 outlineLoadFlags(bool gridFitted) {
   return gridFitted ? (FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) : (FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING);
 }
 
+FT_Render_Mode outlineRenderMode(bool gridFitted) { return gridFitted ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL; }
+
 bool withThreadFace(const Font& font, const std::function<void(FT_Face face, hb_font_t* hbFont)>& body) {
   return withThreadFace(font, false, body);
 }

@@ -51,6 +51,12 @@ bool setsLettersApart(hb_script_t script);
 // pixels for stems, heights and advances.
 FT_Int32 outlineLoadFlags(bool gridFitted);
 
+// How outlines loaded with outlineLoadFlags(gridFitted) become pixels: 8-bit coverage, or when
+// `gridFitted` one bit per pixel, as LED-sign fonts are drawn. Every pixel of a grid-fitted glyph
+// is then wholly on or off, so a stroke between one and two pixels wide lights one or two
+// whole cells rather than a lit cell and a half-lit one.
+FT_Render_Mode outlineRenderMode(bool gridFitted);
+
 // Runs `body` with this thread's FreeType face and HarfBuzz font for `font`, both set to its
 // size and 'wght' coordinate; the objects stay valid only during the call and must not be
 // handed to another thread. A bitmap face (colour emoji) is set to one of its fixed strikes

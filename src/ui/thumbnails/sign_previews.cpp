@@ -21,6 +21,13 @@ void setTextEffect(DanmakuBoardConfiguration& configuration, DanmakuTextEffect e
   configuration.textEffectNeedsClock = effect != DanmakuTextEffect::none;
 }
 
+// The size tiles' boards have cells half as large as the other previews'. At the common pitch a
+// tile is 14 cells tall, and the small and medium scales both set capitals under the 5 cells
+// that text on a grid is raised to, so their tiles looked the same. At half the pitch the small
+// tile's capitals stand about 5 cells tall, the medium's about 9 and the large's about 14, as
+// far apart as the sizes are.
+constexpr double kSizePreviewLEDPitch = kPreviewLEDPitch / 2;
+
 double previewTextScale(DanmakuTextSizePreset preset) {
   switch (preset) {
     case DanmakuTextSizePreset::small:
@@ -57,6 +64,7 @@ DanmakuBoardConfiguration optionPreview(const DanmakuModel& model, const SignLoo
           configuration.scrollAxis = value;
         } else if constexpr (std::is_same_v<Value, DanmakuTextSizePreset>) {
           configuration.textScale = previewTextScale(value);
+          configuration.ledPitch = kSizePreviewLEDPitch;
         } else if constexpr (std::is_same_v<Value, EffectChoice>) {
           // Reduce motion shows every effect tile without its effect.
           if (!reduceMotion) setTextEffect(configuration, value.textEffect(), seconds);

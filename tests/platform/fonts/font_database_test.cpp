@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace lumivane {
 namespace {
@@ -106,6 +107,51 @@ TEST_F(FontDatabaseTest, FindsAFaceOfAFamilyByStyleOrWeight) {
       EXPECT_EQ(face->postScriptName, QLatin1String(c.postScriptName));
     }
   }
+}
+
+TEST_F(FontDatabaseTest, FontsHeavierThanAWeightGiveWayToALighterFaceOfTheirFamily) {
+  struct Case {
+    const char* postScriptName;
+    std::optional<double> weightAxisValue;
+    double weight;
+    const char* lighterName;
+    std::optional<double> lighterAxisValue;
+  };
+  const Case cases[] = {
+      // Named faces: the face of the family closest to the weight, never a heavier one.
+      {"Inter-ExtraBold", std::nullopt, kFontWeightMedium, "Inter-Medium", std::nullopt},
+      {"DejaVuSans-Bold", std::nullopt, kFontWeightMedium, "DejaVuSans", std::nullopt},
+      {"DejaVuSans-Bold", std::nullopt, 700, "DejaVuSans-Bold", std::nullopt},
+      {"DejaVuSans", std::nullopt, kFontWeightMedium, "DejaVuSans", std::nullopt},
+      // A family with no lighter face keeps the face it has.
+      {"DejaVuSansMono", std::nullopt, 100, "DejaVuSansMono", std::nullopt},
+      // A variable face set by its weight axis keeps its file, the axis lowered to the weight.
+      {"Inter", 800, kFontWeightMedium, "Inter", kFontWeightMedium},
+      {"Inter", 300, kFontWeightMedium, "Inter", 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.postScriptName << " under " << c.weight);
+    const auto face = FontDatabase::faceByPostScriptName(QString::fromLatin1(c.postScriptName));
+    ASSERT_TRUE(face.has_value());
+    Font font;
+    font.postScriptName = face->postScriptName;
+    font.filePath = face->filePath;
+    font.faceIndex = face->faceIndex;
+    font.pointSize = 9.5;
+    font.weightAxisValue = c.weightAxisValue;
+    font.monospacedDigits = true;
+    const Font lighter = FontDatabase::noHeavierThan(font, c.weight);
+    EXPECT_EQ(lighter.postScriptName, QLatin1String(c.lighterName));
+    EXPECT_EQ(lighter.weightAxisValue, c.lighterAxisValue);
+    EXPECT_EQ(FontDatabase::faceByPostScriptName(lighter.postScriptName)->filePath, lighter.filePath);
+    EXPECT_EQ(lighter.pointSize, 9.5);
+    EXPECT_TRUE(lighter.monospacedDigits);
+  }
+  // A font no face is known for stays as it is.
+  Font unknown;
+  unknown.filePath = QStringLiteral("/nowhere/font.ttf");
+  unknown.pointSize = 12;
+  EXPECT_EQ(FontDatabase::noHeavierThan(unknown, kFontWeightRegular), unknown);
 }
 
 TEST_F(FontDatabaseTest, ReadsThePostScriptNameOfAFontFile) {

@@ -6,8 +6,10 @@
 #include "model/sign/danmaku_model.h"
 #include "platform/defaults.h"
 #include "platform/fonts/pinned_fonts.h"
+#include "render/cell_levels.h"
 #include "support/temp_dir.h"
 #include "text/danmaku_font_download_manager.h"
+#include "ui/thumbnails/sign_thumbnail_size.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +97,8 @@ class SignPreviewsTest : public testing::TempDirTest {
   DanmakuBoardConfiguration option(const OptionTile& tile, bool reduceMotion = false) const {
     return optionPreview(*model_, *look_, reduceMotion, true, tile, kSeconds);
   }
-  DanmakuBoardConfiguration common() const { return option(OptionTile{DanmakuTextSizePreset::large}); }
+  // A tile that changes nothing: still is the common motion.
+  DanmakuBoardConfiguration common() const { return option(OptionTile{DanmakuPlaybackMode::still}); }
 
   static constexpr double kSeconds = 7.25;
   std::unique_ptr<Defaults> defaults_;
@@ -149,8 +152,9 @@ TEST_F(SignPreviewsTest, EachTileChangesOnlyItsOwnFields) {
       {"motion still", {DanmakuPlaybackMode::still}, false, {}},
       {"direction vertical", {DanmakuScrollAxis::vertical}, false, {"playbackMode", "scrollAxis"}},
       {"direction horizontal", {DanmakuScrollAxis::horizontal}, false, {"playbackMode"}},
-      {"size small", {DanmakuTextSizePreset::small}, false, {"textScale"}},
-      {"size medium", {DanmakuTextSizePreset::medium}, false, {"textScale"}},
+      {"size small", {DanmakuTextSizePreset::small}, false, {"textScale", "ledPitch"}},
+      {"size medium", {DanmakuTextSizePreset::medium}, false, {"textScale", "ledPitch"}},
+      {"size large", {DanmakuTextSizePreset::large}, false, {"ledPitch"}},
       {"effect blink",
        {EffectChoice::text(DanmakuTextEffect::blink)},
        false,
@@ -173,6 +177,7 @@ TEST_F(SignPreviewsTest, EachTileChangesOnlyItsOwnFields) {
   }
   EXPECT_EQ(option({DanmakuTextSizePreset::small}).textScale, 1.5);
   EXPECT_EQ(option({DanmakuTextSizePreset::medium}).textScale, 2.5);
+  EXPECT_EQ(option({DanmakuTextSizePreset::large}).ledPitch, 2);
   const DanmakuBoardConfiguration blink = option({EffectChoice::text(DanmakuTextEffect::blink)});
   EXPECT_EQ(blink.liveTextEffect, DanmakuTextEffect::blink);
   EXPECT_TRUE(blink.textEffectNeedsClock);
@@ -190,7 +195,7 @@ TEST(OverlaySampleTextTest, StandsForEachOverlayKind) {
 
 TEST_F(SignPreviewsTest, TheBallsTileDrawsFiveStillBallsWithTrailsOverTheText) {
   const DanmakuBoardConfiguration balls = option({EffectChoice::bouncingBalls()});
-  DanmakuBoardConfiguration reference = optionPreview(*model_, *look_, false, true, {DanmakuTextSizePreset::large}, 0);
+  DanmakuBoardConfiguration reference = optionPreview(*model_, *look_, false, true, {DanmakuPlaybackMode::still}, 0);
   EXPECT_EQ(differingFields(balls, reference),
             (Fields{"directLayout", "directSecondaryLevels", "directSecondaryCellTints", "secondaryTint"}));
   EXPECT_EQ(balls.timestamp, 0);
@@ -222,6 +227,56 @@ TEST_F(SignPreviewsTest, TheBallsTileDrawsFiveStillBallsWithTrailsOverTheText) {
   // The same preview with reduce motion on.
   EXPECT_EQ(differingFields(optionPreview(*model_, *look_, true, true, {EffectChoice::bouncingBalls()}, 3), balls),
             Fields{});
+}
+
+// The number of rows between the first and the last row holding a lit cell.
+int litRowSpan(const testing::CellLevels& cells) {
+  int first = cells.rows;
+  int last = -1;
+  for (int row = 0; row < cells.rows; ++row) {
+    if (cells.litColumns(row).empty()) continue;
+    first = std::min(first, row);
+    last = row;
+  }
+  return last < first ? 0 : last - first + 1;
+}
+
+// The size tiles' previews drawn on a headless GL device.
+class SizeTilePreviewsTest : public SignPreviewsTest {
+ protected:
+  void SetUp() override {
+    SignPreviewsTest::SetUp();
+    gpu::SubmissionGate::shared().markLaunched();
+    context_ = gpu::HeadlessEGLContext::create();
+    device_ = gpu::GLDevice::create(context_);
+  }
+  void TearDown() override {
+    device_.reset();
+    context_.reset();
+    SignPreviewsTest::TearDown();
+  }
+
+  std::shared_ptr<gpu::HeadlessEGLContext> context_;
+  std::shared_ptr<gpu::GLDevice> device_;
+};
+
+TEST_F(SizeTilePreviewsTest, TilesShowTextOfAtLeastFiveRowsGrowingWithTheSize) {
+  ASSERT_TRUE(kFontsPinned);
+  const double height = previewHeight(SignThumbnailSize::option);
+  // A tile of the size section's three columns, and one as wide as a whole row of tiles.
+  for (const double width : {80.0, 140.0}) {
+    int previousRows = 0;
+    for (const DanmakuTextSizePreset preset : allCases<DanmakuTextSizePreset>()) {
+      SCOPED_TRACE(::testing::Message() << width << " points wide, " << label(preset).toStdString());
+      const std::optional<testing::CellLevels> cells =
+          testing::drawnCellLevels(device_, option({preset}), QSizeF(width, height));
+      ASSERT_TRUE(cells);
+      const int rows = litRowSpan(*cells);
+      EXPECT_GE(rows, 5);
+      EXPECT_GT(rows, previousRows);
+      previousRows = rows;
+    }
+  }
 }
 
 TEST_F(SignPreviewsTest, PresetTilesShowTheTemplateTextInTheCommonValues) {
