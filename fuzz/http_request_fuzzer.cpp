@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QStringDecoder decoder(QStringDecoder::Utf8);
   const QString text = decoder(bytes);
   if (const auto request = parseLANRequest(text)) {
-    if (request->method.isEmpty() || request->path.isEmpty()) fuzz::finding("a request without method or target");
+    if (request->method.isEmpty()) fuzz::finding("a request without a method");
+    if (request->path.contains(QLatin1Char('?'))) fuzz::finding("a path that holds the query's question mark");
     if (!text.contains(request->body)) fuzz::finding("a body that is not in the text");
     (void)request->header(QStringLiteral("Accept-Language"));
     (void)request->isCrossSite();
