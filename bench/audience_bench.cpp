@@ -41,7 +41,7 @@ BENCHMARK(BM_ScreenCommentAgainst10000Entries);
 
 // A comment mask as the rasteriser would make it at 96 pixels high: a band of glyph coverage.
 AudienceCommentMasks syntheticMasks(const QString& text) {
-  auto mask = std::make_shared<DanmakuTextMask>();
+  auto mask = std::make_shared<TextMask>();
   mask->size = QSize(static_cast<int>(text.size()) * 40, 96);
   mask->bytesPerRow = 4 * mask->size.width();
   mask->pixels = QByteArray(mask->bytesPerRow * mask->size.height(), '\0');

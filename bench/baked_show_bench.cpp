@@ -3,8 +3,8 @@
 // board levels of a 4K board (3840 × 2160 points at LED pitch 6, a 640 × 360 grid) per frame,
 // playing forward and after a backward seek.
 
-#include "effects/led_baked_show_resolution.h"
-#include "effects/led_stage_baked_playback.h"
+#include "effects/baked_show_resolution.h"
+#include "effects/stage_baked_playback.h"
 #include "platform/sha256.h"
 #include "support/lmrt_writer.h"
 
@@ -66,7 +66,7 @@ QByteArray sweepingBand() {
 // The recording installed in a data directory of its own for the life of the process.
 struct InstalledRecording {
   QTemporaryDir directory;
-  LEDBakedShow show;
+  BakedShow show;
 
   InstalledRecording() {
     const QByteArray bytes = sweepingBand();
@@ -90,10 +90,10 @@ LmvnBakedAssetResolver runtimeAssets() {
 }
 
 void BM_Resolve192x108Recording900Frames(benchmark::State& state) {
-  const LEDBakedShow& show = InstalledRecording::shared().show;
+  const BakedShow& show = InstalledRecording::shared().show;
   state.counters["fileKiB"] = static_cast<double>(show.asset.bytes) / 1024;
   for (auto _ : state) {
-    LEDBakedShowResolution resolution(runtimeAssets());  // nothing remembered
+    BakedShowResolution resolution(runtimeAssets());  // nothing remembered
     const auto artifact = resolution.resolve(show);
     if (!artifact) state.SkipWithError("the recording does not resolve");
     benchmark::DoNotOptimize(artifact.get());
@@ -101,15 +101,15 @@ void BM_Resolve192x108Recording900Frames(benchmark::State& state) {
 }
 BENCHMARK(BM_Resolve192x108Recording900Frames)->Unit(benchmark::kMillisecond);
 
-LEDGridLayout board4K() { return LEDGridLayout::forField(QSizeF(3840, 2160), 6); }
+GridLayout board4K() { return GridLayout::forField(QSizeF(3840, 2160), 6); }
 
 // Frames of the 4K board; `step` frames apart (1 plays forward, -1 steps back, each step a seek
 // from the key frame before it: on average half a second of records).
 void levelsPerFrame(benchmark::State& state, int step) {
-  const LEDBakedShow& show = InstalledRecording::shared().show;
-  LEDBakedShowResolution resolution(runtimeAssets());
-  LEDStageBakedPlayback playback(resolution);
-  const LEDGridLayout grid = board4K();
+  const BakedShow& show = InstalledRecording::shared().show;
+  BakedShowResolution resolution(runtimeAssets());
+  StageBakedPlayback playback(resolution);
+  const GridLayout grid = board4K();
   int frame = 0;
   for (auto _ : state) {
     const auto levels = playback.levels(show, false, grid, (frame + 0.5) / kFPS);

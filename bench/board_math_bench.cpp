@@ -1,9 +1,9 @@
 // Board maths that runs each time a board configuration is applied: resampling per-cell layers
 // between grids and filling the tint words of a large board.
 
-#include "model/board/led_grid_layout.h"
-#include "render/danmaku_cell_tint_state.h"
-#include "render/danmaku_led_frame_cells.h"
+#include "model/board/grid_layout.h"
+#include "render/cell_frame_cells.h"
+#include "render/cell_tint_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,28 +13,28 @@
 namespace lumivane {
 namespace {
 
-std::vector<double> rampLevels(const LEDGridLayout& grid) {
+std::vector<double> rampLevels(const GridLayout& grid) {
   std::vector<double> levels(static_cast<std::size_t>(grid.cellCount()));
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = static_cast<double>(i % 97) / 96.0;
   return levels;
 }
 
 // Sparse colours over blank cells, as a recording's tint layer looks.
-std::vector<CellTint> patchyTints(const LEDGridLayout& grid, CellTint colour) {
+std::vector<CellTint> patchyTints(const GridLayout& grid, CellTint colour) {
   std::vector<CellTint> tints(static_cast<std::size_t>(grid.cellCount()), kCellTintNone);
   for (std::size_t i = 0; i < tints.size(); i += 3) tints[i] = i % 7 == 0 ? kCellTintRainbow : colour;
   return tints;
 }
 
 // A 4K display (3840 × 2160 points) at the smallest pitch the sign allows.
-LEDGridLayout board4K() { return LEDGridLayout::forField(QSizeF(3840, 2160), 6); }
+GridLayout board4K() { return GridLayout::forField(QSizeF(3840, 2160), 6); }
 
 void BM_ResampleLevels192x108To384x216(benchmark::State& state) {
-  const LEDGridLayout from{108, 192, QSizeF(1, 1)};
-  const LEDGridLayout to{216, 384, QSizeF(5, 5)};
+  const GridLayout from{108, 192, QSizeF(1, 1)};
+  const GridLayout to{216, 384, QSizeF(5, 5)};
   const std::vector<double> levels = rampLevels(from);
   for (auto _ : state) {
-    std::vector<double> result = LEDGridLayout::resampleLevels(levels, from, to);
+    std::vector<double> result = GridLayout::resampleLevels(levels, from, to);
     benchmark::DoNotOptimize(result.data());
   }
   state.SetItemsProcessed(state.iterations() * to.cellCount());
@@ -42,11 +42,11 @@ void BM_ResampleLevels192x108To384x216(benchmark::State& state) {
 BENCHMARK(BM_ResampleLevels192x108To384x216);
 
 void BM_ResampleTintsTo4KBoard(benchmark::State& state) {
-  const LEDGridLayout from{108, 192, QSizeF(1, 1)};
-  const LEDGridLayout to = board4K();
+  const GridLayout from{108, 192, QSizeF(1, 1)};
+  const GridLayout to = board4K();
   const std::vector<CellTint> tints = patchyTints(from, 0x01FF8000);
   for (auto _ : state) {
-    std::vector<CellTint> result = LEDGridLayout::resampleTints(tints, from, to);
+    std::vector<CellTint> result = GridLayout::resampleTints(tints, from, to);
     benchmark::DoNotOptimize(result.data());
   }
   state.SetItemsProcessed(state.iterations() * to.cellCount());
@@ -57,12 +57,12 @@ BENCHMARK(BM_ResampleTintsTo4KBoard);
 // from an overlay, compare with the previous tints and look for the rainbow. The source
 // alternates so that every update changes the layer.
 void BM_FillTintWords4KBoard(benchmark::State& state) {
-  const LEDGridLayout from{108, 192, QSizeF(1, 1)};
-  const LEDGridLayout to = board4K();
+  const GridLayout from{108, 192, QSizeF(1, 1)};
+  const GridLayout to = board4K();
   const std::optional<std::vector<CellTint>> sources[2] = {patchyTints(from, 0x01FF8000),
                                                            patchyTints(from, 0x010080FF)};
   const std::optional<std::vector<CellTint>> overlay = patchyTints(to, 0x0100FF00);
-  DanmakuCellTintState tintState;
+  CellTintState tintState;
   std::size_t turn = 0;
   for (auto _ : state) {
     const bool changed = tintState.update(sources[turn++ % 2], from, to, overlay);
@@ -73,9 +73,9 @@ void BM_FillTintWords4KBoard(benchmark::State& state) {
 BENCHMARK(BM_FillTintWords4KBoard);
 
 void BM_ChaseFrameLevels4KBoard(benchmark::State& state) {
-  const LEDGridLayout grid = board4K();
-  DanmakuLEDFrame frame;
-  frame.mode = DanmakuLEDFrame::kModeBorderChase;
+  const GridLayout grid = board4K();
+  CellFrame frame;
+  frame.mode = CellFrame::kModeBorderChase;
   double time = 0;
   for (auto _ : state) {
     std::vector<double> levels = ledFrameCellLevels(frame, grid.rows, grid.columns, std::nullopt, time);

@@ -4,11 +4,11 @@
 // there is no GPU.
 
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
 #include "remote/board_png.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -25,14 +25,14 @@ void BM_BoardPNG(benchmark::State& state) {
   const bool scrolling = state.range(0) == 1;
   QTemporaryDir directory;
   Defaults defaults(directory.filePath(QStringLiteral("defaults.json")));
-  DanmakuModel model(defaults);
+  SignModel model(defaults);
   SignLook look(defaults);
-  DanmakuFontDownloadManager::Options options;
+  InstalledFonts::Options options;
   options.rootDirectory = directory.filePath(QStringLiteral("fonts"));
-  DanmakuFontDownloadManager fonts(options);
+  InstalledFonts fonts(options);
   gpu::SubmissionGate::shared().markLaunched();
   model.submit(QStringLiteral("HELLO, LED WORLD"));
-  model.setPlaybackMode(scrolling ? DanmakuPlaybackMode::scrolling : DanmakuPlaybackMode::still);
+  model.setPlaybackMode(scrolling ? PlaybackMode::scrolling : PlaybackMode::still);
 
   BoardPNG png;
   Date now = Date::fromUnixSeconds(1.7e9);

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   std::int64_t lastGeneration = -1;
   bool lastArrived = false;
 
-  EditorRasterQueue queue([&](const RasterRequest& request, std::shared_ptr<const DanmakuTextMask> mask) {
+  EditorRasterQueue queue([&](const RasterRequest& request, std::shared_ptr<const TextMask> mask) {
     if (!mask) return;
     latencies.push_back(clock.nsecsElapsed() / 1e6 - requestedAt[request.generation]);
     if (request.generation == lastGeneration) lastArrived = true;

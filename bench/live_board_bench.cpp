@@ -8,7 +8,7 @@
 // --save writes the last frame of each case as a PNG into DIRECTORY.
 
 #include "platform/gpu/submission_gate.h"
-#include "ui/window/danmaku_board_view.h"
+#include "ui/window/board_view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,9 +25,9 @@
 
 namespace {
 
-using lumivane::DanmakuBoardConfiguration;
-using lumivane::DanmakuBoardView;
-using lumivane::DanmakuPlaybackMode;
+using lumivane::BoardConfiguration;
+using lumivane::BoardView;
+using lumivane::PlaybackMode;
 
 constexpr QSize kBoardSize(1920, 1080);
 constexpr int kWarmUpMilliseconds = 1000;
@@ -38,8 +38,8 @@ double processCPUSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-DanmakuBoardConfiguration boardField(DanmakuPlaybackMode mode) {
-  DanmakuBoardConfiguration configuration;
+BoardConfiguration boardField(PlaybackMode mode) {
+  BoardConfiguration configuration;
   configuration.message = QStringLiteral("Click Me! Lumivane live board");
   configuration.playbackMode = mode;
   configuration.liveShaderClock = true;
@@ -50,11 +50,11 @@ DanmakuBoardConfiguration boardField(DanmakuPlaybackMode mode) {
 
 struct Case {
   const char* name;
-  std::function<DanmakuBoardConfiguration()> configuration;
+  std::function<BoardConfiguration()> configuration;
 };
 
 void run(const Case& benchCase, int seconds, const QString& saveDirectory) {
-  DanmakuBoardView view;
+  BoardView view;
   view.resize(kBoardSize);
   view.setConfiguration(benchCase.configuration());
   view.show();
@@ -95,27 +95,27 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--save") == 0) saveDirectory = QString::fromLocal8Bit(argv[i + 1]);
   }
 
-  lumivane::DanmakuBoardWidget::prepareApplication();
+  lumivane::BoardWidget::prepareApplication();
   QApplication app(argc, argv);
   lumivane::gpu::SubmissionGate::shared().markLaunched();
 
   const Case cases[] = {
-      {"scrolling 1920x1080 at 60 fps", [] { return boardField(DanmakuPlaybackMode::scrolling); }},
+      {"scrolling 1920x1080 at 60 fps", [] { return boardField(PlaybackMode::scrolling); }},
       // Nothing on it moves (a camera-safe still message): paused, no timer.
       {"still, camera-safe message",
        [] {
-         DanmakuBoardConfiguration configuration = boardField(DanmakuPlaybackMode::still);
+         BoardConfiguration configuration = boardField(PlaybackMode::still);
          configuration.isCameraSafe = true;
          return configuration;
        }},
       {"still, empty board",
        [] {
-         DanmakuBoardConfiguration configuration = boardField(DanmakuPlaybackMode::still);
+         BoardConfiguration configuration = boardField(PlaybackMode::still);
          configuration.message.clear();
          return configuration;
        }},
       // The main board field's still message keeps its clock (the lamps animate).
-      {"still message, board field", [] { return boardField(DanmakuPlaybackMode::still); }},
+      {"still message, board field", [] { return boardField(PlaybackMode::still); }},
   };
   for (const Case& benchCase : cases) run(benchCase, seconds, saveDirectory);
   return 0;

@@ -4,13 +4,13 @@
 // applies the scene (building the snapshot), composes the layers and draws the board, waiting
 // for the GPU.
 
-#include "objects/led_object_live_scene.h"
-#include "objects/led_object_source_cache.h"
+#include "objects/object_live_scene.h"
+#include "objects/object_source_cache.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/danmaku_live_board.h"
+#include "render/live_board.h"
 #include "render/recording_host_view.h"
 
 #include <benchmark/benchmark.h>
@@ -24,27 +24,27 @@ namespace {
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-LEDSymbolDefinition heart() {
-  LEDSymbolDefinition definition;
+SymbolDefinition heart() {
+  SymbolDefinition definition;
   definition.id = "heart";
   definition.viewBox = {0, 0, 10, 10};
-  definition.paths = {{"M5 9L1 5C-1 2 3 -1 5 2C7 -1 11 2 9 5Z", LEDSymbolDefinitionPath::Rule::winding}};
-  definition.supportedMotions = {LEDSymbolMotion::bounce, LEDSymbolMotion::pulse};
-  definition.defaultMotion = LEDSymbolMotion::pulse;
+  definition.paths = {{"M5 9L1 5C-1 2 3 -1 5 2C7 -1 11 2 9 5Z", SymbolDefinitionPath::Rule::winding}};
+  definition.supportedMotions = {SymbolMotion::bounce, SymbolMotion::pulse};
+  definition.defaultMotion = SymbolMotion::pulse;
   return definition;
 }
 
-std::vector<LEDTextObject> fortyObjects() {
-  std::vector<LEDTextObject> objects;
+std::vector<TextObject> fortyObjects() {
+  std::vector<TextObject> objects;
   for (int i = 0; i < 40; ++i) {
-    LEDTextObject object;
+    TextObject object;
     object.id = QUuid::createUuid();
     if (i % 2 == 0) {
       object.content = QStringLiteral("Object %1").arg(i);
     } else {
-      LEDSymbolObjectRef ref;
+      SymbolObjectRef ref;
       ref.symbolID = "heart";
-      ref.motion = i % 4 == 1 ? LEDSymbolMotion::bounce : LEDSymbolMotion::pulse;
+      ref.motion = i % 4 == 1 ? SymbolMotion::bounce : SymbolMotion::pulse;
       ref.motionPhaseSeed = static_cast<std::uint32_t>(i * 7919);
       object.content = ref;
     }
@@ -63,16 +63,16 @@ void BM_SnapshotOfFortyMovingObjects(benchmark::State& state) {
     return;
   }
   const auto objects = fortyObjects();
-  const LEDSymbolCatalog symbols{{heart()}};
-  const auto font = DanmakuFontSelection::systemHeavy();
-  LEDObjectSourceCache cache;
+  const SymbolCatalog symbols{{heart()}};
+  const auto font = FontSelection::systemHeavy();
+  ObjectSourceCache cache;
   double time = 0;
   // The first frame prepares every raster; the frames measured only move them.
-  cache.makeSnapshot(objects, {}, {}, font, {}, symbols, 0, 1920, 1080, 1, 10, {}, 0, LEDSymbolMotionPolicy::full);
+  cache.makeSnapshot(objects, {}, {}, font, {}, symbols, 0, 1920, 1080, 1, 10, {}, 0, SymbolMotionPolicy::full);
   for (auto _ : state) {
     time += 1.0 / 60;
     auto snapshot = cache.makeSnapshot(objects, {}, {}, font, {}, symbols, std::fmod(time, 5), 1920, 1080, 1, 10, {},
-                                       time, LEDSymbolMotionPolicy::full);
+                                       time, SymbolMotionPolicy::full);
     benchmark::DoNotOptimize(snapshot);
   }
   state.counters["preparations"] = static_cast<double>(cache.preparationCount());
@@ -88,18 +88,18 @@ void BM_ComposedFrameOfFortyMovingObjects(benchmark::State& state) {
   auto device = gpu::GLDevice::create(context);
   gpu::SubmissionGate::shared().markLaunched();
   double now = 0;
-  DanmakuLiveBoard board(device);
+  LiveBoard board(device);
   board.setMediaClock([&now] { return now; });
   RecordingHostView view(*device);
   view.bounds = QSizeF(1920, 1080);
   view.drawable = QSize(1920, 1080);
 
-  auto scene = std::make_shared<LEDObjectLiveScene>();
+  auto scene = std::make_shared<ObjectLiveScene>();
   scene->document.objects = fortyObjects();
-  scene->symbols = LEDSymbolCatalog{{heart()}};
-  scene->clock = LEDObjectPlaybackClock{0, 5, 0.0};
-  DanmakuBoardConfiguration configuration;
-  configuration.materialStyle = LEDMaterialStyle::classic;
+  scene->symbols = SymbolCatalog{{heart()}};
+  scene->clock = ObjectPlaybackClock{0, 5, 0.0};
+  BoardConfiguration configuration;
+  configuration.materialStyle = MaterialStyle::classic;
   configuration.ledPitch = 10;
   configuration.boardTint = {1, 1, 1};
   configuration.liveShaderClock = true;

@@ -6,8 +6,8 @@
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/board_renderer.h"
+#include "render/still_frame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,15 +19,15 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-void drawScrollingFrames(benchmark::State& state, std::optional<LEDTextPaint> paint) {
+void drawScrollingFrames(benchmark::State& state, std::optional<TextPaint> paint) {
   auto context = gpu::HeadlessEGLContext::create();
   auto device = gpu::GLDevice::create(context);
   gpu::SubmissionGate::shared().markLaunched();
-  DanmakuBoardRenderer renderer(device);
-  DanmakuBoardConfiguration view;
+  BoardRenderer renderer(device);
+  BoardConfiguration view;
   view.message = QStringLiteral("HELLO, LED WORLD");
-  view.materialStyle = LEDMaterialStyle::classic;
-  view.playbackMode = DanmakuPlaybackMode::scrolling;
+  view.materialStyle = MaterialStyle::classic;
+  view.playbackMode = PlaybackMode::scrolling;
   view.textScale = 2;
   view.ledPitch = 10;
   view.boardTint = {1, 1, 1};
@@ -59,7 +59,7 @@ void drawScrollingFrames(benchmark::State& state, std::optional<LEDTextPaint> pa
 
 void BM_ScrollingUnpainted(benchmark::State& state) { drawScrollingFrames(state, std::nullopt); }
 void BM_ScrollingCharacterRainbow(benchmark::State& state) {
-  drawScrollingFrames(state, LEDTextPaint{LEDTextPaint::CharacterRainbow{true}});
+  drawScrollingFrames(state, TextPaint{TextPaint::CharacterRainbow{true}});
 }
 
 BENCHMARK(BM_ScrollingUnpainted)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -9,8 +9,8 @@
 #include "platform/gpu/render_pipeline.h"
 #include "platform/gpu/shader_library.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/board_renderer.h"
+#include "render/still_frame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,12 +52,12 @@ void main() { color = texture(image, uv); }
 
 // A headless device drawing one board into an offscreen target of the board's size.
 struct BoardBench {
-  explicit BoardBench(const BoardSize& size, LEDMaterialStyle material = LEDMaterialStyle::classic)
+  explicit BoardBench(const BoardSize& size, MaterialStyle material = MaterialStyle::classic)
       : context(gpu::HeadlessEGLContext::create()), device(gpu::GLDevice::create(context)), renderer(device) {
     gpu::SubmissionGate::shared().markLaunched();
     view.message = QStringLiteral("HELLO, LED WORLD");
     view.materialStyle = material;
-    view.playbackMode = DanmakuPlaybackMode::still;
+    view.playbackMode = PlaybackMode::still;
     view.textScale = 2;
     view.ledPitch = size.pitch;
     viewSize = QSizeF(size.width, size.height);
@@ -103,8 +103,8 @@ struct BoardBench {
 
   std::shared_ptr<gpu::HeadlessEGLContext> context;
   std::shared_ptr<gpu::GLDevice> device;
-  DanmakuBoardRenderer renderer;
-  DanmakuBoardConfiguration view;
+  BoardRenderer renderer;
+  BoardConfiguration view;
   QSizeF viewSize;
   std::shared_ptr<gpu::Texture> target;
   std::shared_ptr<gpu::Texture> image;
@@ -160,10 +160,10 @@ void BM_MessageChange(benchmark::State& state) {
   const BoardSize& size = kBoards[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(boardLabel(size));
   BoardBench bench(size);
-  const DanmakuBoardConfiguration& view = bench.view;
+  const BoardConfiguration& view = bench.view;
   const std::array messages = {QStringLiteral("HELLO, LED WORLD"), QStringLiteral("GOODBYE, LED WORLD")};
   std::size_t turn = 0;
-  DanmakuBoardRenderer::Uniforms uniforms = *bench.renderer.lastUniforms();
+  BoardRenderer::Uniforms uniforms = *bench.renderer.lastUniforms();
   for (auto _ : state) {
     bench.renderer.rebuildTextTextures(messages[turn++ % messages.size()], view.playbackMode, view.scrollAxis,
                                        view.allowsPortraitTate, view.fontSelection, bench.viewSize.width(),

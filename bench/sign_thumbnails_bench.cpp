@@ -7,7 +7,7 @@
 //   sign_thumbnails_bench [seconds of animation, 5 by default]
 #include "content/saved_sign.h"
 #include "platform/gpu/submission_gate.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/thumbnails/board_preview.h"
 #include "ui/thumbnails/sign_previews.h"
 #include "ui/thumbnails/sign_thumbnail_renderer.h"
@@ -68,9 +68,9 @@ std::vector<SavedSign> variedSigns() {
                                QStringLiteral("Happy Birthday 🎉"),
                                QStringLiteral("CLOSED"),
                                QString()};
-  const auto materials = allCases<LEDMaterialStyle>();
-  const auto colours = DanmakuColorMode::namedCases();
-  const auto effects = allCases<DanmakuTextEffect>();
+  const auto materials = allCases<MaterialStyle>();
+  const auto colours = ColorMode::namedCases();
+  const auto effects = allCases<TextEffect>();
   const std::array fonts = {QStringLiteral("system-heavy"), QStringLiteral("device:DejaVuSans-Bold"),
                             QStringLiteral("device:DejaVuSerif"), QStringLiteral("no-such-font")};
   std::vector<SavedSign> signs;
@@ -80,8 +80,8 @@ std::vector<SavedSign> variedSigns() {
     if (i >= static_cast<int>(messages.size())) sign.message += QString::number(i);
     sign.materialStyle = materials[static_cast<std::size_t>(i) % materials.size()];
     sign.colorMode = colours[static_cast<std::size_t>(i / 3) % colours.size()];
-    sign.playbackMode = i % 2 == 0 ? DanmakuPlaybackMode::still : DanmakuPlaybackMode::scrolling;
-    sign.scrollAxis = i % 7 == 3 ? DanmakuScrollAxis::vertical : DanmakuScrollAxis::horizontal;
+    sign.playbackMode = i % 2 == 0 ? PlaybackMode::still : PlaybackMode::scrolling;
+    sign.scrollAxis = i % 7 == 3 ? ScrollAxis::vertical : ScrollAxis::horizontal;
     sign.textEffect = effects[static_cast<std::size_t>(i / 2) % effects.size()];
     sign.textScale = 0.8 + 0.4 * (i % 6);
     sign.scrollSpeedMultiplier = 1 + (i % 3);
@@ -97,9 +97,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   gpu::SubmissionGate::shared().markLaunched();
   QTemporaryDir fontRoot;
-  DanmakuFontDownloadManager::Options options;
+  InstalledFonts::Options options;
   options.rootDirectory = fontRoot.path();
-  DanmakuFontDownloadManager fonts(options);
+  InstalledFonts fonts(options);
 
   SignThumbnailRenderer renderer;
   qint64 peakCacheBytes = 0;
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
   std::vector<BoardPreview*> previews;
-  std::vector<DanmakuBoardConfiguration> configurations;
+  std::vector<BoardConfiguration> configurations;
   for (const SavedSign& sign : variedSigns()) {
     configurations.push_back(savedSignPreview(sign, fonts, overlaySampleText(sign.overlayKind), false, false, 0));
     auto* preview = new BoardPreview(renderer, 94, 6);
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
 
   // Ten previews at the top of the scroll area animate.
   for (int i = 0; i < kAnimated; ++i) {
-    DanmakuBoardConfiguration animated = configurations[static_cast<std::size_t>(i)];
+    BoardConfiguration animated = configurations[static_cast<std::size_t>(i)];
     animated.liveShaderClock = true;
     previews[static_cast<std::size_t>(i)]->setConfiguration(animated);
   }

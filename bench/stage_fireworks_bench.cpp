@@ -3,14 +3,14 @@
 // same size, reported as a ratio. The message is prepared once per message, so a frame costs
 // the shell query, one uniform block and this one compute pass.
 
-#include "effects/led_stage_effect_frame.h"
-#include "effects/led_stage_fireworks_compositor.h"
+#include "effects/stage_effect_frame.h"
+#include "effects/stage_fireworks_compositor.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/shader_library.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/board_renderer.h"
+#include "render/still_frame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,7 @@ struct FireworksBench {
         compositor(device, gpu::ShaderLibrary::makeDefault()) {
     gpu::SubmissionGate::shared().markLaunched();
     view.message = QStringLiteral("HELLO, LED WORLD");
-    view.playbackMode = DanmakuPlaybackMode::still;
+    view.playbackMode = PlaybackMode::still;
     view.ledPitch = kPitch;
     loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
     target = device->makeTexture({kWidth, kHeight, gpu::PixelFormat::bgra8Unorm});
@@ -49,7 +49,7 @@ struct FireworksBench {
                                    gpu::PixelFormat::bgra8Unorm});
     owned = device->makeTexture({static_cast<int>(kMessagePixels.width()), static_cast<int>(kMessagePixels.height()),
                                  gpu::PixelFormat::rgba16Float});
-    const LEDFireworksShow& show = nagaokaFireworksShow();
+    const FireworksShow& show = nagaokaFireworksShow();
     live = show.shells(show.busiestMoment());
   }
 
@@ -76,14 +76,14 @@ struct FireworksBench {
 
   std::shared_ptr<gpu::HeadlessEGLContext> context;
   std::shared_ptr<gpu::GLDevice> device;
-  DanmakuBoardRenderer renderer;
-  DanmakuBoardConfiguration view;
-  LEDStageFireworksCompositor compositor;
+  BoardRenderer renderer;
+  BoardConfiguration view;
+  StageFireworksCompositor compositor;
   std::shared_ptr<gpu::Texture> target;
   std::shared_ptr<gpu::Texture> message;
   std::shared_ptr<gpu::Texture> owned;
   gpu::RenderPassDescriptor pass;
-  LEDFireworksShow::LiveShells live;
+  FireworksShow::LiveShells live;
 };
 
 // Each round draws one fireworks pass and one board frame, so both see the same machine load.

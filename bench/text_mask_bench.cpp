@@ -11,8 +11,8 @@
 #include "platform/allocator_tuning.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "text/cell_fitted_text_mask.h"
-#include "text/danmaku_font_selection.h"
-#include "text/danmaku_text_mask.h"
+#include "text/font_selection.h"
+#include "text/text_mask.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ void requirePinnedFonts(benchmark::State& state) {
   if (!kFontsPinned) state.SkipWithError("the pinned font files are missing");
 }
 
-void reportMaskSize(benchmark::State& state, const std::optional<DanmakuTextMask>& mask) {
+void reportMaskSize(benchmark::State& state, const std::optional<TextMask>& mask) {
   if (!mask) {
     state.SkipWithError("no mask");
     return;
@@ -62,12 +62,12 @@ void reportMaskSize(benchmark::State& state, const std::optional<DanmakuTextMask
 void BM_CommentFitted4096x96(benchmark::State& state) {
   requirePinnedFonts(state);
   const bool cold = state.range(0) != 0;
-  const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy();
-  std::optional<DanmakuTextMask> mask;
+  const FontSelection& font = FontSelection::systemHeavy();
+  std::optional<TextMask> mask;
   double nudge = 0;
   for (auto _ : state) {
     if (cold) nudge += 0.001;
-    mask = DanmakuTextMask::rasterizeFitted(kComment, false, font, true, {}, QSizeF(4096, 96 + nudge), 3.6, 1);
+    mask = TextMask::rasterizeFitted(kComment, false, font, true, {}, QSizeF(4096, 96 + nudge), 3.6, 1);
     benchmark::DoNotOptimize(mask);
   }
   reportMaskSize(state, mask);
@@ -79,12 +79,12 @@ void BM_LongMessageFitted1920x1080(benchmark::State& state) {
   const bool cold = state.range(0) != 0;
   const bool identifiers = state.range(1) != 0;
   const QString message = longMessage();
-  const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy();
-  std::optional<DanmakuTextMask> mask;
+  const FontSelection& font = FontSelection::systemHeavy();
+  std::optional<TextMask> mask;
   double nudge = 0;
   for (auto _ : state) {
     if (cold) nudge += 0.01;
-    mask = DanmakuTextMask::rasterizeFitted(message, true, font, identifiers, {}, QSizeF(1920 + nudge, 1080), 1, 1);
+    mask = TextMask::rasterizeFitted(message, true, font, identifiers, {}, QSizeF(1920 + nudge, 1080), 1, 1);
     benchmark::DoNotOptimize(mask);
   }
   reportMaskSize(state, mask);
@@ -101,13 +101,13 @@ void BM_LongMessageVertical1920x1080(benchmark::State& state) {
   requirePinnedFonts(state);
   const bool cold = state.range(0) != 0;
   const QString message = longMessage();
-  const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy();
-  std::optional<DanmakuTextMask> mask;
+  const FontSelection& font = FontSelection::systemHeavy();
+  std::optional<TextMask> mask;
   double nudge = 0;
   for (auto _ : state) {
     if (cold) nudge += 0.01;
-    mask = DanmakuTextMask::rasterizeVertical(message, true, font, std::nullopt, QSizeF(1920, 1080 + nudge), 1, 1,
-                                              std::nullopt, false, false, {});
+    mask = TextMask::rasterizeVertical(message, true, font, std::nullopt, QSizeF(1920, 1080 + nudge), 1, 1,
+                                       std::nullopt, false, false, {});
     benchmark::DoNotOptimize(mask);
   }
   reportMaskSize(state, mask);
@@ -129,11 +129,11 @@ void BM_ShortMessageOnCells(benchmark::State& state) {
   const QSizeF field(1200, 120);
   const double textScale = lineCells * kCell / 26.0;
   const TextCellGrid grid{QSizeF(kCell, kCell), fitted ? TextCellGrid::kFittedBelowLineCells + 100 : 0};
-  std::optional<DanmakuTextMask> mask;
+  std::optional<TextMask> mask;
   double nudge = 0;
   for (auto _ : state) {
     if (cold) nudge += 0.001;
-    mask = rasterizeFittedToCells(QStringLiteral("Open 24/7"), true, DanmakuFontSelection::systemHeavy(), false, {},
+    mask = rasterizeFittedToCells(QStringLiteral("Open 24/7"), true, FontSelection::systemHeavy(), false, {},
                                   QSizeF(field.width(), field.height() + nudge), textScale, 1, grid);
     benchmark::DoNotOptimize(mask);
   }

@@ -1,18 +1,18 @@
 // The font catalogue on any bytes: the catalogue decodes or is empty, the manifest decodes or
 // throws DecodingError, and a catalogue that is not empty keeps every rule.
 #include "fuzz_support.h"
-#include "model/catalogs/danmaku_font_catalog.h"
+#include "model/catalogs/font_catalog.h"
 #include "model/json/decoding_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lumivane;
   const QByteArray bytes = fuzz::bytesOf(data, size);
-  const DanmakuFontCatalog catalog = DanmakuFontCatalog::decode(bytes);
-  if (!catalog.isEmpty() && !DanmakuFontCatalog::validateFonts(catalog.fonts)) {
+  const FontCatalog catalog = FontCatalog::decode(bytes);
+  if (!catalog.isEmpty() && !FontCatalog::validateFonts(catalog.fonts)) {
     fuzz::finding("a loaded catalogue breaks its rules");
   }
   try {
-    (void)DanmakuFontCatalog::decodeManifest(bytes);
+    (void)FontCatalog::decodeManifest(bytes);
   } catch (const DecodingError&) {
   }
   return 0;

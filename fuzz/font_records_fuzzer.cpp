@@ -1,7 +1,7 @@
 // Installed-font records files: any bytes decode to records or to none, never a crash. What
 // decodes is encoded again and must decode to the same records.
 #include "fuzz_support.h"
-#include "text/danmaku_installed_font.h"
+#include "text/installed_font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lumivane;

@@ -1,9 +1,9 @@
 // Stage effects and their shows on any JSON: each decoder gives a value or throws
 // DecodingError; any other exception escapes and counts as a crash.
 #include "fuzz_support.h"
-#include "model/effects/led_baked_show.h"
-#include "model/effects/led_fireworks_show.h"
-#include "model/effects/led_stage_effect.h"
+#include "model/effects/baked_show.h"
+#include "model/effects/fireworks_show.h"
+#include "model/effects/stage_effect.h"
 #include "model/json/decoding_error.h"
 
 namespace {
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace lumivane;
   const auto json = fuzz::jsonOf(data, size);
   if (!json) return 0;
-  decodeOrRefuse([&] { return LEDStageEffect::fromJson(*json); });
-  decodeOrRefuse([&] { return LEDFireworksShow::fromJson(*json); });
-  decodeOrRefuse([&] { return LEDBakedShow::fromJson(*json); });
+  decodeOrRefuse([&] { return StageEffect::fromJson(*json); });
+  decodeOrRefuse([&] { return FireworksShow::fromJson(*json); });
+  decodeOrRefuse([&] { return BakedShow::fromJson(*json); });
   return 0;
 }

@@ -1,11 +1,11 @@
-// Whole sticker assets on any JSON. The reader gives an asset or throws LEDStickerError or
+// Whole sticker assets on any JSON. The reader gives an asset or throws StickerError or
 // DecodingError (any other exception escapes and counts as a crash). An asset whose numbers are
 // all finite (JSON has no other) is written, read back equal to itself with its view box
 // standardised, written again to the same text, and keeps its content hash.
 #include "fuzz_support.h"
 #include "model/json/decoding_error.h"
-#include "stickers/led_sticker_asset.h"
-#include "stickers/led_sticker_error.h"
+#include "stickers/sticker_asset.h"
+#include "stickers/sticker_error.h"
 
 #include <cmath>
 
@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace lumivane;
   const auto json = fuzz::jsonOf(data, size);
   if (!json) return 0;
-  std::optional<LEDStickerAsset> asset;
+  std::optional<StickerAsset> asset;
   try {
-    asset = LEDStickerAsset::fromJson(*json);
-  } catch (const LEDStickerError&) {
+    asset = StickerAsset::fromJson(*json);
+  } catch (const StickerError&) {
     return 0;
   } catch (const DecodingError&) {
     return 0;
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto hash = asset->contentHash();
   const Json written = asset->toJson();
   if (!allNumbersFinite(written)) return 0;
-  const LEDStickerAsset reread = LEDStickerAsset::fromJson(written);
-  LEDStickerAsset standardised = *asset;
+  const StickerAsset reread = StickerAsset::fromJson(written);
+  StickerAsset standardised = *asset;
   standardised.viewBox = asset->viewBox.standardized();
   if (!(reread == standardised)) fuzz::finding("a sticker asset reads back otherwise than it was written");
   if (reread.toJson() != written) fuzz::finding("a sticker asset is written differently the second time");

@@ -1,10 +1,10 @@
-// Sticker library items on any JSON. The reader gives an item or throws LEDStickerError or
+// Sticker library items on any JSON. The reader gives an item or throws StickerError or
 // DecodingError (any other exception escapes and counts as a crash). An item it accepts has an
 // id derived from its content hash, and is written and read back equal to itself.
 #include "fuzz_support.h"
 #include "model/json/decoding_error.h"
-#include "stickers/led_sticker_error.h"
-#include "stickers/led_sticker_library_item.h"
+#include "stickers/sticker_error.h"
+#include "stickers/sticker_library_item.h"
 
 #include <optional>
 
@@ -12,17 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace lumivane;
   const auto json = fuzz::jsonOf(data, size);
   if (!json) return 0;
-  std::optional<LEDStickerLibraryItem> item;
+  std::optional<StickerLibraryItem> item;
   try {
-    item = LEDStickerLibraryItem::fromJson(*json);
-  } catch (const LEDStickerError&) {
+    item = StickerLibraryItem::fromJson(*json);
+  } catch (const StickerError&) {
     return 0;
   } catch (const DecodingError&) {
     return 0;
   }
   const auto hash = item->definition.asset.contentHash();
   if (!hash || item->definition.id != "imp-" + *hash) fuzz::finding("an item's id is not derived from its content");
-  if (!(LEDStickerLibraryItem::fromJson(item->toJson()) == *item)) {
+  if (!(StickerLibraryItem::fromJson(item->toJson()) == *item)) {
     fuzz::finding("a library item reads back otherwise than it was written");
   }
   return 0;

@@ -1,13 +1,13 @@
 // Sticker palettes, paints, provenance records and references on any JSON. Each reader gives a
-// value or throws LEDStickerError or DecodingError (any other exception escapes and counts as a
+// value or throws StickerError or DecodingError (any other exception escapes and counts as a
 // crash); a value it gives is written, read back equal, and written again to the same text.
 #include "fuzz_support.h"
 #include "model/json/decoding_error.h"
-#include "stickers/led_sticker_error.h"
-#include "stickers/led_sticker_object_ref.h"
-#include "stickers/led_sticker_paint.h"
-#include "stickers/led_sticker_palette.h"
-#include "stickers/led_sticker_provenance.h"
+#include "stickers/sticker_error.h"
+#include "stickers/sticker_object_ref.h"
+#include "stickers/sticker_paint.h"
+#include "stickers/sticker_palette.h"
+#include "stickers/sticker_provenance.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void readAndRewrite(const lumivane::Json& json) {
   std::optional<Record> record;
   try {
     record = Record::fromJson(json);
-  } catch (const lumivane::LEDStickerError&) {
+  } catch (const lumivane::StickerError&) {
     return;
   } catch (const lumivane::DecodingError&) {
     return;
@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace lumivane;
   const auto json = fuzz::jsonOf(data, size);
   if (!json) return 0;
-  readAndRewrite<LEDStickerPalette>(*json);
-  readAndRewrite<LEDStickerPalette::Slot>(*json);
-  readAndRewrite<LEDStickerPaint>(*json);
-  readAndRewrite<LEDStickerProvenance>(*json);
-  readAndRewrite<LEDStickerObjectRef>(*json);
+  readAndRewrite<StickerPalette>(*json);
+  readAndRewrite<StickerPalette::Slot>(*json);
+  readAndRewrite<StickerPaint>(*json);
+  readAndRewrite<StickerProvenance>(*json);
+  readAndRewrite<StickerObjectRef>(*json);
   return 0;
 }

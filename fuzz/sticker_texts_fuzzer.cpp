@@ -2,8 +2,8 @@
 // valid and reads back from its own hexadecimal text; a publication time is a finite date within
 // the second its text names, by Qt's calendar.
 #include "fuzz_support.h"
-#include "stickers/led_sticker_color.h"
 #include "stickers/published_at_timestamp.h"
+#include "stickers/sticker_color.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,11 +17,11 @@
 namespace {
 
 void checkColor(std::string_view text) {
-  using lumivane::LEDStickerColor;
-  const auto color = LEDStickerColor::fromHex(text);
+  using lumivane::StickerColor;
+  const auto color = StickerColor::fromHex(text);
   if (!color) return;
   if (!color->isValid()) lumivane::fuzz::finding("a colour read from hexadecimal is not valid");
-  if (LEDStickerColor::fromHex(color->hexString()) != color) {
+  if (StickerColor::fromHex(color->hexString()) != color) {
     lumivane::fuzz::finding("a colour does not read back from its hexadecimal text");
   }
 }

@@ -3,17 +3,17 @@
 // declaration never yields elements. (libFuzzer's inputs stay below the document limit; the
 // limit itself is a unit test.)
 #include "fuzz_support.h"
-#include "stickers/led_sticker_svg_tree.h"
+#include "stickers/sticker_svg_tree.h"
 
 #include <string_view>
 
 namespace {
 
-using lumivane::LEDStickerSVGNode;
-using Builder = lumivane::LEDStickerSVGTreeBuilder;
+using lumivane::StickerSVGNode;
+using Builder = lumivane::StickerSVGTreeBuilder;
 
 // Counts the nodes of a tree and checks each against the limits.
-int checkedNodes(const LEDStickerSVGNode& node, std::size_t depth) {
+int checkedNodes(const StickerSVGNode& node, std::size_t depth) {
   if (depth > Builder::kMaxDepth) lumivane::fuzz::finding("a tree is deeper than its limit");
   if (node.text.size() > Builder::kMaxTextBytes) lumivane::fuzz::finding("a node's text passes its limit");
   if (node.name.size() > Builder::kMaxElementNameBytes) lumivane::fuzz::finding("an element name passes its limit");

@@ -2,14 +2,14 @@
 // exception escapes and counts as a crash.
 #include "fuzz_support.h"
 #include "model/json/decoding_error.h"
-#include "model/look/led_text_paint.h"
+#include "model/look/text_paint.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lumivane;
   const auto json = fuzz::jsonOf(data, size);
   if (!json) return 0;
   try {
-    (void)LEDTextPaint::fromJson(*json);
+    (void)TextPaint::fromJson(*json);
   } catch (const DecodingError&) {
   }
   return 0;

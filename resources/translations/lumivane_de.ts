@@ -44,6 +44,69 @@
     </message>
 </context>
 <context>
+    <name>BoardBackground</name>
+    <message>
+        <source>Black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Schwarze Tafel</translation>
+    </message>
+    <message>
+        <source>Navy-black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Marineschwarze Tafel</translation>
+    </message>
+    <message>
+        <source>Charcoal board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Anthrazitfarbene Tafel</translation>
+    </message>
+    <message>
+        <source>Studio blue board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Studioblaue Tafel</translation>
+    </message>
+    <message>
+        <source>Burgundy board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Weinrote Tafel</translation>
+    </message>
+    <message>
+        <source>Forest board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Waldgrüne Tafel</translation>
+    </message>
+    <message>
+        <source>Indigo board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Indigofarbene Tafel</translation>
+    </message>
+    <message>
+        <source>Ambient board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Stimmungstafel</translation>
+    </message>
+    <message>
+        <source>Disco wall board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Discowand</translation>
+    </message>
+    <message>
+        <source>Matrix grid</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Matrixraster</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Custom board color</source>
+        <comment>VoiceOver: custom board background</comment>
+        <translation>Eigene Tafelfarbe</translation>
+    </message>
+</context>
+<context>
     <name>BoardMenu</name>
     <message>
         <source>Paused</source>
@@ -260,15 +323,7 @@
     </message>
 </context>
 <context>
-    <name>CommentOverlay</name>
-    <message>
-        <source>Comments over the desktop need a compositing window manager.</source>
-        <comment>Status of the desktop comment overlay when the desktop cannot show transparent windows</comment>
-        <translation>Kommentare über dem Schreibtisch brauchen einen Compositing-Fenstermanager.</translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuColorMode</name>
+    <name>ColorMode</name>
     <message>
         <source>White LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
@@ -311,121 +366,11 @@
     </message>
 </context>
 <context>
-    <name>DanmakuFontDownloadManager</name>
+    <name>CommentOverlay</name>
     <message>
-        <source>Unavailable — </source>
-        <comment>A previously selected device font is no longer available</comment>
-        <translation>Nicht verfügbar – </translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuPlaybackMode</name>
-    <message>
-        <source>Scrolling</source>
-        <comment>Playback mode picker</comment>
-        <translation>Laufschrift</translation>
-    </message>
-    <message>
-        <source>Still</source>
-        <comment>Playback mode picker</comment>
-        <translation>Stehend</translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuScrollAxis</name>
-    <message>
-        <source>Horizontal</source>
-        <comment>Scroll direction picker</comment>
-        <translation>Waagerecht</translation>
-    </message>
-    <message>
-        <source>Vertical</source>
-        <comment>Scroll direction picker</comment>
-        <translation>Senkrecht</translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuSpeedPreset</name>
-    <message>
-        <source>Slow</source>
-        <comment>Sign composer: slow scroll speed preset</comment>
-        <translation>Langsam</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <comment>Sign composer: normal scroll speed preset</comment>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <comment>Sign composer: fast scroll speed preset</comment>
-        <translation>Schnell</translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuTextEffect</name>
-    <message>
-        <source>Off</source>
-        <comment>Danmaku text effect: none</comment>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Blink</source>
-        <comment>Danmaku text effect: blink</comment>
-        <translation>Blinken</translation>
-    </message>
-    <message>
-        <source>Fade</source>
-        <comment>Danmaku text effect: fade</comment>
-        <translation>Verblassen</translation>
-    </message>
-    <message>
-        <source>Spark</source>
-        <comment>Danmaku text effect: spark</comment>
-        <translation>Funken</translation>
-    </message>
-    <message>
-        <source>Flame</source>
-        <comment>Danmaku text effect: flame</comment>
-        <translation>Flamme</translation>
-    </message>
-    <message>
-        <source>Wave</source>
-        <comment>Danmaku text effect: wave</comment>
-        <translation>Welle</translation>
-    </message>
-    <message>
-        <source>Matrix</source>
-        <comment>Danmaku text effect: matrix rain</comment>
-        <translation>Matrix</translation>
-    </message>
-    <message>
-        <source>Glitch</source>
-        <comment>Danmaku text effect: glitch</comment>
-        <translation>Störung</translation>
-    </message>
-    <message>
-        <source>No text effect</source>
-        <comment>VoiceOver: danmaku text effect off</comment>
-        <translation>Kein Texteffekt</translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuTextSizePreset</name>
-    <message>
-        <source>Small</source>
-        <comment>Sign composer: small text size preset</comment>
-        <translation>Klein</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <comment>Sign composer: medium text size preset</comment>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <comment>Sign composer: large text size preset</comment>
-        <translation>Groß</translation>
+        <source>Comments over the desktop need a compositing window manager.</source>
+        <comment>Status of the desktop comment overlay when the desktop cannot show transparent windows</comment>
+        <translation>Kommentare über dem Schreibtisch brauchen einen Compositing-Fenstermanager.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +425,25 @@
     </message>
 </context>
 <context>
+    <name>GlyphColor</name>
+    <message>
+        <source>Orange LEDs</source>
+        <translation>Orange LEDs</translation>
+    </message>
+    <message>
+        <source>Purple LEDs</source>
+        <translation>Violette LEDs</translation>
+    </message>
+    <message>
+        <source>Cyan LEDs</source>
+        <translation>Cyan LEDs</translation>
+    </message>
+    <message>
+        <source>Yellow LEDs</source>
+        <translation>Gelbe LEDs</translation>
+    </message>
+</context>
+<context>
     <name>InspectorNavigation</name>
     <message>
         <source>Text</source>
@@ -525,6 +489,14 @@
         <source>Admin Controls</source>
         <comment>Participation &amp; Remote pane tab</comment>
         <translation>Admin-Steuerung</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledFonts</name>
+    <message>
+        <source>Unavailable — </source>
+        <comment>A previously selected device font is no longer available</comment>
+        <translation>Nicht verfügbar – </translation>
     </message>
 </context>
 <context>
@@ -721,127 +693,7 @@
     </message>
 </context>
 <context>
-    <name>LEDBoardBackground</name>
-    <message>
-        <source>Black board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Schwarze Tafel</translation>
-    </message>
-    <message>
-        <source>Navy-black board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Marineschwarze Tafel</translation>
-    </message>
-    <message>
-        <source>Charcoal board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Anthrazitfarbene Tafel</translation>
-    </message>
-    <message>
-        <source>Studio blue board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Studioblaue Tafel</translation>
-    </message>
-    <message>
-        <source>Burgundy board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Weinrote Tafel</translation>
-    </message>
-    <message>
-        <source>Forest board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Waldgrüne Tafel</translation>
-    </message>
-    <message>
-        <source>Indigo board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Indigofarbene Tafel</translation>
-    </message>
-    <message>
-        <source>Ambient board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Stimmungstafel</translation>
-    </message>
-    <message>
-        <source>Disco wall board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Discowand</translation>
-    </message>
-    <message>
-        <source>Matrix grid</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Matrixraster</translation>
-    </message>
-    <message>
-        <source>EQ</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Equalizer</translation>
-    </message>
-    <message>
-        <source>Custom board color</source>
-        <comment>VoiceOver: custom board background</comment>
-        <translation>Eigene Tafelfarbe</translation>
-    </message>
-</context>
-<context>
-    <name>LEDColorMode</name>
-    <message>
-        <source>White LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>Weiße LEDs</translation>
-    </message>
-    <message>
-        <source>Warm white LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>Warmweiße LEDs</translation>
-    </message>
-    <message>
-        <source>Red LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>Rote LEDs</translation>
-    </message>
-    <message>
-        <source>Pink LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>Rosa LEDs</translation>
-    </message>
-    <message>
-        <source>Blue LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>Blaue LEDs</translation>
-    </message>
-    <message>
-        <source>Green LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>Grüne LEDs</translation>
-    </message>
-    <message>
-        <source>Rainbow LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>Regenbogen-LEDs</translation>
-    </message>
-</context>
-<context>
-    <name>LEDGlyphColor</name>
-    <message>
-        <source>Orange LEDs</source>
-        <translation>Orange LEDs</translation>
-    </message>
-    <message>
-        <source>Purple LEDs</source>
-        <translation>Violette LEDs</translation>
-    </message>
-    <message>
-        <source>Cyan LEDs</source>
-        <translation>Cyan LEDs</translation>
-    </message>
-    <message>
-        <source>Yellow LEDs</source>
-        <translation>Gelbe LEDs</translation>
-    </message>
-</context>
-<context>
-    <name>LEDObjectRenderError</name>
+    <name>ObjectRenderError</name>
     <message>
         <source>Couldn't prepare the LED objects. Check the canvas and image assets.</source>
         <comment>Object renderer: invalid canvas or unavailable source</comment>
@@ -851,41 +703,6 @@
         <source>Couldn't render the LED objects. Your board is still saved.</source>
         <comment>Object editor: GPU or source preparation failed</comment>
         <translation>Die LED-Objekte konnten nicht dargestellt werden. Ihre Tafel ist weiterhin gespeichert.</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarPanel</name>
-    <message>
-        <source>Password (optional)</source>
-        <translation>Passwort (optional)</translation>
-    </message>
-    <message>
-        <source>Templates</source>
-        <translation>Vorlagen</translation>
-    </message>
-    <message>
-        <source>Overlay</source>
-        <translation>Einblendung</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Pausiert</translation>
-    </message>
-    <message>
-        <source>Look</source>
-        <translation>Optik</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Senden</translation>
-    </message>
-    <message>
-        <source>Send the message</source>
-        <translation>Nachricht senden</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
@@ -932,6 +749,19 @@
     </message>
 </context>
 <context>
+    <name>PlaybackMode</name>
+    <message>
+        <source>Scrolling</source>
+        <comment>Playback mode picker</comment>
+        <translation>Laufschrift</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <comment>Playback mode picker</comment>
+        <translation>Stehend</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -963,6 +793,44 @@
     </message>
 </context>
 <context>
+    <name>RecipeColorMode</name>
+    <message>
+        <source>White LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Weiße LEDs</translation>
+    </message>
+    <message>
+        <source>Warm white LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Warmweiße LEDs</translation>
+    </message>
+    <message>
+        <source>Red LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Rote LEDs</translation>
+    </message>
+    <message>
+        <source>Pink LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Rosa LEDs</translation>
+    </message>
+    <message>
+        <source>Blue LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Blaue LEDs</translation>
+    </message>
+    <message>
+        <source>Green LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Grüne LEDs</translation>
+    </message>
+    <message>
+        <source>Rainbow LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>Regenbogen-LEDs</translation>
+    </message>
+</context>
+<context>
     <name>RemoteQRCode</name>
     <message>
         <source>Live Link</source>
@@ -986,6 +854,19 @@
     </message>
 </context>
 <context>
+    <name>ScrollAxis</name>
+    <message>
+        <source>Horizontal</source>
+        <comment>Scroll direction picker</comment>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>Scroll direction picker</comment>
+        <translation>Senkrecht</translation>
+    </message>
+</context>
+<context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>
@@ -1002,6 +883,24 @@
         <source>Not Connected</source>
         <comment>designated display is unplugged</comment>
         <translation>Nicht verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedPreset</name>
+    <message>
+        <source>Slow</source>
+        <comment>Sign composer: slow scroll speed preset</comment>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Sign composer: normal scroll speed preset</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>Sign composer: fast scroll speed preset</comment>
+        <translation>Schnell</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +934,107 @@
         <source>Be right back</source>
         <comment>Sign preset</comment>
         <translation>Bin gleich zurück</translation>
+    </message>
+</context>
+<context>
+    <name>TextEffect</name>
+    <message>
+        <source>Off</source>
+        <comment>Danmaku text effect: none</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <comment>Danmaku text effect: blink</comment>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <comment>Danmaku text effect: fade</comment>
+        <translation>Verblassen</translation>
+    </message>
+    <message>
+        <source>Spark</source>
+        <comment>Danmaku text effect: spark</comment>
+        <translation>Funken</translation>
+    </message>
+    <message>
+        <source>Flame</source>
+        <comment>Danmaku text effect: flame</comment>
+        <translation>Flamme</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <comment>Danmaku text effect: wave</comment>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <comment>Danmaku text effect: matrix rain</comment>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>Glitch</source>
+        <comment>Danmaku text effect: glitch</comment>
+        <translation>Störung</translation>
+    </message>
+    <message>
+        <source>No text effect</source>
+        <comment>VoiceOver: danmaku text effect off</comment>
+        <translation>Kein Texteffekt</translation>
+    </message>
+</context>
+<context>
+    <name>TextSizePreset</name>
+    <message>
+        <source>Small</source>
+        <comment>Sign composer: small text size preset</comment>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Sign composer: medium text size preset</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <comment>Sign composer: large text size preset</comment>
+        <translation>Groß</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanel</name>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Passwort (optional)</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Einblendung</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Optik</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Send the message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
@@ -1441,21 +1441,6 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-</context>
-<context>
-    <name>lumivane::MenuBarPanel</name>
-    <message>
-        <source>Open Lumivane</source>
-        <translation>Lumivane öffnen</translation>
-    </message>
-    <message>
-        <source>Stop Board</source>
-        <translation>Tafel anhalten</translation>
-    </message>
-    <message>
-        <source>Clear Board</source>
-        <translation>Tafel leeren</translation>
     </message>
 </context>
 <context>
@@ -1961,6 +1946,21 @@
         <source>Elapsed</source>
         <comment>Timer readout: stopwatch</comment>
         <translation>Verstrichen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::TrayPanel</name>
+    <message>
+        <source>Open Lumivane</source>
+        <translation>Lumivane öffnen</translation>
+    </message>
+    <message>
+        <source>Stop Board</source>
+        <translation>Tafel anhalten</translation>
+    </message>
+    <message>
+        <source>Clear Board</source>
+        <translation>Tafel leeren</translation>
     </message>
 </context>
 </TS>

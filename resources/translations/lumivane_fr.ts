@@ -44,6 +44,69 @@
     </message>
 </context>
 <context>
+    <name>BoardBackground</name>
+    <message>
+        <source>Black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Panneau noir</translation>
+    </message>
+    <message>
+        <source>Navy-black board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Panneau bleu marine foncé</translation>
+    </message>
+    <message>
+        <source>Charcoal board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Panneau anthracite</translation>
+    </message>
+    <message>
+        <source>Studio blue board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Panneau bleu studio</translation>
+    </message>
+    <message>
+        <source>Burgundy board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Panneau bordeaux</translation>
+    </message>
+    <message>
+        <source>Forest board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Panneau vert forêt</translation>
+    </message>
+    <message>
+        <source>Indigo board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Panneau indigo</translation>
+    </message>
+    <message>
+        <source>Ambient board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Panneau d’ambiance</translation>
+    </message>
+    <message>
+        <source>Disco wall board</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Mur disco</translation>
+    </message>
+    <message>
+        <source>Matrix grid</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Grille matricielle</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <comment>VoiceOver: board background</comment>
+        <translation>Égaliseur</translation>
+    </message>
+    <message>
+        <source>Custom board color</source>
+        <comment>VoiceOver: custom board background</comment>
+        <translation>Couleur de panneau personnalisée</translation>
+    </message>
+</context>
+<context>
     <name>BoardMenu</name>
     <message>
         <source>Paused</source>
@@ -260,15 +323,7 @@
     </message>
 </context>
 <context>
-    <name>CommentOverlay</name>
-    <message>
-        <source>Comments over the desktop need a compositing window manager.</source>
-        <comment>Status of the desktop comment overlay when the desktop cannot show transparent windows</comment>
-        <translation>Les commentaires sur le bureau nécessitent un gestionnaire de fenêtres composite.</translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuColorMode</name>
+    <name>ColorMode</name>
     <message>
         <source>White LEDs</source>
         <comment>VoiceOver: danmaku color</comment>
@@ -311,121 +366,11 @@
     </message>
 </context>
 <context>
-    <name>DanmakuFontDownloadManager</name>
+    <name>CommentOverlay</name>
     <message>
-        <source>Unavailable — </source>
-        <comment>A previously selected device font is no longer available</comment>
-        <translation>Indisponible — </translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuPlaybackMode</name>
-    <message>
-        <source>Scrolling</source>
-        <comment>Playback mode picker</comment>
-        <translation>Défilement</translation>
-    </message>
-    <message>
-        <source>Still</source>
-        <comment>Playback mode picker</comment>
-        <translation>Fixe</translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuScrollAxis</name>
-    <message>
-        <source>Horizontal</source>
-        <comment>Scroll direction picker</comment>
-        <translation>Horizontal</translation>
-    </message>
-    <message>
-        <source>Vertical</source>
-        <comment>Scroll direction picker</comment>
-        <translation>Vertical</translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuSpeedPreset</name>
-    <message>
-        <source>Slow</source>
-        <comment>Sign composer: slow scroll speed preset</comment>
-        <translation>Lente</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <comment>Sign composer: normal scroll speed preset</comment>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <comment>Sign composer: fast scroll speed preset</comment>
-        <translation>Rapide</translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuTextEffect</name>
-    <message>
-        <source>Off</source>
-        <comment>Danmaku text effect: none</comment>
-        <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>Blink</source>
-        <comment>Danmaku text effect: blink</comment>
-        <translation>Clignotement</translation>
-    </message>
-    <message>
-        <source>Fade</source>
-        <comment>Danmaku text effect: fade</comment>
-        <translation>Fondu</translation>
-    </message>
-    <message>
-        <source>Spark</source>
-        <comment>Danmaku text effect: spark</comment>
-        <translation>Étincelles</translation>
-    </message>
-    <message>
-        <source>Flame</source>
-        <comment>Danmaku text effect: flame</comment>
-        <translation>Flamme</translation>
-    </message>
-    <message>
-        <source>Wave</source>
-        <comment>Danmaku text effect: wave</comment>
-        <translation>Vague</translation>
-    </message>
-    <message>
-        <source>Matrix</source>
-        <comment>Danmaku text effect: matrix rain</comment>
-        <translation>Matrix</translation>
-    </message>
-    <message>
-        <source>Glitch</source>
-        <comment>Danmaku text effect: glitch</comment>
-        <translation>Glitch</translation>
-    </message>
-    <message>
-        <source>No text effect</source>
-        <comment>VoiceOver: danmaku text effect off</comment>
-        <translation>Aucun effet de texte</translation>
-    </message>
-</context>
-<context>
-    <name>DanmakuTextSizePreset</name>
-    <message>
-        <source>Small</source>
-        <comment>Sign composer: small text size preset</comment>
-        <translation>Petite</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <comment>Sign composer: medium text size preset</comment>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <comment>Sign composer: large text size preset</comment>
-        <translation>Grande</translation>
+        <source>Comments over the desktop need a compositing window manager.</source>
+        <comment>Status of the desktop comment overlay when the desktop cannot show transparent windows</comment>
+        <translation>Les commentaires sur le bureau nécessitent un gestionnaire de fenêtres composite.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +425,25 @@
     </message>
 </context>
 <context>
+    <name>GlyphColor</name>
+    <message>
+        <source>Orange LEDs</source>
+        <translation>LED orange</translation>
+    </message>
+    <message>
+        <source>Purple LEDs</source>
+        <translation>LED violettes</translation>
+    </message>
+    <message>
+        <source>Cyan LEDs</source>
+        <translation>LED cyan</translation>
+    </message>
+    <message>
+        <source>Yellow LEDs</source>
+        <translation>LED jaunes</translation>
+    </message>
+</context>
+<context>
     <name>InspectorNavigation</name>
     <message>
         <source>Text</source>
@@ -525,6 +489,14 @@
         <source>Admin Controls</source>
         <comment>Participation &amp; Remote pane tab</comment>
         <translation>Contrôles admin</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledFonts</name>
+    <message>
+        <source>Unavailable — </source>
+        <comment>A previously selected device font is no longer available</comment>
+        <translation>Indisponible — </translation>
     </message>
 </context>
 <context>
@@ -721,127 +693,7 @@
     </message>
 </context>
 <context>
-    <name>LEDBoardBackground</name>
-    <message>
-        <source>Black board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Panneau noir</translation>
-    </message>
-    <message>
-        <source>Navy-black board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Panneau bleu marine foncé</translation>
-    </message>
-    <message>
-        <source>Charcoal board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Panneau anthracite</translation>
-    </message>
-    <message>
-        <source>Studio blue board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Panneau bleu studio</translation>
-    </message>
-    <message>
-        <source>Burgundy board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Panneau bordeaux</translation>
-    </message>
-    <message>
-        <source>Forest board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Panneau vert forêt</translation>
-    </message>
-    <message>
-        <source>Indigo board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Panneau indigo</translation>
-    </message>
-    <message>
-        <source>Ambient board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Panneau d’ambiance</translation>
-    </message>
-    <message>
-        <source>Disco wall board</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Mur disco</translation>
-    </message>
-    <message>
-        <source>Matrix grid</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Grille matricielle</translation>
-    </message>
-    <message>
-        <source>EQ</source>
-        <comment>VoiceOver: board background</comment>
-        <translation>Égaliseur</translation>
-    </message>
-    <message>
-        <source>Custom board color</source>
-        <comment>VoiceOver: custom board background</comment>
-        <translation>Couleur de panneau personnalisée</translation>
-    </message>
-</context>
-<context>
-    <name>LEDColorMode</name>
-    <message>
-        <source>White LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>LED blanches</translation>
-    </message>
-    <message>
-        <source>Warm white LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>LED blanc chaud</translation>
-    </message>
-    <message>
-        <source>Red LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>LED rouges</translation>
-    </message>
-    <message>
-        <source>Pink LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>LED roses</translation>
-    </message>
-    <message>
-        <source>Blue LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>LED bleues</translation>
-    </message>
-    <message>
-        <source>Green LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>LED vertes</translation>
-    </message>
-    <message>
-        <source>Rainbow LEDs</source>
-        <comment>VoiceOver: LED color mode</comment>
-        <translation>LED arc-en-ciel</translation>
-    </message>
-</context>
-<context>
-    <name>LEDGlyphColor</name>
-    <message>
-        <source>Orange LEDs</source>
-        <translation>LED orange</translation>
-    </message>
-    <message>
-        <source>Purple LEDs</source>
-        <translation>LED violettes</translation>
-    </message>
-    <message>
-        <source>Cyan LEDs</source>
-        <translation>LED cyan</translation>
-    </message>
-    <message>
-        <source>Yellow LEDs</source>
-        <translation>LED jaunes</translation>
-    </message>
-</context>
-<context>
-    <name>LEDObjectRenderError</name>
+    <name>ObjectRenderError</name>
     <message>
         <source>Couldn't prepare the LED objects. Check the canvas and image assets.</source>
         <comment>Object renderer: invalid canvas or unavailable source</comment>
@@ -851,41 +703,6 @@
         <source>Couldn't render the LED objects. Your board is still saved.</source>
         <comment>Object editor: GPU or source preparation failed</comment>
         <translation>Impossible d’afficher les objets LED. Votre panneau reste enregistré.</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarPanel</name>
-    <message>
-        <source>Password (optional)</source>
-        <translation>Mot de passe (facultatif)</translation>
-    </message>
-    <message>
-        <source>Templates</source>
-        <translation>Modèles</translation>
-    </message>
-    <message>
-        <source>Overlay</source>
-        <translation>Superposition</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>En pause</translation>
-    </message>
-    <message>
-        <source>Look</source>
-        <translation>Aspect</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Envoyer</translation>
-    </message>
-    <message>
-        <source>Send the message</source>
-        <translation>Envoyer le message</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -932,6 +749,19 @@
     </message>
 </context>
 <context>
+    <name>PlaybackMode</name>
+    <message>
+        <source>Scrolling</source>
+        <comment>Playback mode picker</comment>
+        <translation>Défilement</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <comment>Playback mode picker</comment>
+        <translation>Fixe</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -963,6 +793,44 @@
     </message>
 </context>
 <context>
+    <name>RecipeColorMode</name>
+    <message>
+        <source>White LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>LED blanches</translation>
+    </message>
+    <message>
+        <source>Warm white LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>LED blanc chaud</translation>
+    </message>
+    <message>
+        <source>Red LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>LED rouges</translation>
+    </message>
+    <message>
+        <source>Pink LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>LED roses</translation>
+    </message>
+    <message>
+        <source>Blue LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>LED bleues</translation>
+    </message>
+    <message>
+        <source>Green LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>LED vertes</translation>
+    </message>
+    <message>
+        <source>Rainbow LEDs</source>
+        <comment>VoiceOver: LED color mode</comment>
+        <translation>LED arc-en-ciel</translation>
+    </message>
+</context>
+<context>
     <name>RemoteQRCode</name>
     <message>
         <source>Live Link</source>
@@ -986,6 +854,19 @@
     </message>
 </context>
 <context>
+    <name>ScrollAxis</name>
+    <message>
+        <source>Horizontal</source>
+        <comment>Scroll direction picker</comment>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>Scroll direction picker</comment>
+        <translation>Vertical</translation>
+    </message>
+</context>
+<context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>
@@ -1002,6 +883,24 @@
         <source>Not Connected</source>
         <comment>designated display is unplugged</comment>
         <translation>Non connecté</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedPreset</name>
+    <message>
+        <source>Slow</source>
+        <comment>Sign composer: slow scroll speed preset</comment>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Sign composer: normal scroll speed preset</comment>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>Sign composer: fast scroll speed preset</comment>
+        <translation>Rapide</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +934,107 @@
         <source>Be right back</source>
         <comment>Sign preset</comment>
         <translation>Je reviens tout de suite</translation>
+    </message>
+</context>
+<context>
+    <name>TextEffect</name>
+    <message>
+        <source>Off</source>
+        <comment>Danmaku text effect: none</comment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <comment>Danmaku text effect: blink</comment>
+        <translation>Clignotement</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <comment>Danmaku text effect: fade</comment>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Spark</source>
+        <comment>Danmaku text effect: spark</comment>
+        <translation>Étincelles</translation>
+    </message>
+    <message>
+        <source>Flame</source>
+        <comment>Danmaku text effect: flame</comment>
+        <translation>Flamme</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <comment>Danmaku text effect: wave</comment>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <comment>Danmaku text effect: matrix rain</comment>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>Glitch</source>
+        <comment>Danmaku text effect: glitch</comment>
+        <translation>Glitch</translation>
+    </message>
+    <message>
+        <source>No text effect</source>
+        <comment>VoiceOver: danmaku text effect off</comment>
+        <translation>Aucun effet de texte</translation>
+    </message>
+</context>
+<context>
+    <name>TextSizePreset</name>
+    <message>
+        <source>Small</source>
+        <comment>Sign composer: small text size preset</comment>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Sign composer: medium text size preset</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <comment>Sign composer: large text size preset</comment>
+        <translation>Grande</translation>
+    </message>
+</context>
+<context>
+    <name>TrayPanel</name>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Mot de passe (facultatif)</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Send the message</source>
+        <translation>Envoyer le message</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -1437,21 +1437,6 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-</context>
-<context>
-    <name>lumivane::MenuBarPanel</name>
-    <message>
-        <source>Open Lumivane</source>
-        <translation>Ouvrir Lumivane</translation>
-    </message>
-    <message>
-        <source>Stop Board</source>
-        <translation>Arrêter le tableau</translation>
-    </message>
-    <message>
-        <source>Clear Board</source>
-        <translation>Effacer le tableau</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +1942,21 @@
         <source>Elapsed</source>
         <comment>Timer readout: stopwatch</comment>
         <translation>Écoulé</translation>
+    </message>
+</context>
+<context>
+    <name>lumivane::TrayPanel</name>
+    <message>
+        <source>Open Lumivane</source>
+        <translation>Ouvrir Lumivane</translation>
+    </message>
+    <message>
+        <source>Stop Board</source>
+        <translation>Arrêter le tableau</translation>
+    </message>
+    <message>
+        <source>Clear Board</source>
+        <translation>Effacer le tableau</translation>
     </message>
 </context>
 </TS>

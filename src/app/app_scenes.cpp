@@ -8,12 +8,12 @@
 #include "app/tray_panel_popup.h"
 #include "platform/desktop/window_placement.h"
 #include "surfaces/share_window.h"
+#include "ui/main_window/app_objects.h"
 #include "ui/main_window/main_window.h"
-#include "ui/main_window/main_window_objects.h"
-#include "ui/menubar_panel/menu_bar_panel.h"
 #include "ui/menus/app_commands.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/menus/menu_services.h"
+#include "ui/tray_panel/tray_panel.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,7 +23,7 @@
 namespace lumivane {
 
 AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(app) {
-  const MainWindowObjects objects{
+  const AppObjects objects{
       .model = app.danmaku(),
       .look = app.look(),
       .transport = app.transport(),
@@ -75,7 +75,7 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
   // Closing the last window leaves the application running in the tray; without a tray there
   // would be no way back to it, so there it quits.
   const auto makePanel = [this, objects] {
-    return new MenuBarPanel(
+    return new TrayPanel(
         objects, MenuServices::desktop(),
         [this] {
           // The main window takes over from the panel.

@@ -7,8 +7,8 @@
 #include "content/sign_editing.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
 #include "model/sign/first_launch_message.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
@@ -21,7 +21,7 @@
 #include "surfaces/comment_overlay.h"
 #include "surfaces/share_window.h"
 #include "surfaces/sign_windows.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/panels/font_panel_controller.h"
 #include "ui/panels/pane_state.h"
 #include "ui/panels/presentation.h"
@@ -52,16 +52,16 @@ LumivaneApp::LumivaneApp(Defaults& defaults, Options options, QObject* parent)
   presentation_ = std::make_unique<Presentation>();
   accessibility_ = std::make_unique<AccessibilitySettings>(defaults_);
 
-  danmaku_ = std::make_unique<DanmakuModel>(defaults_);
+  danmaku_ = std::make_unique<SignModel>(defaults_);
   recents_ = std::make_unique<RecentMessages>(defaults_);
   seedFirstLaunchMessage(*danmaku_, defaults_);
   look_ = std::make_unique<SignLook>(defaults_);
 
-  DanmakuFontDownloadManager::Options fontOptions;
+  InstalledFonts::Options fontOptions;
   fontOptions.rootDirectory = options.fontRootDirectory;
-  fontOptions.perFontLimit = DanmakuFontDownloadManager::kDefaultPerFontLimit;
-  fontOptions.totalStorageLimit = DanmakuFontDownloadManager::kDefaultTotalStorageLimit;
-  fontManager_ = std::make_unique<DanmakuFontDownloadManager>(std::move(fontOptions));
+  fontOptions.perFontLimit = InstalledFonts::kDefaultPerFontLimit;
+  fontOptions.totalStorageLimit = InstalledFonts::kDefaultTotalStorageLimit;
+  fontManager_ = std::make_unique<InstalledFonts>(std::move(fontOptions));
   thumbnails_ = std::make_unique<SignThumbnailRenderer>();
 
   comments_ = std::make_unique<AudienceCommentFeed>(&defaults_, 1.0);
@@ -81,7 +81,7 @@ LumivaneApp::LumivaneApp(Defaults& defaults, Options options, QObject* parent)
   if (!runningUnitTests_) audienceConnection_->applyLinkMode();
   relay_->feed = comments_.get();
 
-  fontPanel_->onPick = [model = QPointer<DanmakuModel>(danmaku_.get())](const QString& postScriptName) {
+  fontPanel_->onPick = [model = QPointer<SignModel>(danmaku_.get())](const QString& postScriptName) {
     if (model) model->setFontId(QStringLiteral("device:") + postScriptName);
   };
 

@@ -16,8 +16,8 @@ class AudienceConnection;
 class AudienceLiveRelay;
 class BallField;
 class CommentOverlay;
-class DanmakuFontDownloadManager;
-class DanmakuModel;
+class InstalledFonts;
+class SignModel;
 class Defaults;
 class FontPanelController;
 class PaneState;
@@ -61,12 +61,12 @@ class LumivaneApp : public QObject {
   bool isRunningUnitTests() const { return runningUnitTests_; }
   AppDelegate& appDelegate() { return appDelegate_; }
 
-  DanmakuModel& danmaku() { return *danmaku_; }
+  SignModel& danmaku() { return *danmaku_; }
   SignLook& look() { return *look_; }
   RecentMessages& recents() { return *recents_; }
   AudienceCommentFeed& comments() { return *comments_; }
   QRBoard& qr() { return *qr_; }
-  DanmakuFontDownloadManager& fontManager() { return *fontManager_; }
+  InstalledFonts& fontManager() { return *fontManager_; }
   SignServer& server() { return *server_; }
   AudienceLiveRelay& relay() { return *relay_; }
   AudienceConnection& audienceConnection() { return *audienceConnection_; }
@@ -112,10 +112,10 @@ class LumivaneApp : public QObject {
   std::unique_ptr<CommentOverlay> commentOverlay_;
   std::unique_ptr<Presentation> presentation_;
   std::unique_ptr<AccessibilitySettings> accessibility_;
-  std::unique_ptr<DanmakuModel> danmaku_;
+  std::unique_ptr<SignModel> danmaku_;
   std::unique_ptr<RecentMessages> recents_;
   std::unique_ptr<SignLook> look_;
-  std::unique_ptr<DanmakuFontDownloadManager> fontManager_;
+  std::unique_ptr<InstalledFonts> fontManager_;
   std::unique_ptr<AudienceCommentFeed> comments_;
   std::unique_ptr<SignServer> server_;
   std::unique_ptr<QRBoard> qr_;

@@ -14,8 +14,8 @@
 #include "remote/lan_base_url.h"
 #include "remote/sign_server.h"
 #include "ui/main_window/main_window.h"
-#include "ui/window/danmaku_board_view.h"
-#include "ui/window/danmaku_board_widget.h"
+#include "ui/window/board_view.h"
+#include "ui/window/board_widget.h"
 #include "ui/window/sign_field.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   }
 
   lumivane::installLogFormat();
-  lumivane::DanmakuBoardWidget::prepareApplication();
+  lumivane::BoardWidget::prepareApplication();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("lumivane"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumivane"));
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   // Windows need OpenGL views; where the window system offers none (the offscreen one), the
   // application runs without windows.
   std::unique_ptr<lumivane::AppScenes> scenes;
-  if (lumivane::DanmakuBoardWidget::isSupported()) {
+  if (lumivane::BoardWidget::isSupported()) {
     scenes = std::make_unique<lumivane::AppScenes>(app);
     QObject::connect(&instance, &lumivane::SingleInstance::showRequested, scenes.get(), &lumivane::AppScenes::reopen);
     lumivane::reportFirstBoardFrameIfAsked(scenes->mainWindow().signField()->boardView());
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   // Launching has finished once the event loop runs: from then on boards may draw, and each
   // shows what it was configured with meanwhile.
   QTimer::singleShot(0, &application, [&app, &scenes] {
-    app.appDelegate().applicationDidFinishLaunching();
+    app.appDelegate().launchFinished();
     if (scenes) scenes->mainWindow().signField()->boardView().draw();
   });
   return QApplication::exec();

@@ -1,7 +1,7 @@
 #include "app/startup_report.h"
 
 #include "platform/gpu/submission_gate.h"
-#include "ui/window/danmaku_board_widget.h"
+#include "ui/window/board_widget.h"
 
 #include <QTimer>
 
@@ -10,7 +10,7 @@
 
 namespace lumivane {
 
-void reportFirstBoardFrameIfAsked(DanmakuBoardWidget& board) {
+void reportFirstBoardFrameIfAsked(BoardWidget& board) {
   if (qEnvironmentVariableIsEmpty("LUMIVANE_REPORT_FIRST_FRAME")) return;
   auto reported = std::make_shared<bool>(false);
   board.beforeDraw = [previous = board.beforeDraw, reported, &board] {

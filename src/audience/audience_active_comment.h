@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/danmaku_text_mask.h"
+#include "text/text_mask.h"
 
 #include <QString>
 #include <QUuid>
@@ -24,8 +24,8 @@ struct AudienceActiveComment {
   double traveled = 0;
   // Drawn with the thin overlay font for the overlay windows, and with the sign font for boards;
   // absent until both are rendered.
-  std::shared_ptr<const DanmakuTextMask> overlayMask;
-  std::shared_ptr<const DanmakuTextMask> signMask;
+  std::shared_ptr<const TextMask> overlayMask;
+  std::shared_ptr<const TextMask> signMask;
   double aspect = 0;  // width / height of the wider mask; 0 until the masks are stored
 };
 

@@ -27,7 +27,7 @@ AudienceCommentFeedEnvironment completed(AudienceCommentFeedEnvironment environm
   return environment;
 }
 
-double maskAspect(const DanmakuTextMask& mask) {
+double maskAspect(const TextMask& mask) {
   return static_cast<double>(mask.size.width()) / static_cast<double>(mask.size.height());
 }
 

@@ -2,7 +2,7 @@
 
 #include "audience/audience_comment_feed.h"
 #include "audience/audience_comment_geometry.h"
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ class InkCanvas {
   }
 
   // Samples the mask (nearest pixel) into the placement's cells; whether it lit one.
-  bool stamp(const DanmakuTextMask& mask, CellTint tint, const Placement& at) {
+  bool stamp(const TextMask& mask, CellTint tint, const Placement& at) {
     const std::int64_t maskWidth = mask.size.width();
     const std::int64_t maskHeight = mask.size.height();
     if (maskWidth < 1 || maskHeight < 1 || mask.bytesPerRow < 4 * maskWidth) return false;
@@ -145,11 +145,11 @@ bool clipColumns(Placement& at, std::int64_t columns) {
   return true;
 }
 
-const DanmakuTextMask* commentMask(const AudienceActiveComment& comment, bool usesSignMask) {
+const TextMask* commentMask(const AudienceActiveComment& comment, bool usesSignMask) {
   return usesSignMask ? comment.signMask.get() : comment.overlayMask.get();
 }
 
-double maskAspect(const DanmakuTextMask& mask) {
+double maskAspect(const TextMask& mask) {
   return static_cast<double>(mask.size.width()) / static_cast<double>(mask.size.height());
 }
 
@@ -164,7 +164,7 @@ std::optional<AudienceCommentInk> renderAudienceCommentInk(const AudienceComment
       !(surface.cellSize.height() * static_cast<double>(rows) > 0)) {
     return std::nullopt;
   }
-  if (columns > LEDGridLayout::kMaxCellCount / rows) return std::nullopt;
+  if (columns > GridLayout::kMaxCellCount / rows) return std::nullopt;
 
   const AudienceCommentMode mode = feed.mode();
   const std::vector<AudienceCommentLane> lanes = audienceCommentLanes(mode, feed.laneHeightScale());
@@ -177,7 +177,7 @@ std::optional<AudienceCommentInk> renderAudienceCommentInk(const AudienceComment
   }
 
   bool lit = false;
-  auto draw = [&](const AudienceActiveComment& comment, const DanmakuTextMask& mask, Placement at) {
+  auto draw = [&](const AudienceActiveComment& comment, const TextMask& mask, Placement at) {
     if (!(at.width > 0) || !clipColumns(at, columns)) return;
     const CellTint tint = packCellTint(comment.tint);
     lit = canvas.stamp(mask, tint, at) || lit;
@@ -187,7 +187,7 @@ std::optional<AudienceCommentInk> renderAudienceCommentInk(const AudienceComment
     const double riseHeight = audienceCommentLaneHeight(mode, 0, feed.laneHeightScale());
     const std::int64_t slotRows = std::max<std::int64_t>(1, roundedCount(riseHeight * static_cast<double>(rows)));
     for (const auto& comment : feed.active()) {
-      const DanmakuTextMask* mask = commentMask(*comment, usesSignMask);
+      const TextMask* mask = commentMask(*comment, usesSignMask);
       if (mask == nullptr || !feed.isVisibleOnSurface(*comment, surface.surfaceSize)) continue;
       const double p = comment->traveled;
       Placement at;
@@ -202,7 +202,7 @@ std::optional<AudienceCommentInk> renderAudienceCommentInk(const AudienceComment
   } else {
     for (const auto& comment : feed.active()) {
       if (comment->slot < 0 || static_cast<std::size_t>(comment->slot) >= lanes.size()) continue;
-      const DanmakuTextMask* mask = commentMask(*comment, usesSignMask);
+      const TextMask* mask = commentMask(*comment, usesSignMask);
       if (mask == nullptr || !feed.isVisibleOnSurface(*comment, surface.surfaceSize)) continue;
       const AudienceCommentLane& lane = lanes[static_cast<std::size_t>(comment->slot)];
       const double p = comment->traveled;

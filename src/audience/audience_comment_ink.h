@@ -38,7 +38,7 @@ struct AudienceInkSurface {
 // band. `usesSignMask` picks each comment's sign mask (boards) or overlay mask (overlay
 // windows); band cells that no text covers get `bandLevel` (at least 0). Where comments overlap a
 // cell shows the brighter one. Nothing when no band was laid and no comment lit a cell, and for
-// an empty grid or one beyond LEDGridLayout::kMaxCellCount. Main thread, once per frame.
+// an empty grid or one beyond GridLayout::kMaxCellCount. Main thread, once per frame.
 std::optional<AudienceCommentInk> renderAudienceCommentInk(const AudienceCommentFeed& feed,
                                                            const AudienceInkSurface& surface, AudienceInkStyle style,
                                                            bool usesSignMask, double bandLevel);

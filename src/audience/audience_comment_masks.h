@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/danmaku_font_selection.h"
-#include "text/danmaku_text_mask.h"
+#include "text/font_selection.h"
+#include "text/text_mask.h"
 
 #include <QString>
 
@@ -11,19 +11,19 @@ namespace lumivane {
 
 // The fonts comments are drawn in: the light interface sans for the transparent overlay
 // windows, the regular one for LED boards.
-const DanmakuFontSelection& audienceCommentOverlayFont();
-const DanmakuFontSelection& audienceCommentSignFont();
+const FontSelection& audienceCommentOverlayFont();
+const FontSelection& audienceCommentSignFont();
 
 // A comment's text masks, one per font; a mask is absent when it could not be rendered.
 struct AudienceCommentMasks {
-  std::shared_ptr<const DanmakuTextMask> overlay;
-  std::shared_ptr<const DanmakuTextMask> sign;
+  std::shared_ptr<const TextMask> overlay;
+  std::shared_ptr<const TextMask> sign;
 };
 
 // A comment's text at a fixed field of 4096 × 96 pixels, whatever the displays: every surface
 // samples the same masks. Empty text, a failed rasterisation or a mask without pixels give no
 // mask. Any thread.
-std::shared_ptr<const DanmakuTextMask> renderCommentMask(const QString& text, const DanmakuFontSelection& font);
+std::shared_ptr<const TextMask> renderCommentMask(const QString& text, const FontSelection& font);
 AudienceCommentMasks renderAudienceCommentMasks(const QString& text);
 
 }  // namespace lumivane

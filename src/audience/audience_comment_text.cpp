@@ -1,6 +1,6 @@
 #include "audience/audience_comment_text.h"
 
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -25,7 +25,7 @@ QString firstCharacters(const QString& text, int count) {
 }  // namespace
 
 QString sanitizeCommentText(const QString& text) {
-  const QStringList lines = DanmakuModel::normalizeMessage(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QStringList lines = SignModel::normalizeMessage(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   return firstCharacters(lines.join(QLatin1Char(' ')), kAudienceCommentMaxCharacters);
 }
 

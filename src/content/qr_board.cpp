@@ -69,7 +69,7 @@ QImage QRBoard::signImage() const {
   return image_;
 }
 
-QRBoard::Status QRBoard::status(const QString& link, const LEDGridLayout& grid) const {
+QRBoard::Status QRBoard::status(const QString& link, const GridLayout& grid) const {
   if (link.trimmed().isEmpty()) return Status::linkRequired;
   std::optional<Matrix> fresh;
   if (link != content_) fresh = makeMatrix(link);

@@ -3,7 +3,7 @@
 #include "content/qr_board_status.h"
 #include "content/qr_matrix.h"
 #include "content/qr_placement.h"
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 #include "platform/observable_object.h"
 
 #include <QImage>
@@ -64,7 +64,7 @@ class QRBoard : public ObservableObject {
   // Whether `link` can be shown on `grid`. A link equal to `content` uses the cached matrix;
   // any other is encoded afresh on every call. The grid's size matters only when the code is
   // drawn with LEDs.
-  Status status(const QString& link, const LEDGridLayout& grid) const;
+  Status status(const QString& link, const GridLayout& grid) const;
   // Shown, with a matrix, filling the board.
   bool isShowingFullScreen() const;
 

@@ -4,7 +4,7 @@
 
 namespace lumivane {
 
-std::optional<QRLEDRect> QRMatrix::ledRect(std::int64_t moduleCount, const LEDGridLayout& grid, QRPlacement placement) {
+std::optional<QRLEDRect> QRMatrix::ledRect(std::int64_t moduleCount, const GridLayout& grid, QRPlacement placement) {
   if (!isVersionSize(moduleCount)) return std::nullopt;
   const std::int64_t d = moduleCount + 2 * kQuietZone;
   if (grid.rows < d || grid.columns < d) return std::nullopt;
@@ -24,7 +24,7 @@ CellTint QRMatrix::ledTint() {
   return white;
 }
 
-std::optional<QRLEDLayers> QRMatrix::ledLevels(const LEDGridLayout& grid, QRPlacement placement) const {
+std::optional<QRLEDLayers> QRMatrix::ledLevels(const GridLayout& grid, QRPlacement placement) const {
   if (!isValid()) return std::nullopt;
   const auto rect = ledRect(size, grid, placement);
   const std::int64_t cellCount = grid.cellCount();  // 0 for a grid too large to lay out

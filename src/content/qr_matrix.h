@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/qr_placement.h"
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 #include "model/look/cell_tint.h"
 
 #include <QImage>
@@ -54,13 +54,13 @@ struct QRMatrix {
   // scale 1) go on the grid: `corner` at scale 1 in the bottom-left corner; `full` at the
   // largest whole scale that fits, centred (odd remainders go to the right and the bottom).
   // None when the code at scale 1 does not fit, or for a count that is no QR version's.
-  static std::optional<QRLEDRect> ledRect(std::int64_t moduleCount, const LEDGridLayout& grid, QRPlacement placement);
+  static std::optional<QRLEDRect> ledRect(std::int64_t moduleCount, const GridLayout& grid, QRPlacement placement);
 
   // The code painted into per-cell layers of the grid: dark modules stay off, light modules and
   // the quiet zone are lit white (level 1, the white tint); cells outside the code stay 0. None
   // when the code does not fit (see ledRect), the matrix is not valid or the grid is empty or
   // too large to lay out.
-  std::optional<QRLEDLayers> ledLevels(const LEDGridLayout& grid, QRPlacement placement) const;
+  std::optional<QRLEDLayers> ledLevels(const GridLayout& grid, QRPlacement placement) const;
 
   // The tint of the lit cells: white.
   static CellTint ledTint();

@@ -1,7 +1,7 @@
 #include "content/recent_messages.h"
 
-#include "model/sign/danmaku_banner_snapshot.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/banner_snapshot.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "platform/json.h"
 
@@ -44,7 +44,7 @@ QStringList sanitizedRecentMessages(const QStringList& messages) {
   QStringList result;
   for (const QString& message : messages) {
     if (result.size() >= RecentMessages::kMaxCount) break;
-    const QString normalized = DanmakuModel::normalizeMessage(message);
+    const QString normalized = SignModel::normalizeMessage(message);
     if (normalized.isEmpty() || containsEquivalent(result, normalized)) continue;
     result << normalized;
   }
@@ -52,7 +52,7 @@ QStringList sanitizedRecentMessages(const QStringList& messages) {
 }
 
 void recordRecentMessage(const QString& text, QStringList& messages) {
-  const QString normalized = DanmakuModel::normalizeMessage(text);
+  const QString normalized = SignModel::normalizeMessage(text);
   if (normalized.isEmpty()) return;
   removeEquivalent(messages, normalized);
   messages.prepend(normalized);

@@ -4,9 +4,9 @@
 #include "model/json/json_identifier.h"
 #include "model/json/json_reading.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_banner_snapshot.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/banner_snapshot.h"
 #include "model/sign/label_text.h"
+#include "model/sign/sign_model.h"
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ E requiredEnum(const Json& object, const char* key, std::string_view typeName) {
 
 }  // namespace
 
-SavedSign SavedSign::fromBoard(const DanmakuModel& model, const SignLook& look,
+SavedSign SavedSign::fromBoard(const SignModel& model, const SignLook& look,
                                const std::optional<QString>& boardMessage) {
   SavedSign sign;
   sign.message = boardMessage.value_or(model.message());
@@ -55,7 +55,7 @@ SavedSign SavedSign::fromBoard(const DanmakuModel& model, const SignLook& look,
   return sign;
 }
 
-bool SavedSign::matches(const DanmakuModel& model, const SignLook& look,
+bool SavedSign::matches(const SignModel& model, const SignLook& look,
                         const std::optional<QString>& boardMessage) const {
   // The plain fields first: the texts are compared by canonical equivalence, which normalises
   // both sides when they differ, and a long list is searched on every change of the sign.
@@ -75,8 +75,8 @@ QString SavedSign::displayTitle() const {
 
 QString SavedSign::summary() const {
   QStringList parts{label(playbackMode)};
-  if (colorMode != DanmakuColorMode::named(DanmakuColorMode::Kind::white)) parts << colorMode.shortName();
-  if (textEffect != DanmakuTextEffect::none) parts << label(textEffect);
+  if (colorMode != ColorMode::named(ColorMode::Kind::white)) parts << colorMode.shortName();
+  if (textEffect != TextEffect::none) parts << label(textEffect);
   if (overlayKind != DynamicOverlayKind::none) parts << label(overlayKind);
   if (isMirrored) parts << kMirrorLabel.translated("SavedSign");
   return parts.join(QStringLiteral(" \u00B7 "));
@@ -109,11 +109,11 @@ SavedSign SavedSign::fromJson(const Json& json) {
   return SavedSign{
       .id = decodeStoredIdentifier(required(json, "id")),
       .message = requiredString(json, "message"),
-      .materialStyle = requiredEnum<LEDMaterialStyle>(json, "materialStyle", "LED material style"),
-      .colorMode = DanmakuColorMode::fromJson(required(json, "colorMode")),
-      .textEffect = requiredEnum<DanmakuTextEffect>(json, "textEffect", "text effect"),
-      .playbackMode = requiredEnum<DanmakuPlaybackMode>(json, "playbackMode", "playback mode"),
-      .scrollAxis = requiredEnum<DanmakuScrollAxis>(json, "scrollAxis", "scroll axis"),
+      .materialStyle = requiredEnum<MaterialStyle>(json, "materialStyle", "LED material style"),
+      .colorMode = ColorMode::fromJson(required(json, "colorMode")),
+      .textEffect = requiredEnum<TextEffect>(json, "textEffect", "text effect"),
+      .playbackMode = requiredEnum<PlaybackMode>(json, "playbackMode", "playback mode"),
+      .scrollAxis = requiredEnum<ScrollAxis>(json, "scrollAxis", "scroll axis"),
       .scrollSpeedMultiplier = requiredFiniteNumber(json, "scrollSpeedMultiplier"),
       .textScale = requiredFiniteNumber(json, "textScale"),
       .isMirrored = requiredValue(optionalBool(json, "isMirrored"), "isMirrored"),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/look/danmaku_color_mode.h"
-#include "model/look/led_material_style.h"
+#include "model/look/color_mode.h"
+#include "model/look/material_style.h"
 #include "model/sign/dynamic_overlay_kind.h"
 #include "model/sign/sign_enums.h"
 #include "platform/json.h"
@@ -17,7 +17,7 @@
 
 namespace lumivane {
 
-class DanmakuModel;
+class SignModel;
 class SignLook;
 
 // A saved sign: the board's message with its whole look. The defaults are those of a record
@@ -25,11 +25,11 @@ class SignLook;
 struct SavedSign {
   QUuid id = QUuid::createUuid();
   QString message;
-  LEDMaterialStyle materialStyle = LEDMaterialStyle::component;
-  DanmakuColorMode colorMode = DanmakuColorMode::named(DanmakuColorMode::Kind::white);
-  DanmakuTextEffect textEffect = DanmakuTextEffect::none;
-  DanmakuPlaybackMode playbackMode = DanmakuPlaybackMode::scrolling;
-  DanmakuScrollAxis scrollAxis = DanmakuScrollAxis::horizontal;
+  MaterialStyle materialStyle = MaterialStyle::component;
+  ColorMode colorMode = ColorMode::named(ColorMode::Kind::white);
+  TextEffect textEffect = TextEffect::none;
+  PlaybackMode playbackMode = PlaybackMode::scrolling;
+  ScrollAxis scrollAxis = ScrollAxis::horizontal;
   double scrollSpeedMultiplier = 1;
   double textScale = 1;
   bool isMirrored = false;
@@ -41,12 +41,12 @@ struct SavedSign {
 
   // The board as it is now: the model's message (or `boardMessage` when given) and look, the look
   // store's material, the timer's countdown length; a new identifier.
-  static SavedSign fromBoard(const DanmakuModel& model, const SignLook& look,
+  static SavedSign fromBoard(const SignModel& model, const SignLook& look,
                              const std::optional<QString>& boardMessage = std::nullopt);
 
   // Whether the board shows this sign: every field but the identifier, the message compared
   // with `boardMessage` when given, else with the model's message (not its draft).
-  bool matches(const DanmakuModel& model, const SignLook& look,
+  bool matches(const SignModel& model, const SignLook& look,
                const std::optional<QString>& boardMessage = std::nullopt) const;
 
   // The message trimmed; the overlay's label when that leaves nothing.

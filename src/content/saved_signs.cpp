@@ -1,8 +1,8 @@
 #include "content/saved_signs.h"
 
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
 #include "model/sign/label_text.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/defaults.h"
 #include "platform/log.h"
@@ -52,7 +52,7 @@ SavedSigns::SavedSigns(Defaults& defaults, QObject* parent) : ObservableObject(p
   }
 }
 
-std::optional<QUuid> SavedSigns::matchingSignID(const DanmakuModel& model, const SignLook& look) const {
+std::optional<QUuid> SavedSigns::matchingSignID(const SignModel& model, const SignLook& look) const {
   if (lastAppliedID_) {
     const auto applied =
         std::find_if(signs_.begin(), signs_.end(), [&](const SavedSign& s) { return s.id == *lastAppliedID_; });
@@ -64,7 +64,7 @@ std::optional<QUuid> SavedSigns::matchingSignID(const DanmakuModel& model, const
   return std::nullopt;
 }
 
-bool SavedSigns::saveCurrent(const DanmakuModel& model, const SignLook& look, const std::optional<QString>& message) {
+bool SavedSigns::saveCurrent(const SignModel& model, const SignLook& look, const std::optional<QString>& message) {
   if (std::any_of(signs_.begin(), signs_.end(), [&](const SavedSign& s) { return s.matches(model, look, message); })) {
     return true;
   }
@@ -105,7 +105,7 @@ void SavedSigns::restore(const Removal& removal) {
   persist();
 }
 
-void SavedSigns::apply(const SavedSign& sign, DanmakuModel& model, SignLook& look, Transport& transport) {
+void SavedSigns::apply(const SavedSign& sign, SignModel& model, SignLook& look, Transport& transport) {
   look.setMaterialStyle(sign.materialStyle);
   model.setPlaybackMode(sign.playbackMode);
   model.setScrollAxis(sign.scrollAxis);

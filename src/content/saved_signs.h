@@ -12,7 +12,7 @@ class QUndoStack;
 
 namespace lumivane {
 
-class DanmakuModel;
+class SignModel;
 class Defaults;
 class SignLook;
 class Transport;
@@ -36,12 +36,11 @@ class SavedSigns : public ObservableObject {
 
   // The saved sign the board shows now: the one applied last while it still matches, else the
   // first match in list order.
-  std::optional<QUuid> matchingSignID(const DanmakuModel& model, const SignLook& look) const;
+  std::optional<QUuid> matchingSignID(const SignModel& model, const SignLook& look) const;
 
   // Saves the board (with `message` in place of the model's message when given) at the front,
   // unless a saved sign already matches it. True: the board's sign is in the list afterwards.
-  bool saveCurrent(const DanmakuModel& model, const SignLook& look,
-                   const std::optional<QString>& message = std::nullopt);
+  bool saveCurrent(const SignModel& model, const SignLook& look, const std::optional<QString>& message = std::nullopt);
 
   // Removes the sign; with an undo stack the removal is pushed there as "Delete", whose undo
   // puts the sign back at its former place (or at the end) and whose redo removes it again.
@@ -50,7 +49,7 @@ class SavedSigns : public ObservableObject {
 
   // Shows the sign on the board in the look store, model and transport, and marks it applied.
   // The list and its stored copy stay as they are.
-  void apply(const SavedSign& sign, DanmakuModel& model, SignLook& look, Transport& transport);
+  void apply(const SavedSign& sign, SignModel& model, SignLook& look, Transport& transport);
 
   // Moves the sign at `from` so that it ends at index `to`, the signs between shifting by one
   // place, and writes the list. Indices outside the list change nothing.

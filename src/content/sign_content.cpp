@@ -1,8 +1,8 @@
 #include "content/sign_content.h"
 
 #include "content/qr_board.h"
-#include "model/sign/danmaku_model.h"
 #include "model/sign/label_text.h"
+#include "model/sign/sign_model.h"
 
 namespace lumivane {
 namespace {
@@ -12,8 +12,7 @@ constexpr LabelText kMessageTitle = QT_TRANSLATE_NOOP3("SignContent", "Message",
 
 }  // namespace
 
-SignContent SignContent::current(const DanmakuModel& model, const QRBoard& qr,
-                                 const std::optional<LEDGridLayout>& grid) {
+SignContent SignContent::current(const SignModel& model, const QRBoard& qr, const std::optional<GridLayout>& grid) {
   if (qr.isShowingFullScreen()) {
     if (!grid || qr.status(qr.content(), *grid) == QRBoardStatus::showingCode) return qrCode();
   }
@@ -21,7 +20,7 @@ SignContent SignContent::current(const DanmakuModel& model, const QRBoard& qr,
   return kind == DynamicOverlayKind::none ? message() : overlay(kind);
 }
 
-QString SignContent::text(const DanmakuModel& model, const QRBoard& qr, const std::optional<LEDGridLayout>& grid) {
+QString SignContent::text(const SignModel& model, const QRBoard& qr, const std::optional<GridLayout>& grid) {
   const SignContent shown = current(model, qr, grid);
   switch (shown.kind()) {
     case Kind::qrCode:
@@ -34,7 +33,7 @@ QString SignContent::text(const DanmakuModel& model, const QRBoard& qr, const st
   return {};
 }
 
-void SignContent::select(DynamicOverlayKind kind, DanmakuModel& model, QRBoard& qr) {
+void SignContent::select(DynamicOverlayKind kind, SignModel& model, QRBoard& qr) {
   qr.setIsShowing(false);
   if (model.overlayKind() != kind) model.setOverlayKind(kind);
 }

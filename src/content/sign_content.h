@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 #include "model/sign/dynamic_overlay_kind.h"
 
 #include <QString>
@@ -9,7 +9,7 @@
 
 namespace lumivane {
 
-class DanmakuModel;
+class SignModel;
 class QRBoard;
 
 // What a board shows right now: the message, a QR code filling the board, or an overlay
@@ -33,12 +33,12 @@ class SignContent {
   // A full-board QR code counts only where it can be shown: asked with the grid of a board, a
   // code that does not fit that grid gives the message or overlay underneath it. Without a
   // grid, any full-board code with a matrix counts. A corner code never counts.
-  static SignContent current(const DanmakuModel& model, const QRBoard& qr, const std::optional<LEDGridLayout>& grid);
+  static SignContent current(const SignModel& model, const QRBoard& qr, const std::optional<GridLayout>& grid);
   // The text of what `current` gives: the link as stored, the message, or the overlay's label.
-  static QString text(const DanmakuModel& model, const QRBoard& qr, const std::optional<LEDGridLayout>& grid);
+  static QString text(const SignModel& model, const QRBoard& qr, const std::optional<GridLayout>& grid);
   // Hides the QR code and shows `kind` (none: the message). The overlay kind is set only when it
   // changes, so choosing the running countdown or stopwatch again keeps its time.
-  static void select(DynamicOverlayKind kind, DanmakuModel& model, QRBoard& qr);
+  static void select(DynamicOverlayKind kind, SignModel& model, QRBoard& qr);
 
   // The localised title: "QR Code", "Message" or the overlay's label.
   QString title() const;

@@ -2,13 +2,13 @@
 
 #include "content/qr_board.h"
 #include "content/recent_messages.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 
 namespace lumivane {
 
 SignEditing::SignEditing(RecentMessages& recents, QObject* parent) : ObservableObject(parent), recents_(recents) {}
 
-void SignEditing::begin(DanmakuModel& model, std::optional<QPointF> point) {
+void SignEditing::begin(SignModel& model, std::optional<QPointF> point) {
   if (isEditing_) return;
   baseline_ = Baseline{model.message(), model.isPlaying()};
   initialPoint_ = point;
@@ -19,19 +19,19 @@ void SignEditing::begin(DanmakuModel& model, std::optional<QPointF> point) {
   emit didChange();
 }
 
-void SignEditing::commit(DanmakuModel& model, QRBoard& qr) {
+void SignEditing::commit(SignModel& model, QRBoard& qr) {
   if (!isEditing_) return;
   qr.setIsShowing(false);
   model.setOverlayKind(DynamicOverlayKind::none);
   const QString draft = model.draft();
   model.submit(draft);
   // Only a text that actually became the message is worth offering again.
-  const QString committed = DanmakuModel::normalizeMessage(model.draft());
+  const QString committed = SignModel::normalizeMessage(model.draft());
   if (!committed.isEmpty() && committed == model.message()) recents_.record(committed);
   close();
 }
 
-void SignEditing::cancel(DanmakuModel& model) {
+void SignEditing::cancel(SignModel& model) {
   if (!isEditing_ || !baseline_) return;
   const Baseline baseline = *baseline_;
   model.submit(baseline.message);

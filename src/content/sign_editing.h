@@ -9,7 +9,7 @@
 
 namespace lumivane {
 
-class DanmakuModel;
+class SignModel;
 class QRBoard;
 class RecentMessages;
 
@@ -32,11 +32,11 @@ class SignEditing : public ObservableObject {
 
   // Opens an edit of the current message; leaves playback, the overlay and the QR code alone.
   // A second begin during an edit keeps the first one's point and baseline.
-  void begin(DanmakuModel& model, std::optional<QPointF> point = std::nullopt);
+  void begin(SignModel& model, std::optional<QPointF> point = std::nullopt);
   // Hides the QR code, clears the overlay and submits the draft; an empty draft stops the board.
-  void commit(DanmakuModel& model, QRBoard& qr);
+  void commit(SignModel& model, QRBoard& qr);
   // Restores the message and playing state the edit began with; records nothing.
-  void cancel(DanmakuModel& model);
+  void cancel(SignModel& model);
 
  private:
   struct Baseline {

@@ -48,10 +48,9 @@ std::optional<QByteArray> LmvnBakedAssetResolver::runtimeAssetsProvider(const st
   return readLmvnAssetFile(path, maxBytes);
 }
 
-LmvnRuntimeDecoder::Result<LmvnRuntimeDecoder::Artifact> LmvnBakedAssetResolver::resolve(
-    const LEDBakedShow& show) const {
+LmvnRuntimeDecoder::Result<LmvnRuntimeDecoder::Artifact> LmvnBakedAssetResolver::resolve(const BakedShow& show) const {
   using Failure = LmvnRuntimeDecoder::Failure;
-  const LEDBakedShow::Asset& asset = show.asset;
+  const BakedShow::Asset& asset = show.asset;
   if (!isValidAssetID(asset.id) || asset.bytes < 0) return Failure::invalid("asset.missing");
   // No file of that size could decode; reading one would only fill memory.
   if (asset.bytes > LmvnRuntimeDecoder::kMaxFileBytes) return Failure::invalid("container.length");

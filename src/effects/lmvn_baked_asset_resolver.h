@@ -1,7 +1,7 @@
 #pragma once
 
 #include "effects/lmvn_runtime_decoder.h"
-#include "model/effects/led_baked_show.h"
+#include "model/effects/baked_show.h"
 
 #include <QByteArray>
 
@@ -39,7 +39,7 @@ class LmvnBakedAssetResolver {
   // The first provider's bytes of exactly the asset's size and digest, decoded; later
   // providers are not asked, even when decoding fails. "asset.missing" when no provider has
   // them, or the id is not a valid one (no provider is asked then).
-  LmvnRuntimeDecoder::Result<LmvnRuntimeDecoder::Artifact> resolve(const LEDBakedShow& show) const;
+  LmvnRuntimeDecoder::Result<LmvnRuntimeDecoder::Artifact> resolve(const BakedShow& show) const;
 
  private:
   std::vector<Provider> providers_;

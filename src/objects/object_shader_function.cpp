@@ -1,6 +1,6 @@
 #include "objects/object_shader_function.h"
 
-#include "objects/led_object_render_error.h"
+#include "objects/object_render_error.h"
 #include "platform/gpu/gpu_error.h"
 
 namespace lumivane {
@@ -9,7 +9,7 @@ gpu::ShaderFunction requireObjectShaderFunction(const std::function<gpu::ShaderF
   try {
     return make();
   } catch (const gpu::GPUError&) {
-    throw LEDObjectRenderError::unavailableGPU();
+    throw ObjectRenderError::unavailableGPU();
   }
 }
 

@@ -2,13 +2,13 @@
 
 #include "model/board/banner_scroll.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/gpu_error.h"
 #include "remote/board_png_configuration.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/board_renderer.h"
+#include "render/still_frame.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -40,7 +40,7 @@ class HeadlessContextScope {
   std::shared_ptr<gpu::HeadlessEGLContext>& context_;
 };
 
-std::optional<QByteArray> encodedPNG(const DanmakuBoardRenderer::SnapshotPixelBuffer& pixels) {
+std::optional<QByteArray> encodedPNG(const BoardRenderer::SnapshotPixelBuffer& pixels) {
   // Blue, green, red, alpha bytes are a little-endian 0xAARRGGBB word per pixel. The board is
   // drawn over opaque black, so the picture is stored without alpha.
   QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
@@ -85,12 +85,12 @@ bool BoardPNG::ensureRenderer() {
     context_.reset();
     return false;
   }
-  renderer_ = std::make_unique<DanmakuBoardRenderer>(device_);
+  renderer_ = std::make_unique<BoardRenderer>(device_);
   return true;
 }
 
-std::optional<QByteArray> BoardPNG::render(const DanmakuModel& model, const SignLook& look,
-                                           DanmakuFontDownloadManager& fonts, int width, int height, Date now) {
+std::optional<QByteArray> BoardPNG::render(const SignModel& model, const SignLook& look, InstalledFonts& fonts,
+                                           int width, int height, Date now) {
   if (width <= 0 || height <= 0) return std::nullopt;
   HeadlessContextScope scope(context_);
   if (!ensureRenderer()) return std::nullopt;
@@ -99,8 +99,8 @@ std::optional<QByteArray> BoardPNG::render(const DanmakuModel& model, const Sign
   // A scrolling message starts half-way in, so the first picture already shows it.
   const double entrySeconds =
       width / 2.0 / (kBannerScrollPointsPerSecond * std::max(model.scrollSpeedMultiplier(), 0.01));
-  const DanmakuBoardConfiguration view = boardPNGConfiguration(model, look.materialStyle(), fonts, now,
-                                                               entrySeconds + now.secondsSince(*firstPictureDate_));
+  const BoardConfiguration view = boardPNGConfiguration(model, look.materialStyle(), fonts, now,
+                                                        entrySeconds + now.secondsSince(*firstPictureDate_));
   loadStillFrame(*renderer_, view, QSizeF(width, height));
   const auto pixels = renderer_->renderSnapshotPixelBuffer(width, height);
   if (!pixels) return std::nullopt;

@@ -9,9 +9,9 @@
 
 namespace lumivane {
 
-class DanmakuBoardRenderer;
-class DanmakuFontDownloadManager;
-class DanmakuModel;
+class BoardRenderer;
+class InstalledFonts;
+class SignModel;
 class SignLook;
 
 namespace gpu {
@@ -37,8 +37,8 @@ class BoardPNG {
   // picture, so successive pictures show it moving. Nothing when no GL device can be made,
   // the renderer draws nothing (before the application has launched, a size that is not
   // positive) or encoding fails.
-  std::optional<QByteArray> render(const DanmakuModel& model, const SignLook& look, DanmakuFontDownloadManager& fonts,
-                                   int width, int height, Date now);
+  std::optional<QByteArray> render(const SignModel& model, const SignLook& look, InstalledFonts& fonts, int width,
+                                   int height, Date now);
 
  private:
   // Makes the context, device and renderer when there are none; false when that fails.
@@ -46,7 +46,7 @@ class BoardPNG {
 
   std::shared_ptr<gpu::HeadlessEGLContext> context_;
   std::shared_ptr<gpu::GLDevice> device_;
-  std::unique_ptr<DanmakuBoardRenderer> renderer_;
+  std::unique_ptr<BoardRenderer> renderer_;
   std::optional<Date> firstPictureDate_;
 };
 

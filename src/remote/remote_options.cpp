@@ -1,13 +1,13 @@
 #include "remote/remote_options.h"
 
 #include "model/json/raw_enum.h"
-#include "model/look/danmaku_color_mode.h"
-#include "model/look/led_material_style.h"
+#include "model/look/color_mode.h"
+#include "model/look/material_style.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
 #include "model/sign/dynamic_overlay_kind.h"
 #include "model/sign/font_id.h"
 #include "model/sign/sign_enums.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/sign_presets.h"
 #include "platform/fonts/font_database.h"
 #include "remote/signed_decimal.h"
@@ -49,7 +49,7 @@ std::optional<double> parseFloatingPoint(const QString& text) {
   return value;
 }
 
-void applyFont(const QString& value, DanmakuModel& model) {
+void applyFont(const QString& value, SignModel& model) {
   if (value == QLatin1String("system") || value == kSystemHeavyFontId) {
     model.setFontId(QString(kSystemHeavyFontId));
     return;
@@ -59,7 +59,7 @@ void applyFont(const QString& value, DanmakuModel& model) {
   model.setFontId(kDeviceFontIdPrefix + value);
 }
 
-void applyOverlay(const QString& value, DanmakuModel& model) {
+void applyOverlay(const QString& value, SignModel& model) {
   const auto kind = caseNamed<DynamicOverlayKind>(value);
   if (!kind) return;
   model.setOverlayKind(*kind);
@@ -67,23 +67,23 @@ void applyOverlay(const QString& value, DanmakuModel& model) {
   if (*kind == DynamicOverlayKind::clock) model.submit(QString());
 }
 
-void applyOption(const QString& key, const QString& value, DanmakuModel& model, SignLook& look) {
+void applyOption(const QString& key, const QString& value, SignModel& model, SignLook& look) {
   if (key == QLatin1String("look")) {
-    if (const auto style = caseNamed<LEDMaterialStyle>(value)) look.setMaterialStyle(*style);
+    if (const auto style = caseNamed<MaterialStyle>(value)) look.setMaterialStyle(*style);
   } else if (key == QLatin1String("color")) {
-    if (const auto color = DanmakuColorMode::fromRawValue(value.toStdString())) model.setColorMode(*color);
+    if (const auto color = ColorMode::fromRawValue(value.toStdString())) model.setColorMode(*color);
   } else if (key == QLatin1String("mode")) {
-    if (const auto mode = caseNamed<DanmakuPlaybackMode>(value)) model.setPlaybackMode(*mode);
+    if (const auto mode = caseNamed<PlaybackMode>(value)) model.setPlaybackMode(*mode);
   } else if (key == QLatin1String("axis")) {
-    if (const auto axis = caseNamed<DanmakuScrollAxis>(value)) model.setScrollAxis(*axis);
+    if (const auto axis = caseNamed<ScrollAxis>(value)) model.setScrollAxis(*axis);
   } else if (key == QLatin1String("mirror")) {
     model.setMirrored(value == QLatin1String("1"));
   } else if (key == QLatin1String("speed")) {
-    if (const auto speed = caseNamed<DanmakuSpeedPreset>(value)) model.setScrollSpeedMultiplier(presetValue(*speed));
+    if (const auto speed = caseNamed<SpeedPreset>(value)) model.setScrollSpeedMultiplier(presetValue(*speed));
   } else if (key == QLatin1String("effect")) {
-    if (const auto effect = caseNamed<DanmakuTextEffect>(value)) model.setTextEffect(*effect);
+    if (const auto effect = caseNamed<TextEffect>(value)) model.setTextEffect(*effect);
   } else if (key == QLatin1String("size")) {
-    if (const auto size = caseNamed<DanmakuTextSizePreset>(value)) model.setTextScale(presetValue(*size));
+    if (const auto size = caseNamed<TextSizePreset>(value)) model.setTextScale(presetValue(*size));
   } else if (key == QLatin1String("font")) {
     applyFont(value, model);
   } else if (key == QLatin1String("overlay")) {
@@ -100,11 +100,11 @@ void applyOption(const QString& key, const QString& value, DanmakuModel& model, 
 
 }  // namespace
 
-void applyRemoteOptions(const FormFields& form, DanmakuModel& model, SignLook& look) {
+void applyRemoteOptions(const FormFields& form, SignModel& model, SignLook& look) {
   for (const auto& [key, value] : form) applyOption(key, value, model, look);
 }
 
-void applyTimerAction(const QString& action, DanmakuModel& model, Date now) {
+void applyTimerAction(const QString& action, SignModel& model, Date now) {
   const QStringList pieces = action.split(QLatin1Char(':'), Qt::SkipEmptyParts);
   if (pieces.isEmpty()) return;
   const QString& verb = pieces.front();

@@ -7,7 +7,7 @@
 
 namespace lumivane {
 
-class DanmakuModel;
+class SignModel;
 class SignLook;
 
 // What the remote page's option posts do: each field of the form sets one look or motion
@@ -23,12 +23,12 @@ class SignLook;
 //   "overlay"  an overlay kind's raw name; "clock" also clears the message
 //   "number"   a decimal integer (optional sign): the number overlay shows it
 //   "seconds"  "1" shows seconds, anything else hides them
-void applyRemoteOptions(const FormFields& form, DanmakuModel& model, SignLook& look);
+void applyRemoteOptions(const FormFields& form, SignModel& model, SignLook& look);
 
 // What a timer post does. The action is "countdown" (optionally ":" and a duration in
 // seconds, which also restarts the countdown at `now`), "stopwatch", "pause", "resume" or
 // "reset"; anything else does nothing. Main thread.
-void applyTimerAction(const QString& action, DanmakuModel& model, Date now);
+void applyTimerAction(const QString& action, SignModel& model, Date now);
 
 // The action a timer post's body carries: the body trimmed, without a leading "t=", its plus
 // signs read as spaces and its percent escapes decoded (all of it kept undecoded, plus signs

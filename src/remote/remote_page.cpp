@@ -1,7 +1,7 @@
 #include "remote/remote_page.h"
 
 #include "audience/audience_comment_feed.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "remote/audience_language.h"
 #include "remote/html_escape.h"
 #include "remote/lan_page_frame.h"
@@ -64,14 +64,14 @@ QString messagePanelHTML(const RemotePageSources& sources, const QString& templa
 }
 
 QString stylePanelHTML(const RemotePageSources& sources) {
-  const DanmakuModel& model = *sources.model;
+  const SignModel& model = *sources.model;
   return heading(text::kLookGroup) + optionGridHTML(QStringLiteral("look"), lookTiles(sources.look)) +
          heading(text::kColorGroup) + optionGridHTML(QStringLiteral("color"), colorTiles(model)) +
          heading(text::kFontGroup) + fontSelectHTML(model, sources.systemFontLabel, sources.installedFaces) +
          heading(text::kSizeGroup) + optionGridHTML(QStringLiteral("size"), sizeTiles(model));
 }
 
-QString motionPanelHTML(const DanmakuModel& model) {
+QString motionPanelHTML(const SignModel& model) {
   return heading(text::kMotionGroup) + optionGridHTML(QStringLiteral("mode"), modeTiles(model)) +
          motionOptionsHTML(model);
 }
@@ -80,7 +80,7 @@ QString motionPanelHTML(const DanmakuModel& model) {
 
 QString remotePageHTML(const RemotePageSources& sources) {
   if (sources.model == nullptr) return {};
-  const DanmakuModel& model = *sources.model;
+  const SignModel& model = *sources.model;
 
   QString templateButtons;
   for (const QString& templateText : sources.templateTexts) templateButtons += templateButtonHTML(templateText, model);

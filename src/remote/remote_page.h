@@ -10,12 +10,12 @@
 namespace lumivane {
 
 class AudienceCommentFeed;
-class DanmakuModel;
+class SignModel;
 class SignLook;
 
 // What the remote control page shows, read at the moment of the request.
 struct RemotePageSources {
-  const DanmakuModel* model = nullptr;  // null: the model is gone
+  const SignModel* model = nullptr;  // null: the model is gone
   const SignLook& look;
   const AudienceCommentFeed* feed = nullptr;  // null: the feed is gone
   QString systemFontLabel;                    // the font manager's name of "system-heavy"

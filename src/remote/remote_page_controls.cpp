@@ -1,11 +1,11 @@
 #include "remote/remote_page_controls.h"
 
-#include "model/look/danmaku_color_mode.h"
-#include "model/look/led_material_style.h"
+#include "model/look/color_mode.h"
+#include "model/look/material_style.h"
 #include "model/look/sign_look.h"
 #include "model/sign/countdown_presets.h"
-#include "model/sign/danmaku_model.h"
 #include "model/sign/font_id.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/sign_presets.h"
 #include "remote/code_point_order.h"
 #include "remote/html_escape.h"
@@ -54,13 +54,13 @@ QString timerButtonFormHTML(const QString& action, const QString& label, bool cu
          QStringLiteral("</button></form>");
 }
 
-QString countdownButtonsHTML(const DanmakuModel& model) {
+QString countdownButtonsHTML(const SignModel& model) {
   QString html;
   for (const double seconds : kCountdownPresets) {
     const bool current =
         model.overlayKind() == DynamicOverlayKind::countdown && model.timer().countdownDuration == seconds;
     html += timerButtonFormHTML(QStringLiteral("countdown:") + QString::number(qint64(seconds)),
-                                QStringLiteral("\u23F1 ") + DanmakuTimer::formatted(seconds), current);
+                                QStringLiteral("\u23F1 ") + SignTimer::formatted(seconds), current);
   }
   return html;
 }
@@ -78,48 +78,48 @@ QString optionGridHTML(const QString& field, const std::vector<OptionTile>& tile
 }
 
 std::vector<OptionTile> lookTiles(const SignLook& look) {
-  return enumTiles(look.materialStyle(), [](LEDMaterialStyle style) { return shortName(style); });
+  return enumTiles(look.materialStyle(), [](MaterialStyle style) { return shortName(style); });
 }
 
-std::vector<OptionTile> colorTiles(const DanmakuModel& model) {
+std::vector<OptionTile> colorTiles(const SignModel& model) {
   std::vector<OptionTile> tiles;
-  for (const DanmakuColorMode& mode : DanmakuColorMode::namedCases()) {
+  for (const ColorMode& mode : ColorMode::namedCases()) {
     tiles.push_back({QString::fromStdString(mode.rawValue()), mode.shortName(), mode == model.colorMode()});
   }
   return tiles;
 }
 
-std::vector<OptionTile> sizeTiles(const DanmakuModel& model) {
-  return enumTiles(nearestTextSizePreset(model.textScale()), [](DanmakuTextSizePreset p) { return label(p); });
+std::vector<OptionTile> sizeTiles(const SignModel& model) {
+  return enumTiles(nearestTextSizePreset(model.textScale()), [](TextSizePreset p) { return label(p); });
 }
 
-std::vector<OptionTile> modeTiles(const DanmakuModel& model) {
-  return enumTiles(model.playbackMode(), [](DanmakuPlaybackMode mode) { return label(mode); });
+std::vector<OptionTile> modeTiles(const SignModel& model) {
+  return enumTiles(model.playbackMode(), [](PlaybackMode mode) { return label(mode); });
 }
 
-std::vector<OptionTile> speedTiles(const DanmakuModel& model) {
-  return enumTiles(nearestSpeedPreset(model.scrollSpeedMultiplier()), [](DanmakuSpeedPreset p) { return label(p); });
+std::vector<OptionTile> speedTiles(const SignModel& model) {
+  return enumTiles(nearestSpeedPreset(model.scrollSpeedMultiplier()), [](SpeedPreset p) { return label(p); });
 }
 
-std::vector<OptionTile> directionTiles(const DanmakuModel& model) {
-  return enumTiles(model.scrollAxis(), [](DanmakuScrollAxis axis) { return label(axis); });
+std::vector<OptionTile> directionTiles(const SignModel& model) {
+  return enumTiles(model.scrollAxis(), [](ScrollAxis axis) { return label(axis); });
 }
 
-std::vector<OptionTile> effectTiles(const DanmakuModel& model) {
-  return enumTiles(model.textEffect(), [](DanmakuTextEffect effect) { return label(effect); });
+std::vector<OptionTile> effectTiles(const SignModel& model) {
+  return enumTiles(model.textEffect(), [](TextEffect effect) { return label(effect); });
 }
 
-QString templateButtonHTML(const QString& templateText, const DanmakuModel& model) {
+QString templateButtonHTML(const QString& templateText, const SignModel& model) {
   const QString escaped = htmlEscape(templateText);
   return QStringLiteral("<form method=\"post\" action=\"/msg\"><button name=\"m\" value=\"") + escaped +
          QStringLiteral("\"") + outlineUnless(templateText == model.message()) + QStringLiteral(">") + escaped +
          QStringLiteral("</button></form>");
 }
 
-QString fontSelectHTML(const DanmakuModel& model, const QString& systemFontLabel,
+QString fontSelectHTML(const SignModel& model, const QString& systemFontLabel,
                        const std::vector<DeviceFonts::Face>& installedFaces) {
-  const DanmakuFontIdKind font = classifyFontId(model.fontId());
-  const bool deviceFont = font.kind == DanmakuFontIdKind::Case::device;
+  const FontIdKind font = classifyFontId(model.fontId());
+  const bool deviceFont = font.kind == FontIdKind::Case::device;
 
   std::vector<QString> families;
   std::map<QString, std::vector<const DeviceFonts::Face*>> facesByFamily;
@@ -148,8 +148,8 @@ QString fontSelectHTML(const DanmakuModel& model, const QString& systemFontLabel
   return html + QStringLiteral("</select></form>");
 }
 
-QString motionOptionsHTML(const DanmakuModel& model) {
-  if (model.playbackMode() == DanmakuPlaybackMode::still) {
+QString motionOptionsHTML(const SignModel& model) {
+  if (model.playbackMode() == PlaybackMode::still) {
     return heading(text::kEffectGroup) + optionGridHTML(QStringLiteral("effect"), effectTiles(model));
   }
   return heading(text::kSpeedGroup) + optionGridHTML(QStringLiteral("speed"), speedTiles(model)) +
@@ -157,7 +157,7 @@ QString motionOptionsHTML(const DanmakuModel& model) {
          switchFormHTML(QStringLiteral("mirror"), model.isMirrored(), text::text(text::kMirror));
 }
 
-QString timeControlsHTML(const DanmakuModel& model) {
+QString timeControlsHTML(const SignModel& model) {
   const DynamicOverlayKind kind = model.overlayKind();
   const bool clockCurrent = kind == DynamicOverlayKind::clock && model.message().isEmpty();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audience/audience_comment_feed.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/observable_object.h"
 #include "platform/secret_store.h"
 #include "remote/board_png_cache.h"
@@ -22,7 +22,7 @@
 namespace lumivane {
 
 class BoardPNG;
-class DanmakuFontDownloadManager;
+class InstalledFonts;
 class Defaults;
 class SignLook;
 class TcpRequestListener;
@@ -79,9 +79,9 @@ class SignServer : public ObservableObject {
   LANResponse handleRequest(const QString& request, const QHostAddress& peer);
 
   // What the pages read and change; the model and the feed are held weakly.
-  QPointer<DanmakuModel> model;
+  QPointer<SignModel> model;
   SignLook* look = nullptr;
-  DanmakuFontDownloadManager* fontManager = nullptr;
+  InstalledFonts* fontManager = nullptr;
   QPointer<AudienceCommentFeed> feed;
 
   ClientRateLimits rateLimits;

@@ -3,8 +3,8 @@
 #include "remote/audience_page.h"
 #include "remote/remote_page.h"
 #include "remote/sign_server.h"
-#include "text/danmaku_font_download_manager.h"
 #include "text/device_fonts.h"
+#include "text/installed_fonts.h"
 
 namespace lumivane {
 

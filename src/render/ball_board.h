@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/sign/danmaku_overlay_presentation.h"
+#include "model/sign/overlay_presentation.h"
 #include "model/sign/sign_enums.h"
 #include "render/ball_field.h"
-#include "text/danmaku_font_selection.h"
-#include "text/danmaku_text_mask.h"
+#include "text/font_selection.h"
+#include "text/text_mask.h"
 
 #include <QSizeF>
 
@@ -14,20 +14,20 @@ namespace lumivane {
 
 // What a board field knows of its board before a ball step.
 struct BallBoardInputs {
-  DanmakuOverlayPresentation presentation;  // what the board shows now
-  QSizeF fieldSize;                         // the content rectangle's size, points
+  OverlayPresentation presentation;  // what the board shows now
+  QSizeF fieldSize;                  // the content rectangle's size, points
   // While the message is edited in place the editor's own mask stands on the board (null
   // while it has none).
   bool isEditing = false;
-  std::shared_ptr<const DanmakuTextMask> editMask;
+  std::shared_ptr<const TextMask> editMask;
   // The sign model's settings.
-  DanmakuPlaybackMode playbackMode = DanmakuPlaybackMode::scrolling;
-  DanmakuScrollAxis scrollAxis = DanmakuScrollAxis::horizontal;
+  PlaybackMode playbackMode = PlaybackMode::scrolling;
+  ScrollAxis scrollAxis = ScrollAxis::horizontal;
   double textScale = 1;
   double ledPitch = 0;
-  bool allowsPortraitTate = false;     // of the model's chrome frame
-  DanmakuFontSelection fontSelection;  // resolved from the model's font identifier
-  double traveled = 0;                 // the banner's scrolled distance, from the renderer
+  bool allowsPortraitTate = false;  // of the model's chrome frame
+  FontSelection fontSelection;      // resolved from the model's font identifier
+  double traveled = 0;              // the banner's scrolled distance, from the renderer
 };
 
 // The board the balls bounce on: the field, its cell pitch, and the message's mask placed where

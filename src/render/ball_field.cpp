@@ -1,6 +1,6 @@
 #include "render/ball_field.h"
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 #include "platform/defaults.h"
 
 #include <algorithm>
@@ -86,7 +86,7 @@ void BallField::setEnabled(bool value) {
 
 bool BallField::hitsText(const Board& board, QPointF point) {
   if (!board.mask) return false;
-  const DanmakuTextMask& mask = *board.mask;
+  const TextMask& mask = *board.mask;
   const std::int64_t width = mask.size.width(), height = mask.size.height();
   if (width <= 0 || height <= 0) return false;
   if (mask.bytesPerRow < 4 * width) return false;
@@ -177,7 +177,7 @@ void BallField::rasterize(const std::vector<Ball>& balls, std::int64_t rows, std
                           std::optional<std::vector<double>>& levels, std::optional<std::vector<CellTint>>& tints,
                           double width, double height) {
   if (columns < 1 || rows < 1 || !isPositive(width) || !isPositive(height)) return;
-  if (rows > LEDGridLayout::kMaxCellCount / columns) return;  // no such board exists
+  if (rows > GridLayout::kMaxCellCount / columns) return;  // no such board exists
   const std::size_t cellCount = std::size_t(rows * columns);
   if (!levels) {
     levels.emplace(cellCount, 0.0);

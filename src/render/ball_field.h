@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/look/cell_tint.h"
-#include "model/look/led_glyph_color.h"
+#include "model/look/glyph_color.h"
 #include "platform/observable_object.h"
 #include "render/ball_random_source.h"
-#include "text/danmaku_text_mask.h"
+#include "text/text_mask.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -62,7 +62,7 @@ class BallField : public ObservableObject {
     QSizeF fieldSize;
     double cellPitch = 0;  // width of one LED cell: field width ÷ LED columns
     // The message as it stands on the board, one pixel per point; null without text.
-    std::shared_ptr<const DanmakuTextMask> mask;
+    std::shared_ptr<const TextMask> mask;
     QPointF textOrigin;  // field position of the mask's top-left pixel
   };
 
@@ -83,7 +83,7 @@ class BallField : public ObservableObject {
   };
   struct MaskCache {
     MaskKey key;
-    std::shared_ptr<const DanmakuTextMask> mask;  // null: the text has no mask
+    std::shared_ptr<const TextMask> mask;  // null: the text has no mask
   };
 
   // Reads the switch from `defaults` (off when absent). Without a random source the balls

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,7 +18,7 @@ namespace lumivane::cell_layers {
 // size alone is no reason to resample).
 template <class T, class Resample>
 std::optional<std::vector<T>> givenOnGrid(const std::optional<std::vector<T>>& given,
-                                          const std::optional<LEDGridLayout>& givenGrid, const LEDGridLayout& target,
+                                          const std::optional<GridLayout>& givenGrid, const GridLayout& target,
                                           Resample resample) {
   if (!given) return std::nullopt;
   if (!givenGrid) {

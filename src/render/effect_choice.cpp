@@ -1,7 +1,7 @@
 #include "render/effect_choice.h"
 
 #include "model/json/raw_enum.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "render/ball_field.h"
 
 #include <string_view>
@@ -10,21 +10,21 @@
 namespace lumivane {
 
 std::array<EffectChoice, 9> EffectChoice::allCases() {
-  constexpr auto effects = lumivane::allCases<DanmakuTextEffect>();
+  constexpr auto effects = lumivane::allCases<TextEffect>();
   return [&]<std::size_t... i>(std::index_sequence<i...>) {
     return std::array<EffectChoice, 9>{text(effects[i])..., bouncingBalls()};
   }
   (std::make_index_sequence<effects.size()>{});
 }
 
-EffectChoice EffectChoice::current(const DanmakuModel& model, const BallField& balls) {
+EffectChoice EffectChoice::current(const SignModel& model, const BallField& balls) {
   return balls.enabled() ? bouncingBalls() : text(model.textEffect());
 }
 
-void EffectChoice::apply(EffectChoice choice, DanmakuModel& model, BallField& balls) {
+void EffectChoice::apply(EffectChoice choice, SignModel& model, BallField& balls) {
   switch (choice.kind()) {
     case Kind::bouncingBalls:
-      model.setTextEffect(DanmakuTextEffect::none);
+      model.setTextEffect(TextEffect::none);
       balls.setEnabled(true);
       return;
     case Kind::text:

@@ -9,7 +9,7 @@
 namespace lumivane {
 
 class BallField;
-class DanmakuModel;
+class SignModel;
 
 // One entry of the board's single effect list, which mixes the sign's text effects with the
 // bouncing balls: a text effect (none meaning no effect) or the balls with the text effect off.
@@ -19,30 +19,30 @@ class EffectChoice {
  public:
   enum class Kind { text, bouncingBalls };
 
-  static constexpr EffectChoice text(DanmakuTextEffect effect) { return {Kind::text, effect}; }
-  static constexpr EffectChoice bouncingBalls() { return {Kind::bouncingBalls, DanmakuTextEffect::none}; }
+  static constexpr EffectChoice text(TextEffect effect) { return {Kind::text, effect}; }
+  static constexpr EffectChoice bouncingBalls() { return {Kind::bouncingBalls, TextEffect::none}; }
 
   // The nine choices in list order: the text effects in case order, then the balls.
   static std::array<EffectChoice, 9> allCases();
 
   // The balls while they are on, otherwise the model's text effect.
-  static EffectChoice current(const DanmakuModel& model, const BallField& balls);
+  static EffectChoice current(const SignModel& model, const BallField& balls);
 
   // The balls: the text effect goes off, then the balls on. A text effect: the balls go off
   // (and are removed), then the model takes the effect and reports the edit.
-  static void apply(EffectChoice choice, DanmakuModel& model, BallField& balls);
+  static void apply(EffectChoice choice, SignModel& model, BallField& balls);
 
   Kind kind() const { return kind_; }
   // The text effect of a text choice; none for the balls.
-  DanmakuTextEffect textEffect() const { return textEffect_; }
+  TextEffect textEffect() const { return textEffect_; }
 
   friend constexpr bool operator==(const EffectChoice&, const EffectChoice&) = default;
 
  private:
-  constexpr EffectChoice(Kind kind, DanmakuTextEffect effect) : kind_(kind), textEffect_(effect) {}
+  constexpr EffectChoice(Kind kind, TextEffect effect) : kind_(kind), textEffect_(effect) {}
 
   Kind kind_;
-  DanmakuTextEffect textEffect_;
+  TextEffect textEffect_;
 };
 
 }  // namespace lumivane

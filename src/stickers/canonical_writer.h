@@ -1,8 +1,8 @@
 // The writer of the canonical encodings that sticker and symbol content hashes digest.
 #pragma once
 
-#include "stickers/led_sticker_paint.h"
-#include "stickers/led_symbol_path.h"
+#include "stickers/sticker_paint.h"
+#include "stickers/symbol_path.h"
 
 #include <bit>
 #include <cstdint>
@@ -40,8 +40,8 @@ class CanonicalWriter {
     bytes.insert(bytes.end(), text.begin(), text.end());
   }
 
-  void paint(const LEDStickerPaint& paint) {
-    if (paint.kind == LEDStickerPaint::Kind::rainbow) return u8(2);
+  void paint(const StickerPaint& paint) {
+    if (paint.kind == StickerPaint::Kind::rainbow) return u8(2);
     u8(1);
     f64(paint.color.r);
     f64(paint.color.g);
@@ -49,14 +49,14 @@ class CanonicalWriter {
     f64(paint.color.a);
   }
 
-  void op(const LEDSymbolPath::Op& op) {
-    if (const auto* m = std::get_if<LEDSymbolPath::Move>(&op)) return point(1, m->x, m->y);
-    if (const auto* l = std::get_if<LEDSymbolPath::Line>(&op)) return point(2, l->x, l->y);
-    if (const auto* q = std::get_if<LEDSymbolPath::Quad>(&op)) {
+  void op(const SymbolPath::Op& op) {
+    if (const auto* m = std::get_if<SymbolPath::Move>(&op)) return point(1, m->x, m->y);
+    if (const auto* l = std::get_if<SymbolPath::Line>(&op)) return point(2, l->x, l->y);
+    if (const auto* q = std::get_if<SymbolPath::Quad>(&op)) {
       point(3, q->cx, q->cy);
       return coordinates(q->x, q->y);
     }
-    if (const auto* c = std::get_if<LEDSymbolPath::Cubic>(&op)) {
+    if (const auto* c = std::get_if<SymbolPath::Cubic>(&op)) {
       point(4, c->c1x, c->c1y);
       coordinates(c->c2x, c->c2y);
       return coordinates(c->x, c->y);

@@ -19,10 +19,10 @@ Motions readMotions(const Json& object) {
   Motions motions;
   if (const Json* list = json_reading::member(object, "motions")) {
     if (!list->is_array()) throw DecodingError::typeMismatch("\"motions\" expects an array");
-    for (const Json& name : *list) motions.supported.push_back(decodeRawEnum<LEDSymbolMotion>(name, "motion"));
+    for (const Json& name : *list) motions.supported.push_back(decodeRawEnum<SymbolMotion>(name, "motion"));
   }
   if (const Json* name = json_reading::member(object, "defaultMotion")) {
-    motions.defaultMotion = decodeRawEnum<LEDSymbolMotion>(*name, "motion");
+    motions.defaultMotion = decodeRawEnum<SymbolMotion>(*name, "motion");
   } else if (!motions.supported.empty()) {
     motions.defaultMotion = motions.supported.front();
   }
@@ -31,7 +31,7 @@ Motions readMotions(const Json& object) {
   return motions;
 }
 
-DanmakuFrameEdgeInsets readOpticalInsets(const Json& object) {
+FrameEdgeInsets readOpticalInsets(const Json& object) {
   const Json* list = json_reading::member(object, "opticalInsets");
   if (list == nullptr) return {};
   if (!list->is_array()) throw DecodingError::typeMismatch("\"opticalInsets\" expects an array");
@@ -44,15 +44,15 @@ DanmakuFrameEdgeInsets readOpticalInsets(const Json& object) {
   return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-void writeMotions(Json& json, const std::vector<LEDSymbolMotion>& supported, LEDSymbolMotion defaultMotion) {
+void writeMotions(Json& json, const std::vector<SymbolMotion>& supported, SymbolMotion defaultMotion) {
   Json names = Json::array();
-  for (const LEDSymbolMotion motion : supported) names.push_back(rawValueJson(motion));
+  for (const SymbolMotion motion : supported) names.push_back(rawValueJson(motion));
   json["motions"] = std::move(names);
   json["defaultMotion"] = rawValueJson(defaultMotion);
 }
 
-void writeOpticalInsets(Json& json, const DanmakuFrameEdgeInsets& insets) {
-  if (insets == DanmakuFrameEdgeInsets{}) return;
+void writeOpticalInsets(Json& json, const FrameEdgeInsets& insets) {
+  if (insets == FrameEdgeInsets{}) return;
   json["opticalInsets"] = Json::array({insets.top, insets.left, insets.bottom, insets.right});
 }
 

@@ -1,9 +1,9 @@
 // The fields that sticker and symbol definitions read and write alike.
 #pragma once
 
-#include "model/catalogs/danmaku_frame_descriptor.h"
+#include "model/catalogs/frame_descriptor.h"
 #include "platform/json.h"
-#include "stickers/led_symbol_motion.h"
+#include "stickers/symbol_motion.h"
 
 #include <optional>
 #include <string>
@@ -16,8 +16,8 @@ namespace lumivane::definition_fields {
 std::optional<std::string> readPublishedAt(const Json& object);
 
 struct Motions {
-  std::vector<LEDSymbolMotion> supported;
-  LEDSymbolMotion defaultMotion = LEDSymbolMotion::none;
+  std::vector<SymbolMotion> supported;
+  SymbolMotion defaultMotion = SymbolMotion::none;
 };
 
 // "motions" (none when absent) and "defaultMotion" (the first motion when absent), which must
@@ -26,12 +26,12 @@ Motions readMotions(const Json& object);
 
 // "opticalInsets": exactly four numbers give top, left, bottom, right; absent or another count
 // gives zero insets. A value that is not an array of numbers throws DecodingError.
-DanmakuFrameEdgeInsets readOpticalInsets(const Json& object);
+FrameEdgeInsets readOpticalInsets(const Json& object);
 
 // Writes "motions" and "defaultMotion".
-void writeMotions(Json& json, const std::vector<LEDSymbolMotion>& supported, LEDSymbolMotion defaultMotion);
+void writeMotions(Json& json, const std::vector<SymbolMotion>& supported, SymbolMotion defaultMotion);
 
 // Writes "opticalInsets" only when one of them is not zero.
-void writeOpticalInsets(Json& json, const DanmakuFrameEdgeInsets& insets);
+void writeOpticalInsets(Json& json, const FrameEdgeInsets& insets);
 
 }  // namespace lumivane::definition_fields

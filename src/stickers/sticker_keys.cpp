@@ -1,7 +1,7 @@
 #include "stickers/sticker_keys.h"
 
 #include "model/json/decoding_error.h"
-#include "stickers/led_sticker_error.h"
+#include "stickers/sticker_error.h"
 
 #include <algorithm>
 #include <string>
@@ -13,7 +13,7 @@ void rejectUnknownStickerKeys(const Json& object, std::initializer_list<std::str
   if (!object.is_object()) throw DecodingError::typeMismatch(std::string(prefix) + " expects an object");
   for (const auto& item : object.items()) {
     if (std::find(allowed.begin(), allowed.end(), item.key()) == allowed.end()) {
-      throw LEDStickerError::unsupported(std::string(prefix) + "." + item.key());
+      throw StickerError::unsupported(std::string(prefix) + "." + item.key());
     }
   }
 }

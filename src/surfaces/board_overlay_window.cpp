@@ -1,7 +1,7 @@
 #include "platform/desktop/window_system_effects.h"
-#include "render/danmaku_live_board.h"
+#include "render/live_board.h"
 #include "surfaces/overlay_surface_window.h"
-#include "ui/window/danmaku_board_view.h"
+#include "ui/window/board_view.h"
 
 #include <QScreen>
 #include <QVBoxLayout>
@@ -14,7 +14,7 @@ namespace {
 class BoardOverlayWindow final : public OverlaySurfaceWindow {
  public:
   BoardOverlayWindow(const ConnectedDisplay& display, WindowSystemEffects& effects)
-      : window_(std::make_unique<QWidget>()), view_(new DanmakuBoardView(window_.get())) {
+      : window_(std::make_unique<QWidget>()), view_(new BoardView(window_.get())) {
     view_->setTransparentBackground(true);
     view_->setRenderingScale(kRenderingScale);
     view_->beforeDraw = [this] {
@@ -42,11 +42,11 @@ class BoardOverlayWindow final : public OverlaySurfaceWindow {
     return screen->refreshRate();
   }
 
-  void setConfiguration(DanmakuBoardConfiguration configuration, bool forDraw) override {
+  void setConfiguration(BoardConfiguration configuration, bool forDraw) override {
     view_->setConfiguration(std::move(configuration), forDraw);
   }
 
-  void runContinuously() override { DanmakuLiveBoard::setViewPacing(*view_, false, false); }
+  void runContinuously() override { LiveBoard::setViewPacing(*view_, false, false); }
 
   void draw() override { view_->draw(); }
 
@@ -59,14 +59,14 @@ class BoardOverlayWindow final : public OverlaySurfaceWindow {
   static constexpr double kRenderingScale = 0.5;
 
   std::unique_ptr<QWidget> window_;
-  DanmakuBoardView* view_;  // owned by the window
+  BoardView* view_;  // owned by the window
 };
 
 }  // namespace
 
 std::unique_ptr<OverlaySurfaceWindow> makeBoardOverlayWindow(const ConnectedDisplay& display,
                                                              WindowSystemEffects& effects) {
-  if (!DanmakuBoardWidget::isSupported()) return nullptr;
+  if (!BoardWidget::isSupported()) return nullptr;
   return std::make_unique<BoardOverlayWindow>(display, effects);
 }
 

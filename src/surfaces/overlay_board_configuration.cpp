@@ -4,16 +4,16 @@
 
 namespace lumivane {
 
-DanmakuBoardConfiguration overlayBoardConfiguration(OverlayBoardInputs inputs) {
+BoardConfiguration overlayBoardConfiguration(OverlayBoardInputs inputs) {
   // Everything the overlay does not say stays at the configuration's neutral value: no message,
   // no effect, no LED frame, no mirroring, nothing of the sign but its font, pitch and axis.
-  DanmakuBoardConfiguration c;
+  BoardConfiguration c;
   c.liveShaderClock = inputs.isAnimating;
   c.ambientFrameInterval = 1.0 / 60;
   c.renderingScale = 0.5;
   c.boardTint = {0, 0, 0};
-  c.materialStyle = LEDMaterialStyle::denseSquare;
-  c.playbackMode = DanmakuPlaybackMode::still;
+  c.materialStyle = MaterialStyle::denseSquare;
+  c.playbackMode = PlaybackMode::still;
   c.scrollAxis = inputs.scrollAxis;
   c.fontSelection = std::move(inputs.fontSelection);
   c.ledPitch = inputs.ledPitch;

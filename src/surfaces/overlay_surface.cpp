@@ -2,10 +2,10 @@
 
 #include "audience/audience_comment_feed.h"
 #include "audience/audience_comment_ink.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "surfaces/overlay_board_configuration.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 
 #include <utility>
 
@@ -71,7 +71,7 @@ void OverlaySurface::draw(bool forDraw) {
   const QSizeF size = window_->boardSize();
   if (!(size.width() > 1) || !(size.height() > 1)) return;
   OverlayBoardInputs inputs;
-  inputs.grid = LEDGridLayout::forField(size, model_.ledPitch());
+  inputs.grid = GridLayout::forField(size, model_.ledPitch());
   if (feed_->commentsEnabled()) {
     const AudienceInkSurface surface{inputs.grid.rows, inputs.grid.columns, inputs.grid.cellSize, size};
     const AudienceInkStyle style =

@@ -13,8 +13,8 @@
 namespace lumivane {
 
 class AudienceCommentFeed;
-class DanmakuFontDownloadManager;
-class DanmakuModel;
+class InstalledFonts;
+class SignModel;
 class Transport;
 
 // One display's comment overlay: a window whose board draws nothing but the comment feed's ink
@@ -53,8 +53,8 @@ class OverlaySurface : public QObject {
   std::unique_ptr<OverlaySurfaceWindow> window_;
   QUuid surfaceID_ = QUuid::createUuid();
   QPointer<AudienceCommentFeed> feed_;
-  DanmakuModel& model_;
-  DanmakuFontDownloadManager& fontManager_;
+  SignModel& model_;
+  InstalledFonts& fontManager_;
   Transport& transport_;
   std::function<double()> mediaClock_;
   QMetaObject::Connection feedSink_;

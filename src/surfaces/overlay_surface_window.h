@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/danmaku_board_configuration.h"
+#include "render/board_configuration.h"
 #include "surfaces/connected_display.h"
 
 #include <QSizeF>
@@ -25,7 +25,7 @@ class OverlaySurfaceWindow {
   virtual std::optional<double> screenFramesPerSecond() const = 0;
   // Stores the board configuration and applies it; `forDraw` when a frame is being drawn right
   // now (inside beforeDraw), so that no further draw is asked for.
-  virtual void setConfiguration(DanmakuBoardConfiguration configuration, bool forDraw) = 0;
+  virtual void setConfiguration(BoardConfiguration configuration, bool forDraw) = 0;
   // Draws continuously from now on, except while the view cannot be seen; the next
   // configuration that stops the board's clock pauses it again.
   virtual void runContinuously() = 0;

@@ -1,7 +1,7 @@
 #include "surfaces/sign_windows.h"
 
-#include "model/sign/danmaku_model.h"
 #include "model/sign/label_text.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "platform/desktop/window_system_effects.h"
 #include "platform/localization.h"

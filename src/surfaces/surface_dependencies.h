@@ -4,8 +4,8 @@ namespace lumivane {
 
 class AudienceCommentFeed;
 class BallField;
-class DanmakuFontDownloadManager;
-class DanmakuModel;
+class InstalledFonts;
+class SignModel;
 class PointerPlane;
 class QRBoard;
 class SignLook;
@@ -13,22 +13,22 @@ class Transport;
 
 // The shared objects a display surface builds its board from; they outlive the surface.
 struct SurfaceDependencies {
-  DanmakuModel* model = nullptr;
+  SignModel* model = nullptr;
   SignLook* look = nullptr;
   Transport* transport = nullptr;
   PointerPlane* plane = nullptr;
   AudienceCommentFeed* feed = nullptr;
   BallField* balls = nullptr;
   QRBoard* qr = nullptr;
-  DanmakuFontDownloadManager* fontManager = nullptr;
+  InstalledFonts* fontManager = nullptr;
 };
 
 // What the comment overlay windows build their boards from.
 struct CommentOverlayDependencies {
   AudienceCommentFeed* feed = nullptr;
-  DanmakuModel* model = nullptr;
+  SignModel* model = nullptr;
   SignLook* look = nullptr;
-  DanmakuFontDownloadManager* fontManager = nullptr;
+  InstalledFonts* fontManager = nullptr;
   Transport* transport = nullptr;
 };
 

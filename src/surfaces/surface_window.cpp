@@ -1,6 +1,6 @@
 #include "surfaces/surface_window.h"
 
-#include "ui/window/danmaku_board_widget.h"
+#include "ui/window/board_widget.h"
 #include "ui/window/sign_field.h"
 #include "ui/window/window_visibility_probe.h"
 
@@ -10,7 +10,7 @@
 namespace lumivane {
 
 std::unique_ptr<QWidget> makeSurfaceWindow(const SurfaceDependencies& dependencies) {
-  if (!DanmakuBoardWidget::isSupported()) return nullptr;
+  if (!BoardWidget::isSupported()) return nullptr;
   auto window = std::make_unique<QWidget>();
   auto* field =
       new SignField({*dependencies.model, *dependencies.look, *dependencies.fontManager, *dependencies.transport,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "text/cancellation_check.h"
-#include "text/danmaku_font_selection.h"
-#include "text/danmaku_text_mask.h"
+#include "text/font_selection.h"
+#include "text/text_mask.h"
 
 #include <QSizeF>
 #include <QString>
@@ -28,13 +28,11 @@ struct TextCellGrid {
   double fittedBelowLineCells = kFittedBelowLineCells;
 };
 
-// DanmakuTextMask::rasterizeFitted for a board of `cellGrid`: the same sizing, small text
+// TextMask::rasterizeFitted for a board of `cellGrid`: the same sizing, small text
 // fitted to the cells (its trim border is then 2 cells).
-std::optional<DanmakuTextMask> rasterizeFittedToCells(const QString& message, bool fitsField,
-                                                      const DanmakuFontSelection& fontSelection,
-                                                      bool includesPaintIdentifiers,
-                                                      const CancellationCheck& isCancelled, QSizeF fieldSize,
-                                                      double textScale, double pixelScale,
-                                                      const TextCellGrid& cellGrid);
+std::optional<TextMask> rasterizeFittedToCells(const QString& message, bool fitsField,
+                                               const FontSelection& fontSelection, bool includesPaintIdentifiers,
+                                               const CancellationCheck& isCancelled, QSizeF fieldSize, double textScale,
+                                               double pixelScale, const TextCellGrid& cellGrid);
 
 }  // namespace lumivane

@@ -108,17 +108,16 @@ QByteArray enlargedToPoints(const QByteArray& bytes, QSize cellCount, const std:
   return enlarged;
 }
 
-std::optional<DanmakuTextMask> drawOnCellGrid(const HorizontalText& text, QSizeF cellSize,
-                                              const HorizontalTextPassOptions& options,
-                                              const CancellationCheck& isCancelled) {
+std::optional<TextMask> drawOnCellGrid(const HorizontalText& text, QSizeF cellSize,
+                                       const HorizontalTextPassOptions& options, const CancellationCheck& isCancelled) {
   HorizontalText cells(text.message(), text.selection(), true);
   if (!cells.measureAt(text.pointSize() / cellSize.height())) return std::nullopt;
   if (!raiseToLegibleSize(cells)) return std::nullopt;
   HorizontalTextPassOptions cellOptions = options;
   // Enlarged, the mask stays within the widest bitmap a mask may be.
-  cellOptions.maxBitmapWidth = static_cast<int>(
-      std::max(std::floor(DanmakuTextMask::kMaxHorizontalBitmapWidth / cellSize.width()), kMinBitmapSide));
-  std::optional<DanmakuTextMask> mask = drawHorizontalText(cells, cellOptions, isCancelled);
+  cellOptions.maxBitmapWidth =
+      static_cast<int>(std::max(std::floor(TextMask::kMaxHorizontalBitmapWidth / cellSize.width()), kMinBitmapSide));
+  std::optional<TextMask> mask = drawHorizontalText(cells, cellOptions, isCancelled);
   if (!mask) return std::nullopt;
 
   const std::vector<int> columnCells = cellOfEachPoint(mask->size.width(), cellSize.width());

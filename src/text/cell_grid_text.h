@@ -6,8 +6,8 @@
 
 #include "text/cancellation_check.h"
 #include "text/cell_fitted_text_mask.h"
-#include "text/danmaku_text_mask.h"
 #include "text/horizontal_text_pass.h"
+#include "text/text_mask.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -42,9 +42,8 @@ Font fontForCellGrid(const Font& font);
 // cell height pixels, raised to at least TextCellGrid::kMinCapitalCells pixels of
 // capital height, drawn, trimmed and prepared as drawHorizontalText does, and enlarged to
 // field points. No mask where drawHorizontalText gives none.
-std::optional<DanmakuTextMask> drawOnCellGrid(const HorizontalText& text, QSizeF cellSize,
-                                              const HorizontalTextPassOptions& options,
-                                              const CancellationCheck& isCancelled);
+std::optional<TextMask> drawOnCellGrid(const HorizontalText& text, QSizeF cellSize,
+                                       const HorizontalTextPassOptions& options, const CancellationCheck& isCancelled);
 
 // For each of the `length` points covered by `count` cells of `cellLength` points from 0, the
 // cell it lies in: cell i covers points round(i × cellLength) to round((i + 1) × cellLength),

@@ -1,12 +1,12 @@
 #include "text/horizontal_text_pass.h"
 
 #include "text/cell_grid_text.h"
-#include "text/led_text_paint_layout.h"
 #include "text/text_bitmap.h"
 #include "text/text_characters.h"
 #include "text/text_layout.h"
 #include "text/text_mask_pixels.h"
 #include "text/text_mask_rasterizing.h"
+#include "text/text_paint_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +118,7 @@ std::optional<CroppedMaskPixels> drawTrimmedPixels(const HorizontalText& text, c
 
 }  // namespace
 
-HorizontalText::HorizontalText(const QString& message, const DanmakuFontSelection& selection, bool gridFitted)
+HorizontalText::HorizontalText(const QString& message, const FontSelection& selection, bool gridFitted)
     : message_(message),
       selection_(selection),
       measuringText_(selection.usesMonospacedDigits ? monospacedMeasureText(message) : message),
@@ -142,13 +142,13 @@ bool HorizontalText::measureAt(double pointSize) {
 }
 
 bool HorizontalText::capWidth() {
-  if (measured_.width() <= DanmakuTextMask::kMaxHorizontalTextWidth) return true;
-  return measureAt(std::max(pointSize_ * DanmakuTextMask::kMaxHorizontalTextWidth / measured_.width(),
-                            DanmakuTextMask::kMinCappedPointSize));
+  if (measured_.width() <= TextMask::kMaxHorizontalTextWidth) return true;
+  return measureAt(
+      std::max(pointSize_ * TextMask::kMaxHorizontalTextWidth / measured_.width(), TextMask::kMinCappedPointSize));
 }
 
-std::optional<DanmakuTextMask> drawHorizontalText(const HorizontalText& text, const HorizontalTextPassOptions& options,
-                                                  const CancellationCheck& isCancelled) {
+std::optional<TextMask> drawHorizontalText(const HorizontalText& text, const HorizontalTextPassOptions& options,
+                                           const CancellationCheck& isCancelled) {
   if (isCancelledBy(isCancelled)) return std::nullopt;
   const Font font = text.font();
   auto trimmed = drawTrimmedPixels(text, font, options.keepsBlankLines, options.maxBitmapWidth, isCancelled);
@@ -158,18 +158,17 @@ std::optional<DanmakuTextMask> drawHorizontalText(const HorizontalText& text, co
   const std::vector<PlacedTextRun> runs{{{text.message(), font, TextForeground::white}, kHorizontalDrawPoint}};
   const double canvasWidth = trimmed->size.width();
   const double canvasHeight = trimmed->size.height();
-  const auto prepared =
-      LEDTextPaintLayout::prepare(runs, false, options.includesPaintIdentifiers, isCancelled, canvasWidth, canvasHeight,
-                                  trimmed->origin.x(), trimmed->origin.y());
+  const auto prepared = TextPaintLayout::prepare(runs, false, options.includesPaintIdentifiers, isCancelled,
+                                                 canvasWidth, canvasHeight, trimmed->origin.x(), trimmed->origin.y());
   if (!prepared) return std::nullopt;
-  std::optional<LEDTextPaintLayout::Prepared> reveal;
+  std::optional<TextPaintLayout::Prepared> reveal;
   if (options.includesRevealLayout) {
-    reveal = LEDTextPaintLayout::prepare(runs, true, true, isCancelled, canvasWidth, canvasHeight, trimmed->origin.x(),
-                                         trimmed->origin.y());
+    reveal = TextPaintLayout::prepare(runs, true, true, isCancelled, canvasWidth, canvasHeight, trimmed->origin.x(),
+                                      trimmed->origin.y());
     if (!reveal) return std::nullopt;
   }
 
-  DanmakuTextMask mask;
+  TextMask mask;
   mask.pixels = std::move(trimmed->pixels);
   mask.emojiPixels = std::move(trimmed->emojiPixels);
   mask.size = trimmed->size;

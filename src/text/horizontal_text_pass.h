@@ -5,9 +5,9 @@
 // layer and clusters. Used only by the fitted and the natural-size rasteriser.
 
 #include "text/cancellation_check.h"
-#include "text/danmaku_font_selection.h"
-#include "text/danmaku_text_mask.h"
+#include "text/font_selection.h"
 #include "text/text_layout.h"
+#include "text/text_mask.h"
 
 #include <QRectF>
 #include <QString>
@@ -23,18 +23,18 @@ namespace lumivane::text_mask_detail {
 class HorizontalText {
  public:
   // `gridFitted`: set hinted to whole pixels (TextLayout::Face::gridFitted).
-  HorizontalText(const QString& message, const DanmakuFontSelection& selection, bool gridFitted = false);
+  HorizontalText(const QString& message, const FontSelection& selection, bool gridFitted = false);
 
   // Sets the text at `pointSize` and measures it, rounded outward to whole points. A size
   // beyond what the fonts layer can set (Font::kMaxPointSize) is set at that largest size
   // instead. False when the font cannot be set.
   [[nodiscard]] bool measureAt(double pointSize);
-  // Sets text measuring wider than DanmakuTextMask::kMaxHorizontalTextWidth smaller, to no
+  // Sets text measuring wider than TextMask::kMaxHorizontalTextWidth smaller, to no
   // less than kMinCappedPointSize, and measures it again; false when that fails.
   [[nodiscard]] bool capWidth();
 
   const QString& message() const { return message_; }
-  const DanmakuFontSelection& selection() const { return selection_; }
+  const FontSelection& selection() const { return selection_; }
   const QString& measuringText() const { return measuringText_; }
   double pointSize() const { return pointSize_; }
   bool gridFitted() const { return gridFitted_; }
@@ -47,7 +47,7 @@ class HorizontalText {
 
  private:
   QString message_;
-  DanmakuFontSelection selection_;
+  FontSelection selection_;
   QString measuringText_;
   bool gridFitted_ = false;
   double pointSize_ = 0;
@@ -62,7 +62,7 @@ struct HorizontalTextPassOptions {
   bool includesPaintIdentifiers = false;
   bool includesRevealLayout = false;
   // The widest bitmap drawn; text beyond it is cut off at the right.
-  int maxBitmapWidth = DanmakuTextMask::kMaxHorizontalBitmapWidth;
+  int maxBitmapWidth = TextMask::kMaxHorizontalBitmapWidth;
 };
 
 // Draws a measured text at its point size as one run at kHorizontalDrawPoint into a bitmap of
@@ -70,7 +70,7 @@ struct HorizontalTextPassOptions {
 // both to the ink and prepares the clusters of the trimmed mask. `isCancelled` is asked before
 // and after drawing and inside the preparations. No mask when cancelled, when the text bitmap
 // or a monospaced-digit trim cannot be made, or when a preparation fails.
-std::optional<DanmakuTextMask> drawHorizontalText(const HorizontalText& text, const HorizontalTextPassOptions& options,
-                                                  const CancellationCheck& isCancelled);
+std::optional<TextMask> drawHorizontalText(const HorizontalText& text, const HorizontalTextPassOptions& options,
+                                           const CancellationCheck& isCancelled);
 
 }  // namespace lumivane::text_mask_detail

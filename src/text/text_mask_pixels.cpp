@@ -145,13 +145,13 @@ std::optional<CroppedMaskPixels> trimToMeasuredInk(const QByteArray& pixels, con
   return cropToBounds(pixels, emojiPixels, bytesPerRow, width, height, *ink);
 }
 
-std::optional<DanmakuTextMask> drawPlacedRuns(const std::vector<PlacedTextRun>& runs, int width, int height) {
+std::optional<TextMask> drawPlacedRuns(const std::vector<PlacedTextRun>& runs, int width, int height) {
   auto bitmap = TextBitmap::make(width, height);
   if (!bitmap) return std::nullopt;
   for (const PlacedTextRun& run : runs) {
     bitmap->drawLayout(*layOutText(run.string.text, run.string.font), run.point, run.string.foreground);
   }
-  DanmakuTextMask mask;
+  TextMask mask;
   mask.pixels = bitmap->bytes();
   mask.emojiPixels = blankMaskPixels(width, height);
   mask.size = QSize(width, height);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/danmaku_text_mask.h"
 #include "text/placed_text_run.h"
+#include "text/text_mask.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -71,7 +71,7 @@ std::optional<CroppedMaskPixels> trimToMeasuredInk(const QByteArray& pixels, con
 
 // A mask whose pixels hold the runs drawn in order; blank emoji pixels, no clusters. No value
 // when the bitmap cannot be made.
-std::optional<DanmakuTextMask> drawPlacedRuns(const std::vector<PlacedTextRun>& runs, int width, int height);
+std::optional<TextMask> drawPlacedRuns(const std::vector<PlacedTextRun>& runs, int width, int height);
 
 // The bytes of a new bitmap with `string` drawn at `point`; no value when it cannot be made.
 std::optional<QByteArray> renderAttributedPixels(const StyledText& string, int width, int height, QPointF point);

@@ -6,8 +6,8 @@
 #include "support/temp_dir.h"
 #include "surfaces/sign_windows.h"
 #include "ui/main_window/main_window.h"
-#include "ui/menubar_panel/menu_bar_panel.h"
 #include "ui/menus/app_commands.h"
+#include "ui/tray_panel/tray_panel.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -44,7 +44,7 @@ TEST_F(AppScenesTest, WithoutATrayTheWindowMenuOpensThePanelAsAToolWindow) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowType(), Qt::Tool);
-  EXPECT_NE(window->findChild<MenuBarPanel*>(), nullptr);
+  EXPECT_NE(window->findChild<TrayPanel*>(), nullptr);
   // Closing the main window still ends the application.
   EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
 
@@ -54,7 +54,7 @@ TEST_F(AppScenesTest, WithoutATrayTheWindowMenuOpensThePanelAsAToolWindow) {
   EXPECT_TRUE(window->isVisible());
 
   // Opening the main window from the panel puts the panel away.
-  window->findChild<MenuBarPanel*>()->openButton().click();
+  window->findChild<TrayPanel*>()->openButton().click();
   EXPECT_FALSE(window->isVisible());
 }
 

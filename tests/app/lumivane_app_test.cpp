@@ -3,7 +3,7 @@
 #include "audience/audience_comment_feed.h"
 #include "content/recent_messages.h"
 #include "content/sign_editing.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
@@ -207,9 +207,9 @@ TEST(AppDelegateTest, ReopenOpensTheMainWindowOnlyWithoutAVisibleWindow) {
 
 TEST(AppDelegateTest, FinishingLaunchingOpensTheGPUGate) {
   AppDelegate delegate;
-  delegate.applicationDidFinishLaunching();
+  delegate.launchFinished();
   EXPECT_TRUE(gpu::SubmissionGate::shared().isApplicationActive());
-  delegate.applicationDidFinishLaunching();
+  delegate.launchFinished();
   EXPECT_TRUE(gpu::SubmissionGate::shared().isApplicationActive());
 }
 

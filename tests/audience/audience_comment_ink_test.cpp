@@ -2,7 +2,7 @@
 
 #include "audience/audience_comment_geometry.h"
 #include "audience_feed_fixture.h"
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <set>
 
@@ -245,7 +245,7 @@ TEST_F(AudienceInkTest, GridsWithoutCellsAndMasksShorterThanTheirRowsDrawNothing
            AudienceInkSurface{10, 0, QSizeF(1, 1), QSizeF(10, 10)},
            AudienceInkSurface{10, 10, QSizeF(0, 1), QSizeF(10, 10)},
            AudienceInkSurface{10, 10, QSizeF(1, 0), QSizeF(10, 10)},
-           AudienceInkSurface{LEDGridLayout::kMaxCellCount, 2, QSizeF(1, 1), QSizeF(10, 10)},
+           AudienceInkSurface{GridLayout::kMaxCellCount, 2, QSizeF(1, 1), QSizeF(10, 10)},
        }) {
     EXPECT_FALSE(renderAudienceCommentInk(feed, surface, AudienceInkStyle::sign, true, 0));
   }

@@ -34,9 +34,7 @@ TEST_F(AudienceCommentMasksTest, CommentsAreRenderedInBothFontsOffTheMainThread)
   ASSERT_EQ(feed.active().size(), 1u);
   const auto& comment = *feed.active()[0];
   ASSERT_TRUE(comment.overlayMask && comment.signMask);
-  const auto aspect = [](const DanmakuTextMask& mask) {
-    return static_cast<double>(mask.size.width()) / mask.size.height();
-  };
+  const auto aspect = [](const TextMask& mask) { return static_cast<double>(mask.size.width()) / mask.size.height(); };
   EXPECT_DOUBLE_EQ(comment.aspect, std::max(aspect(*comment.overlayMask), aspect(*comment.signMask)));
 }
 

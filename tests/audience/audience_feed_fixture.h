@@ -13,8 +13,8 @@
 namespace lumivane::testing {
 
 // A text mask of one colour: every pixel at `alpha` (white glyph coverage), no emoji.
-inline std::shared_ptr<DanmakuTextMask> solidMask(int width, int height, int alpha = 255) {
-  auto mask = std::make_shared<DanmakuTextMask>();
+inline std::shared_ptr<TextMask> solidMask(int width, int height, int alpha = 255) {
+  auto mask = std::make_shared<TextMask>();
   mask->size = QSize(width, height);
   mask->bytesPerRow = 4 * width;
   mask->pixels = QByteArray(mask->bytesPerRow * height, static_cast<char>(alpha));

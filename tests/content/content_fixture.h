@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
@@ -25,7 +25,7 @@ class ContentTest : public TempDirTest {
     look_.reset();
     model_.reset();
     defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults-%1.json").arg(++defaultsCount_)));
-    model_ = std::make_unique<DanmakuModel>(*defaults_);
+    model_ = std::make_unique<SignModel>(*defaults_);
     look_ = std::make_unique<SignLook>(*defaults_);
   }
 
@@ -38,7 +38,7 @@ class ContentTest : public TempDirTest {
 
   int defaultsCount_ = 0;
   std::unique_ptr<Defaults> defaults_;
-  std::unique_ptr<DanmakuModel> model_;
+  std::unique_ptr<SignModel> model_;
   std::unique_ptr<SignLook> look_;
   Transport transport_;
 };

@@ -162,7 +162,7 @@ TEST_F(QRBoardTest, StatusOfALinkOnAGrid) {
     QString content;
     bool showing, asLED;
     QString link;
-    LEDGridLayout grid;
+    GridLayout grid;
     Status status;
   };
   const QString a = QStringLiteral("A"), b = QStringLiteral("B");

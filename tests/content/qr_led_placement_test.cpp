@@ -112,7 +112,7 @@ TEST(QRLEDPlacementTest, LayersHoldTheCodeAtItsScaleAndNothingElse) {
                                       << rawValue(c.placement));
     const auto matrix = QRBoard::makeMatrix(c.text);
     ASSERT_TRUE(matrix);
-    const LEDGridLayout layout = grid(c.rows, c.columns);
+    const GridLayout layout = grid(c.rows, c.columns);
     const auto rect = QRMatrix::ledRect(matrix->size, layout, c.placement);
     const auto layers = matrix->ledLevels(layout, c.placement);
     ASSERT_TRUE(rect && layers);
@@ -154,7 +154,7 @@ TEST(QRLEDPlacementTest, NoLayersForAMatrixOrGridThatCannotHoldTheCode) {
   struct Case {
     const char* name;
     QRMatrix matrix;
-    LEDGridLayout grid;
+    GridLayout grid;
   };
   const Case cases[] = {
       {"fewer cells than modules", shortCells, grid(60, 60)},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/qr_matrix.h"
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <QSizeF>
 
@@ -16,7 +16,7 @@ inline void PrintTo(const QRLEDRect& rect, std::ostream* out) {
 
 namespace testing {
 
-inline LEDGridLayout grid(std::int64_t rows, std::int64_t columns) { return {rows, columns, QSizeF(4, 4)}; }
+inline GridLayout grid(std::int64_t rows, std::int64_t columns) { return {rows, columns, QSizeF(4, 4)}; }
 
 // The 7 × 7 finder pattern with its top-left module at (top, left): a dark ring, a light ring
 // and a dark 3 × 3 centre.

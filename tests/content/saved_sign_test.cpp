@@ -20,11 +20,11 @@ SavedSign richSign() {
   SavedSign s;
   s.id = kID;
   s.message = QStringLiteral("Open\nall night");
-  s.materialStyle = LEDMaterialStyle::louverMatrix;
-  s.colorMode = DanmakuColorMode::custom({0x0A, 0xBC, 0xFF});
-  s.textEffect = DanmakuTextEffect::matrixRain;
-  s.playbackMode = DanmakuPlaybackMode::still;
-  s.scrollAxis = DanmakuScrollAxis::vertical;
+  s.materialStyle = MaterialStyle::louverMatrix;
+  s.colorMode = ColorMode::custom({0x0A, 0xBC, 0xFF});
+  s.textEffect = TextEffect::matrixRain;
+  s.playbackMode = PlaybackMode::still;
+  s.scrollAxis = ScrollAxis::vertical;
   s.scrollSpeedMultiplier = 1.5;
   s.textScale = 0.75;
   s.isMirrored = true;
@@ -167,15 +167,15 @@ TEST(SavedSignTest, DisplayTitleFallsBackToTheOverlayLabel) {
 
 TEST(SavedSignTest, SummaryNamesOnlyWhatDiffersFromAPlainSign) {
   SavedSign plain;
-  EXPECT_EQ(plain.summary(), label(DanmakuPlaybackMode::scrolling));
+  EXPECT_EQ(plain.summary(), label(PlaybackMode::scrolling));
 
   SavedSign busy;
-  busy.playbackMode = DanmakuPlaybackMode::still;
-  busy.colorMode = DanmakuColorMode::named(DanmakuColorMode::Kind::red);
-  busy.textEffect = DanmakuTextEffect::blink;
+  busy.playbackMode = PlaybackMode::still;
+  busy.colorMode = ColorMode::named(ColorMode::Kind::red);
+  busy.textEffect = TextEffect::blink;
   busy.overlayKind = DynamicOverlayKind::stopwatch;
   busy.isMirrored = true;
-  EXPECT_EQ(busy.summary(), QStringList({label(DanmakuPlaybackMode::still), "RED", label(DanmakuTextEffect::blink),
+  EXPECT_EQ(busy.summary(), QStringList({label(PlaybackMode::still), "RED", label(TextEffect::blink),
                                          label(DynamicOverlayKind::stopwatch), "Mirror"})
                                 .join(QStringLiteral(" \u00B7 ")));
 }
@@ -194,18 +194,18 @@ TEST_F(ContentTest, MatchingComparesEveryLookFieldButNotTheDraftOrPlayingState) 
 
   struct Case {
     const char* name;
-    std::function<void(DanmakuModel&, SignLook&)> change;
+    std::function<void(SignModel&, SignLook&)> change;
   };
   const Case cases[] = {
       {"message", [](auto& m, auto&) { m.submit(QStringLiteral("Bye")); }},
-      {"material", [](auto&, auto& l) { l.setMaterialStyle(LEDMaterialStyle::heart); }},
+      {"material", [](auto&, auto& l) { l.setMaterialStyle(MaterialStyle::heart); }},
       {"colour",
        [](auto& m, auto&) {
-         m.setColorMode(DanmakuColorMode::custom({1, 2, 3}));
+         m.setColorMode(ColorMode::custom({1, 2, 3}));
        }},
-      {"effect", [](auto& m, auto&) { m.setTextEffect(DanmakuTextEffect::wave); }},
-      {"playback", [](auto& m, auto&) { m.setPlaybackMode(DanmakuPlaybackMode::still); }},
-      {"axis", [](auto& m, auto&) { m.setScrollAxis(DanmakuScrollAxis::vertical); }},
+      {"effect", [](auto& m, auto&) { m.setTextEffect(TextEffect::wave); }},
+      {"playback", [](auto& m, auto&) { m.setPlaybackMode(PlaybackMode::still); }},
+      {"axis", [](auto& m, auto&) { m.setScrollAxis(ScrollAxis::vertical); }},
       {"speed in its last bit",
        [](auto& m, auto&) { m.setScrollSpeedMultiplier(std::nextafter(m.scrollSpeedMultiplier(), 10.0)); }},
       {"text scale", [](auto& m, auto&) { m.setTextScale(1.25); }},

@@ -128,8 +128,8 @@ TEST_F(SavedSignsTest, TheBoardsSignIsTheOneAppliedLastWhileItMatchesElseTheUppe
 TEST_F(SavedSignsTest, ApplyingSetsTheLookModelAndTransportButNotTheList) {
   SavedSign sign;
   sign.message = "  Open   late ";
-  sign.materialStyle = LEDMaterialStyle::nixie;
-  sign.colorMode = DanmakuColorMode::named(DanmakuColorMode::Kind::green);
+  sign.materialStyle = MaterialStyle::nixie;
+  sign.colorMode = ColorMode::named(ColorMode::Kind::green);
   sign.scrollSpeedMultiplier = 20;  // the model keeps its own range
   sign.overlayKind = DynamicOverlayKind::countdown;
   sign.countdownDuration = 120;
@@ -140,11 +140,11 @@ TEST_F(SavedSignsTest, ApplyingSetsTheLookModelAndTransportButNotTheList) {
   QSignalSpy writes(defaults_.get(), &Defaults::valueChanged);
 
   store.apply(sign, *model_, *look_, transport_);
-  EXPECT_EQ(look_->materialStyle(), LEDMaterialStyle::nixie);
+  EXPECT_EQ(look_->materialStyle(), MaterialStyle::nixie);
   EXPECT_EQ(model_->message(), "Open late");
   EXPECT_TRUE(model_->isPlaying());
   EXPECT_EQ(model_->colorMode(), sign.colorMode);
-  EXPECT_EQ(model_->scrollSpeedMultiplier(), DanmakuModel::kMaxScrollSpeed);
+  EXPECT_EQ(model_->scrollSpeedMultiplier(), SignModel::kMaxScrollSpeed);
   EXPECT_EQ(model_->overlayKind(), DynamicOverlayKind::countdown);
   EXPECT_TRUE(model_->timer().isRunning());
   EXPECT_EQ(model_->timer().countdownDuration, 120);

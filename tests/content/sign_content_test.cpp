@@ -43,7 +43,7 @@ TEST_F(SignContentTest, CurrentPrefersAFullBoardCodeThatTheAskingGridCanShow) {
     Placement placement;
     bool asLED;
     DynamicOverlayKind overlay;
-    std::optional<LEDGridLayout> grid;
+    std::optional<GridLayout> grid;
     SignContent expected;
   };
   const auto message = SignContent::message();
@@ -106,7 +106,7 @@ TEST_F(SignContentTest, SelectHidesTheCodeAndChangesTheOverlayOnlyWhenItDiffers)
   const Date start = Date::now();
   model_->setOverlayKind(DynamicOverlayKind::stopwatch);
   model_->startTimer(start);
-  const DanmakuTimer running = model_->timer();
+  const SignTimer running = model_->timer();
   qr_->setContent(QStringLiteral("a"));
   qr_->setPlacement(Placement::full);
   qr_->setIsShowing(true);

@@ -59,7 +59,7 @@ TEST_F(SignEditingTest, BeginCopiesTheMessageIntoTheStoredDraftAndKeepsTheFirstE
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(editing_->initialPoint(), QPointF(12, 34));
   EXPECT_EQ(model_->draft(), QStringLiteral("hello"));
-  EXPECT_EQ(DanmakuLiveState::load(*defaults_)->draft, QStringLiteral("hello"));
+  EXPECT_EQ(LiveState::load(*defaults_)->draft, QStringLiteral("hello"));
   // Beginning changes nothing the board shows.
   EXPECT_FALSE(model_->isPlaying());
   EXPECT_TRUE(qr_->isShowing());

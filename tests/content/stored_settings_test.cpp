@@ -6,8 +6,8 @@
 #include "content/saved_sign.h"
 #include "content/saved_signs.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_live_state.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/live_state.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
 
@@ -37,12 +37,12 @@ class StoredSettingsTest : public testing::TempDirTest {
 };
 
 TEST_F(StoredSettingsTest, TheStoresReadWhatTheApplicationWrote) {
-  const DanmakuModel model(*defaults);
+  const SignModel model(*defaults);
   EXPECT_EQ(model.message(), kOpenHours);
-  EXPECT_EQ(model.playbackMode(), DanmakuPlaybackMode::still);
-  EXPECT_EQ(model.textEffect(), DanmakuTextEffect::blink);
+  EXPECT_EQ(model.playbackMode(), PlaybackMode::still);
+  EXPECT_EQ(model.textEffect(), TextEffect::blink);
   EXPECT_TRUE(model.isMirrored());
-  EXPECT_EQ(SignLook(*defaults).materialStyle(), LEDMaterialStyle::nixie);
+  EXPECT_EQ(SignLook(*defaults).materialStyle(), MaterialStyle::nixie);
   EXPECT_EQ(RecentMessages(*defaults).messages(),
             (QStringList{kOpenHours, QStringLiteral("Gate B5"), kGreeting, QStringLiteral("Back at 6:45"),
                          QStringLiteral("Open 24/7")}));
@@ -52,15 +52,15 @@ TEST_F(StoredSettingsTest, TheStoresReadWhatTheApplicationWrote) {
   for (const SavedSign& sign : saved.signs()) messages << sign.message;
   EXPECT_EQ(messages, (QStringList{kOpenHours, QStringLiteral("Gate B5"), kGreeting}));
   ASSERT_EQ(saved.signs().size(), 3U);
-  EXPECT_EQ(saved.signs()[0].materialStyle, LEDMaterialStyle::nixie);
-  EXPECT_EQ(saved.signs()[1].materialStyle, LEDMaterialStyle::classic);
-  EXPECT_EQ(saved.signs()[1].scrollAxis, DanmakuScrollAxis::vertical);
+  EXPECT_EQ(saved.signs()[0].materialStyle, MaterialStyle::nixie);
+  EXPECT_EQ(saved.signs()[1].materialStyle, MaterialStyle::classic);
+  EXPECT_EQ(saved.signs()[1].scrollAxis, ScrollAxis::vertical);
 }
 
 TEST_F(StoredSettingsTest, RecordsWriteBackByteForByte) {
-  const auto live = DanmakuLiveState::load(*defaults);
+  const auto live = LiveState::load(*defaults);
   ASSERT_TRUE(live.has_value());
-  EXPECT_EQ(live->encoded(), stored(DanmakuLiveState::kDefaultsKey));
+  EXPECT_EQ(live->encoded(), stored(LiveState::kDefaultsKey));
 
   const SavedSigns saved(*defaults);
   EXPECT_EQ(encodeSavedSigns(saved.signs()), stored(SavedSigns::kDefaultsKey));

@@ -9,14 +9,14 @@ namespace {
 
 TEST(LocalizationTest, LooksUpOneLanguageWithoutSwitchingTheApplication) {
   ASSERT_TRUE(Localization::availableLanguages().contains("de"));
-  EXPECT_EQ(Localization::text("de", "DanmakuTextEffect", "Off", "Danmaku text effect: none"), "Aus");
-  EXPECT_EQ(Localization::text("de-AT", "DanmakuTextEffect", "Blink", "Danmaku text effect: blink"), "Blinken");
+  EXPECT_EQ(Localization::text("de", "TextEffect", "Off", "Danmaku text effect: none"), "Aus");
+  EXPECT_EQ(Localization::text("de-AT", "TextEffect", "Blink", "Danmaku text effect: blink"), "Blinken");
   // The application itself stays in English.
-  EXPECT_EQ(Localization::text("DanmakuTextEffect", "Off", "Danmaku text effect: none"), "Off");
+  EXPECT_EQ(Localization::text("TextEffect", "Off", "Danmaku text effect: none"), "Off");
 }
 
 TEST(LocalizationTest, MissingLanguageOrStringFallsBackToEnglish) {
-  EXPECT_EQ(Localization::text("xx", "DanmakuTextEffect", "Off", "Danmaku text effect: none"), "Off");
+  EXPECT_EQ(Localization::text("xx", "TextEffect", "Off", "Danmaku text effect: none"), "Off");
   EXPECT_EQ(Localization::text("de", "Nowhere", "Not a catalogue string", nullptr), "Not a catalogue string");
 }
 
@@ -29,7 +29,7 @@ TEST(LocalizationTest, TextsPassedThroughAFilesOwnHelperAreTranslated) {
     const char* comment;
     const char* german;
   } cases[] = {
-      {"MenuBarPanel", "Templates", nullptr, "Vorlagen"},
+      {"TrayPanel", "Templates", nullptr, "Vorlagen"},
       {"BoardMenu", "Stop Board", nullptr, "Tafel anhalten"},
       {"lumivane::AppMenus", "Tray Panel", "Window menu: the tray's panel as a window, where there is no tray",
        "Tray-Bedienfeld"},

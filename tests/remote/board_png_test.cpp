@@ -1,12 +1,12 @@
 #include "remote/board_png.h"
 
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "platform/gpu/submission_gate.h"
 #include "support/temp_dir.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 
 #include <QImage>
 #include <QRect>
@@ -29,12 +29,12 @@ class BoardPNGTest : public testing::TempDirTest {
   void SetUp() override {
     TempDirTest::SetUp();
     defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
-    model_ = std::make_unique<DanmakuModel>(*defaults_);
+    model_ = std::make_unique<SignModel>(*defaults_);
     look_ = std::make_unique<SignLook>(*defaults_);
-    DanmakuFontDownloadManager::Options options;
+    InstalledFonts::Options options;
     options.rootDirectory = path(QStringLiteral("fonts"));
-    fonts_ = std::make_unique<DanmakuFontDownloadManager>(options);
-    look_->setMaterialStyle(LEDMaterialStyle::denseSquare);
+    fonts_ = std::make_unique<InstalledFonts>(options);
+    look_->setMaterialStyle(MaterialStyle::denseSquare);
     model_->setTextScale(2);
   }
 
@@ -64,9 +64,9 @@ class BoardPNGTest : public testing::TempDirTest {
 
   const Date start_ = Date::fromUnixSeconds(1.7e9);
   std::unique_ptr<Defaults> defaults_;
-  std::unique_ptr<DanmakuModel> model_;
+  std::unique_ptr<SignModel> model_;
   std::unique_ptr<SignLook> look_;
-  std::unique_ptr<DanmakuFontDownloadManager> fonts_;
+  std::unique_ptr<InstalledFonts> fonts_;
   BoardPNG png_;
 };
 
@@ -83,7 +83,7 @@ TEST_F(BoardPNGTest, DrawsTheSignAsAPNGOfTheRequestedSize) {
   gpu::SubmissionGate::shared().markLaunched();
   EXPECT_FALSE(png_.render(*model_, *look_, *fonts_, 0, kHeight, start_));
 
-  model_->setPlaybackMode(DanmakuPlaybackMode::still);
+  model_->setPlaybackMode(PlaybackMode::still);
   model_->assignMessage(QString());
   const QImage dark = picture();
   ASSERT_FALSE(dark.isNull());
@@ -112,7 +112,7 @@ TEST_F(BoardPNGTest, AScrollingMessageMovesFromOnePictureToTheNext) {
   ASSERT_TRUE(kFontsPinned);
   gpu::SubmissionGate::shared().markLaunched();
   model_->submit(QStringLiteral("HELLO"));
-  model_->setPlaybackMode(DanmakuPlaybackMode::scrolling);
+  model_->setPlaybackMode(PlaybackMode::scrolling);
   model_->setScrollSpeedMultiplier(3);
   // The first picture already shows the message, its head half-way across the board.
   const QImage entering = picture();

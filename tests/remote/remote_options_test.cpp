@@ -1,7 +1,7 @@
 #include "remote/remote_options.h"
 
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "support/temp_dir.h"
@@ -30,75 +30,69 @@ class RemoteOptionsTest : public testing::TempDirTest {
     model_.reset();
     look_.reset();
     defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults-%1.json").arg(++count_)));
-    model_ = std::make_unique<DanmakuModel>(*defaults_);
+    model_ = std::make_unique<SignModel>(*defaults_);
     look_ = std::make_unique<SignLook>(*defaults_);
     model_->submit(QStringLiteral("HELLO"));
   }
 
   int count_ = 0;
   std::unique_ptr<Defaults> defaults_;
-  std::unique_ptr<DanmakuModel> model_;
+  std::unique_ptr<SignModel> model_;
   std::unique_ptr<SignLook> look_;
 };
 
-using ModelCheck = std::function<void(const DanmakuModel&, const SignLook&)>;
+using ModelCheck = std::function<void(const SignModel&, const SignLook&)>;
 
 TEST_F(RemoteOptionsTest, EachOptionPostSetsItsValueAndIgnoresOthers) {
   ASSERT_TRUE(kFontsPinned);
   struct Case {
     const char* body;
-    std::function<void(DanmakuModel&)> prepare;  // may be empty
-    ModelCheck check;                            // empty: nothing may change
+    std::function<void(SignModel&)> prepare;  // may be empty
+    ModelCheck check;                         // empty: nothing may change
   };
-  const auto red = DanmakuColorMode::named(DanmakuColorMode::Kind::red);
+  const auto red = ColorMode::named(ColorMode::Kind::red);
   const Case cases[] = {
-      {"look=nixie", {}, [](auto&, const SignLook& look) { EXPECT_EQ(look.materialStyle(), LEDMaterialStyle::nixie); }},
+      {"look=nixie", {}, [](auto&, const SignLook& look) { EXPECT_EQ(look.materialStyle(), MaterialStyle::nixie); }},
       {"look=throughHole",
        {},
-       [](auto&, const SignLook& look) { EXPECT_EQ(look.materialStyle(), LEDMaterialStyle::throughHole); }},
+       [](auto&, const SignLook& look) { EXPECT_EQ(look.materialStyle(), MaterialStyle::throughHole); }},
       {"look=Nixie", {}, {}},
       {"look=", {}, {}},
-      {"color=red", {}, [&](const DanmakuModel& m, auto&) { EXPECT_EQ(m.colorMode(), red); }},
-      {"color=rainbow",
-       {},
-       [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.colorMode().kind, DanmakuColorMode::Kind::rainbow); }},
+      {"color=red", {}, [&](const SignModel& m, auto&) { EXPECT_EQ(m.colorMode(), red); }},
+      {"color=rainbow", {}, [](const SignModel& m, auto&) { EXPECT_EQ(m.colorMode().kind, ColorMode::Kind::rainbow); }},
       {"color=custom%3A%2312AB34",
        {},
-       [](const DanmakuModel& m, auto&) {
-         EXPECT_EQ(m.colorMode(), DanmakuColorMode::custom(LEDGlyphColor{0x12, 0xAB, 0x34}));
+       [](const SignModel& m, auto&) {
+         EXPECT_EQ(m.colorMode(), ColorMode::custom(GlyphColor{0x12, 0xAB, 0x34}));
        }},
       {"color=Red", {}, {}},
       {"color=purple", {}, {}},
-      {"mode=still", {}, [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.playbackMode(), DanmakuPlaybackMode::still); }},
+      {"mode=still", {}, [](const SignModel& m, auto&) { EXPECT_EQ(m.playbackMode(), PlaybackMode::still); }},
       {"mode=Still", {}, {}},
-      {"axis=vertical",
-       {},
-       [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.scrollAxis(), DanmakuScrollAxis::vertical); }},
+      {"axis=vertical", {}, [](const SignModel& m, auto&) { EXPECT_EQ(m.scrollAxis(), ScrollAxis::vertical); }},
       {"axis=diagonal", {}, {}},
-      {"mirror=0&mirror=1", {}, [](const DanmakuModel& m, auto&) { EXPECT_TRUE(m.isMirrored()); }},
-      {"mirror=1&mirror=0", [](DanmakuModel& m) { m.setMirrored(true); },
-       [](const DanmakuModel& m, auto&) { EXPECT_FALSE(m.isMirrored()); }},
-      {"mirror=true", [](DanmakuModel& m) { m.setMirrored(true); },
-       [](const DanmakuModel& m, auto&) { EXPECT_FALSE(m.isMirrored()); }},
-      {"speed=slow", {}, [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.scrollSpeedMultiplier(), 1.5); }},
-      {"speed=fast", {}, [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.scrollSpeedMultiplier(), 6.0); }},
-      {"speed=normal", [](DanmakuModel& m) { m.setScrollSpeedMultiplier(1); },
-       [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.scrollSpeedMultiplier(), 3.0); }},
+      {"mirror=0&mirror=1", {}, [](const SignModel& m, auto&) { EXPECT_TRUE(m.isMirrored()); }},
+      {"mirror=1&mirror=0", [](SignModel& m) { m.setMirrored(true); },
+       [](const SignModel& m, auto&) { EXPECT_FALSE(m.isMirrored()); }},
+      {"mirror=true", [](SignModel& m) { m.setMirrored(true); },
+       [](const SignModel& m, auto&) { EXPECT_FALSE(m.isMirrored()); }},
+      {"speed=slow", {}, [](const SignModel& m, auto&) { EXPECT_EQ(m.scrollSpeedMultiplier(), 1.5); }},
+      {"speed=fast", {}, [](const SignModel& m, auto&) { EXPECT_EQ(m.scrollSpeedMultiplier(), 6.0); }},
+      {"speed=normal", [](SignModel& m) { m.setScrollSpeedMultiplier(1); },
+       [](const SignModel& m, auto&) { EXPECT_EQ(m.scrollSpeedMultiplier(), 3.0); }},
       {"speed=2", {}, {}},
-      {"effect=matrixRain",
-       {},
-       [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.textEffect(), DanmakuTextEffect::matrixRain); }},
+      {"effect=matrixRain", {}, [](const SignModel& m, auto&) { EXPECT_EQ(m.textEffect(), TextEffect::matrixRain); }},
       {"effect=matrix", {}, {}},
-      {"size=small", {}, [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.textScale(), 1.2); }},
-      {"size=large", {}, [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.textScale(), 3.2); }},
+      {"size=small", {}, [](const SignModel& m, auto&) { EXPECT_EQ(m.textScale(), 1.2); }},
+      {"size=large", {}, [](const SignModel& m, auto&) { EXPECT_EQ(m.textScale(), 3.2); }},
       {"size=huge", {}, {}},
-      {"font=system", [](DanmakuModel& m) { m.setFontId(QStringLiteral("device:DejaVuSans")); },
-       [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.fontId(), QStringLiteral("system-heavy")); }},
-      {"font=system-heavy", [](DanmakuModel& m) { m.setFontId(QStringLiteral("device:DejaVuSans")); },
-       [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.fontId(), QStringLiteral("system-heavy")); }},
+      {"font=system", [](SignModel& m) { m.setFontId(QStringLiteral("device:DejaVuSans")); },
+       [](const SignModel& m, auto&) { EXPECT_EQ(m.fontId(), QStringLiteral("system-heavy")); }},
+      {"font=system-heavy", [](SignModel& m) { m.setFontId(QStringLiteral("device:DejaVuSans")); },
+       [](const SignModel& m, auto&) { EXPECT_EQ(m.fontId(), QStringLiteral("system-heavy")); }},
       {"font=DejaVuSans-Bold",
        {},
-       [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.fontId(), QStringLiteral("device:DejaVuSans-Bold")); }},
+       [](const SignModel& m, auto&) { EXPECT_EQ(m.fontId(), QStringLiteral("device:DejaVuSans-Bold")); }},
       // Names match exactly: not the family name, not another case, not an uninstalled face.
       {"font=DejaVu+Sans", {}, {}},
       {"font=dejavusans", {}, {}},
@@ -106,46 +100,46 @@ TEST_F(RemoteOptionsTest, EachOptionPostSetsItsValueAndIgnoresOthers) {
       {"font=", {}, {}},
       {"overlay=clock",
        {},
-       [](const DanmakuModel& m, auto&) {
+       [](const SignModel& m, auto&) {
          EXPECT_EQ(m.overlayKind(), DynamicOverlayKind::clock);
          EXPECT_EQ(m.message(), QString());
          EXPECT_TRUE(m.isPlaying());
        }},
       {"overlay=number",
        {},
-       [](const DanmakuModel& m, auto&) {
+       [](const SignModel& m, auto&) {
          EXPECT_EQ(m.overlayKind(), DynamicOverlayKind::number);
          EXPECT_EQ(m.message(), QStringLiteral("HELLO"));
        }},
       {"overlay=stopwatch",
        {},
-       [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.overlayKind(), DynamicOverlayKind::stopwatch); }},
-      {"overlay=none", [](DanmakuModel& m) { m.setOverlayKind(DynamicOverlayKind::countdown); },
-       [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.overlayKind(), DynamicOverlayKind::none); }},
+       [](const SignModel& m, auto&) { EXPECT_EQ(m.overlayKind(), DynamicOverlayKind::stopwatch); }},
+      {"overlay=none", [](SignModel& m) { m.setOverlayKind(DynamicOverlayKind::countdown); },
+       [](const SignModel& m, auto&) { EXPECT_EQ(m.overlayKind(), DynamicOverlayKind::none); }},
       {"overlay=Clock", {}, {}},
       {"number=42",
        {},
-       [](const DanmakuModel& m, auto&) {
+       [](const SignModel& m, auto&) {
          EXPECT_EQ(m.overlayNumber(), 42);
          EXPECT_EQ(m.overlayKind(), DynamicOverlayKind::number);
          EXPECT_EQ(m.message(), QStringLiteral("HELLO"));
        }},
-      {"number=%2B7", {}, [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.overlayNumber(), 7); }},
+      {"number=%2B7", {}, [](const SignModel& m, auto&) { EXPECT_EQ(m.overlayNumber(), 7); }},
       {"number=12000",
        {},
-       [](const DanmakuModel& m, auto&) {
+       [](const SignModel& m, auto&) {
          EXPECT_EQ(m.overlayNumber(), 9999);
          EXPECT_EQ(m.overlayKind(), DynamicOverlayKind::number);
        }},
-      {"number=-5", [](DanmakuModel& m) { m.setOverlayNumber(5); },
-       [](const DanmakuModel& m, auto&) {
+      {"number=-5", [](SignModel& m) { m.setOverlayNumber(5); },
+       [](const SignModel& m, auto&) {
          EXPECT_EQ(m.overlayNumber(), 0);
          EXPECT_EQ(m.overlayKind(), DynamicOverlayKind::number);
        }},
       // The extremes of 64 bits still read; one beyond either is no number.
-      {"number=9223372036854775807", {}, [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.overlayNumber(), 9999); }},
-      {"number=-9223372036854775808", [](DanmakuModel& m) { m.setOverlayNumber(5); },
-       [](const DanmakuModel& m, auto&) { EXPECT_EQ(m.overlayNumber(), 0); }},
+      {"number=9223372036854775807", {}, [](const SignModel& m, auto&) { EXPECT_EQ(m.overlayNumber(), 9999); }},
+      {"number=-9223372036854775808", [](SignModel& m) { m.setOverlayNumber(5); },
+       [](const SignModel& m, auto&) { EXPECT_EQ(m.overlayNumber(), 0); }},
       {"number=9223372036854775808", {}, {}},
       {"number=-9223372036854775809", {}, {}},
       {"number=99999999999999999999999", {}, {}},
@@ -157,17 +151,17 @@ TEST_F(RemoteOptionsTest, EachOptionPostSetsItsValueAndIgnoresOthers) {
       {"number=5%20", {}, {}},
       {"number=%D9%A5", {}, {}},  // an Arabic-Indic five
       {"number=0x10", {}, {}},
-      {"seconds=1", {}, [](const DanmakuModel& m, auto&) { EXPECT_TRUE(m.overlayShowsSeconds()); }},
-      {"seconds=yes", [](DanmakuModel& m) { m.setOverlayShowsSeconds(true); },
-       [](const DanmakuModel& m, auto&) { EXPECT_FALSE(m.overlayShowsSeconds()); }},
+      {"seconds=1", {}, [](const SignModel& m, auto&) { EXPECT_TRUE(m.overlayShowsSeconds()); }},
+      {"seconds=yes", [](SignModel& m) { m.setOverlayShowsSeconds(true); },
+       [](const SignModel& m, auto&) { EXPECT_FALSE(m.overlayShowsSeconds()); }},
       {"volume=11&Look=nixie&COLOR=red", {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
     fresh();
     if (c.prepare) c.prepare(*model_);
-    const DanmakuBannerSnapshot before = model_->snapshot();
-    const LEDMaterialStyle styleBefore = look_->materialStyle();
+    const BannerSnapshot before = model_->snapshot();
+    const MaterialStyle styleBefore = look_->materialStyle();
     applyRemoteOptions(parseFormEncoded(QString::fromUtf8(c.body)), *model_, *look_);
     if (c.check) {
       c.check(*model_, *look_);
@@ -180,14 +174,14 @@ TEST_F(RemoteOptionsTest, EachOptionPostSetsItsValueAndIgnoresOthers) {
 
 TEST_F(RemoteOptionsTest, ChangesPersistLikeTheInspectorsAndAreReportedAsEdits) {
   int reports = 0;
-  model_->onContentEdit = [&](const DanmakuBannerSnapshot&, DanmakuEditField) { ++reports; };
+  model_->onContentEdit = [&](const BannerSnapshot&, EditField) { ++reports; };
   applyRemoteOptions(parseFormEncoded(QStringLiteral("look=heart&color=blue")), *model_, *look_);
   EXPECT_EQ(defaults_->string(QString::fromLatin1(SignLook::kDefaultsKey)), QStringLiteral("heart"));
   EXPECT_EQ(reports, 1);
 
-  const DanmakuModel restored(*defaults_);
-  EXPECT_EQ(restored.colorMode().kind, DanmakuColorMode::Kind::blue);
-  EXPECT_EQ(SignLook(*defaults_).materialStyle(), LEDMaterialStyle::heart);
+  const SignModel restored(*defaults_);
+  EXPECT_EQ(restored.colorMode().kind, ColorMode::Kind::blue);
+  EXPECT_EQ(SignLook(*defaults_).materialStyle(), MaterialStyle::heart);
 }
 
 class TimerActionTest : public RemoteOptionsTest {
@@ -198,19 +192,19 @@ class TimerActionTest : public RemoteOptionsTest {
 TEST_F(TimerActionTest, ActionsDriveTheOverlayTimer) {
   struct Case {
     const char* action;
-    std::function<void(DanmakuModel&)> prepare;  // may be empty
+    std::function<void(SignModel&)> prepare;  // may be empty
     DynamicOverlayKind kind;
     double duration;
     bool running;
     double accumulated;
   };
-  const auto pausedCountdown = [this](DanmakuModel& m) {
+  const auto pausedCountdown = [this](SignModel& m) {
     m.setCountdownDuration(120);
     m.setOverlayKind(DynamicOverlayKind::countdown);
     m.restartTimer(start.addingSeconds(-100));
     m.pauseTimer(start.addingSeconds(-40));
   };
-  const auto runningStopwatch = [this](DanmakuModel& m) {
+  const auto runningStopwatch = [this](SignModel& m) {
     m.setOverlayKind(DynamicOverlayKind::stopwatch);
     m.restartTimer(start.addingSeconds(-30));
   };
@@ -255,7 +249,7 @@ TEST_F(TimerActionTest, ActionsDriveTheOverlayTimer) {
     fresh();
     if (c.prepare) c.prepare(*model_);
     applyTimerAction(QString::fromUtf8(c.action), *model_, start);
-    const DanmakuTimer& timer = model_->timer();
+    const SignTimer& timer = model_->timer();
     EXPECT_EQ(model_->overlayKind(), c.kind);
     EXPECT_EQ(timer.countdownDuration, c.duration);
     EXPECT_EQ(timer.isRunning(), c.running);

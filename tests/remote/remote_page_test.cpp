@@ -2,7 +2,7 @@
 
 #include "audience/audience_comment_feed.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
 
@@ -18,7 +18,7 @@ class RemotePageTest : public testing::TempDirTest {
   void SetUp() override {
     TempDirTest::SetUp();
     defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
-    model_ = std::make_unique<DanmakuModel>(*defaults_);
+    model_ = std::make_unique<SignModel>(*defaults_);
     look_ = std::make_unique<SignLook>(*defaults_);
     feed_ = std::make_unique<AudienceCommentFeed>(nullptr);
   }
@@ -50,7 +50,7 @@ class RemotePageTest : public testing::TempDirTest {
   }
 
   std::unique_ptr<Defaults> defaults_;
-  std::unique_ptr<DanmakuModel> model_;
+  std::unique_ptr<SignModel> model_;
   std::unique_ptr<SignLook> look_;
   std::unique_ptr<AudienceCommentFeed> feed_;
   std::vector<DeviceFonts::Face> faces_;
@@ -92,7 +92,7 @@ TEST_F(RemotePageTest, SizeAndSpeedMarkTheNearestPresetWithTiesToTheSmaller) {
       {1.0, "small", "slow"},    {1.5, "small", "slow"},   {1.7, "medium", "slow"},  {2.25, "medium", "slow"},
       {2.6, "medium", "normal"}, {2.7, "large", "normal"}, {4.5, "large", "normal"}, {4.6, "large", "fast"},
   };
-  model_->assignPlaybackMode(DanmakuPlaybackMode::scrolling);
+  model_->assignPlaybackMode(PlaybackMode::scrolling);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     model_->assignTextScale(c.value);
@@ -104,22 +104,22 @@ TEST_F(RemotePageTest, SizeAndSpeedMarkTheNearestPresetWithTiesToTheSmaller) {
 }
 
 TEST_F(RemotePageTest, LookAndColorMarkTheStoredChoiceAndACustomColorMarksNone) {
-  look_->setMaterialStyle(LEDMaterialStyle::throughHole);
-  model_->assignColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::warmWhite));
+  look_->setMaterialStyle(MaterialStyle::throughHole);
+  model_->assignColorMode(ColorMode::named(ColorMode::Kind::warmWhite));
   QString html = page();
   EXPECT_EQ(currentChoices(html, "look"), QStringList{"throughHole"});
   EXPECT_TRUE(html.contains("value=\"throughHole\">DOME</button>"));
   EXPECT_EQ(currentChoices(html, "color"), QStringList{"warmWhite"});
 
-  model_->assignColorMode(DanmakuColorMode::custom({0x12, 0x34, 0x56}));
+  model_->assignColorMode(ColorMode::custom({0x12, 0x34, 0x56}));
   html = page();
   EXPECT_EQ(currentChoices(html, "color"), QStringList());
   EXPECT_EQ(html.count("name=\"color\""), 7);
 }
 
 TEST_F(RemotePageTest, MotionPanelOffersSpeedDirectionAndMirrorOnlyWhileScrolling) {
-  model_->assignPlaybackMode(DanmakuPlaybackMode::scrolling);
-  model_->assignScrollAxis(DanmakuScrollAxis::vertical);
+  model_->assignPlaybackMode(PlaybackMode::scrolling);
+  model_->assignScrollAxis(ScrollAxis::vertical);
   model_->assignIsMirrored(true);
   QString motion = panel("motion");
   EXPECT_EQ(currentChoices(motion, "mode"), QStringList{"scrolling"});
@@ -134,8 +134,8 @@ TEST_F(RemotePageTest, MotionPanelOffersSpeedDirectionAndMirrorOnlyWhileScrollin
   model_->assignIsMirrored(false);
   EXPECT_TRUE(panel("motion").contains("value=\"1\" onchange="));
 
-  model_->assignPlaybackMode(DanmakuPlaybackMode::still);
-  model_->assignTextEffect(DanmakuTextEffect::matrixRain);
+  model_->assignPlaybackMode(PlaybackMode::still);
+  model_->assignTextEffect(TextEffect::matrixRain);
   motion = panel("motion");
   EXPECT_EQ(currentChoices(motion, "effect"), QStringList{"matrixRain"});
   EXPECT_TRUE(motion.contains("value=\"matrixRain\">Matrix</button>"));
@@ -166,7 +166,7 @@ TEST_F(RemotePageTest, TimePanelFollowsTheOverlayKind) {
     SCOPED_TRACE(c.name);
     model_->assignOverlayKind(c.kind);
     model_->assignMessage(QString::fromUtf8(c.message));
-    DanmakuTimer timer;
+    SignTimer timer;
     timer.countdownDuration = c.countdown;
     model_->assignTimer(timer);
     const QString time = panel("time");

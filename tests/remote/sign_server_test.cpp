@@ -3,7 +3,7 @@
 #include "audience/audience_comment_feed.h"
 #include "content/qr_board.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
 #include "platform/secret_backend.h"
@@ -12,7 +12,7 @@
 #include "remote/audience_connection.h"
 #include "remote/lan_base_url.h"
 #include "support/temp_dir.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -88,10 +88,10 @@ class SignServerTest : public testing::TempDirTest {
     TempDirTest::SetUp();
     qputenv("LUMIVANE_SECRET_STORE", "file");
     defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
-    model_ = std::make_unique<DanmakuModel>(*defaults_);
+    model_ = std::make_unique<SignModel>(*defaults_);
     look_ = std::make_unique<SignLook>(*defaults_);
     feed_ = std::make_unique<AudienceCommentFeed>(nullptr);
-    fonts_ = std::make_unique<DanmakuFontDownloadManager>();
+    fonts_ = std::make_unique<InstalledFonts>();
     server_ = std::make_unique<SignServer>(*defaults_);
     server_->model = model_.get();
     server_->look = look_.get();
@@ -149,10 +149,10 @@ class SignServerTest : public testing::TempDirTest {
 
   double now_ = 1000.0;
   std::unique_ptr<Defaults> defaults_;
-  std::unique_ptr<DanmakuModel> model_;
+  std::unique_ptr<SignModel> model_;
   std::unique_ptr<SignLook> look_;
   std::unique_ptr<AudienceCommentFeed> feed_;
-  std::unique_ptr<DanmakuFontDownloadManager> fonts_;
+  std::unique_ptr<InstalledFonts> fonts_;
   std::unique_ptr<SignServer> server_;
 };
 
@@ -436,7 +436,7 @@ TEST_F(SignServerTest, FormsChangeTheSign) {
   post("/opt", "mirror=0&mirror=1");
   EXPECT_TRUE(model_->isMirrored());
   post("/opt", "look=nixie");
-  EXPECT_EQ(look_->materialStyle(), LEDMaterialStyle::nixie);
+  EXPECT_EQ(look_->materialStyle(), MaterialStyle::nixie);
   post("/timer", "t=countdown%3A300");
   EXPECT_EQ(model_->overlayKind(), DynamicOverlayKind::countdown);
   EXPECT_EQ(model_->timer().countdownDuration, 300.0);
@@ -454,7 +454,7 @@ TEST_F(SignServerTest, ChoosesTheAudiencePageLanguagePerRequest) {
 
 TEST_F(SignServerTest, ServesThePictureOfTheBoard) {
   gpu::SubmissionGate::shared().markLaunched();
-  model_->setPlaybackMode(DanmakuPlaybackMode::still);
+  model_->setPlaybackMode(PlaybackMode::still);
   model_->submit(QStringLiteral("88"));
   // The first picture makes the GL context and its pipelines, which can take seconds on a busy
   // machine with software GL: the client waits longer than for a page.

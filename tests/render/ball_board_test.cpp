@@ -13,7 +13,7 @@ BallBoardInputs inputs(const QString& text, QSizeF field) {
   in.presentation.main = text;
   in.fieldSize = field;
   in.ledPitch = 10;
-  in.fontSelection = DanmakuFontSelection::systemHeavy();
+  in.fontSelection = FontSelection::systemHeavy();
   return in;
 }
 
@@ -58,7 +58,7 @@ TEST_F(BallBoardTest, ScrollingTextWrapsFromTheFieldEdgeOverTextAndOneAndAHalfFi
     EXPECT_EQ(board.mask, start.mask) << "the scroll position does not rasterise again";
   }
 
-  in.scrollAxis = DanmakuScrollAxis::vertical;
+  in.scrollAxis = ScrollAxis::vertical;
   in.traveled = 20;
   const BallField::Board vertical = ballBoard(in, *balls_);
   ASSERT_TRUE(vertical.mask);
@@ -94,7 +94,7 @@ TEST_F(BallBoardTest, StillPortraitTextGoesVerticalOnlyWhereTheFrameAllowsIt) {
   };
   for (const auto& c : cases) {
     BallBoardInputs in = inputs(QStringLiteral("縦書き"), c.field);
-    in.playbackMode = DanmakuPlaybackMode::still;
+    in.playbackMode = PlaybackMode::still;
     in.allowsPortraitTate = c.allowsTate;
     const BallField::Board board = ballBoard(in, *balls_);
     ASSERT_TRUE(board.mask) << c.what;
@@ -118,8 +118,8 @@ TEST_F(BallBoardTest, CacheKeepsTheMaskUntilSomethingThatShapesItChanges) {
       {"LED pitch", [](BallBoardInputs& in) { in.ledPitch = 12; }, false},
       {"text", [](BallBoardInputs& in) { in.presentation.main = QStringLiteral("Sold"); }, true},
       {"text scale", [](BallBoardInputs& in) { in.textScale = 1.5; }, true},
-      {"mode", [](BallBoardInputs& in) { in.playbackMode = DanmakuPlaybackMode::still; }, true},
-      {"axis", [](BallBoardInputs& in) { in.scrollAxis = DanmakuScrollAxis::vertical; }, true},
+      {"mode", [](BallBoardInputs& in) { in.playbackMode = PlaybackMode::still; }, true},
+      {"axis", [](BallBoardInputs& in) { in.scrollAxis = ScrollAxis::vertical; }, true},
       {"portrait permission", [](BallBoardInputs& in) { in.allowsPortraitTate = true; }, true},
       {"field width",
        [](BallBoardInputs& in) {
@@ -143,13 +143,13 @@ TEST_F(BallBoardTest, EditorMaskStandsCentredAndLeavesTheCacheAlone) {
   const auto cached = balls_->maskCache;
   ASSERT_TRUE(cached);
 
-  DanmakuTextMask edit;
+  TextMask edit;
   edit.size = QSize(100, 40);
   edit.bytesPerRow = 400;
   edit.pixels = QByteArray(400 * 40, '\0');
   BallBoardInputs in = inputs(QStringLiteral("Something else"), {400, 100});
   in.isEditing = true;
-  in.editMask = std::make_shared<const DanmakuTextMask>(edit);
+  in.editMask = std::make_shared<const TextMask>(edit);
   in.traveled = 77;
   const BallField::Board board = ballBoard(in, *balls_);
   EXPECT_EQ(board.mask, in.editMask);

@@ -54,8 +54,8 @@ std::deque<double> spawnScript(std::initializer_list<std::array<double, 4>> ball
 }
 
 // A mask of `size` pixels, lit (alpha 255) inside `lit`, with `padding` spare bytes per row.
-std::shared_ptr<const DanmakuTextMask> maskLitIn(QSize size, QRect lit, int padding = 0) {
-  DanmakuTextMask mask;
+std::shared_ptr<const TextMask> maskLitIn(QSize size, QRect lit, int padding = 0) {
+  TextMask mask;
   mask.size = size;
   mask.bytesPerRow = 4 * size.width() + padding;
   mask.pixels = QByteArray(int(mask.bytesPerRow * size.height()), '\0');
@@ -64,11 +64,10 @@ std::shared_ptr<const DanmakuTextMask> maskLitIn(QSize size, QRect lit, int padd
       mask.pixels[int(row * mask.bytesPerRow + column * 4 + 3)] = char(255);
     }
   }
-  return std::make_shared<const DanmakuTextMask>(std::move(mask));
+  return std::make_shared<const TextMask>(std::move(mask));
 }
 
-BallField::Board board(QSizeF size, double pitch, std::shared_ptr<const DanmakuTextMask> mask = nullptr,
-                       QPointF origin = {}) {
+BallField::Board board(QSizeF size, double pitch, std::shared_ptr<const TextMask> mask = nullptr, QPointF origin = {}) {
   return {size, pitch, std::move(mask), origin};
 }
 
@@ -167,14 +166,14 @@ TEST_F(BallFieldTest, StepMovesBouncesOffTextAndWalls) {
   const auto text = maskLitIn({40, 30}, {0, 0, 40, 30});
   // The text of a scrolling board moved under the ball: now lit over x 30..<60 (and the
   // fallback spot).
-  DanmakuTextMask moved = *maskLitIn({200, 100}, {30, 0, 30, 30});
+  TextMask moved = *maskLitIn({200, 100}, {30, 0, 30, 30});
   moved.pixels[11 * 800 + 11 * 4 + 3] = char(255);
-  const auto movedText = std::make_shared<const DanmakuTextMask>(moved);
+  const auto movedText = std::make_shared<const TextMask>(moved);
   struct Case {
     const char* what;
     QPointF spawn;
     double angle;
-    std::shared_ptr<const DanmakuTextMask> textAtSecondStep;
+    std::shared_ptr<const TextMask> textAtSecondStep;
     QPointF position, velocity;
   };
   const Case cases[] = {
@@ -276,14 +275,14 @@ TEST_F(BallFieldTest, StepDoesNothingWhenOffOrWithoutTimeOrRoom) {
 TEST_F(BallFieldTest, HitsTextOnPixelsWithAlphaFrom97) {
   // A 10 × 4 mask placed at (5, 5), rows padded by 8 bytes: pixel (2, 1) alpha 97,
   // pixel (3, 1) alpha 96, pixel (0, 0) alpha 255.
-  DanmakuTextMask mask;
+  TextMask mask;
   mask.size = QSize(10, 4);
   mask.bytesPerRow = 48;
   mask.pixels = QByteArray(48 * 4, '\0');
   mask.pixels[1 * 48 + 2 * 4 + 3] = char(97);
   mask.pixels[1 * 48 + 3 * 4 + 3] = char(96);
   mask.pixels[0 * 48 + 0 * 4 + 3] = char(255);
-  const BallField::Board field = board({100, 60}, 10, std::make_shared<const DanmakuTextMask>(mask), {5, 5});
+  const BallField::Board field = board({100, 60}, 10, std::make_shared<const TextMask>(mask), {5, 5});
   struct Case {
     QPointF point;
     bool hit;
@@ -302,10 +301,10 @@ TEST_F(BallFieldTest, HitsTextOnPixelsWithAlphaFrom97) {
 }
 
 TEST_F(BallFieldTest, MalformedMasksCountAsNoText) {
-  const auto lit = [](void (*damage)(DanmakuTextMask&)) {
-    DanmakuTextMask mask = *maskLitIn({4, 4}, {0, 0, 4, 4});
+  const auto lit = [](void (*damage)(TextMask&)) {
+    TextMask mask = *maskLitIn({4, 4}, {0, 0, 4, 4});
     damage(mask);
-    return board({100, 60}, 10, std::make_shared<const DanmakuTextMask>(mask));
+    return board({100, 60}, 10, std::make_shared<const TextMask>(mask));
   };
   struct Case {
     const char* what;
@@ -313,13 +312,13 @@ TEST_F(BallFieldTest, MalformedMasksCountAsNoText) {
   };
   const Case cases[] = {
       {"no mask", board({100, 60}, 10)},
-      {"rows shorter than the width", lit([](DanmakuTextMask& m) { m.bytesPerRow = 15; })},
-      {"no width", lit([](DanmakuTextMask& m) { m.size = QSize(0, 4); })},
-      {"no height", lit([](DanmakuTextMask& m) { m.size = QSize(4, 0); })},
-      {"fewer bytes than the rows need", lit([](DanmakuTextMask& m) { m.pixels.truncate(40); })},
+      {"rows shorter than the width", lit([](TextMask& m) { m.bytesPerRow = 15; })},
+      {"no width", lit([](TextMask& m) { m.size = QSize(0, 4); })},
+      {"no height", lit([](TextMask& m) { m.size = QSize(4, 0); })},
+      {"fewer bytes than the rows need", lit([](TextMask& m) { m.pixels.truncate(40); })},
   };
   for (const auto& c : cases) EXPECT_FALSE(BallField::hitsText(c.board, {3.5, 3.5})) << c.what;
-  EXPECT_TRUE(BallField::hitsText(lit([](DanmakuTextMask&) {}), {3.5, 3.5}));
+  EXPECT_TRUE(BallField::hitsText(lit([](TextMask&) {}), {3.5, 3.5}));
 }
 
 TEST_F(BallFieldTest, SwitchIsStoredOnEveryAssignmentAndOffRemovesTheBalls) {

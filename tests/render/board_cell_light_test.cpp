@@ -1,9 +1,9 @@
 #include "board_test_support.h"
 #include "cell_levels.h"
-#include "model/look/danmaku_text_effect_parameters.h"
+#include "model/look/text_effect_parameters.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/board_renderer.h"
+#include "render/still_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,14 @@ const bool kFontsPinned = testing::pinTestFonts().ok;
 class BoardCellLightTest : public testing::GLBoardTest {
  protected:
   // Draws a still board of `viewSize` points and reads back its cell levels.
-  std::optional<CellLevels> cellLevels(const DanmakuBoardConfiguration& view, QSizeF viewSize) {
+  std::optional<CellLevels> cellLevels(const BoardConfiguration& view, QSizeF viewSize) {
     return testing::drawnCellLevels(device_, view, viewSize);
   }
 
-  static DanmakuBoardConfiguration stillBoard(double pitch) {
-    DanmakuBoardConfiguration view;
-    view.materialStyle = LEDMaterialStyle::classic;
-    view.playbackMode = DanmakuPlaybackMode::still;
+  static BoardConfiguration stillBoard(double pitch) {
+    BoardConfiguration view;
+    view.materialStyle = MaterialStyle::classic;
+    view.playbackMode = PlaybackMode::still;
     view.ledPitch = pitch;
     view.isCameraSafe = true;
     return view;
@@ -37,10 +37,10 @@ class BoardCellLightTest : public testing::GLBoardTest {
 
 // A 12 × 6 board of 10-point cells and a mask of the board's size, one pixel per point, with
 // ink in `strokes` (each from row 1 to row 4 of cells).
-std::shared_ptr<const DanmakuTextMask> strokesMask(const std::vector<std::pair<int, int>>& strokes) {
-  auto mask = std::make_shared<DanmakuTextMask>(testing::blockTextMask(QSize(120, 60), QRect()));
+std::shared_ptr<const TextMask> strokesMask(const std::vector<std::pair<int, int>>& strokes) {
+  auto mask = std::make_shared<TextMask>(testing::blockTextMask(QSize(120, 60), QRect()));
   for (const auto& [x, width] : strokes) {
-    const DanmakuTextMask stroke = testing::blockTextMask(QSize(120, 60), QRect(x, 10, width, 40));
+    const TextMask stroke = testing::blockTextMask(QSize(120, 60), QRect(x, 10, width, 40));
     for (qsizetype i = 0; i < mask->pixels.size(); ++i) mask->pixels[i] = char(mask->pixels[i] | stroke.pixels[i]);
   }
   return mask;
@@ -52,7 +52,7 @@ TEST_F(BoardCellLightTest, AStrokeThinnerThanACellLightsOneFullColumnWhereverItF
   for (const int width : {1, 3}) {
     for (int offset = 0; offset < 10; ++offset) {
       SCOPED_TRACE(::testing::Message() << "stroke " << width << " points wide at " << offset);
-      DanmakuBoardConfiguration view = stillBoard(10);
+      BoardConfiguration view = stillBoard(10);
       view.message = QStringLiteral("(mask)");
       const int left = 50 + offset;
       view.textMaskOverride = strokesMask({{left, width}});
@@ -77,7 +77,7 @@ TEST_F(BoardCellLightTest, AStrokeThinnerThanACellLightsOneFullColumnWhereverItF
 TEST_F(BoardCellLightTest, AGapTwoCellsWideStaysOpenBetweenThickStrokes) {
   for (int offset = 0; offset < 10; ++offset) {
     SCOPED_TRACE(::testing::Message() << "strokes at " << offset);
-    DanmakuBoardConfiguration view = stillBoard(10);
+    BoardConfiguration view = stillBoard(10);
     view.message = QStringLiteral("(mask)");
     // Strokes three cells wide, 20 points (two cells) apart.
     view.textMaskOverride = strokesMask({{offset, 30}, {offset + 50, 30}});
@@ -108,7 +108,7 @@ TEST_F(BoardCellLightTest, ALetterStaysWholeWithItsCounterOpenAtEveryPitch) {
   for (const double textScale : {2.0, 4.0}) {
     for (const double pitch : {4.0, 6.0, 10.0, 16.0}) {
       SCOPED_TRACE(::testing::Message() << "pitch " << pitch << ", text scale " << textScale);
-      DanmakuBoardConfiguration view = stillBoard(pitch);
+      BoardConfiguration view = stillBoard(pitch);
       view.message = QStringLiteral("O");
       view.textScale = textScale;
       const auto cells = cellLevels(view, QSizeF(960, 240));
@@ -124,7 +124,7 @@ TEST_F(BoardCellLightTest, ALetterStaysWholeWithItsCounterOpenAtEveryPitch) {
 
 TEST_F(BoardCellLightTest, TheWaveMovesWholeColumnsOfFinishedLetters) {
   ASSERT_TRUE(kFontsPinned);
-  DanmakuBoardConfiguration view = stillBoard(6);
+  BoardConfiguration view = stillBoard(6);
   view.message = QStringLiteral("Wave");
   view.textScale = 4;
   const auto still = cellLevels(view, QSizeF(480, 120));
@@ -134,7 +134,7 @@ TEST_F(BoardCellLightTest, TheWaveMovesWholeColumnsOfFinishedLetters) {
   for (const double time : {0.3, 1.1, 2.0}) {
     SCOPED_TRACE(time);
     view.timestamp = time;
-    view.textEffectUniform = textEffectShaderParameters(false, DanmakuTextEffect::wave, time, {1, 1, 1});
+    view.textEffectUniform = textEffectShaderParameters(false, TextEffect::wave, time, {1, 1, 1});
     const auto waved = cellLevels(view, QSizeF(480, 120));
     ASSERT_TRUE(waved);
     EXPECT_EQ(waved->halfLit(), 0);

@@ -1,4 +1,4 @@
-#include "render/danmaku_board_clock.h"
+#include "render/board_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@ namespace lumivane {
 namespace {
 
 // A horizontal text 300 points wide and 40 high on a 200 × 100 viewport, scrolling at speed 1.
-DanmakuBoardClock scrollingClock() {
-  DanmakuBoardClock clock;
+BoardClock scrollingClock() {
+  BoardClock clock;
   clock.scrollDrivesTextRect = true;
-  clock.lastScrollAxis = DanmakuScrollAxis::horizontal;
+  clock.lastScrollAxis = ScrollAxis::horizontal;
   clock.captureViewportSize = {200, 100};
   clock.textSize = {300, 40};
   clock.lastScrollTimestamp = 0;
@@ -36,9 +36,9 @@ TEST(BoardClockTest, ScrollAdvancesBy96PointsPerSecondCappedAtATenthOfASecondPer
       {"a clock running backwards does not move", 1, {-1}, 0},
   };
   for (const Case& c : cases) {
-    DanmakuBoardClock clock = scrollingClock();
+    BoardClock clock = scrollingClock();
     clock.lastScrollSpeedMultiplier = c.speed;
-    DanmakuClockLanes lanes;
+    ClockLanes lanes;
     for (double t : c.frameTimes) clock.advance(t, lanes);
     EXPECT_NEAR(clock.scrollDistancePoints, c.distance, 1e-9) << c.what;
     EXPECT_FLOAT_EQ(lanes.textRect[0], static_cast<float>(200 - c.distance)) << c.what;
@@ -49,13 +49,13 @@ TEST(BoardClockTest, ScrollAdvancesBy96PointsPerSecondCappedAtATenthOfASecondPer
 }
 
 TEST(BoardClockTest, TextWrapsAfterItsWidthPlusOneAndAHalfViewports) {
-  DanmakuBoardClock clock = scrollingClock();
+  BoardClock clock = scrollingClock();
   clock.scrollDistancePoints = 599;
   EXPECT_DOUBLE_EQ(clock.scrollingTextOrigin().x(), 200 - 599);
   clock.scrollDistancePoints = 600;  // 200 + 300 + 100
   EXPECT_DOUBLE_EQ(clock.scrollingTextOrigin().x(), 200);
 
-  clock.lastScrollAxis = DanmakuScrollAxis::vertical;
+  clock.lastScrollAxis = ScrollAxis::vertical;
   clock.scrollDistancePoints = 0;
   EXPECT_EQ(clock.scrollingTextOrigin(), QPointF(-50, 100));  // centred across, entering at the bottom
 
@@ -66,9 +66,9 @@ TEST(BoardClockTest, TextWrapsAfterItsWidthPlusOneAndAHalfViewports) {
 }
 
 TEST(BoardClockTest, AStillTextKeepsItsRectangle) {
-  DanmakuBoardClock clock = scrollingClock();
+  BoardClock clock = scrollingClock();
   clock.scrollDrivesTextRect = false;
-  DanmakuClockLanes lanes;
+  ClockLanes lanes;
   lanes.textRect = {1, 2, 3, 4};
   clock.advance(5, lanes);
   EXPECT_EQ(lanes.textRect, (Float4{1, 2, 3, 4}));
@@ -76,11 +76,11 @@ TEST(BoardClockTest, AStillTextKeepsItsRectangle) {
 }
 
 TEST(BoardClockTest, HueShaderTimeAndBrightnessFollowTheShaderClock) {
-  DanmakuBoardClock clock;
+  BoardClock clock;
   clock.liveShaderClockOffsetSeconds = 1000;  // the configuration's time is 1000 s ahead
   clock.hueClockDriven = true;
-  clock.liveTextEffect = DanmakuTextEffect::blink;
-  DanmakuClockLanes lanes;
+  clock.liveTextEffect = TextEffect::blink;
+  ClockLanes lanes;
   lanes.appearance = {0, 1, 7, 0};
   lanes.textEffect = {1, 1, 0.35f, 0};
 
@@ -96,7 +96,7 @@ TEST(BoardClockTest, HueShaderTimeAndBrightnessFollowTheShaderClock) {
   EXPECT_EQ(lanes.textEffect[0], 0);
 
   clock.hueClockDriven = false;
-  clock.liveTextEffect = DanmakuTextEffect::none;
+  clock.liveTextEffect = TextEffect::none;
   lanes.textEffect[0] = 0.5f;
   clock.advance(0, lanes);
   EXPECT_EQ(lanes.appearance[0], -1);
@@ -117,9 +117,9 @@ TEST(BoardClockTest, RippleProgressAndActivity) {
       {"not started yet", 10, 9, 0, 1},
   };
   for (const Case& c : cases) {
-    DanmakuBoardClock clock;
+    BoardClock clock;
     clock.spikeStartedAt = c.start;
-    DanmakuClockLanes lanes;
+    ClockLanes lanes;
     lanes.spike = {30, 40, 0, 0};
     clock.advance(c.now, lanes);
     EXPECT_NEAR(lanes.spike[2], c.progress, 1e-6) << c.what;

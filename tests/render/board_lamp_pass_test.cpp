@@ -1,6 +1,6 @@
 #include "board_test_support.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_board_uniforms.h"
+#include "render/board_renderer.h"
+#include "render/board_uniforms.h"
 
 #include <gtest/gtest.h>
 
@@ -92,21 +92,21 @@ TEST_F(BoardLampPassTest, TheTwoPassPictureMatchesACellByCellReference) {
       }
     }
 
-    DanmakuBoardRenderer renderer(device_);
+    BoardRenderer renderer(device_);
     renderer.setGrid({kRows, kColumns, c.cellSize});
-    renderer.advanceLevels(DanmakuBoardRenderer::CellLayer::primaryLevels, reference.levels);
-    renderer.advanceTints(DanmakuBoardRenderer::CellLayer::tints, tints);
-    renderer.setMaterialStyle(LEDMaterialStyle::denseSquare);
+    renderer.advanceLevels(BoardRenderer::CellLayer::primaryLevels, reference.levels);
+    renderer.advanceTints(BoardRenderer::CellLayer::tints, tints);
+    renderer.setMaterialStyle(MaterialStyle::denseSquare);
     renderer.setMirrored(c.mirrored);
     const QSizeF view(kColumns * c.cellSize.width(), kRows * c.cellSize.height());
-    DanmakuBoardUniformValues values;
+    BoardUniformValues values;
     values.viewSize = view;
     values.columns = kColumns;
     values.rows = kRows;
-    values.materialStyle = LEDMaterialStyle::denseSquare;
+    values.materialStyle = MaterialStyle::denseSquare;
     values.isCameraSafe = true;
     renderer.writeUniforms(composeBoardUniforms(values));
-    renderer.setHostedConfiguration(DanmakuBoardConfiguration{});
+    renderer.setHostedConfiguration(BoardConfiguration{});
     const int width = static_cast<int>(view.width());
     const int height = static_cast<int>(view.height());
     const auto picture = renderer.renderSnapshotPixelBuffer(width, height);
@@ -136,21 +136,21 @@ TEST_F(BoardLampPassTest, ATransparentHousingCoversOnlyWhereLampsAreLitByTheirLe
   // One row: unlit, lit red at full, black (a comment band) at 0.7, lit white at half.
   constexpr int kColumns = 4;
   const QSizeF cell(12, 12);
-  DanmakuBoardRenderer renderer(device_);
+  BoardRenderer renderer(device_);
   renderer.setGrid({1, kColumns, cell});
-  renderer.advanceLevels(DanmakuBoardRenderer::CellLayer::primaryLevels, {0, 1, 0.7, 0.5});
-  renderer.advanceTints(DanmakuBoardRenderer::CellLayer::tints,
+  renderer.advanceLevels(BoardRenderer::CellLayer::primaryLevels, {0, 1, 0.7, 0.5});
+  renderer.advanceTints(BoardRenderer::CellLayer::tints,
                         {kCellTintNone, packCellTint({1, 0, 0}), kCellTintCommentBandTag, packCellTint({1, 1, 1})});
-  renderer.setMaterialStyle(LEDMaterialStyle::denseSquare);
+  renderer.setMaterialStyle(MaterialStyle::denseSquare);
   renderer.setTransparentHousing(true);
-  DanmakuBoardUniformValues values;
+  BoardUniformValues values;
   values.viewSize = QSizeF(kColumns * cell.width(), cell.height());
   values.columns = kColumns;
   values.rows = 1;
-  values.materialStyle = LEDMaterialStyle::denseSquare;
+  values.materialStyle = MaterialStyle::denseSquare;
   values.isCameraSafe = true;
   renderer.writeUniforms(composeBoardUniforms(values));
-  renderer.setHostedConfiguration(DanmakuBoardConfiguration{});
+  renderer.setHostedConfiguration(BoardConfiguration{});
   const auto picture = renderer.renderSnapshotPixelBuffer(kColumns * 12, 12);
   ASSERT_TRUE(picture);
 

@@ -2,7 +2,7 @@
 #include "platform/bundle.h"
 #include "platform/gpu/encoded_pass.h"
 #include "platform/gpu/gpu_error.h"
-#include "render/danmaku_board_renderer.h"
+#include "render/board_renderer.h"
 #include "support/captured_log.h"
 
 #include <QTemporaryDir>
@@ -15,8 +15,8 @@
 namespace lumivane {
 namespace {
 
-using Layer = DanmakuBoardRenderer::CellLayer;
-using Key = DanmakuBoardRenderer::PipelineKey;
+using Layer = BoardRenderer::CellLayer;
+using Key = BoardRenderer::PipelineKey;
 using testing::CapturedLog;
 using testing::RationedNullDevice;
 
@@ -91,7 +91,7 @@ class BoardPassTest : public ::testing::Test {
   }
 
   std::shared_ptr<RationedNullDevice> device_ = std::make_shared<RationedNullDevice>();
-  DanmakuBoardRenderer renderer_{device_};
+  BoardRenderer renderer_{device_};
 };
 
 TEST_F(BoardPassTest, TwoCellPassesOverTheGridThenOneTriangleOfLamps) {
@@ -174,7 +174,7 @@ TEST_F(BoardPassTest, ABoardWithoutTextReadsZeroSumsAndTransparentTextures) {
 }
 
 TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSums) {
-  DanmakuTextMask mask = testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5));
+  TextMask mask = testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5));
   mask.emojiPixels[4 * 3 + 3] = static_cast<char>(0xFF);
   renderer_.applyTextMaskOverride(mask);
   ASSERT_NE(renderer_.textTexture(), nullptr);
@@ -196,7 +196,7 @@ TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSums) {
   EXPECT_EQ(plain->coverage.textures.at(1)->pixelFormat(), gpu::PixelFormat::rgba32Uint);
 
   // Without a mask the sums go with the text.
-  renderer_.applyTextMaskOverride(DanmakuTextMask{});
+  renderer_.applyTextMaskOverride(TextMask{});
   EXPECT_EQ(renderer_.textTexture(), nullptr);
   const auto cleared = encode();
   ASSERT_TRUE(cleared);
@@ -205,7 +205,7 @@ TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSums) {
 
 TEST_F(BoardPassTest, ComposedLayersAreSampledInPlaceOfTheSums) {
   renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5)));
-  renderer_.setPendingObjectSnapshot(LEDObjectRenderSnapshot{QSizeF(40, 30), {}});
+  renderer_.setPendingObjectSnapshot(ObjectRenderSnapshot{QSizeF(40, 30), {}});
   const auto passes = encode();
   ASSERT_TRUE(passes);
   const auto& text = passes->coverage.textures.at(0);
@@ -221,15 +221,15 @@ TEST_F(BoardPassTest, ComposedLayersAreSampledInPlaceOfTheSums) {
 TEST_F(BoardPassTest, NothingIsEncodedWithoutWhatThePassNeeds) {
   struct Case {
     const char* what;
-    void (*prepare)(DanmakuBoardRenderer&);
+    void (*prepare)(BoardRenderer&);
   };
   const Case cases[] = {
-      {"empty grid", [](DanmakuBoardRenderer& r) { r.setGrid(LEDGridLayout{}); }},
-      {"no grid given yet: no rings", [](DanmakuBoardRenderer&) {}},
+      {"empty grid", [](BoardRenderer& r) { r.setGrid(GridLayout{}); }},
+      {"no grid given yet: no rings", [](BoardRenderer&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DanmakuBoardRenderer renderer(device_);
+    BoardRenderer renderer(device_);
     renderer.writeUniforms({});
     c.prepare(renderer);
     auto commands = device_->makeCommandBuffer();
@@ -249,15 +249,15 @@ TEST_F(BoardPassTest, NothingIsEncodedWithoutWhatThePassNeeds) {
 
 TEST_F(BoardPassTest, APassBeforeAnyMaterialDrawsTheComponentLamp) {
   ASSERT_TRUE(encode());
-  EXPECT_TRUE(renderer_.hasBuiltPipeline({gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::component}));
-  renderer_.setMaterialStyle(LEDMaterialStyle::nixie);
+  EXPECT_TRUE(renderer_.hasBuiltPipeline({gpu::PixelFormat::bgra8Unorm, MaterialStyle::component}));
+  renderer_.setMaterialStyle(MaterialStyle::nixie);
   ASSERT_TRUE(encode(gpu::PixelFormat::rgba16Float));
-  EXPECT_TRUE(renderer_.hasBuiltPipeline({gpu::PixelFormat::rgba16Float, LEDMaterialStyle::nixie}));
-  EXPECT_FALSE(renderer_.hasBuiltPipeline({gpu::PixelFormat::rgba16Float, LEDMaterialStyle::component}));
+  EXPECT_TRUE(renderer_.hasBuiltPipeline({gpu::PixelFormat::rgba16Float, MaterialStyle::nixie}));
+  EXPECT_FALSE(renderer_.hasBuiltPipeline({gpu::PixelFormat::rgba16Float, MaterialStyle::component}));
 }
 
 TEST_F(BoardPassTest, WarmingBuildsEachKeyOnceInTheBackground) {
-  const Key key{DanmakuBoardRenderer::kViewPixelFormat, LEDMaterialStyle::heart};
+  const Key key{BoardRenderer::kViewPixelFormat, MaterialStyle::heart};
   renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
   renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
   EXPECT_EQ(device_->asyncPipelineBuilds, 1);
@@ -271,8 +271,8 @@ TEST_F(BoardPassTest, WarmingBuildsEachKeyOnceInTheBackground) {
 }
 
 TEST_F(BoardPassTest, APassWhileItsKeyIsWarmingBuildsAtOnce) {
-  renderer_.setMaterialStyle(LEDMaterialStyle::star);
-  const Key key{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::star};
+  renderer_.setMaterialStyle(MaterialStyle::star);
+  const Key key{gpu::PixelFormat::bgra8Unorm, MaterialStyle::star};
   renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
   ASSERT_TRUE(encode());
   EXPECT_TRUE(renderer_.hasBuiltPipeline(key));
@@ -285,8 +285,8 @@ TEST_F(BoardPassTest, APassWhileItsKeyIsWarmingBuildsAtOnce) {
 
 TEST_F(BoardPassTest, ABuildFinishingAfterTheRendererIsGoneStoresNothing) {
   {
-    DanmakuBoardRenderer shortLived(device_);
-    shortLived.warmPipeline(LEDMaterialStyle::circle, gpu::PixelFormat::bgra8Unorm);
+    BoardRenderer shortLived(device_);
+    shortLived.warmPipeline(MaterialStyle::circle, gpu::PixelFormat::bgra8Unorm);
   }
   device_->pollCompletions();  // must not touch the renderer that went
   EXPECT_FALSE(device_->hasWorkInFlight());
@@ -298,8 +298,8 @@ TEST_F(BoardPassTest, WithoutAShaderLibraryNothingIsBuiltOrDrawn) {
   const QByteArray previous = qgetenv(Bundle::kResourceDirVariable);
   qputenv(Bundle::kResourceDirVariable, emptyBundle.path().toLocal8Bit());
   CapturedLog log(kGPULogCategory);
-  renderer_.warmPipeline(LEDMaterialStyle::classic, gpu::PixelFormat::bgra8Unorm);
-  EXPECT_FALSE(renderer_.isWarmingPipeline({gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::classic}));
+  renderer_.warmPipeline(MaterialStyle::classic, gpu::PixelFormat::bgra8Unorm);
+  EXPECT_FALSE(renderer_.isWarmingPipeline({gpu::PixelFormat::bgra8Unorm, MaterialStyle::classic}));
   EXPECT_EQ(device_->asyncPipelineBuilds, 0);
   EXPECT_FALSE(encode());
   EXPECT_FALSE(encode());
@@ -328,16 +328,16 @@ class FailingPipelineDevice : public RationedNullDevice {
 
 TEST(BoardPipelineFailureTest, AFailingBuildIsRetriedButLoggedOncePerMaterialAndStage) {
   auto device = std::make_shared<FailingPipelineDevice>();
-  DanmakuBoardRenderer renderer(device);
+  BoardRenderer renderer(device);
   renderer.setGrid({4, 4, QSizeF(5, 5)});
   renderer.writeUniforms({});
-  renderer.setMaterialStyle(LEDMaterialStyle::nixie);
+  renderer.setMaterialStyle(MaterialStyle::nixie);
   const auto passInto = [&device](gpu::PixelFormat format) {
     gpu::RenderPassDescriptor pass;
     pass.colorAttachment.texture = device->makeTexture({8, 8, format});
     return pass;
   };
-  const Key warmed{gpu::PixelFormat::rgba16Float, LEDMaterialStyle::nixie};
+  const Key warmed{gpu::PixelFormat::rgba16Float, MaterialStyle::nixie};
 
   CapturedLog log(kGPULogCategory);
   constexpr int kFrames = 3;
@@ -357,7 +357,7 @@ TEST(BoardPipelineFailureTest, AFailingBuildIsRetriedButLoggedOncePerMaterialAnd
   EXPECT_EQ(log.messages.size(), 2);
 
   // Another material is another pipeline: its failure gets its own line.
-  renderer.setMaterialStyle(LEDMaterialStyle::heart);
+  renderer.setMaterialStyle(MaterialStyle::heart);
   auto commands = device->makeCommandBuffer();
   EXPECT_FALSE(renderer.encodeBoardPass(passInto(gpu::PixelFormat::bgra8Unorm), *commands));
   EXPECT_EQ(log.countContaining({"heart", "build for drawing failed"}), 1);
@@ -365,12 +365,12 @@ TEST(BoardPipelineFailureTest, AFailingBuildIsRetriedButLoggedOncePerMaterialAnd
 }
 
 TEST(PipelineKeyTest, KeysDifferByFormatAndMaterial) {
-  const DanmakuBoardRenderer::PipelineKeyHash hash;
-  const Key a{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::classic};
-  const Key b{gpu::PixelFormat::rgba16Float, LEDMaterialStyle::classic};
-  const Key c{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::nixie};
-  EXPECT_EQ(a, (Key{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::classic}));
-  EXPECT_EQ(hash(a), hash(Key{gpu::PixelFormat::bgra8Unorm, LEDMaterialStyle::classic}));
+  const BoardRenderer::PipelineKeyHash hash;
+  const Key a{gpu::PixelFormat::bgra8Unorm, MaterialStyle::classic};
+  const Key b{gpu::PixelFormat::rgba16Float, MaterialStyle::classic};
+  const Key c{gpu::PixelFormat::bgra8Unorm, MaterialStyle::nixie};
+  EXPECT_EQ(a, (Key{gpu::PixelFormat::bgra8Unorm, MaterialStyle::classic}));
+  EXPECT_EQ(hash(a), hash(Key{gpu::PixelFormat::bgra8Unorm, MaterialStyle::classic}));
   EXPECT_NE(a, b);
   EXPECT_NE(a, c);
 }

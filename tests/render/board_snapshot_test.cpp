@@ -1,9 +1,9 @@
 #include "board_test_support.h"
 #include "model/board/banner_scroll.h"
-#include "model/look/danmaku_text_effect_parameters.h"
+#include "model/look/text_effect_parameters.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/board_renderer.h"
+#include "render/still_frame.h"
 #include "text/cell_fitted_text_mask.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-using Picture = DanmakuBoardRenderer::SnapshotPixelBuffer;
+using Picture = BoardRenderer::SnapshotPixelBuffer;
 
 // A 16 × 8 board of 20-point cells, one picture pixel per point.
 constexpr int kWidth = 320;
@@ -30,19 +30,19 @@ constexpr double kPhaseZeroTime = 1e9;
 // Text covering exactly the cells of columns 4...9 and rows 2...4.
 const QRect kTextCells(4, 2, 6, 3);
 
-DanmakuBoardConfiguration boardView(LEDMaterialStyle material) {
-  DanmakuBoardConfiguration view;
+BoardConfiguration boardView(MaterialStyle material) {
+  BoardConfiguration view;
   view.materialStyle = material;
-  view.playbackMode = DanmakuPlaybackMode::still;
+  view.playbackMode = PlaybackMode::still;
   view.ledPitch = kPitch;
   view.timestamp = kPhaseZeroTime;
   view.isCameraSafe = true;  // no twinkle or flicker: the pictures are exact
   return view;
 }
 
-std::shared_ptr<const DanmakuTextMask> cellBlockMask(const QRect& cells) {
+std::shared_ptr<const TextMask> cellBlockMask(const QRect& cells) {
   const int cell = static_cast<int>(kPitch);
-  return std::make_shared<DanmakuTextMask>(testing::blockTextMask(
+  return std::make_shared<TextMask>(testing::blockTextMask(
       QSize(kWidth, kHeight), QRect(cells.x() * cell, cells.y() * cell, cells.width() * cell, cells.height() * cell)));
 }
 
@@ -50,15 +50,15 @@ std::shared_ptr<const DanmakuTextMask> cellBlockMask(const QRect& cells) {
 // covers exactly the cells of columns 5...10 and rows 2...5, as a rasterised still text's mask,
 // trimmed to its ink, would.
 const QRect kInkCells(5, 2, 6, 4);
-std::shared_ptr<const DanmakuTextMask> inkOnlyMask() {
+std::shared_ptr<const TextMask> inkOnlyMask() {
   const QSize size(kInkCells.width() * static_cast<int>(kPitch), kInkCells.height() * static_cast<int>(kPitch));
-  return std::make_shared<DanmakuTextMask>(testing::blockTextMask(size, QRect(QPoint(0, 0), size)));
+  return std::make_shared<TextMask>(testing::blockTextMask(size, QRect(QPoint(0, 0), size)));
 }
 
 class BoardSnapshotTest : public testing::GLBoardTest {
  protected:
-  std::optional<Picture> snapshot(DanmakuBoardConfiguration view, bool mirrored = false) {
-    DanmakuBoardRenderer renderer(device_);
+  std::optional<Picture> snapshot(BoardConfiguration view, bool mirrored = false) {
+    BoardRenderer renderer(device_);
     view.isMirrored = mirrored;
     loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
     return renderer.renderSnapshotPixelBuffer(kWidth, kHeight);
@@ -71,8 +71,8 @@ class BoardSnapshotTest : public testing::GLBoardTest {
 TEST_F(BoardSnapshotTest, FinishedSnapshotsLeaveNothingInTheDevicesQueue) {
   // Offscreen devices are polled by nothing else: work left queued would keep every snapshot's
   // buffers and textures alive for the device's life.
-  DanmakuBoardRenderer renderer(device_);
-  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::classic);
+  BoardRenderer renderer(device_);
+  BoardConfiguration view = boardView(MaterialStyle::classic);
   view.textMaskOverride = cellBlockMask(kTextCells);
   for (int i = 0; i < 3; ++i) {
     view.timestamp = kPhaseZeroTime + i;
@@ -83,9 +83,9 @@ TEST_F(BoardSnapshotTest, FinishedSnapshotsLeaveNothingInTheDevicesQueue) {
 }
 
 TEST_F(BoardSnapshotTest, EveryMaterialLightsTheTextCellsAndNoOthers) {
-  for (LEDMaterialStyle material : allCases<LEDMaterialStyle>()) {
+  for (MaterialStyle material : allCases<MaterialStyle>()) {
     SCOPED_TRACE(std::string(rawValue(material)));
-    DanmakuBoardConfiguration view = boardView(material);
+    BoardConfiguration view = boardView(material);
     view.message = QStringLiteral("(mask)");
     view.textMaskOverride = cellBlockMask(kTextCells);
     const auto picture = snapshot(view);
@@ -113,7 +113,7 @@ TEST_F(BoardSnapshotTest, EveryMaterialLightsTheTextCellsAndNoOthers) {
 
 TEST_F(BoardSnapshotTest, RasterisedTextLightsTheCellsItCovers) {
   ASSERT_TRUE(kFontsPinned);
-  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::denseSquare);
+  BoardConfiguration view = boardView(MaterialStyle::denseSquare);
   view.message = QStringLiteral("HI");
   view.textScale = 4;  // letters many cells tall
   view.ledPitch = 10;
@@ -158,9 +158,9 @@ TEST_F(BoardSnapshotTest, RasterisedTextLightsTheCellsItCovers) {
 }
 
 TEST_F(BoardSnapshotTest, TintsAndTheRainbowReachTheirCells) {
-  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::circle);
+  BoardConfiguration view = boardView(MaterialStyle::circle);
   view.boardTint = {0, 0, 1};
-  const LEDGridLayout grid = LEDGridLayout::forField(QSizeF(kWidth, kHeight), kPitch);
+  const GridLayout grid = GridLayout::forField(QSizeF(kWidth, kHeight), kPitch);
   ASSERT_EQ(grid.columns, kColumns);
   ASSERT_EQ(grid.rows, kRows);
   std::vector<double> levels(kColumns * kRows, 0);
@@ -216,7 +216,7 @@ TEST_F(BoardSnapshotTest, TintsAndTheRainbowReachTheirCells) {
 }
 
 TEST_F(BoardSnapshotTest, ARainbowBoardColoursItsTextAcrossTheBoard) {
-  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::denseSquare);
+  BoardConfiguration view = boardView(MaterialStyle::denseSquare);
   view.isRainbow = true;
   view.boardTint = {-1, -1, -1};
   view.message = QStringLiteral("(mask)");
@@ -240,7 +240,7 @@ TEST_F(BoardSnapshotTest, TintScaleDimsTheRainbowAsItDimsAPlainColour) {
   };
   for (const Case& c : {Case{"rainbow", true, {-1, -1, -1}}, Case{"red", false, {1, 0, 0}}}) {
     SCOPED_TRACE(c.what);
-    DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::denseSquare);
+    BoardConfiguration view = boardView(MaterialStyle::denseSquare);
     view.isRainbow = c.rainbow;
     view.boardTint = c.tint;
     view.message = QStringLiteral("(mask)");
@@ -272,14 +272,14 @@ TEST_F(BoardSnapshotTest, FlameBurnsRedAtTheFootOfTheTextAndYellowAtItsTop) {
     }
     return sum / kInkCells.width();
   };
-  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::denseSquare);
+  BoardConfiguration view = boardView(MaterialStyle::denseSquare);
   view.isCameraSafe = false;  // a calm board runs no effect
   view.message = QStringLiteral("(mask)");
   view.textMaskOverride = inkOnlyMask();
   for (const double time : {0.0, 0.35, 7.25, 119.95, kPhaseZeroTime}) {
     SCOPED_TRACE(time);
     view.timestamp = time;
-    view.textEffectUniform = textEffectShaderParameters(false, DanmakuTextEffect::flame, time, {0, 0, 0});
+    view.textEffectUniform = textEffectShaderParameters(false, TextEffect::flame, time, {0, 0, 0});
     const auto picture = snapshot(view);
     ASSERT_TRUE(picture);
     const double foot = yellowness(*picture, kInkCells.bottom());
@@ -295,13 +295,13 @@ TEST_F(BoardSnapshotTest, FlameBurnsRedAtTheFootOfTheTextAndYellowAtItsTop) {
 }
 
 TEST_F(BoardSnapshotTest, FlameFlickersWithTheShaderClockAndRepeatsAtTheSameTime) {
-  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::denseSquare);
+  BoardConfiguration view = boardView(MaterialStyle::denseSquare);
   view.isCameraSafe = false;
   view.message = QStringLiteral("(mask)");
   view.textMaskOverride = inkOnlyMask();
   const auto at = [&](double time) {
     view.timestamp = time;
-    view.textEffectUniform = textEffectShaderParameters(false, DanmakuTextEffect::flame, time, {0, 0, 0});
+    view.textEffectUniform = textEffectShaderParameters(false, TextEffect::flame, time, {0, 0, 0});
     return snapshot(view);
   };
   const auto first = at(3.0);
@@ -323,9 +323,9 @@ TEST_F(BoardSnapshotTest, FlameFlickersWithTheShaderClockAndRepeatsAtTheSameTime
 }
 
 TEST_F(BoardSnapshotTest, MirroringFlipsThePictureLeftToRight) {
-  for (LEDMaterialStyle material : {LEDMaterialStyle::classic, LEDMaterialStyle::ws2812b, LEDMaterialStyle::heart}) {
+  for (MaterialStyle material : {MaterialStyle::classic, MaterialStyle::ws2812b, MaterialStyle::heart}) {
     SCOPED_TRACE(std::string(rawValue(material)));
-    DanmakuBoardConfiguration view = boardView(material);
+    BoardConfiguration view = boardView(material);
     view.message = QStringLiteral("(mask)");
     view.textMaskOverride = cellBlockMask(QRect(1, 1, 4, 2));
     const auto plain = snapshot(view, false);
@@ -357,15 +357,15 @@ TEST_F(BoardSnapshotTest, NothingToDrawGivesNoPictureAndNoFailure) {
   // A pitch that lays out no grid: the renderer has no cells and no rings.
   for (const Case& c : {Case{"no pitch", 0}, Case{"an unknown pitch", std::nan("")}}) {
     SCOPED_TRACE(c.what);
-    DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::classic);
+    BoardConfiguration view = boardView(MaterialStyle::classic);
     view.ledPitch = c.pitch;
     view.message = QStringLiteral("(mask)");
     view.textMaskOverride = cellBlockMask(kTextCells);
     EXPECT_FALSE(snapshot(view).has_value());
   }
   // The same renderer draws again once it has a grid.
-  DanmakuBoardRenderer renderer(device_);
-  DanmakuBoardConfiguration view = boardView(LEDMaterialStyle::classic);
+  BoardRenderer renderer(device_);
+  BoardConfiguration view = boardView(MaterialStyle::classic);
   view.ledPitch = 0;
   loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
   EXPECT_FALSE(renderer.renderSnapshotPixelBuffer(kWidth, kHeight).has_value());

@@ -4,8 +4,8 @@
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/null_device.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/danmaku_board_renderer.h"
-#include "text/danmaku_text_mask.h"
+#include "render/board_renderer.h"
+#include "text/text_mask.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -22,8 +22,8 @@ namespace lumivane::testing {
 
 // A text mask of `size` pixels, white (premultiplied) inside `ink` and clear elsewhere, with
 // no emoji.
-inline DanmakuTextMask blockTextMask(QSize size, QRect ink, std::int64_t generation = 0) {
-  DanmakuTextMask mask;
+inline TextMask blockTextMask(QSize size, QRect ink, std::int64_t generation = 0) {
+  TextMask mask;
   mask.size = size;
   mask.bytesPerRow = 4 * size.width();
   mask.pixels = QByteArray(static_cast<qsizetype>(mask.bytesPerRow) * size.height(), '\0');
@@ -73,14 +73,14 @@ class GLBoardTest : public ::testing::Test {
     context_.reset();
   }
 
-  static Pixel pixelAt(const DanmakuBoardRenderer::SnapshotPixelBuffer& picture, int x, int y) {
+  static Pixel pixelAt(const BoardRenderer::SnapshotPixelBuffer& picture, int x, int y) {
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
     return {picture.bgraBytes[at], picture.bgraBytes[at + 1], picture.bgraBytes[at + 2], picture.bgraBytes[at + 3]};
   }
   // The pixel at the centre of a cell of a grid of `columns` × `rows` filling the picture.
-  static Pixel cellCentre(const DanmakuBoardRenderer::SnapshotPixelBuffer& picture, std::int64_t columns,
-                          std::int64_t rows, std::int64_t column, std::int64_t row) {
+  static Pixel cellCentre(const BoardRenderer::SnapshotPixelBuffer& picture, std::int64_t columns, std::int64_t rows,
+                          std::int64_t column, std::int64_t row) {
     const double cellWidth = static_cast<double>(picture.width) / static_cast<double>(columns);
     const double cellHeight = static_cast<double>(picture.height) / static_cast<double>(rows);
     return pixelAt(picture, static_cast<int>((static_cast<double>(column) + 0.5) * cellWidth),

@@ -1,8 +1,8 @@
+#include "render/board_uniforms.h"
 #include "board_test_support.h"
 #include "platform/gpu/gl_limits.h"
 #include "platform/gpu/shader_library.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_board_uniforms.h"
+#include "render/board_renderer.h"
 
 #include <epoxy/gl.h>
 
@@ -25,7 +25,7 @@ constexpr Lane kLanes[] = {
     {"textEffect", 128},    {"boardField", 144}, {"bannerTint", 160},
 };
 
-static_assert(offsetof(DanmakuBoardUniforms, bannerTint) == 160 && sizeof(DanmakuBoardUniforms) == 176);
+static_assert(offsetof(BoardUniforms, bannerTint) == 160 && sizeof(BoardUniforms) == 176);
 
 GLuint compile(GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
@@ -56,7 +56,7 @@ void expectBlockLayout(GLuint program, const Block& block) {
   const GLenum properties[] = {GL_BUFFER_DATA_SIZE, GL_BUFFER_BINDING};
   GLint values[2] = {};
   glGetProgramResourceiv(program, GL_UNIFORM_BLOCK, index, 2, properties, 2, nullptr, values);
-  EXPECT_EQ(values[0], static_cast<GLint>(sizeof(DanmakuBoardUniforms)));
+  EXPECT_EQ(values[0], static_cast<GLint>(sizeof(BoardUniforms)));
   EXPECT_EQ(values[1], block.binding);
   for (const Lane& lane : kLanes) {
     const std::string name = std::string(block.prefix) + lane.name;
@@ -107,8 +107,7 @@ TEST_F(BoardShaderLayoutTest, BothStagesReadTheBlockAtTheSameOffsetsAsTheRendere
 // storage blocks as the GL device makes sure the driver offers.
 TEST_F(BoardShaderLayoutTest, TheCellPassesReadTheBlockAtTheRenderersOffsets) {
   const auto library = gpu::ShaderLibrary::makeDefault();
-  for (const char* function :
-       {DanmakuBoardRenderer::kCellCoverageFunctionName, DanmakuBoardRenderer::kCellLightFunctionName}) {
+  for (const char* function : {BoardRenderer::kCellCoverageFunctionName, BoardRenderer::kCellLightFunctionName}) {
     SCOPED_TRACE(function);
     const GLuint shader =
         compile(GL_COMPUTE_SHADER, library.makeFunction(QString::fromLatin1(function)).specialisedSource());
@@ -118,11 +117,11 @@ TEST_F(BoardShaderLayoutTest, TheCellPassesReadTheBlockAtTheRenderersOffsets) {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     EXPECT_EQ(linked, GL_TRUE);
-    expectBlockLayout(program, {"BoardUniforms", "", DanmakuBoardRenderer::kUniformsSlot});
+    expectBlockLayout(program, {"BoardUniforms", "", BoardRenderer::kUniformsSlot});
     GLint blocks = 0;
     glGetProgramInterfaceiv(program, GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &blocks);
     EXPECT_LE(blocks, gpu::kRequiredComputeStorageBlocks);
-    if (std::string(function) == DanmakuBoardRenderer::kCellLightFunctionName) {
+    if (std::string(function) == BoardRenderer::kCellLightFunctionName) {
       EXPECT_EQ(blocks, gpu::kRequiredComputeStorageBlocks);
     }
     glDeleteProgram(program);
@@ -131,7 +130,7 @@ TEST_F(BoardShaderLayoutTest, TheCellPassesReadTheBlockAtTheRenderersOffsets) {
 }
 
 TEST(BoardUniformsTest, ValuesArePackedIntoTheirLanes) {
-  DanmakuBoardUniformValues v;
+  BoardUniformValues v;
   v.viewSize = QSizeF(640, 200);
   v.columns = 64;
   v.rows = 20;
@@ -139,7 +138,7 @@ TEST(BoardUniformsTest, ValuesArePackedIntoTheirLanes) {
   v.textSize = QSizeF(300, 80);
   v.huePhase = 0.2;
   v.isRainbow = true;
-  v.materialStyle = LEDMaterialStyle::heart;
+  v.materialStyle = MaterialStyle::heart;
   v.shaderTimeSeconds = 250.5;
   v.spikeOrigin = QPointF(5, 6);
   v.spikeProgress = 0.5;
@@ -152,7 +151,7 @@ TEST(BoardUniformsTest, ValuesArePackedIntoTheirLanes) {
   v.textEffect = {0.5f, 3, 0.35f, 0};
   v.boardField = {1, 2, 3, 4};
   v.bannerTint = {1, 1, 0.5f, 2};
-  const DanmakuBoardUniforms u = composeBoardUniforms(v);
+  const BoardUniforms u = composeBoardUniforms(v);
   EXPECT_EQ(u.viewportAndGrid, (Float4{640, 200, 64, 20}));
   EXPECT_EQ(u.textRect, (Float4{12, -3, 300, 80}));
   EXPECT_EQ(u.appearance, (Float4{0.2f, 1, 7, 10.5f}));  // heart is lamp 7; the clock wraps at 120 s
@@ -167,7 +166,7 @@ TEST(BoardUniformsTest, ValuesArePackedIntoTheirLanes) {
 }
 
 TEST(BoardUniformsTest, TheEqualiserAndTheRippleReplaceTheirLanes) {
-  DanmakuBoardUniformValues v;
+  BoardUniformValues v;
   v.secondaryTint = {1, 1, 1, 1};
   v.boardField = {4, 0, 0, 0};
   EXPECT_EQ(composeBoardUniforms(v).secondaryTint, kGraphicEQSecondaryTint);

@@ -4,8 +4,8 @@
 // their connected parts: what a viewer sees of the text on an LED grid.
 
 #include "board_test_support.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/board_renderer.h"
+#include "render/still_frame.h"
 
 #include <QSizeF>
 #include <QString>
@@ -44,8 +44,8 @@ struct CellLevels {
 
 // Draws a still frame of `view` on a board of `viewSize` points and reads back its cell levels.
 inline std::optional<CellLevels> drawnCellLevels(const std::shared_ptr<gpu::GLDevice>& device,
-                                                 const DanmakuBoardConfiguration& view, QSizeF viewSize) {
-  DanmakuBoardRenderer renderer(device);
+                                                 const BoardConfiguration& view, QSizeF viewSize) {
+  BoardRenderer renderer(device);
   loadStillFrame(renderer, view, viewSize);
   if (!renderer.renderSnapshotPixelBuffer(static_cast<int>(viewSize.width()), static_cast<int>(viewSize.height())))
     return std::nullopt;
@@ -62,9 +62,9 @@ inline std::optional<CellLevels> drawnCellLevels(const std::shared_ptr<gpu::GLDe
 // sees it, without the motion or effects that would move it between cells.
 inline std::optional<CellLevels> drawnMessageCells(const std::shared_ptr<gpu::GLDevice>& device, const QString& message,
                                                    double textScale, double pitch, QSizeF field) {
-  DanmakuBoardConfiguration view;
-  view.materialStyle = LEDMaterialStyle::classic;
-  view.playbackMode = DanmakuPlaybackMode::still;
+  BoardConfiguration view;
+  view.materialStyle = MaterialStyle::classic;
+  view.playbackMode = PlaybackMode::still;
   view.ledPitch = pitch;
   view.isCameraSafe = true;
   view.textScale = textScale;

@@ -26,29 +26,28 @@ class EffectChoiceTest : public testing::SignModelTest {
 
 TEST_F(EffectChoiceTest, ListsTheTextEffectsThenTheBalls) {
   const auto choices = EffectChoice::allCases();
-  const DanmakuTextEffect effects[] = {DanmakuTextEffect::none,       DanmakuTextEffect::blink, DanmakuTextEffect::fade,
-                                       DanmakuTextEffect::spark,      DanmakuTextEffect::flame, DanmakuTextEffect::wave,
-                                       DanmakuTextEffect::matrixRain, DanmakuTextEffect::glitch};
+  const TextEffect effects[] = {TextEffect::none,  TextEffect::blink, TextEffect::fade,       TextEffect::spark,
+                                TextEffect::flame, TextEffect::wave,  TextEffect::matrixRain, TextEffect::glitch};
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(choices[i], EffectChoice::text(effects[i])) << i;
   EXPECT_EQ(choices[8], EffectChoice::bouncingBalls());
 
   const std::unordered_set<EffectChoice> distinct(choices.begin(), choices.end());
   EXPECT_EQ(distinct.size(), 9u);
-  EXPECT_NE(EffectChoice::text(DanmakuTextEffect::none), EffectChoice::bouncingBalls());
+  EXPECT_NE(EffectChoice::text(TextEffect::none), EffectChoice::bouncingBalls());
 }
 
 TEST_F(EffectChoiceTest, PickingTheBallsTurnsTheTextEffectOff) {
-  model_->setTextEffect(DanmakuTextEffect::flame);
-  EXPECT_EQ(EffectChoice::current(*model_, *balls_), EffectChoice::text(DanmakuTextEffect::flame));
+  model_->setTextEffect(TextEffect::flame);
+  EXPECT_EQ(EffectChoice::current(*model_, *balls_), EffectChoice::text(TextEffect::flame));
   reports_.clear();
 
   EffectChoice::apply(EffectChoice::bouncingBalls(), *model_, *balls_);
-  EXPECT_EQ(model_->textEffect(), DanmakuTextEffect::none);
+  EXPECT_EQ(model_->textEffect(), TextEffect::none);
   EXPECT_TRUE(balls_->enabled());
   EXPECT_EQ(storedSwitch(), true);
   EXPECT_EQ(EffectChoice::current(*model_, *balls_), EffectChoice::bouncingBalls());
   EXPECT_EQ(reports_.size(), 1u) << "the text effect's edit";
-  EXPECT_EQ(stored()->banner.textEffect, DanmakuTextEffect::none);
+  EXPECT_EQ(stored()->banner.textEffect, TextEffect::none);
 
   spawnBalls();
   EffectChoice::apply(EffectChoice::bouncingBalls(), *model_, *balls_);
@@ -56,7 +55,7 @@ TEST_F(EffectChoiceTest, PickingTheBallsTurnsTheTextEffectOff) {
 }
 
 TEST_F(EffectChoiceTest, PickingATextEffectTurnsTheBallsOff) {
-  for (DanmakuTextEffect effect : {DanmakuTextEffect::none, DanmakuTextEffect::wave}) {
+  for (TextEffect effect : {TextEffect::none, TextEffect::wave}) {
     EffectChoice::apply(EffectChoice::bouncingBalls(), *model_, *balls_);
     spawnBalls();
     ASSERT_FALSE(balls_->balls().empty());
@@ -74,7 +73,7 @@ TEST_F(EffectChoiceTest, PickingATextEffectTurnsTheBallsOff) {
 TEST_F(EffectChoiceTest, ChoiceComesBackFromTheStoredSwitch) {
   EffectChoice::apply(EffectChoice::bouncingBalls(), *model_, *balls_);
   const BallField restarted(*defaults_);
-  const DanmakuModel restartedModel(*defaults_);
+  const SignModel restartedModel(*defaults_);
   EXPECT_EQ(EffectChoice::current(restartedModel, restarted), EffectChoice::bouncingBalls());
 }
 

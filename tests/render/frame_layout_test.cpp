@@ -1,4 +1,4 @@
-#include "render/danmaku_frame_layout.h"
+#include "render/frame_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@ namespace {
 
 const QRectF kStage(0, 0, 400, 200);
 
-DanmakuFrameBand band(const char* edge, double sizeNorm = 0, const char* id = "b") {
-  DanmakuFrameBand b;
+FrameBand band(const char* edge, double sizeNorm = 0, const char* id = "b") {
+  FrameBand b;
   b.id = QString::fromLatin1(id);
   b.edge = QString::fromLatin1(edge);
   b.sizeNorm = sizeNorm;
   return b;
 }
 
-DanmakuFrameDescriptor descriptor(DanmakuFrameEdgeInsets norm = {}, DanmakuFrameEdgeInsets pitches = {}) {
-  DanmakuFrameDescriptor d;
+FrameDescriptor descriptor(FrameEdgeInsets norm = {}, FrameEdgeInsets pitches = {}) {
+  FrameDescriptor d;
   d.id = QStringLiteral("test");
   d.insetsNorm = norm;
   d.insetPitches = pitches;
@@ -35,7 +35,7 @@ void expectRect(const QRectF& actual, const QRectF& expected, const char* what) 
 TEST(FrameLayoutTest, ContentRectFromNormalisedAndPitchInsets) {
   struct Case {
     const char* what;
-    DanmakuFrameEdgeInsets norm, pitches;
+    FrameEdgeInsets norm, pitches;
     double pitch;
     QRectF content;
   };
@@ -57,7 +57,7 @@ TEST(FrameLayoutTest, ContentRectFromNormalisedAndPitchInsets) {
       {"negative height", {}, {15, 0, 15, 0}, 10, {0, 150, 400, -100}},
   };
   for (const auto& c : cases) {
-    expectRect(DanmakuFrameLayout::contentRectFor(descriptor(c.norm, c.pitches), kStage, c.pitch), c.content, c.what);
+    expectRect(FrameLayout::contentRectFor(descriptor(c.norm, c.pitches), kStage, c.pitch), c.content, c.what);
   }
 }
 
@@ -65,7 +65,7 @@ TEST(FrameLayoutTest, BandRectangles) {
   const QRectF content(40, 30, 320, 150);  // maxY 180
   struct Case {
     const char* what;
-    DanmakuFrameBand band;
+    FrameBand band;
     QRectF rect;
   };
   const Case cases[] = {
@@ -80,15 +80,15 @@ TEST(FrameLayoutTest, BandRectangles) {
   };
   for (const auto& c : cases) {
     const QRectF against = std::string(c.what) == "no room" ? kStage : content;
-    expectRect(DanmakuFrameLayout::bandRect(c.band, kStage, against), c.rect, c.what);
+    expectRect(FrameLayout::bandRect(c.band, kStage, against), c.rect, c.what);
   }
 }
 
 TEST(FrameLayoutTest, ExtraBandsPushTheContentAndDisplaceDescriptorBands) {
-  DanmakuFrameDescriptor d = descriptor({0.1, 0, 0.1, 0});  // content (0, 20, 400, 160)
+  FrameDescriptor d = descriptor({0.1, 0, 0.1, 0});  // content (0, 20, 400, 160)
   d.bands = {band("top", 0, "own-top"), band("bottom", 0, "own-bottom")};
-  const std::vector<DanmakuFrameBand> extras = {band("top", 0.2, "extra-top")};
-  const DanmakuFrameLayout layout = DanmakuFrameLayout::compute(d, DanmakuLEDFrame::none(), extras, kStage, 10);
+  const std::vector<FrameBand> extras = {band("top", 0.2, "extra-top")};
+  const FrameLayout layout = FrameLayout::compute(d, CellFrame::none(), extras, kStage, 10);
   expectRect(layout.contentRect, {0, 40, 400, 140}, "content below the extra band");
   ASSERT_EQ(layout.bands.size(), 2u);
   EXPECT_EQ(layout.bands[0].band.id, "extra-top");
@@ -98,15 +98,15 @@ TEST(FrameLayoutTest, ExtraBandsPushTheContentAndDisplaceDescriptorBands) {
   EXPECT_EQ(layout.bounds, kStage);
 
   // Without extras the descriptor's bands fill its insets and leave the content alone.
-  const DanmakuFrameLayout plain = DanmakuFrameLayout::compute(d, DanmakuLEDFrame::none(), {}, kStage, 10);
+  const FrameLayout plain = FrameLayout::compute(d, CellFrame::none(), {}, kStage, 10);
   expectRect(plain.contentRect, {0, 20, 400, 160}, "plain content");
   ASSERT_EQ(plain.bands.size(), 2u);
   expectRect(plain.bands[0].rect, {0, 0, 400, 20}, "own top");
 
   // A marquee LED frame keeps only the extra bands.
-  DanmakuLEDFrame marquee;
-  marquee.mode = DanmakuLEDFrame::kModeRailMarquee;
-  const DanmakuFrameLayout railed = DanmakuFrameLayout::compute(d, marquee, extras, kStage, 10);
+  CellFrame marquee;
+  marquee.mode = CellFrame::kModeRailMarquee;
+  const FrameLayout railed = FrameLayout::compute(d, marquee, extras, kStage, 10);
   ASSERT_EQ(railed.bands.size(), 1u);
   EXPECT_EQ(railed.bands[0].band.id, "extra-top");
 }
@@ -115,7 +115,7 @@ TEST(FrameLayoutTest, ShrinkingFromEachEdge) {
   const QRectF content(0, 0, 400, 200);
   struct Case {
     const char* what;
-    std::vector<DanmakuFrameBandPlacement> placements;
+    std::vector<FrameBandPlacement> placements;
     QRectF content;
   };
   const Case cases[] = {
@@ -128,15 +128,15 @@ TEST(FrameLayoutTest, ShrinkingFromEachEdge) {
       {"swallowed", {{band("left"), {0, 0, 400, 200}}}, {400, 0, 1, 200}},
   };
   for (const auto& c : cases) {
-    expectRect(DanmakuFrameLayout::shrinkContent(c.placements, content, kStage), c.content, c.what);
+    expectRect(FrameLayout::shrinkContent(c.placements, content, kStage), c.content, c.what);
   }
 }
 
 TEST(FrameBandTextTest, TextByRole) {
-  DanmakuOverlayPresentation presentation;
+  OverlayPresentation presentation;
   presentation.clockText = QStringLiteral("12:30");
   presentation.captionText = QStringLiteral("LIVE");
-  DanmakuOverlayPresentation blank;
+  OverlayPresentation blank;
   const QString combining = QStringLiteral("e\u0301a\u0301bc");  // é á b c, accents as combining marks
   const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467xyz");
   struct Case {
@@ -144,7 +144,7 @@ TEST(FrameBandTextTest, TextByRole) {
     const char* role;
     std::optional<int> prefixMax;
     QString message;
-    const DanmakuOverlayPresentation* presentation;
+    const OverlayPresentation* presentation;
     QString text;
   };
   const Case cases[] = {
@@ -164,7 +164,7 @@ TEST(FrameBandTextTest, TextByRole) {
       {"role is case-sensitive", "Clock", std::nullopt, QStringLiteral("Hi"), &presentation, QStringLiteral("Hi")},
   };
   for (const auto& c : cases) {
-    DanmakuFrameBand b = band("top");
+    FrameBand b = band("top");
     b.role = QString::fromLatin1(c.role);
     b.prefixMax = c.prefixMax;
     EXPECT_EQ(frameBandText(b, c.message, *c.presentation), c.text) << c.what;

@@ -1,4 +1,4 @@
-#include "render/danmaku_frame_pacing.h"
+#include "render/frame_pacing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,108 +8,108 @@ namespace lumivane {
 namespace {
 
 // A still board with nothing on it: a plain colour, no message, no lit cells.
-DanmakuClockNeeds emptyStillBoard() { return DanmakuClockNeeds{}; }
+ClockNeeds emptyStillBoard() { return ClockNeeds{}; }
 
 TEST(FramePacingTest, NeedsAClockExactlyWhenSomethingMoves) {
   struct Case {
     const char* what;
-    void (*change)(DanmakuClockNeeds&);
+    void (*change)(ClockNeeds&);
     bool needsClock;
   };
   const Case cases[] = {
-      {"empty still board", [](DanmakuClockNeeds&) {}, false},
-      {"a still message", [](DanmakuClockNeeds& n) { n.hasMessage = true; }, false},
+      {"empty still board", [](ClockNeeds&) {}, false},
+      {"a still message", [](ClockNeeds& n) { n.hasMessage = true; }, false},
       {"a still message in flickering nixie lamps",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.hasMessage = true;
-         n.materialStyle = LEDMaterialStyle::nixie;
+         n.materialStyle = MaterialStyle::nixie;
        },
        true},
       {"a still message in nixie lamps on a camera-safe board",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.hasMessage = true;
-         n.materialStyle = LEDMaterialStyle::nixie;
+         n.materialStyle = MaterialStyle::nixie;
          n.isCameraSafe = true;
        },
        false},
       {"a still message on a camera-safe board",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.hasMessage = true;
          n.isCameraSafe = true;
        },
        false},
       {"a scrolling message on a camera-safe board",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.hasMessage = true;
          n.isCameraSafe = true;
          n.scrolls = true;
        },
        true},
-      {"scrolling without a message", [](DanmakuClockNeeds& n) { n.scrolls = true; }, false},
-      {"an animated text effect even without text", [](DanmakuClockNeeds& n) { n.textEffectNeedsClock = true; }, true},
-      {"rainbow text", [](DanmakuClockNeeds& n) { n.isRainbow = true; }, true},
+      {"scrolling without a message", [](ClockNeeds& n) { n.scrolls = true; }, false},
+      {"an animated text effect even without text", [](ClockNeeds& n) { n.textEffectNeedsClock = true; }, true},
+      {"rainbow text", [](ClockNeeds& n) { n.isRainbow = true; }, true},
       {"rainbow nixie",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.isRainbow = true;
-         n.materialStyle = LEDMaterialStyle::nixie;
+         n.materialStyle = MaterialStyle::nixie;
        },
        false},
       {"rainbow nixie with an animated frame",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.isRainbow = true;
-         n.materialStyle = LEDMaterialStyle::nixie;
+         n.materialStyle = MaterialStyle::nixie;
          n.ledFrameNeedsClock = true;
        },
        true},
-      {"a ripple still spreading", [](DanmakuClockNeeds& n) { n.spikeProgress = 0.5; }, true},
-      {"a ripple that ended", [](DanmakuClockNeeds& n) { n.spikeProgress = 1; }, false},
-      {"lit primary levels", [](DanmakuClockNeeds& n) { n.hasLitDisplayLevels = true; }, false},
+      {"a ripple still spreading", [](ClockNeeds& n) { n.spikeProgress = 0.5; }, true},
+      {"a ripple that ended", [](ClockNeeds& n) { n.spikeProgress = 1; }, false},
+      {"lit primary levels", [](ClockNeeds& n) { n.hasLitDisplayLevels = true; }, false},
       {"lit primary levels in nixie lamps",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.hasLitDisplayLevels = true;
-         n.materialStyle = LEDMaterialStyle::nixie;
+         n.materialStyle = MaterialStyle::nixie;
        },
        true},
-      {"lit secondary levels that are hidden", [](DanmakuClockNeeds& n) { n.secondaryHasLitCells = true; }, false},
+      {"lit secondary levels that are hidden", [](ClockNeeds& n) { n.secondaryHasLitCells = true; }, false},
       {"lit secondary levels that are shown",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.secondaryHasLitCells = true;
          n.secondaryTintW = 1;
        },
        false},
       {"rainbow cells that are lit",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.hasLitDisplayLevels = true;
          n.primaryTintsHaveRainbow = true;
        },
        true},
-      {"rainbow tints on dark cells", [](DanmakuClockNeeds& n) { n.primaryTintsHaveRainbow = true; }, false},
-      {"rainbow banner tint without paint", [](DanmakuClockNeeds& n) { n.bannerTintW = 2; }, true},
+      {"rainbow tints on dark cells", [](ClockNeeds& n) { n.primaryTintsHaveRainbow = true; }, false},
+      {"rainbow banner tint without paint", [](ClockNeeds& n) { n.bannerTintW = 2; }, true},
       {"rainbow banner tint with paint",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.bannerTintW = 2;
          n.bannerPaintPresent = true;
        },
        false},
-      {"a running stage effect", [](DanmakuClockNeeds& n) { n.stageEffectAnimates = true; }, true},
+      {"a running stage effect", [](ClockNeeds& n) { n.stageEffectAnimates = true; }, true},
       {"a scene with visible layers",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.scenePresent = true;
          n.layersPending = true;
          n.anyLayerVisible = true;
        },
        true},
       {"a scene whose layers are hidden",
-       [](DanmakuClockNeeds& n) {
+       [](ClockNeeds& n) {
          n.scenePresent = true;
          n.layersPending = true;
        },
        false},
-      {"camera mosaic", [](DanmakuClockNeeds& n) { n.cameraMosaicEnabled = true; }, true},
-      {"animated board field", [](DanmakuClockNeeds& n) { n.boardFieldNeedsClock = true; }, true},
+      {"camera mosaic", [](ClockNeeds& n) { n.cameraMosaicEnabled = true; }, true},
+      {"animated board field", [](ClockNeeds& n) { n.boardFieldNeedsClock = true; }, true},
   };
   for (const Case& c : cases) {
-    DanmakuClockNeeds needs = emptyStillBoard();
+    ClockNeeds needs = emptyStillBoard();
     c.change(needs);
     EXPECT_EQ(boardNeedsClock(needs), c.needsClock) << c.what;
   }
@@ -138,39 +138,39 @@ TEST(FramePacingTest, FrameRateRoundsHalvesAwayFromZeroAndRejectsNonsense) {
 TEST(FramePacingTest, ABoardWithoutASceneRunsOnlyOnItsLiveClockWhileSomethingMoves) {
   struct Case {
     const char* what;
-    DanmakuPacingInputs inputs;
-    DanmakuPacingDecision expected;
+    PacingInputs inputs;
+    PacingDecision expected;
   };
   const auto inputs = [](bool liveClock, bool needsClock, std::optional<double> ambient) {
-    DanmakuPacingInputs in;
+    PacingInputs in;
     in.liveShaderClock = liveClock;
     in.needsClock = needsClock;
     in.ambientFrameIntervalSeconds = ambient;
     return in;
   };
-  DanmakuPacingInputs captured = inputs(false, true, 1.0 / 60);
+  PacingInputs captured = inputs(false, true, 1.0 / 60);
   captured.usesCapturedClock = true;
-  DanmakuPacingInputs wasRunning = inputs(false, true, 1.0 / 60);
+  PacingInputs wasRunning = inputs(false, true, 1.0 / 60);
   wasRunning.viewRunsContinuousClock = true;
-  DanmakuPacingInputs hadLayers = inputs(false, false, std::nullopt);
+  PacingInputs hadLayers = inputs(false, false, std::nullopt);
   hadLayers.previousApplyHadLayers = true;
 
   const Case cases[] = {
-      {"live clock, moving, 60 fps", inputs(true, true, 1.0 / 60), {true, 60, DanmakuViewPacing{false, false}, true}},
-      {"live clock, moving, 15 fps", inputs(true, true, 1.0 / 15), {true, 15, DanmakuViewPacing{false, false}, true}},
+      {"live clock, moving, 60 fps", inputs(true, true, 1.0 / 60), {true, 60, ViewPacing{false, false}, true}},
+      {"live clock, moving, 15 fps", inputs(true, true, 1.0 / 15), {true, 15, ViewPacing{false, false}, true}},
       {"live clock, moving, no interval keeps the rate",
        inputs(true, true, std::nullopt),
-       {true, std::nullopt, DanmakuViewPacing{false, false}, true}},
-      {"live clock, still", inputs(true, false, 1.0 / 60), {false, 60, DanmakuViewPacing{true, true}, true}},
+       {true, std::nullopt, ViewPacing{false, false}, true}},
+      {"live clock, still", inputs(true, false, 1.0 / 60), {false, 60, ViewPacing{true, true}, true}},
       {"no live clock, moving: drawn once per configuration",
        inputs(false, true, 1.0 / 60),
        {true, std::nullopt, std::nullopt, false}},
-      {"no live clock after running pauses", wasRunning, {true, std::nullopt, DanmakuViewPacing{true, true}, false}},
-      {"no live clock after layers pauses", hadLayers, {false, std::nullopt, DanmakuViewPacing{true, true}, false}},
+      {"no live clock after running pauses", wasRunning, {true, std::nullopt, ViewPacing{true, true}, false}},
+      {"no live clock after layers pauses", hadLayers, {false, std::nullopt, ViewPacing{true, true}, false}},
       {"captured clock never runs", captured, {false, std::nullopt, std::nullopt, false}},
   };
   for (const Case& c : cases) {
-    const DanmakuPacingDecision decision = decideFramePacing(c.inputs);
+    const PacingDecision decision = decideFramePacing(c.inputs);
     EXPECT_EQ(decision.runs, c.expected.runs) << c.what;
     EXPECT_EQ(decision.preferredFramesPerSecond, c.expected.preferredFramesPerSecond) << c.what;
     EXPECT_EQ(decision.pacing, c.expected.pacing) << c.what;
@@ -179,7 +179,7 @@ TEST(FramePacingTest, ABoardWithoutASceneRunsOnlyOnItsLiveClockWhileSomethingMov
 }
 
 TEST(FramePacingTest, ASceneTakesTheFirstFrameIntervalItFinds) {
-  DanmakuPacingInputs in;
+  PacingInputs in;
   in.recipeScenePresent = true;
   in.recipeSceneNeedsContinuousRedraw = true;
   in.objectFrameIntervalSeconds = 1.0 / 30;
@@ -189,13 +189,13 @@ TEST(FramePacingTest, ASceneTakesTheFirstFrameIntervalItFinds) {
   in.recipeScenePreferredFrameIntervalSeconds = 1.0 / 24;
   EXPECT_EQ(decideFramePacing(in).preferredFramesPerSecond, 24);
 
-  const DanmakuPacingDecision decision = decideFramePacing(in);
+  const PacingDecision decision = decideFramePacing(in);
   EXPECT_TRUE(decision.runs);  // the scene asks to be redrawn, though nothing else moves
-  EXPECT_EQ(decision.pacing, (DanmakuViewPacing{false, false}));
+  EXPECT_EQ(decision.pacing, (ViewPacing{false, false}));
   EXPECT_TRUE(decision.viewRunsContinuousClock);
 
   in.usesCapturedClock = true;
-  EXPECT_EQ(decideFramePacing(in).pacing, (DanmakuViewPacing{true, true}));
+  EXPECT_EQ(decideFramePacing(in).pacing, (ViewPacing{true, true}));
 }
 
 TEST(FramePacingTest, StaticFramesAndDrawRequests) {

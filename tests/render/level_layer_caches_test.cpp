@@ -1,7 +1,7 @@
 #include "model/board/graphic_eq_frame.h"
-#include "render/danmaku_cell_tint_state.h"
-#include "render/danmaku_primary_level_cache.h"
-#include "render/danmaku_secondary_level_state.h"
+#include "render/cell_tint_state.h"
+#include "render/primary_level_cache.h"
+#include "render/secondary_level_state.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using Tints = std::vector<CellTint>;
 constexpr CellTint kRed = 0x01FF0000;
 constexpr CellTint kBlue = 0x010000FF;
 
-LEDGridLayout grid(std::int64_t rows, std::int64_t columns, double cell = 10) {
+GridLayout grid(std::int64_t rows, std::int64_t columns, double cell = 10) {
   return {rows, columns, QSizeF(cell, cell)};
 }
 
@@ -30,17 +30,17 @@ Levels basePattern() {
 
 class PrimaryLevelCacheTest : public ::testing::Test {
  protected:
-  DanmakuPrimaryLevelCache cache;
+  PrimaryLevelCache cache;
   const Levels base = basePattern();
-  const LEDGridLayout target = grid(2, 3);
-  const Levels resampledBase = LEDGridLayout::resampleLevels(base, grid(12, 12, 1), target);
+  const GridLayout target = grid(2, 3);
+  const Levels resampledBase = GridLayout::resampleLevels(base, grid(12, 12, 1), target);
 };
 
 TEST_F(PrimaryLevelCacheTest, ChoosesGivenLevelsOnlyWhenTheirCountFits) {
   struct Case {
     const char* what;
     std::optional<Levels> given;
-    std::optional<LEDGridLayout> givenGrid;
+    std::optional<GridLayout> givenGrid;
     Levels expected;
   };
   const Case cases[] = {
@@ -67,7 +67,7 @@ TEST_F(PrimaryLevelCacheTest, ResamplesTheBaseOnlyWhenItOrTheGridChanges) {
   cache.legacyDisplayLevels[0] = 0.123;
   EXPECT_EQ(cache.levels(base, std::nullopt, std::nullopt, target, std::nullopt)[0], 0.123);
 
-  const LEDGridLayout resized = grid(2, 3, 11);  // only the cell size differs
+  const GridLayout resized = grid(2, 3, 11);  // only the cell size differs
   EXPECT_NE(cache.levels(base, std::nullopt, std::nullopt, resized, std::nullopt)[0], 0.123);
   EXPECT_EQ(cache.legacyGrid, resized);
 
@@ -86,14 +86,14 @@ TEST_F(PrimaryLevelCacheTest, OverlayRaisesCellsOnlyWhenItsCountMatches) {
 }
 
 TEST(SecondaryLevelStateTest, SourcesInOrderOfPrecedence) {
-  const LEDGridLayout target = grid(2, 2);
+  const GridLayout target = grid(2, 2);
   GraphicEQFrame spectrum;
   spectrum.bands.assign(16, 1.0f);
   spectrum.peakRows.assign(16, std::nullopt);
   struct Case {
     const char* what;
     std::optional<Levels> given;
-    std::optional<LEDGridLayout> givenGrid;
+    std::optional<GridLayout> givenGrid;
     std::optional<GraphicEQFrame> spectrum;
     std::optional<Levels> overlay;
     Levels expected;
@@ -113,7 +113,7 @@ TEST(SecondaryLevelStateTest, SourcesInOrderOfPrecedence) {
       {"overlay of other count", std::nullopt, std::nullopt, std::nullopt, Levels{1}, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    DanmakuSecondaryLevelState state;
+    SecondaryLevelState state;
     (void)state.update(c.given, c.givenGrid, target, c.spectrum, c.overlay);
     EXPECT_EQ(state.levels, c.expected) << c.what;
     EXPECT_EQ(state.emptyLevels, Levels(4, 0.0)) << c.what;
@@ -121,8 +121,8 @@ TEST(SecondaryLevelStateTest, SourcesInOrderOfPrecedence) {
 }
 
 TEST(SecondaryLevelStateTest, ReportsChangesAndLitCells) {
-  const LEDGridLayout target = grid(1, 2);
-  DanmakuSecondaryLevelState state;
+  const GridLayout target = grid(1, 2);
+  SecondaryLevelState state;
   EXPECT_TRUE(state.update(Levels{0.001, 0}, std::nullopt, target, std::nullopt, std::nullopt));
   EXPECT_FALSE(state.hasLitCells);  // 0.001 itself is dark
   EXPECT_FALSE(state.update(Levels{0.001, 0}, std::nullopt, target, std::nullopt, std::nullopt));
@@ -136,11 +136,11 @@ TEST(SecondaryLevelStateTest, ReportsChangesAndLitCells) {
 }
 
 TEST(CellTintStateTest, SourcesOverlayAndRainbow) {
-  const LEDGridLayout target = grid(1, 3);
+  const GridLayout target = grid(1, 3);
   struct Case {
     const char* what;
     std::optional<Tints> given;
-    std::optional<LEDGridLayout> givenGrid;
+    std::optional<GridLayout> givenGrid;
     std::optional<Tints> overlay;
     Tints expected;
     bool rainbow;
@@ -162,7 +162,7 @@ TEST(CellTintStateTest, SourcesOverlayAndRainbow) {
       {"rainbow with low bytes", Tints{0, 0x02ABCDEF, 0}, std::nullopt, std::nullopt, {0, 0x02ABCDEF, 0}, true},
   };
   for (const auto& c : cases) {
-    DanmakuCellTintState state;
+    CellTintState state;
     state.hasRainbow = !c.rainbow;  // must be recomputed either way
     state.tints = {1};              // differs from every expected result
     EXPECT_TRUE(state.update(c.given, c.givenGrid, target, c.overlay)) << c.what;

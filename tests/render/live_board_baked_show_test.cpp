@@ -1,7 +1,7 @@
 #include "platform/gpu/null_device.h"
 #include "platform/gpu/submission_gate.h"
 #include "platform/sha256.h"
-#include "render/danmaku_live_board.h"
+#include "render/live_board.h"
 #include "support/lmrt_writer.h"
 #include "support/temp_dir.h"
 
@@ -16,10 +16,10 @@
 namespace lumivane {
 namespace {
 
-using Layer = DanmakuBoardRenderer::CellLayer;
+using Layer = BoardRenderer::CellLayer;
 
 // A view of 300 × 100 points that draws nothing.
-class QuietHostView : public DanmakuBoardHostView {
+class QuietHostView : public BoardHostView {
  public:
   QSizeF boundsSize() const override { return {300, 100}; }
   bool isInWindow() const override { return true; }
@@ -64,7 +64,7 @@ QByteArray recording() {
 }
 
 template <class T>
-std::vector<T> cellsOf(const DanmakuLiveBoard& board, Layer layer) {
+std::vector<T> cellsOf(const LiveBoard& board, Layer layer) {
   const auto& buffer = board.renderer().cellRing(layer).current;
   if (!buffer) return {};
   std::vector<T> values(buffer->lengthBytes() / sizeof(T));
@@ -85,12 +85,12 @@ class LiveBoardBakedShowTest : public testing::TempDirTest {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
 
-    LEDBakedShow show;
+    BakedShow show;
     show.asset = {"live-board-show", sha256HexDigest(bytes).toStdString(), bytes.size()};
     show.duration = 2;
     show.posterTime = 1.05;
-    LEDStageEffect effect;
-    effect.show = LEDStageEffectShow{show};
+    StageEffect effect;
+    effect.show = StageEffectShow{show};
     configuration_.stageEffect = effect;
     configuration_.ledPitch = 100;  // a 3 × 1 grid
     configuration_.isCameraSafe = true;
@@ -111,9 +111,9 @@ class LiveBoardBakedShowTest : public testing::TempDirTest {
   }
 
   QByteArray savedDataHome_;
-  DanmakuBoardConfiguration configuration_;
+  BoardConfiguration configuration_;
   std::shared_ptr<gpu::NullDevice> device_ = std::make_shared<gpu::NullDevice>();
-  DanmakuLiveBoard board_{device_};
+  LiveBoard board_{device_};
   QuietHostView view_;
 };
 

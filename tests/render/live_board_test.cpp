@@ -2,8 +2,8 @@
 
 #include "platform/gpu/null_device.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/danmaku_live_board.h"
-#include "render/danmaku_video_recording_frame_handle.h"
+#include "render/live_board.h"
+#include "render/video_recording_frame_handle.h"
 
 #include <QCoreApplication>
 
@@ -20,8 +20,8 @@ class LiveBoardTest : public ::testing::Test {
   }
 
   // The main board field's configuration of a message.
-  static DanmakuBoardConfiguration boardField(const QString& message, DanmakuPlaybackMode mode) {
-    DanmakuBoardConfiguration configuration;
+  static BoardConfiguration boardField(const QString& message, PlaybackMode mode) {
+    BoardConfiguration configuration;
     configuration.message = message;
     configuration.playbackMode = mode;
     configuration.liveShaderClock = true;
@@ -31,14 +31,14 @@ class LiveBoardTest : public ::testing::Test {
   }
 
   // A library thumbnail: calm, previews at 15 frames per second.
-  static DanmakuBoardConfiguration thumbnail(const QString& message) {
-    DanmakuBoardConfiguration configuration = boardField(message, DanmakuPlaybackMode::still);
+  static BoardConfiguration thumbnail(const QString& message) {
+    BoardConfiguration configuration = boardField(message, PlaybackMode::still);
     configuration.isCameraSafe = true;
     configuration.ambientFrameInterval = 1.0 / 15;
     return configuration;
   }
 
-  void apply(const DanmakuBoardConfiguration& configuration) {
+  void apply(const BoardConfiguration& configuration) {
     board_.setHostedConfiguration(configuration);
     board_.apply(view_, false);
   }
@@ -48,12 +48,12 @@ class LiveBoardTest : public ::testing::Test {
 
   double mediaTime_ = 50;
   std::shared_ptr<gpu::NullDevice> device_ = std::make_shared<gpu::NullDevice>();
-  DanmakuLiveBoard board_{device_};
+  LiveBoard board_{device_};
   RecordingHostView view_{*device_};
 };
 
 TEST_F(LiveBoardTest, AStillBoardThatNeedsNoClockDrawsOncePerChangeAndStaysPaused) {
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Click Me!"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("Click Me!"));
   apply(configuration);
   finishTurn();
   EXPECT_EQ(view_.drawRequests, 1);
@@ -91,26 +91,26 @@ TEST_F(LiveBoardTest, AStillBoardThatNeedsNoClockDrawsOncePerChangeAndStaysPause
 TEST_F(LiveBoardTest, AStillBoardDrawsNothingOverAQuietSecond) {
   struct Case {
     const char* what;
-    DanmakuBoardConfiguration configuration;
+    BoardConfiguration configuration;
   };
-  DanmakuBoardConfiguration framed = boardField(QStringLiteral("OPEN"), DanmakuPlaybackMode::still);
+  BoardConfiguration framed = boardField(QStringLiteral("OPEN"), PlaybackMode::still);
   framed.ledPitch = 100;  // a 3 × 1 grid
   framed.ledFrameLevels = {0.85, 0.85, 0.85};
-  DanmakuBoardConfiguration red = boardField(QStringLiteral("OPEN"), DanmakuPlaybackMode::still);
+  BoardConfiguration red = boardField(QStringLiteral("OPEN"), PlaybackMode::still);
   red.boardTint = {1, 0, 0};
   red.isMirrored = true;
   const Case cases[] = {
-      {"a still message on the board field", boardField(QStringLiteral("OPEN"), DanmakuPlaybackMode::still)},
+      {"a still message on the board field", boardField(QStringLiteral("OPEN"), PlaybackMode::still)},
       {"a still message inside a static LED frame", framed},
       {"a red mirrored still message", red},
       {"a calm thumbnail", thumbnail(QStringLiteral("OPEN"))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DanmakuLiveBoard board{device_};
+    LiveBoard board{device_};
     board.setMediaClock([this] { return mediaTime_; });
     RecordingHostView view{*device_};
-    DanmakuBoardConfiguration configuration = c.configuration;
+    BoardConfiguration configuration = c.configuration;
     board.setHostedConfiguration(configuration);
     board.apply(view, false);
     finishTurn();
@@ -129,7 +129,7 @@ TEST_F(LiveBoardTest, AStillBoardDrawsNothingOverAQuietSecond) {
 }
 
 TEST_F(LiveBoardTest, SeveralChangesInOneTurnGiveOneDraw) {
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("A"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("A"));
   apply(configuration);
   configuration.message = QStringLiteral("AB");
   apply(configuration);
@@ -143,7 +143,7 @@ TEST_F(LiveBoardTest, SeveralChangesInOneTurnGiveOneDraw) {
 }
 
 TEST_F(LiveBoardTest, ABoardThatMovesWithoutALiveClockIsDrawnOncePerConfiguration) {
-  DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+  BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
   configuration.liveShaderClock = false;
   apply(configuration);
   finishTurn();
@@ -160,7 +160,7 @@ TEST_F(LiveBoardTest, ScrollingRunsTheViewAtTheRequestedRate) {
     int framesPerSecond;
   };
   for (const Case& c : {Case{1.0 / 60, 60}, Case{1.0 / 15, 15}, Case{0.4, 3}}) {
-    DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+    BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
     configuration.ambientFrameInterval = c.interval;
     apply(configuration);
     EXPECT_FALSE(view_.paused) << c.interval;
@@ -170,7 +170,7 @@ TEST_F(LiveBoardTest, ScrollingRunsTheViewAtTheRequestedRate) {
   }
 
   // Nothing moves any more: the view pauses and draws the last frame on demand.
-  DanmakuBoardConfiguration empty = boardField(QString(), DanmakuPlaybackMode::still);
+  BoardConfiguration empty = boardField(QString(), PlaybackMode::still);
   apply(empty);
   EXPECT_TRUE(view_.paused);
   EXPECT_TRUE(view_.drawsOnRequest);
@@ -178,13 +178,13 @@ TEST_F(LiveBoardTest, ScrollingRunsTheViewAtTheRequestedRate) {
 
 TEST_F(LiveBoardTest, AViewSuspendedForVisibilityStaysPaused) {
   view_.suspended = true;
-  apply(boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling));
+  apply(boardField(QStringLiteral("Hello"), PlaybackMode::scrolling));
   EXPECT_TRUE(view_.paused);
   EXPECT_FALSE(view_.drawsOnRequest);
 }
 
 TEST_F(LiveBoardTest, TheTextRectangleAdvancesBy96PointsPerSecondTimesTheSpeed) {
-  DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+  BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
   configuration.scrollSpeedMultiplier = 2;
   apply(configuration);
   const float startX = board_.renderer().lastUniforms()->textRect[0];
@@ -207,7 +207,7 @@ TEST_F(LiveBoardTest, TheTextRectangleAdvancesBy96PointsPerSecondTimesTheSpeed) 
 }
 
 TEST_F(LiveBoardTest, TheShaderClockContinuesFromTheConfigurationsTime) {
-  DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+  BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
   configuration.isRainbow = true;
   configuration.timestamp = 10;  // hue phase 0.2
   apply(configuration);
@@ -221,41 +221,41 @@ TEST_F(LiveBoardTest, TheShaderClockContinuesFromTheConfigurationsTime) {
 TEST_F(LiveBoardTest, TextIsRasterisedAgainOnlyWhenATextInputChanged) {
   struct Case {
     const char* what;
-    void (*change)(DanmakuBoardConfiguration&);
+    void (*change)(BoardConfiguration&);
     bool rasterises;
   };
   const Case cases[] = {
-      {"nothing", [](DanmakuBoardConfiguration&) {}, false},
+      {"nothing", [](BoardConfiguration&) {}, false},
       {"colour",
-       [](DanmakuBoardConfiguration& c) {
+       [](BoardConfiguration& c) {
          c.boardTint = {0, 0, 1};
        },
        false},
-      {"rainbow", [](DanmakuBoardConfiguration& c) { c.isRainbow = true; }, false},
-      {"material", [](DanmakuBoardConfiguration& c) { c.materialStyle = LEDMaterialStyle::heart; }, false},
-      {"speed", [](DanmakuBoardConfiguration& c) { c.scrollSpeedMultiplier = 3; }, false},
-      {"levels", [](DanmakuBoardConfiguration& c) { c.legacyLevels.assign(144, 1.0); }, false},
-      {"message", [](DanmakuBoardConfiguration& c) { c.message = QStringLiteral("Other"); }, true},
-      {"text scale", [](DanmakuBoardConfiguration& c) { c.textScale = 2; }, true},
-      {"font", [](DanmakuBoardConfiguration& c) { c.fontSelection = DanmakuFontSelection::sidebarPreview(); }, true},
-      {"pitch", [](DanmakuBoardConfiguration& c) { c.ledPitch = 7; }, true},
-      {"scroll axis", [](DanmakuBoardConfiguration& c) { c.scrollAxis = DanmakuScrollAxis::vertical; }, true},
-      {"portrait tate", [](DanmakuBoardConfiguration& c) { c.allowsPortraitTate = true; }, true},
+      {"rainbow", [](BoardConfiguration& c) { c.isRainbow = true; }, false},
+      {"material", [](BoardConfiguration& c) { c.materialStyle = MaterialStyle::heart; }, false},
+      {"speed", [](BoardConfiguration& c) { c.scrollSpeedMultiplier = 3; }, false},
+      {"levels", [](BoardConfiguration& c) { c.legacyLevels.assign(144, 1.0); }, false},
+      {"message", [](BoardConfiguration& c) { c.message = QStringLiteral("Other"); }, true},
+      {"text scale", [](BoardConfiguration& c) { c.textScale = 2; }, true},
+      {"font", [](BoardConfiguration& c) { c.fontSelection = FontSelection::sidebarPreview(); }, true},
+      {"pitch", [](BoardConfiguration& c) { c.ledPitch = 7; }, true},
+      {"scroll axis", [](BoardConfiguration& c) { c.scrollAxis = ScrollAxis::vertical; }, true},
+      {"portrait tate", [](BoardConfiguration& c) { c.allowsPortraitTate = true; }, true},
       {"a ready mask",
-       [](DanmakuBoardConfiguration& c) {
-         DanmakuTextMask mask;
+       [](BoardConfiguration& c) {
+         TextMask mask;
          mask.size = QSize(4, 2);
          mask.bytesPerRow = 16;
          mask.pixels = QByteArray(32, '\xff');
          mask.emojiPixels = QByteArray(32, '\0');
-         c.textMaskOverride = std::make_shared<const DanmakuTextMask>(mask);
+         c.textMaskOverride = std::make_shared<const TextMask>(mask);
        },
        true},
   };
   for (const Case& c : cases) {
-    DanmakuLiveBoard board(device_);
+    LiveBoard board(device_);
     board.setMediaClock([this] { return mediaTime_; });
-    DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+    BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
     board.setHostedConfiguration(configuration);
     board.apply(view_, false);
     ASSERT_EQ(board.textRebuildCount(), 1) << c.what;
@@ -269,7 +269,7 @@ TEST_F(LiveBoardTest, TextIsRasterisedAgainOnlyWhenATextInputChanged) {
 }
 
 TEST_F(LiveBoardTest, ADrawableResizeSetsTheTextAgainAndAnEmptyViewDoesNothing) {
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
   apply(configuration);
   finishTurn();
   board_.handleDrawableResize(view_, QSize(0, 100));  // ignored
@@ -290,7 +290,7 @@ TEST_F(LiveBoardTest, ADrawableResizeSetsTheTextAgainAndAnEmptyViewDoesNothing) 
 }
 
 TEST_F(LiveBoardTest, AnInactiveDisplayPausesAndTheNextActiveApplyRedraws) {
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
   apply(configuration);
   finishTurn();
   configuration.isDisplayActive = false;
@@ -307,7 +307,7 @@ TEST_F(LiveBoardTest, AnInactiveDisplayPausesAndTheNextActiveApplyRedraws) {
 }
 
 TEST_F(LiveBoardTest, LEDFrameCellsAreClearedWhenTheFrameGoes) {
-  DanmakuBoardConfiguration configuration = thumbnail(QString());
+  BoardConfiguration configuration = thumbnail(QString());
   configuration.ledPitch = 100;  // a 3 × 1 grid
   apply(configuration);
   const auto uploads = board_.cellUploadCount();
@@ -315,7 +315,7 @@ TEST_F(LiveBoardTest, LEDFrameCellsAreClearedWhenTheFrameGoes) {
   configuration.ledFrameLevels = {1, 0, 1};
   apply(configuration);
   EXPECT_EQ(board_.cellUploadCount(), uploads + 1);
-  const auto& primary = board_.renderer().cellRing(DanmakuBoardRenderer::CellLayer::primaryLevels).current;
+  const auto& primary = board_.renderer().cellRing(BoardRenderer::CellLayer::primaryLevels).current;
   ASSERT_NE(primary, nullptr);
   const auto* cells = reinterpret_cast<const float*>(primary->contents().data());
   EXPECT_EQ(cells[0], 1.0f);
@@ -326,14 +326,14 @@ TEST_F(LiveBoardTest, LEDFrameCellsAreClearedWhenTheFrameGoes) {
   configuration.ledFrameLevels = {1, 1};  // the wrong length counts as all zeros
   apply(configuration);
   const auto* cleared = reinterpret_cast<const float*>(
-      board_.renderer().cellRing(DanmakuBoardRenderer::CellLayer::primaryLevels).current->contents().data());
+      board_.renderer().cellRing(BoardRenderer::CellLayer::primaryLevels).current->contents().data());
   EXPECT_EQ(cleared[0], 0.0f);
   EXPECT_EQ(cleared[2], 0.0f);
 }
 
 TEST_F(LiveBoardTest, ARippleKeepsTheClockFor082Seconds) {
-  DanmakuBoardConfiguration configuration = thumbnail(QString());
-  configuration.spike = DanmakuSpike{QUuid::createUuid(), QPointF(10, 20)};
+  BoardConfiguration configuration = thumbnail(QString());
+  configuration.spike = TapRipple{QUuid::createUuid(), QPointF(10, 20)};
   apply(configuration);
   EXPECT_FALSE(view_.paused);  // running while the ripple spreads
   EXPECT_EQ(board_.renderer().lastUniforms()->spike, (Float4{10, 20, 0, 1}));
@@ -344,9 +344,9 @@ TEST_F(LiveBoardTest, ARippleKeepsTheClockFor082Seconds) {
 }
 
 TEST_F(LiveBoardTest, AppliesFeedARecordingHandle) {
-  auto handle = std::make_shared<DanmakuVideoRecordingFrameHandle>();
+  auto handle = std::make_shared<VideoRecordingFrameHandle>();
   handle->isRecording = true;
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
   configuration.recordingFrameHandle = handle;
   apply(configuration);
   EXPECT_EQ(handle->renderer.lock(), board_.recordingFrames());
@@ -354,8 +354,8 @@ TEST_F(LiveBoardTest, AppliesFeedARecordingHandle) {
 }
 
 TEST_F(LiveBoardTest, APaintedMessageIsComposedOverTheWholeView) {
-  DanmakuBoardConfiguration configuration = boardField(QString(), DanmakuPlaybackMode::still);
-  configuration.bannerPaint = LEDTextPaint{LEDTextPaint::CharacterRainbow{false}};
+  BoardConfiguration configuration = boardField(QString(), PlaybackMode::still);
+  configuration.bannerPaint = TextPaint{TextPaint::CharacterRainbow{false}};
   apply(configuration);
   const auto& pending = board_.renderer().pendingObjectSnapshot();
   ASSERT_TRUE(pending) << "an empty painted message still composes its (empty) canvas";
@@ -382,8 +382,8 @@ TEST_F(LiveBoardTest, APaintedMessageIsComposedOverTheWholeView) {
 }
 
 TEST_F(LiveBoardTest, APaintedScrollingMessageMovesEveryFrameAndRestartsForANewMessage) {
-  DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
-  configuration.bannerPaint = LEDTextPaint{LEDTextPaint::CharacterRainbow{true}};
+  BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
+  configuration.bannerPaint = TextPaint{TextPaint::CharacterRainbow{true}};
   apply(configuration);
   EXPECT_FALSE(view_.paused) << "the view runs";
   const double start = board_.renderer().pendingObjectSnapshot()->layers.front().pose.centerX;
@@ -401,8 +401,8 @@ TEST_F(LiveBoardTest, APaintedScrollingMessageMovesEveryFrameAndRestartsForANewM
 }
 
 TEST_F(LiveBoardTest, AStageEffectPendsAnEmptyCanvasAndGoingDropsItsLane) {
-  DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::still);
-  configuration.stageEffect = LEDStageEffect::nagaoka();
+  BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::still);
+  configuration.stageEffect = StageEffect::nagaoka();
   apply(configuration);
   const auto& pending = board_.renderer().pendingObjectSnapshot();
   ASSERT_TRUE(pending);

@@ -1,4 +1,4 @@
-#include "objects/led_object_live_scene.h"
+#include "objects/object_live_scene.h"
 #include "objects/object_scene_fixtures.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "scene_board_test_support.h"
@@ -15,8 +15,8 @@ using namespace object_fixtures;
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-LEDTextObject posed(LEDTextObject object, double centerX, double centerY, double scale) {
-  for (LEDTextObjectKeyframe& key : object.keyframes) {
+TextObject posed(TextObject object, double centerX, double centerY, double scale) {
+  for (TextObjectKeyframe& key : object.keyframes) {
     key.centerX = centerX;
     key.centerY = centerY;
     key.scale = scale;
@@ -25,9 +25,9 @@ LEDTextObject posed(LEDTextObject object, double centerX, double centerY, double
 }
 
 // A solid red image of 8 × 8 pixels.
-LEDGeneratedImageAsset redImage() {
-  LEDGeneratedImageAsset asset;
-  asset.reference = imageRef("red", 8, 8, LEDImageLEDSampling::nearest);
+GeneratedImageAsset redImage() {
+  GeneratedImageAsset asset;
+  asset.reference = imageRef("red", 8, 8, ImageLEDSampling::nearest);
   asset.pixelWidth = 8;
   asset.pixelHeight = 8;
   asset.bytesPerRow = 32;
@@ -41,26 +41,25 @@ constexpr double kImageX = 0.38;
 constexpr double kSymbolX = 0.62;
 constexpr double kStickerX = 0.88;
 
-std::shared_ptr<LEDObjectLiveScene> fourObjectScene() {
-  auto scene = std::make_shared<LEDObjectLiveScene>();
-  LEDTextObject text = posed(object(1, QStringLiteral("H")), kTextX, 0.5, 1);
-  LEDTextObject image = posed(object(2, imageRef("red", 8, 8, LEDImageLEDSampling::nearest)), kImageX, 0.5, 0.4);
-  LEDTextObject mark = posed(object(3, symbolRef("square")), kSymbolX, 0.5, 1);
-  mark.colorMode = DanmakuColorMode::named(DanmakuColorMode::Kind::green);
-  const LEDStickerDefinition ring = sticker(sticker_fixtures::kStillVector, "ring", {});
-  LEDTextObject badge =
-      posed(object(4, stickerRef("ring", LEDSymbolMotion::none, ring.contentHash)), kStickerX, 0.5, 0.5);
+std::shared_ptr<ObjectLiveScene> fourObjectScene() {
+  auto scene = std::make_shared<ObjectLiveScene>();
+  TextObject text = posed(object(1, QStringLiteral("H")), kTextX, 0.5, 1);
+  TextObject image = posed(object(2, imageRef("red", 8, 8, ImageLEDSampling::nearest)), kImageX, 0.5, 0.4);
+  TextObject mark = posed(object(3, symbolRef("square")), kSymbolX, 0.5, 1);
+  mark.colorMode = ColorMode::named(ColorMode::Kind::green);
+  const StickerDefinition ring = sticker(sticker_fixtures::kStillVector, "ring", {});
+  TextObject badge = posed(object(4, stickerRef("ring", SymbolMotion::none, ring.contentHash)), kStickerX, 0.5, 0.5);
   scene->document.objects = {text, image, mark, badge};
   scene->imageAssets["red"] = redImage();
-  scene->symbols = LEDSymbolCatalog{{symbol("square", {LEDSymbolMotion::pulse}, LEDSymbolMotion::none)}};
-  scene->stickers = LEDStickerCatalog{{ring}};
+  scene->symbols = SymbolCatalog{{symbol("square", {SymbolMotion::pulse}, SymbolMotion::none)}};
+  scene->stickers = StickerCatalog{{ring}};
   return scene;
 }
 
 class ObjectSceneBoardTest : public testing::SceneBoardTest {
  protected:
-  DanmakuBoardConfiguration sceneBoard(std::shared_ptr<LEDObjectLiveScene> scene) {
-    DanmakuBoardConfiguration configuration = SceneBoardTest::sceneBoard();
+  BoardConfiguration sceneBoard(std::shared_ptr<ObjectLiveScene> scene) {
+    BoardConfiguration configuration = SceneBoardTest::sceneBoard();
     configuration.objectScene = std::move(scene);
     return configuration;
   }
@@ -80,7 +79,7 @@ class ObjectSceneBoardTest : public testing::SceneBoardTest {
 TEST_F(ObjectSceneBoardTest, EachObjectLightsTheCellsWhereItStands) {
   ASSERT_TRUE(kFontsPinned);
   const auto scene = fourObjectScene();
-  const std::vector<LEDTextObject> all = scene->document.objects;
+  const std::vector<TextObject> all = scene->document.objects;
   const double places[] = {kTextX, kImageX, kSymbolX, kStickerX};
   for (std::size_t only = 0; only < all.size(); ++only) {
     scene->document.objects = {all[only]};
@@ -110,7 +109,7 @@ TEST_F(ObjectSceneBoardTest, MovingOnlyKeyframesMovesTheLitCellsWithoutNewRaster
   const auto sources = board_->renderer().objectSources().entries();
   const auto prepared = board_->renderer().objectSources().preparationCount();
 
-  auto moved = std::make_shared<LEDObjectLiveScene>(*scene);
+  auto moved = std::make_shared<ObjectLiveScene>(*scene);
   moved->document.objects[0] = posed(moved->document.objects[0], 0.8, 0.5, 0.4);
   apply(sceneBoard(moved));
   const auto after = litColumns();
@@ -123,21 +122,21 @@ TEST_F(ObjectSceneBoardTest, MovingOnlyKeyframesMovesTheLitCellsWithoutNewRaster
 
 TEST_F(ObjectSceneBoardTest, ABlankTextIsReportedOnceAndPausesTheView) {
   ASSERT_TRUE(kFontsPinned);
-  auto scene = std::make_shared<LEDObjectLiveScene>();
+  auto scene = std::make_shared<ObjectLiveScene>();
   scene->document.objects = {posed(object(7, QStringLiteral("   ")), 0.5, 0.5, 1)};
-  DanmakuBoardConfiguration configuration = sceneBoard(scene);
+  BoardConfiguration configuration = sceneBoard(scene);
   apply(configuration);
   view_->paused = false;
   apply(configuration);
   board_->drawFrame(*view_);
   ASSERT_EQ(errors_.size(), 1u) << "the same failure is told once";
-  EXPECT_EQ(errors_[0].kind(), LEDObjectRenderError::Kind::missingSource);
+  EXPECT_EQ(errors_[0].kind(), ObjectRenderError::Kind::missingSource);
   EXPECT_EQ(errors_[0].sourceID(), objectID(7));
   EXPECT_TRUE(view_->paused);
   EXPECT_FALSE(board_->renderer().pendingObjectSnapshot()) << "nothing was ever prepared";
 
   // A scene that prepares clears the memory: the blank text is news again afterwards.
-  auto fixed = std::make_shared<LEDObjectLiveScene>(*scene);
+  auto fixed = std::make_shared<ObjectLiveScene>(*scene);
   fixed->document.objects[0].content = QStringLiteral("H");
   apply(sceneBoard(fixed));
   EXPECT_TRUE(board_->renderer().pendingObjectSnapshot());
@@ -148,20 +147,20 @@ TEST_F(ObjectSceneBoardTest, ABlankTextIsReportedOnceAndPausesTheView) {
 
 TEST_F(ObjectSceneBoardTest, SceneMotionSetsThePace) {
   ASSERT_TRUE(kFontsPinned);
-  auto scene = std::make_shared<LEDObjectLiveScene>();
-  LEDTextObject mark = posed(object(3, symbolRef("square", LEDSymbolMotion::pulse)), 0.5, 0.5, 1);
+  auto scene = std::make_shared<ObjectLiveScene>();
+  TextObject mark = posed(object(3, symbolRef("square", SymbolMotion::pulse)), 0.5, 0.5, 1);
   scene->document.objects = {mark};
-  scene->symbols = LEDSymbolCatalog{{symbol("square", {LEDSymbolMotion::pulse}, LEDSymbolMotion::none)}};
-  scene->motionPolicy = LEDSymbolMotionPolicy::subtle;
-  DanmakuBoardConfiguration configuration = sceneBoard(scene);
+  scene->symbols = SymbolCatalog{{symbol("square", {SymbolMotion::pulse}, SymbolMotion::none)}};
+  scene->motionPolicy = SymbolMotionPolicy::subtle;
+  BoardConfiguration configuration = sceneBoard(scene);
   configuration.isCameraSafe = true;  // nothing else moves
   apply(configuration);
   EXPECT_FALSE(view_->paused) << "the pulse keeps the view running with the clock stopped";
   EXPECT_EQ(view_->framesPerSecond, 15);
 
   // Without motion of its own, a stopped scene is drawn on demand.
-  auto still = std::make_shared<LEDObjectLiveScene>(*scene);
-  still->motionPolicy = LEDSymbolMotionPolicy::still;
+  auto still = std::make_shared<ObjectLiveScene>(*scene);
+  still->motionPolicy = SymbolMotionPolicy::still;
   configuration.objectScene = still;
   apply(configuration);
   EXPECT_TRUE(view_->paused);

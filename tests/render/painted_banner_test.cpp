@@ -1,7 +1,7 @@
 #include "board_test_support.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/board_renderer.h"
+#include "render/still_frame.h"
 
 #include <QColor>
 
@@ -17,7 +17,7 @@ namespace {
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-using Picture = DanmakuBoardRenderer::SnapshotPixelBuffer;
+using Picture = BoardRenderer::SnapshotPixelBuffer;
 using Pixel = std::array<std::uint8_t, 4>;  // blue, green, red, alpha
 
 // A 32 × 16 board of 10-point cells, one picture pixel per point.
@@ -27,14 +27,14 @@ constexpr std::int64_t kColumns = 32;
 constexpr std::int64_t kRows = 16;
 constexpr double kPhaseZeroTime = 1e9;  // 0.12 × t is whole: the rainbow's phase is 0
 
-LEDTextPaint gradient(LEDGlyphColor start, LEDGlyphColor end, LEDTextPaint::Scope scope) {
-  return {LEDTextPaint::Gradient{start, end, LEDTextPaint::Axis::horizontal, scope}};
+TextPaint gradient(GlyphColor start, GlyphColor end, TextPaint::Scope scope) {
+  return {TextPaint::Gradient{start, end, TextPaint::Axis::horizontal, scope}};
 }
 
-DanmakuBoardConfiguration paintedBoard(const QString& message, std::optional<LEDTextPaint> paint) {
-  DanmakuBoardConfiguration view;
-  view.materialStyle = LEDMaterialStyle::denseSquare;
-  view.playbackMode = DanmakuPlaybackMode::still;
+BoardConfiguration paintedBoard(const QString& message, std::optional<TextPaint> paint) {
+  BoardConfiguration view;
+  view.materialStyle = MaterialStyle::denseSquare;
+  view.playbackMode = PlaybackMode::still;
   view.ledPitch = 10;
   view.textScale = 3;
   view.message = message;
@@ -53,7 +53,7 @@ struct LitCell {
 
 class PaintedBannerTest : public testing::GLBoardTest {
  protected:
-  std::vector<LitCell> litCells(DanmakuBoardRenderer& renderer, const DanmakuBoardConfiguration& view) {
+  std::vector<LitCell> litCells(BoardRenderer& renderer, const BoardConfiguration& view) {
     loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
     const auto picture = renderer.renderSnapshotPixelBuffer(kWidth, kHeight);
     EXPECT_TRUE(picture);
@@ -67,8 +67,8 @@ class PaintedBannerTest : public testing::GLBoardTest {
     }
     return lit;
   }
-  std::vector<LitCell> litCells(const DanmakuBoardConfiguration& view) {
-    DanmakuBoardRenderer renderer(device_);
+  std::vector<LitCell> litCells(const BoardConfiguration& view) {
+    BoardRenderer renderer(device_);
     return litCells(renderer, view);
   }
   // Red minus blue of the lit cells of the leftmost or rightmost lit columns.
@@ -95,8 +95,8 @@ class PaintedBannerTest : public testing::GLBoardTest {
 
 TEST_F(PaintedBannerTest, LitCellsFollowThePaint) {
   ASSERT_TRUE(kFontsPinned);
-  const LEDGlyphColor red{255, 0, 0};
-  const LEDGlyphColor blue{0, 0, 255};
+  const GlyphColor red{255, 0, 0};
+  const GlyphColor blue{0, 0, 255};
 
   const auto plain = litCells(paintedBoard(QStringLiteral("HIHI"), std::nullopt));
   ASSERT_GE(plain.size(), 20u);
@@ -104,20 +104,18 @@ TEST_F(PaintedBannerTest, LitCellsFollowThePaint) {
     EXPECT_NEAR(cell.pixel[0], cell.pixel[2], 40) << "plain text lights in the board's white";
   }
 
-  const auto solid =
-      litCells(paintedBoard(QStringLiteral("HIHI"),
-                            LEDTextPaint{LEDTextPaint::Solid{DanmakuColorMode::named(DanmakuColorMode::Kind::green)}}));
+  const auto solid = litCells(
+      paintedBoard(QStringLiteral("HIHI"), TextPaint{TextPaint::Solid{ColorMode::named(ColorMode::Kind::green)}}));
   ASSERT_GE(solid.size(), 20u);
   for (const LitCell& cell : solid) EXPECT_GT(int{cell.pixel[1]}, int{cell.pixel[2]} + 60) << "green";
 
-  const auto acrossText =
-      litCells(paintedBoard(QStringLiteral("HIHI"), gradient(red, blue, LEDTextPaint::Scope::text)));
+  const auto acrossText = litCells(paintedBoard(QStringLiteral("HIHI"), gradient(red, blue, TextPaint::Scope::text)));
   ASSERT_GE(acrossText.size(), 20u);
   EXPECT_GT(redOverBlue(acrossText, true), 0) << "red at the left";
   EXPECT_LT(redOverBlue(acrossText, false), 0) << "blue at the right";
 
   const auto perCharacter =
-      litCells(paintedBoard(QStringLiteral("HIHI"), gradient(red, blue, LEDTextPaint::Scope::character)));
+      litCells(paintedBoard(QStringLiteral("HIHI"), gradient(red, blue, TextPaint::Scope::character)));
   ASSERT_GE(perCharacter.size(), 20u);
   // Each letter runs red to blue: within the first letter, both ends show.
   const std::int64_t first = std::min_element(perCharacter.begin(), perCharacter.end(), [](auto& a, auto& b) {
@@ -132,16 +130,14 @@ TEST_F(PaintedBannerTest, LitCellsFollowThePaint) {
   }
   EXPECT_TRUE(reddest && bluest) << "the first letter holds the whole gradient";
 
-  const auto rainbow =
-      litCells(paintedBoard(QStringLiteral("HIHI"), LEDTextPaint{LEDTextPaint::CharacterRainbow{false}}));
+  const auto rainbow = litCells(paintedBoard(QStringLiteral("HIHI"), TextPaint{TextPaint::CharacterRainbow{false}}));
   EXPECT_GE(hues(rainbow).size(), 3u) << "each letter in its own hue";
 }
 
 TEST_F(PaintedBannerTest, OnlyAnAnimatedRainbowChangesWithTime) {
   ASSERT_TRUE(kFontsPinned);
   for (bool animated : {false, true}) {
-    DanmakuBoardConfiguration view =
-        paintedBoard(QStringLiteral("HIHI"), LEDTextPaint{LEDTextPaint::CharacterRainbow{animated}});
+    BoardConfiguration view = paintedBoard(QStringLiteral("HIHI"), TextPaint{TextPaint::CharacterRainbow{animated}});
     const auto before = litCells(view);
     view.timestamp += 2.5;  // 0.3 of the hue wheel
     const auto after = litCells(view);
@@ -154,10 +150,10 @@ TEST_F(PaintedBannerTest, OnlyAnAnimatedRainbowChangesWithTime) {
 
 TEST_F(PaintedBannerTest, AScrollingPaintedMessageMovesWithoutRasterisingAgain) {
   ASSERT_TRUE(kFontsPinned);
-  DanmakuBoardRenderer renderer(device_);
-  DanmakuBoardConfiguration view =
-      paintedBoard(QStringLiteral("HI"), gradient({255, 0, 0}, {0, 0, 255}, LEDTextPaint::Scope::text));
-  view.playbackMode = DanmakuPlaybackMode::scrolling;
+  BoardRenderer renderer(device_);
+  BoardConfiguration view =
+      paintedBoard(QStringLiteral("HI"), gradient({255, 0, 0}, {0, 0, 255}, TextPaint::Scope::text));
+  view.playbackMode = PlaybackMode::scrolling;
   view.scrollTimestamp = 2;
   const auto early = litCells(renderer, view);
   view.scrollTimestamp = 3;  // 96 points, about ten cells, further left
@@ -172,25 +168,25 @@ TEST_F(PaintedBannerTest, AScrollingPaintedMessageMovesWithoutRasterisingAgain) 
 }
 
 TEST_F(PaintedBannerTest, AFailedCompositionIsReportedOnceAndDrawsNothing) {
-  DanmakuBoardRenderer renderer(device_);
-  DanmakuBoardConfiguration view = paintedBoard(QStringLiteral("HI"), std::nullopt);
+  BoardRenderer renderer(device_);
+  BoardConfiguration view = paintedBoard(QStringLiteral("HI"), std::nullopt);
   int reports = 0;
   QString text;
   view.onObjectRenderError = [&](std::exception_ptr error) {
     ++reports;
     try {
       std::rethrow_exception(error);
-    } catch (const LEDObjectRenderError& e) {
+    } catch (const ObjectRenderError& e) {
       text = e.description();
     }
   };
   loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
   // A canvas one point wide cannot be composed.
-  renderer.setPendingObjectSnapshot(LEDObjectRenderSnapshot{QSizeF(1, 100), {}});
+  renderer.setPendingObjectSnapshot(ObjectRenderSnapshot{QSizeF(1, 100), {}});
   EXPECT_FALSE(renderer.renderSnapshotPixelBuffer(kWidth, kHeight));
   EXPECT_FALSE(renderer.renderSnapshotPixelBuffer(kWidth, kHeight));
   EXPECT_EQ(reports, 1);
-  EXPECT_EQ(text, LEDObjectRenderError::invalidCanvas().description());
+  EXPECT_EQ(text, ObjectRenderError::invalidCanvas().description());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "effects/led_recipe_live_scene.h"
+#include "effects/recipe_live_scene.h"
 #include "effects/recipe_scene_fixtures.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "scene_board_test_support.h"
@@ -16,18 +16,18 @@ const bool kFontsPinned = testing::pinTestFonts().ok;
 
 class RecipeBoardTest : public testing::SceneBoardTest {
  protected:
-  DanmakuBoardConfiguration recipeBoard(LEDRecipeLiveScene scene) {
-    DanmakuBoardConfiguration configuration = sceneBoard();
+  BoardConfiguration recipeBoard(RecipeLiveScene scene) {
+    BoardConfiguration configuration = sceneBoard();
     configuration.isCameraSafe = true;
-    configuration.recipeScene = std::make_shared<LEDRecipeLiveScene>(std::move(scene));
+    configuration.recipeScene = std::make_shared<RecipeLiveScene>(std::move(scene));
     return configuration;
   }
 
   // The sample scene with only the named primitive.
-  static LEDRecipeLiveScene onlyPrimitive(const std::string& id) {
-    LEDRecipeLiveScene scene = sampleScene();
+  static RecipeLiveScene onlyPrimitive(const std::string& id) {
+    RecipeLiveScene scene = sampleScene();
     auto& primitives = scene.contents.pack.scene.primitives;
-    std::erase_if(primitives, [&](const LEDRecipePrimitive& primitive) { return primitive.id != id; });
+    std::erase_if(primitives, [&](const RecipePrimitive& primitive) { return primitive.id != id; });
     return scene;
   }
 };
@@ -77,12 +77,12 @@ TEST_F(RecipeBoardTest, TheSameSceneOnAnyCanvasSizeDrawsTheSamePicture) {
 
 TEST_F(RecipeBoardTest, ChangingOnlyATintRecolorsWithoutNewRasters) {
   ASSERT_TRUE(kFontsPinned);
-  LEDRecipeLiveScene scene = onlyPrimitive("title");
+  RecipeLiveScene scene = onlyPrimitive("title");
   apply(recipeBoard(scene));
   const auto prepared = board_->renderer().recipeAdapter().preparationCount();
   for (const LitCell& cell : litCells()) EXPECT_GT(int{cell.pixel[2]}, int{cell.pixel[0]} + 60) << "red";
 
-  auto& title = std::get<LEDRecipeTextContent>(scene.contents.pack.scene.primitives[0].content);
+  auto& title = std::get<RecipeTextContent>(scene.contents.pack.scene.primitives[0].content);
   title.tint = Color::named(Color::Kind::blue);
   apply(recipeBoard(scene));
   const auto lit = litCells();
@@ -93,14 +93,14 @@ TEST_F(RecipeBoardTest, ChangingOnlyATintRecolorsWithoutNewRasters) {
 
 TEST_F(RecipeBoardTest, AFailureCarriesItsDetailAndIsToldOnce) {
   ASSERT_TRUE(kFontsPinned);
-  LEDRecipeLiveScene scene = sampleScene();
+  RecipeLiveScene scene = sampleScene();
   scene.contents.files.clear();  // the image's bytes are gone
-  const DanmakuBoardConfiguration configuration = recipeBoard(scene);
+  const BoardConfiguration configuration = recipeBoard(scene);
   apply(configuration);
   view_->paused = false;
   apply(configuration);
   ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_EQ(errors_[0].kind(), LEDObjectRenderError::Kind::missingRecipeSource);
+  EXPECT_EQ(errors_[0].kind(), ObjectRenderError::Kind::missingRecipeSource);
   ASSERT_TRUE(errors_[0].detail());
   EXPECT_NE(errors_[0].detail()->find("logo"), std::string::npos) << *errors_[0].detail();
   EXPECT_TRUE(view_->paused);
@@ -108,15 +108,15 @@ TEST_F(RecipeBoardTest, AFailureCarriesItsDetailAndIsToldOnce) {
 
 TEST_F(RecipeBoardTest, TheBannerPrimitivePlaysAsTheStageEffectsMessage) {
   ASSERT_TRUE(kFontsPinned);
-  LEDRecipeLiveScene scene = onlyPrimitive("title");
-  LEDRecipeScene& recipe = scene.contents.pack.scene;
-  recipe.primitives[0].id = LEDRecipePrimitive::kBannerID;
+  RecipeLiveScene scene = onlyPrimitive("title");
+  RecipeScene& recipe = scene.contents.pack.scene;
+  recipe.primitives[0].id = RecipePrimitive::kBannerID;
   recipe.bindings.clear();
-  std::get<LEDRecipeTextContent>(recipe.primitives[0].content).text = QStringLiteral("HAPPY");
-  recipe.stageEffect = LEDStageEffect::nagaoka();
-  scene.clock = LEDObjectPlaybackClock{0, 10, std::nullopt};  // stopped
+  std::get<RecipeTextContent>(recipe.primitives[0].content).text = QStringLiteral("HAPPY");
+  recipe.stageEffect = StageEffect::nagaoka();
+  scene.clock = ObjectPlaybackClock{0, 10, std::nullopt};  // stopped
 
-  DanmakuBoardConfiguration configuration = recipeBoard(scene);
+  BoardConfiguration configuration = recipeBoard(scene);
   configuration.message = QStringLiteral("ignored while the recipe plays");
   view_->paused = false;
   apply(configuration);
@@ -128,7 +128,7 @@ TEST_F(RecipeBoardTest, TheBannerPrimitivePlaysAsTheStageEffectsMessage) {
   EXPECT_TRUE(board_->renderer().pendingObjectSnapshot()->layers.empty()) << "no layer of its own";
   EXPECT_TRUE(view_->paused) << "a stopped recipe holds its effect still";
 
-  configuration.recipeScene->clock = LEDObjectPlaybackClock{0, 10, mediaTime_};
+  configuration.recipeScene->clock = ObjectPlaybackClock{0, 10, mediaTime_};
   apply(configuration);
   EXPECT_FALSE(view_->paused) << "a playing recipe plays its effect";
   EXPECT_GE(litCells().size(), 10u) << "the message and the show";

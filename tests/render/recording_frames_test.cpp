@@ -1,7 +1,7 @@
 #include "platform/gpu/null_device.h"
-#include "render/danmaku_recording_frame_renderer.h"
-#include "render/danmaku_recording_pixel_pool.h"
-#include "render/danmaku_video_recording_frame_handle.h"
+#include "render/recording_frame_renderer.h"
+#include "render/recording_pixel_pool.h"
+#include "render/video_recording_frame_handle.h"
 
 #include <QCoreApplication>
 
@@ -27,31 +27,31 @@ TEST(RecordingFramesTest, FramesAreAtMost480PixelsOnTheLongerSide) {
       {{std::numeric_limits<double>::quiet_NaN(), 100}, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DanmakuVideoRecordingFrameHandle::frameSize(c.viewport), c.frame)
+    EXPECT_EQ(VideoRecordingFrameHandle::frameSize(c.viewport), c.frame)
         << c.viewport.width() << " × " << c.viewport.height();
   }
 }
 
 TEST(RecordingFramesTest, PoolRefusesASixthFrameWhileFiveAreHeld) {
-  DanmakuRecordingPixelPool pool(8, 4);
-  std::vector<std::shared_ptr<DanmakuRecordingPixelBuffer>> held;
-  for (int i = 0; i < DanmakuRecordingPixelPool::kMaxBuffersInUse; ++i) {
+  RecordingPixelPool pool(8, 4);
+  std::vector<std::shared_ptr<RecordingPixelBuffer>> held;
+  for (int i = 0; i < RecordingPixelPool::kMaxBuffersInUse; ++i) {
     held.push_back(pool.makeBuffer());
     ASSERT_NE(held.back(), nullptr);
     EXPECT_EQ(held.back()->bytes.size(), 8u * 4u * 4u);
     EXPECT_EQ(held.back()->bytesPerRow, 32);
   }
   EXPECT_EQ(pool.makeBuffer(), nullptr);
-  const DanmakuRecordingPixelBuffer* returned = held.back().get();
+  const RecordingPixelBuffer* returned = held.back().get();
   held.pop_back();
   EXPECT_EQ(pool.buffersInUse(), 4);
   EXPECT_EQ(pool.makeBuffer().get(), returned);  // reused, not made anew
 }
 
 TEST(RecordingFramesTest, AFrameMayOutliveItsPool) {
-  std::shared_ptr<DanmakuRecordingPixelBuffer> frame;
+  std::shared_ptr<RecordingPixelBuffer> frame;
   {
-    DanmakuRecordingPixelPool pool(2, 2);
+    RecordingPixelPool pool(2, 2);
     frame = pool.makeBuffer();
   }
   ASSERT_NE(frame, nullptr);
@@ -66,8 +66,8 @@ class RecordingFramesFixture : public ::testing::Test {
 
   void SetUp() override { gate_->markLaunched(); }
 
-  std::shared_ptr<DanmakuRecordingFrameRenderer> makeRenderer() {
-    DanmakuRecordingFrameRenderer::BoardAccess access;
+  std::shared_ptr<RecordingFrameRenderer> makeRenderer() {
+    RecordingFrameRenderer::BoardAccess access;
     access.encodeBoardPass = [this](const gpu::RenderPassDescriptor& descriptor, gpu::RecordedCommandBuffer& commands) {
       ++encodedPasses_;
       passPixelSize_ = QSize(descriptor.colorAttachment.texture->width(), descriptor.colorAttachment.texture->height());
@@ -79,17 +79,14 @@ class RecordingFramesFixture : public ::testing::Test {
     };
     access.isDisplayActive = [this] { return displayActive_; };
     access.captureViewportSize = [this] { return viewport_; };
-    return std::make_shared<DanmakuRecordingFrameRenderer>(device_, QUuid::createUuid(), access, *gate_);
+    return std::make_shared<RecordingFrameRenderer>(device_, QUuid::createUuid(), access, *gate_);
   }
 
-  std::shared_ptr<DanmakuVideoRecordingFrameHandle> makeHandle(
-      const std::shared_ptr<DanmakuRecordingFrameRenderer>& renderer) {
-    auto handle = std::make_shared<DanmakuVideoRecordingFrameHandle>();
+  std::shared_ptr<VideoRecordingFrameHandle> makeHandle(const std::shared_ptr<RecordingFrameRenderer>& renderer) {
+    auto handle = std::make_shared<VideoRecordingFrameHandle>();
     handle->renderer = renderer;
     handle->isRecording = true;
-    handle->onFrame = [this](std::shared_ptr<DanmakuRecordingPixelBuffer> frame) {
-      received_.push_back(std::move(frame));
-    };
+    handle->onFrame = [this](std::shared_ptr<RecordingPixelBuffer> frame) { received_.push_back(std::move(frame)); };
     return handle;
   }
 
@@ -106,7 +103,7 @@ class RecordingFramesFixture : public ::testing::Test {
   QSizeF viewport_{1920, 1080};
   int encodedPasses_ = 0;
   QSize passPixelSize_;
-  std::vector<std::shared_ptr<DanmakuRecordingPixelBuffer>> received_;
+  std::vector<std::shared_ptr<RecordingPixelBuffer>> received_;
 };
 
 TEST_F(RecordingFramesFixture, DeliversOneFrameAtATimeAndAtMost30ASecond) {
@@ -196,18 +193,18 @@ TEST_F(RecordingFramesFixture, ARecordingThatStoppedOrAHandleThatWentGetsNoFrame
 TEST_F(RecordingFramesFixture, FramesHeldByASlowRecorderMakeTheBoardSkipFrames) {
   auto renderer = makeRenderer();
   auto handle = makeHandle(renderer);
-  for (int i = 0; i < DanmakuRecordingPixelPool::kMaxBuffersInUse + 1; ++i) {
+  for (int i = 0; i < RecordingPixelPool::kMaxBuffersInUse + 1; ++i) {
     handle->captureFrameIfDue(10 + i);
     finishGPUWork();
   }
   // The recorder keeps every frame it got: the sixth found the pool exhausted.
-  EXPECT_EQ(received_.size(), static_cast<std::size_t>(DanmakuRecordingPixelPool::kMaxBuffersInUse));
+  EXPECT_EQ(received_.size(), static_cast<std::size_t>(RecordingPixelPool::kMaxBuffersInUse));
   EXPECT_FALSE(handle->renderInFlight);
 
   received_.pop_back();
   handle->captureFrameIfDue(100);
   finishGPUWork();
-  EXPECT_EQ(received_.size(), static_cast<std::size_t>(DanmakuRecordingPixelPool::kMaxBuffersInUse));
+  EXPECT_EQ(received_.size(), static_cast<std::size_t>(RecordingPixelPool::kMaxBuffersInUse));
 }
 
 TEST_F(RecordingFramesFixture, AHandleWhoseRendererWentDoesNothing) {

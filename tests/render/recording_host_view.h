@@ -4,11 +4,11 @@
 
 #include "platform/gpu/device.h"
 #include "platform/gpu/render_pass_descriptor.h"
-#include "render/danmaku_board_host_view.h"
+#include "render/board_host_view.h"
 
 namespace lumivane {
 
-class RecordingHostView : public DanmakuBoardHostView {
+class RecordingHostView : public BoardHostView {
  public:
   explicit RecordingHostView(gpu::Device& device) : device_(device) {}
 

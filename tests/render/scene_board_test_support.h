@@ -3,9 +3,9 @@
 #pragma once
 
 #include "board_test_support.h"
-#include "objects/led_object_render_error.h"
+#include "objects/object_render_error.h"
 #include "recording_host_view.h"
-#include "render/danmaku_live_board.h"
+#include "render/live_board.h"
 
 #include <exception>
 #include <memory>
@@ -27,7 +27,7 @@ class SceneBoardTest : public GLBoardTest {
 
   void SetUp() override {
     GLBoardTest::SetUp();
-    board_ = std::make_unique<DanmakuLiveBoard>(device_);
+    board_ = std::make_unique<LiveBoard>(device_);
     board_->setMediaClock([this] { return mediaTime_; });
     view_ = std::make_unique<RecordingHostView>(*device_);
     view_->bounds = QSizeF(kWidth, kHeight);
@@ -40,30 +40,30 @@ class SceneBoardTest : public GLBoardTest {
   }
 
   // A still board in a dense square look, its failures kept in errors_.
-  DanmakuBoardConfiguration sceneBoard() {
-    DanmakuBoardConfiguration configuration;
-    configuration.materialStyle = LEDMaterialStyle::denseSquare;
-    configuration.playbackMode = DanmakuPlaybackMode::still;
+  BoardConfiguration sceneBoard() {
+    BoardConfiguration configuration;
+    configuration.materialStyle = MaterialStyle::denseSquare;
+    configuration.playbackMode = PlaybackMode::still;
     configuration.ledPitch = 10;
     configuration.boardTint = {1, 1, 1};
     configuration.liveShaderClock = true;
     configuration.onObjectRenderError = [this](std::exception_ptr error) {
       try {
         std::rethrow_exception(error);
-      } catch (const LEDObjectRenderError& reported) {
+      } catch (const ObjectRenderError& reported) {
         errors_.push_back(reported);
       }
     };
     return configuration;
   }
 
-  void apply(const DanmakuBoardConfiguration& configuration) {
+  void apply(const BoardConfiguration& configuration) {
     board_->setHostedConfiguration(configuration);
     board_->apply(*view_, false);
   }
 
   // The composed board as the pending layers draw it.
-  std::optional<DanmakuBoardRenderer::SnapshotPixelBuffer> picture() {
+  std::optional<BoardRenderer::SnapshotPixelBuffer> picture() {
     auto drawn = board_->renderer().renderSnapshotPixelBuffer(kWidth, kHeight);
     EXPECT_TRUE(drawn);
     return drawn;
@@ -82,9 +82,9 @@ class SceneBoardTest : public GLBoardTest {
   }
 
   double mediaTime_ = 100;
-  std::unique_ptr<DanmakuLiveBoard> board_;
+  std::unique_ptr<LiveBoard> board_;
   std::unique_ptr<RecordingHostView> view_;
-  std::vector<LEDObjectRenderError> errors_;
+  std::vector<ObjectRenderError> errors_;
 };
 
 }  // namespace lumivane::testing

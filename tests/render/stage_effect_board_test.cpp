@@ -1,8 +1,8 @@
 #include "board_test_support.h"
-#include "model/effects/led_fireworks_show.h"
+#include "model/effects/fireworks_show.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/board_renderer.h"
+#include "render/still_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -11,30 +11,30 @@ namespace {
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-using Picture = DanmakuBoardRenderer::SnapshotPixelBuffer;
+using Picture = BoardRenderer::SnapshotPixelBuffer;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 160;
 constexpr std::int64_t kColumns = 32;
 constexpr std::int64_t kRows = 16;
 
-DanmakuBoardConfiguration fireworksBoard(double time, bool reduceMotion) {
-  DanmakuBoardConfiguration view;
-  view.materialStyle = LEDMaterialStyle::denseSquare;
-  view.playbackMode = DanmakuPlaybackMode::still;
+BoardConfiguration fireworksBoard(double time, bool reduceMotion) {
+  BoardConfiguration view;
+  view.materialStyle = MaterialStyle::denseSquare;
+  view.playbackMode = PlaybackMode::still;
   view.ledPitch = 10;
   view.message = QStringLiteral("HAPPY");
   view.timestamp = time;
   view.isCameraSafe = true;
   view.boardTint = {1, 1, 1};
-  view.stageEffect = LEDStageEffect::nagaoka();
+  view.stageEffect = StageEffect::nagaoka();
   view.stageEffectReduceMotion = reduceMotion;
   return view;
 }
 
 class StageEffectBoardTest : public testing::GLBoardTest {
  protected:
-  std::optional<Picture> draw(DanmakuBoardRenderer& renderer, const DanmakuBoardConfiguration& view) {
+  std::optional<Picture> draw(BoardRenderer& renderer, const BoardConfiguration& view) {
     loadStillFrame(renderer, view, QSizeF(kWidth, kHeight));
     return renderer.renderSnapshotPixelBuffer(kWidth, kHeight);
   }
@@ -52,19 +52,19 @@ class StageEffectBoardTest : public testing::GLBoardTest {
 
 TEST_F(StageEffectBoardTest, TheBuiltInFireworksLightTheBoardAboveTheWaterline) {
   ASSERT_TRUE(kFontsPinned);
-  DanmakuBoardRenderer renderer(device_);
+  BoardRenderer renderer(device_);
   const auto picture = draw(renderer, fireworksBoard(nagaokaFireworksShow().busiestMoment(), false));
   ASSERT_TRUE(picture);
   const std::int64_t waterline = static_cast<std::int64_t>(0.76 * kRows);
   EXPECT_GT(litCells(*picture, 0, waterline), 10) << "the message and the bursts";
   ASSERT_TRUE(renderer.stageEffectLane());
-  EXPECT_EQ(renderer.stageEffectLane()->kind(), LEDStageEffectLane::Kind::fireworks);
+  EXPECT_EQ(renderer.stageEffectLane()->kind(), StageEffectLane::Kind::fireworks);
   EXPECT_EQ(renderer.textSize(), QSizeF(1, 1)) << "the lane draws the message; nothing is rasterised for the pass";
 }
 
 TEST_F(StageEffectBoardTest, UnderReduceMotionEveryDrawGivesTheSamePicture) {
   ASSERT_TRUE(kFontsPinned);
-  DanmakuBoardRenderer renderer(device_);
+  BoardRenderer renderer(device_);
   const auto early = draw(renderer, fireworksBoard(3, true));
   const auto late = draw(renderer, fireworksBoard(40, true));
   ASSERT_TRUE(early && late);

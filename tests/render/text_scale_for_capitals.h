@@ -18,8 +18,8 @@ namespace lumivane::testing {
 // The rows of cells the capital H of the board's text covers at `textScale` on a board of
 // `field` points and square cells of `pitch` points; 0 when nothing is drawn.
 inline int capitalRows(QSizeF field, double pitch, double textScale) {
-  const auto mask = rasterizeFittedToCells(QStringLiteral("H"), true, DanmakuFontSelection::systemHeavy(), false, {},
-                                           field, textScale, 1, TextCellGrid{QSizeF(pitch, pitch)});
+  const auto mask = rasterizeFittedToCells(QStringLiteral("H"), true, FontSelection::systemHeavy(), false, {}, field,
+                                           textScale, 1, TextCellGrid{QSizeF(pitch, pitch)});
   if (!mask) return 0;
   int top = mask->size.height();
   int bottom = -1;

@@ -1,7 +1,7 @@
 #include "board_test_support.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "render/danmaku_board_renderer.h"
-#include "text/danmaku_text_mask.h"
+#include "render/board_renderer.h"
+#include "text/text_mask.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@ namespace {
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-using Identity = DanmakuBoardRenderer::TextMaskIdentity;
+using Identity = BoardRenderer::TextMaskIdentity;
 
-DanmakuTextMask maskOf(std::int64_t generation, int width, int height, qsizetype pixelBytes, qsizetype emojiBytes) {
-  DanmakuTextMask mask;
+TextMask maskOf(std::int64_t generation, int width, int height, qsizetype pixelBytes, qsizetype emojiBytes) {
+  TextMask mask;
   mask.generation = generation;
   mask.size = QSize(width, height);
   mask.bytesPerRow = 4 * width;
@@ -23,10 +23,10 @@ DanmakuTextMask maskOf(std::int64_t generation, int width, int height, qsizetype
 }
 
 TEST(TextMaskIdentityTest, MasksThatDifferInAnyCountHaveDifferentIdentities) {
-  const DanmakuTextMask base = maskOf(1, 2, 3, 24, 24);
+  const TextMask base = maskOf(1, 2, 3, 24, 24);
   struct Case {
     const char* what;
-    DanmakuTextMask other;
+    TextMask other;
   };
   const Case cases[] = {
       {"generation", maskOf(2, 2, 3, 24, 24)},
@@ -40,21 +40,21 @@ TEST(TextMaskIdentityTest, MasksThatDifferInAnyCountHaveDifferentIdentities) {
       {"pixel and emoji bytes swapped", maskOf(1, 2, 3, 0, 0)},
       {"successive editor masks", maskOf(3, 2, 1, 24, 24)},
   };
-  const Identity identity = DanmakuBoardRenderer::textMaskIdentity(base);
-  EXPECT_EQ(identity, DanmakuBoardRenderer::textMaskIdentity(maskOf(1, 2, 3, 24, 24)));
+  const Identity identity = BoardRenderer::textMaskIdentity(base);
+  EXPECT_EQ(identity, BoardRenderer::textMaskIdentity(maskOf(1, 2, 3, 24, 24)));
   for (const Case& c : cases) {
-    EXPECT_NE(DanmakuBoardRenderer::textMaskIdentity(c.other), identity) << c.what;
+    EXPECT_NE(BoardRenderer::textMaskIdentity(c.other), identity) << c.what;
   }
 }
 
 class TextTexturesTest : public ::testing::Test {
  protected:
   std::shared_ptr<gpu::NullDevice> device_ = std::make_shared<gpu::NullDevice>();
-  DanmakuBoardRenderer renderer_{device_};
+  BoardRenderer renderer_{device_};
 };
 
 TEST_F(TextTexturesTest, AnOverrideMaskBecomesTheTextAndEmojiTextures) {
-  DanmakuTextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
+  TextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
   mask.emojiPixels[0] = 0x7F;
   renderer_.applyTextMaskOverride(mask);
   ASSERT_NE(renderer_.textTexture(), nullptr);
@@ -72,14 +72,14 @@ TEST_F(TextTexturesTest, AnUnusableMaskLeavesTheBoardWithoutText) {
   ASSERT_NE(renderer_.textTexture(), nullptr);
   struct Case {
     const char* what;
-    DanmakuTextMask mask;
+    TextMask mask;
   };
-  DanmakuTextMask shortPixels = testing::blockTextMask(QSize(6, 4), QRect(0, 0, 1, 1));
+  TextMask shortPixels = testing::blockTextMask(QSize(6, 4), QRect(0, 0, 1, 1));
   shortPixels.pixels.chop(4);
-  DanmakuTextMask shortEmoji = testing::blockTextMask(QSize(6, 4), QRect(0, 0, 1, 1));
+  TextMask shortEmoji = testing::blockTextMask(QSize(6, 4), QRect(0, 0, 1, 1));
   shortEmoji.emojiPixels.chop(1);
-  DanmakuTextMask empty;
-  DanmakuTextMask huge = maskOf(0, gpu::NullDevice::kMaxTextureSide + 1, 1, 0, 0);
+  TextMask empty;
+  TextMask huge = maskOf(0, gpu::NullDevice::kMaxTextureSide + 1, 1, 0, 0);
   const Case cases[] = {{"pixels end early", shortPixels},
                         {"emoji pixels end early", shortEmoji},
                         {"no size", empty},
@@ -95,7 +95,7 @@ TEST_F(TextTexturesTest, AnUnusableMaskLeavesTheBoardWithoutText) {
 }
 
 TEST_F(TextTexturesTest, AMaskWithoutEmojiBytesHasNoEmojiTexture) {
-  DanmakuTextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
+  TextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
   mask.emojiPixels.clear();
   renderer_.applyTextMaskOverride(mask);
   EXPECT_NE(renderer_.textTexture(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(TextTexturesTest, AMaskWithoutEmojiBytesHasNoEmojiTexture) {
 
 TEST_F(TextTexturesTest, AMaskWhoseEmojiBytesAreAllZeroHasNoEmojiTexture) {
   // The usual message: its emoji layer is blank, and the board reads no emoji from it.
-  DanmakuTextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
+  TextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
   renderer_.applyTextMaskOverride(mask);
   EXPECT_NE(renderer_.textTexture(), nullptr);
   EXPECT_EQ(renderer_.emojiTexture(), nullptr);
@@ -117,24 +117,23 @@ TEST_F(TextTexturesTest, AMaskWhoseEmojiBytesAreAllZeroHasNoEmojiTexture) {
 TEST_F(TextTexturesTest, TheMessageGoesToTheRasteriserItsLayoutAsksFor) {
   ASSERT_TRUE(kFontsPinned);
   const QString message = QStringLiteral("AB");
-  const auto& font = DanmakuFontSelection::systemHeavy();
+  const auto& font = FontSelection::systemHeavy();
   const auto fitted = [&](bool still, QSizeF field) {
-    return DanmakuTextMask::rasterizeFitted(message, still, font, false, {}, field, 1, 1);
+    return TextMask::rasterizeFitted(message, still, font, false, {}, field, 1, 1);
   };
   const auto vertical = [&](bool still, QSizeF field) {
-    return DanmakuTextMask::rasterizeVertical(message, still, font, std::nullopt, field, 1, 1, std::nullopt, false,
-                                              false, {});
+    return TextMask::rasterizeVertical(message, still, font, std::nullopt, field, 1, 1, std::nullopt, false, false, {});
   };
   struct Case {
     const char* what;
-    DanmakuPlaybackMode mode;
-    DanmakuScrollAxis axis;
+    PlaybackMode mode;
+    ScrollAxis axis;
     bool tate;
     QSizeF field;
-    std::optional<DanmakuTextMask> expected;
+    std::optional<TextMask> expected;
   };
-  using Mode = DanmakuPlaybackMode;
-  using Axis = DanmakuScrollAxis;
+  using Mode = PlaybackMode;
+  using Axis = ScrollAxis;
   const Case cases[] = {
       {"scrolling across", Mode::scrolling, Axis::horizontal, true, QSizeF(200, 400), fitted(false, QSizeF(200, 400))},
       {"scrolling down", Mode::scrolling, Axis::vertical, false, QSizeF(400, 200), vertical(false, QSizeF(400, 200))},

@@ -3,13 +3,13 @@
 
 #include "model/json/decoding_error.h"
 #include "platform/json.h"
-#include "stickers/led_sticker_error.h"
+#include "stickers/sticker_error.h"
 
 #include <string>
 
 namespace lumivane {
 
-// "read"; "invalid <code>" or "unsupported <code>" for an LEDStickerError; "wrong type",
+// "read"; "invalid <code>" or "unsupported <code>" for an StickerError; "wrong type",
 // "missing key" or "corrupted" for the JSON reader's own errors. Any other exception escapes and
 // fails the test.
 template <class Read>
@@ -17,8 +17,8 @@ std::string readOutcome(Read read, const std::string& text) {
   try {
     (void)read(Json::parse(text));
     return "read";
-  } catch (const LEDStickerError& error) {
-    return (error.kind() == LEDStickerError::Kind::invalid ? "invalid " : "unsupported ") + error.code();
+  } catch (const StickerError& error) {
+    return (error.kind() == StickerError::Kind::invalid ? "invalid " : "unsupported ") + error.code();
   } catch (const DecodingError& error) {
     switch (error.kind()) {
       case DecodingError::Kind::typeMismatch:

@@ -7,21 +7,21 @@ namespace {
 
 OverlayBoardInputs inputsWithInk() {
   OverlayBoardInputs inputs;
-  inputs.scrollAxis = DanmakuScrollAxis::vertical;
+  inputs.scrollAxis = ScrollAxis::vertical;
   inputs.ledPitch = 6;
-  inputs.fontSelection = DanmakuFontSelection::systemHeavy();
+  inputs.fontSelection = FontSelection::systemHeavy();
   inputs.fontSelection.fontId = QStringLiteral("sign-font");
   inputs.isAnimating = true;
   inputs.timestamp = 1'800'000'000;
-  inputs.grid = LEDGridLayout{2, 3, QSizeF(6, 6)};
+  inputs.grid = GridLayout{2, 3, QSizeF(6, 6)};
   inputs.ink = AudienceCommentInk{{0, 1, 0, 0, 0.5, 0}, {0, 0x01FF0000, 0, 0, 0x0100FF00, 0}};
   return inputs;
 }
 
 TEST(OverlayBoardConfigurationTest, DrawsOnlyTheCommentInkInDenseSquareLampsAtHalfResolution) {
-  const DanmakuBoardConfiguration c = overlayBoardConfiguration(inputsWithInk());
+  const BoardConfiguration c = overlayBoardConfiguration(inputsWithInk());
   // Taken from the sign.
-  EXPECT_EQ(c.scrollAxis, DanmakuScrollAxis::vertical);
+  EXPECT_EQ(c.scrollAxis, ScrollAxis::vertical);
   EXPECT_EQ(c.ledPitch, 6);
   EXPECT_EQ(c.fontSelection.fontId, QStringLiteral("sign-font"));
   EXPECT_EQ(c.timestamp, 1'800'000'000);
@@ -35,12 +35,12 @@ TEST(OverlayBoardConfigurationTest, DrawsOnlyTheCommentInkInDenseSquareLampsAtHa
   EXPECT_FALSE(c.directLevels);
   EXPECT_FALSE(c.directCellTints);
   // Fixed for every overlay.
-  EXPECT_EQ(c.materialStyle, LEDMaterialStyle::denseSquare);
+  EXPECT_EQ(c.materialStyle, MaterialStyle::denseSquare);
   EXPECT_EQ(c.renderingScale, 0.5);
   EXPECT_TRUE(c.message.isEmpty());
   EXPECT_EQ(c.boardTint, (Float3{0, 0, 0}));
   EXPECT_FALSE(c.isRainbow);
-  EXPECT_EQ(c.playbackMode, DanmakuPlaybackMode::still);
+  EXPECT_EQ(c.playbackMode, PlaybackMode::still);
   EXPECT_EQ(c.ambientFrameInterval, 1.0 / 60);
   EXPECT_EQ(c.objectFrameInterval, 1.0 / 30);
   EXPECT_EQ(c.textEffectUniform, (Float4{0, 0, 0, 1}));
@@ -57,7 +57,7 @@ TEST(OverlayBoardConfigurationTest, WithoutInkItCarriesNoGridAndLightsNothing) {
   OverlayBoardInputs inputs = inputsWithInk();
   inputs.ink.reset();
   inputs.isAnimating = false;
-  const DanmakuBoardConfiguration c = overlayBoardConfiguration(inputs);
+  const BoardConfiguration c = overlayBoardConfiguration(inputs);
   EXPECT_FALSE(c.directLayout);
   EXPECT_FALSE(c.directSecondaryLevels);
   EXPECT_FALSE(c.directSecondaryCellTints);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "audience/audience_feed_fixture.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/defaults.h"
 #include "surfaces/overlay_surface_window.h"
 #include "surfaces/surface_dependencies.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 
 #include <memory>
 #include <optional>
@@ -31,7 +31,7 @@ class FakeOverlayWindow final : public OverlaySurfaceWindow {
 
   QSizeF boardSize() const override { return size; }
   std::optional<double> screenFramesPerSecond() const override { return framesPerSecond; }
-  void setConfiguration(DanmakuBoardConfiguration configuration, bool forDraw) override {
+  void setConfiguration(BoardConfiguration configuration, bool forDraw) override {
     configurations.push_back(std::move(configuration));
     forDrawFlags.push_back(forDraw);
     running = false;  // a new configuration decides the pacing again
@@ -43,12 +43,12 @@ class FakeOverlayWindow final : public OverlaySurfaceWindow {
   }
   void orderFront() override { ++frontings; }
 
-  const DanmakuBoardConfiguration& last() const { return configurations.back(); }
+  const BoardConfiguration& last() const { return configurations.back(); }
 
   ConnectedDisplay display;
   QSizeF size{800, 400};
   std::optional<double> framesPerSecond = 60;
-  std::vector<DanmakuBoardConfiguration> configurations;
+  std::vector<BoardConfiguration> configurations;
   std::vector<bool> forDrawFlags;
   bool running = false;
   int draws = 0;
@@ -65,10 +65,10 @@ class OverlayTest : public AudienceFeedTest {
   void SetUp() override {
     AudienceFeedTest::SetUp();
     defaults = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
-    model = std::make_unique<DanmakuModel>(*defaults);
-    DanmakuFontDownloadManager::Options options;
+    model = std::make_unique<SignModel>(*defaults);
+    InstalledFonts::Options options;
     options.rootDirectory = path(QStringLiteral("fonts"));
-    fonts = std::make_unique<DanmakuFontDownloadManager>(options);
+    fonts = std::make_unique<InstalledFonts>(options);
     makeFeed();
   }
 
@@ -82,8 +82,8 @@ class OverlayTest : public AudienceFeedTest {
 
   std::shared_ptr<OverlayWindowLog> windowLog = std::make_shared<OverlayWindowLog>();
   std::unique_ptr<Defaults> defaults;
-  std::unique_ptr<DanmakuModel> model;
-  std::unique_ptr<DanmakuFontDownloadManager> fonts;
+  std::unique_ptr<SignModel> model;
+  std::unique_ptr<InstalledFonts> fonts;
   Transport transport;
   double mediaNow = 100;
 };

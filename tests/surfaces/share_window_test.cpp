@@ -4,14 +4,14 @@
 #include "content/qr_board.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/defaults.h"
 #include "render/ball_field.h"
 #include "render/ball_random_source.h"
 #include "support/temp_dir.h"
 #include "surfaces/share_board_window.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/window/sign_field.h"
 
 #include <QCoreApplication>
@@ -44,8 +44,8 @@ QSize fittedToScreen(QSize size) {
 // board stays dark; the window and its geometry are what these tests look at.
 class ShareWindowTest : public testing::TempDirTest {
  protected:
-  DanmakuFontDownloadManager::Options fontOptions() const {
-    DanmakuFontDownloadManager::Options options;
+  InstalledFonts::Options fontOptions() const {
+    InstalledFonts::Options options;
     options.rootDirectory = path(QStringLiteral("fonts"));
     return options;
   }
@@ -69,9 +69,9 @@ class ShareWindowTest : public testing::TempDirTest {
   }
 
   Defaults defaults{path(QStringLiteral("defaults.json"))};
-  DanmakuModel model{defaults};
+  SignModel model{defaults};
   SignLook look{defaults};
-  DanmakuFontDownloadManager fonts{fontOptions()};
+  InstalledFonts fonts{fontOptions()};
   Transport transport;
   PointerPlane plane;
   AudienceCommentFeed feed{nullptr};

@@ -1,6 +1,6 @@
 #include "surfaces/sign_windows.h"
 
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "support/fake_window_system_effects.h"
 #include "support/temp_dir.h"
@@ -53,7 +53,7 @@ class SignWindowsTest : public testing::TempDirTest {
   void SetUp() override {
     TempDirTest::SetUp();
     defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
-    model_ = std::make_unique<DanmakuModel>(*defaults_);
+    model_ = std::make_unique<SignModel>(*defaults_);
     model_->submit(QStringLiteral("Hello"));
     ASSERT_TRUE(model_->isPlaying());
   }
@@ -108,7 +108,7 @@ class SignWindowsTest : public testing::TempDirTest {
   testing::FakeWindowSystemEffects effects;
   int windowsMade = 0;
   std::unique_ptr<Defaults> defaults_;
-  std::unique_ptr<DanmakuModel> model_;
+  std::unique_ptr<SignModel> model_;
   std::unique_ptr<SignWindows> manager_;
 };
 

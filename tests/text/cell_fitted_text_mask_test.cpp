@@ -17,9 +17,9 @@ using testing::PinnedFontsTest;
 
 const QSizeF kField(800, 120);
 
-std::optional<DanmakuTextMask> onCells(const QString& message, double textScale, QSizeF cell,
-                                       double fittedBelow = TextCellGrid::kFittedBelowLineCells,
-                                       const DanmakuFontSelection& selection = DanmakuFontSelection::systemHeavy()) {
+std::optional<TextMask> onCells(const QString& message, double textScale, QSizeF cell,
+                                double fittedBelow = TextCellGrid::kFittedBelowLineCells,
+                                const FontSelection& selection = FontSelection::systemHeavy()) {
   return rasterizeFittedToCells(message, true, selection, false, {}, kField, textScale, 1,
                                 TextCellGrid{cell, fittedBelow});
 }
@@ -52,7 +52,7 @@ bool comesInWholeCells(const QByteArray& bytes, QSize size, QSizeF cell) {
 }
 
 // Rows of the mask holding ink.
-int inkedRows(const DanmakuTextMask& mask) {
+int inkedRows(const TextMask& mask) {
   int rows = 0;
   for (int y = 0; y < mask.size.height(); ++y) {
     for (int x = 0; x < mask.size.width(); ++x) {
@@ -86,8 +86,8 @@ TEST_F(PinnedFontsTest, SmallTextComesInWholeCellsOfItsBoard) {
 TEST_F(PinnedFontsTest, LinesOfSixteenCellsAndMoreKeepTheFineMask) {
   // At a text scale of 4 the 120-point field's line is 104 points: 26 cells of 4, 13 of 8;
   // a line under 16 cells is fitted, one of 16 or more drawn as without a grid.
-  const auto plain = DanmakuTextMask::rasterizeFitted(QStringLiteral("Tall"), true, DanmakuFontSelection::systemHeavy(),
-                                                      false, {}, kField, 4, 1);
+  const auto plain =
+      TextMask::rasterizeFitted(QStringLiteral("Tall"), true, FontSelection::systemHeavy(), false, {}, kField, 4, 1);
   ASSERT_TRUE(plain);
   const auto fine = onCells(QStringLiteral("Tall"), 4, QSizeF(4, 4));
   ASSERT_TRUE(fine);
@@ -115,16 +115,15 @@ TEST_F(PinnedFontsTest, TextBelowTheSmallestLegibleSizeIsDrawnAtItAndRunsPastThe
   ASSERT_TRUE(longMessage);
   EXPECT_GT(longMessage->size.width(), kField.width());
   // A fine mask would need no such floor: it shrinks the text into the field.
-  const auto fine =
-      DanmakuTextMask::rasterizeFitted(QStringLiteral("A message far too long for this small field"), true,
-                                       DanmakuFontSelection::systemHeavy(), false, {}, kField, 0.4, 1);
+  const auto fine = TextMask::rasterizeFitted(QStringLiteral("A message far too long for this small field"), true,
+                                              FontSelection::systemHeavy(), false, {}, kField, 0.4, 1);
   ASSERT_TRUE(fine);
   EXPECT_LE(fine->size.width(), kField.width());
 }
 
 TEST_F(PinnedFontsTest, GridFittedClockTextsKeepOneSize) {
   // Live digits keep their mask's size whichever digits they show, fitted to cells as well.
-  const DanmakuFontSelection clock = DanmakuFontSelection::systemHeavy().withMonospacedDigits(true);
+  const FontSelection clock = FontSelection::systemHeavy().withMonospacedDigits(true);
   const auto first = onCells(QStringLiteral("10:11"), 1.5, QSizeF(4, 4), TextCellGrid::kFittedBelowLineCells, clock);
   const auto second = onCells(QStringLiteral("10:58"), 1.5, QSizeF(4, 4), TextCellGrid::kFittedBelowLineCells, clock);
   ASSERT_TRUE(first);

@@ -1,4 +1,4 @@
-#include "text/danmaku_text_mask.h"
+#include "text/text_mask.h"
 
 #include "text_mask_test_support.h"
 
@@ -14,23 +14,23 @@ using testing::namedSelection;
 
 // What a comment feed, the message editor and a board might rasterise at the same moment:
 // several fonts, fallback and colour faces, all three rasterisers.
-std::vector<std::optional<DanmakuTextMask>> rasterizeMix(int variant) {
+std::vector<std::optional<TextMask>> rasterizeMix(int variant) {
   const QString texts[] = {
       QString::fromUtf16(u"Great stream! \U0001F389 GG"),
       QString::fromUtf16(u"Hi \u0645\u0631\u062D\u0628\u0627 \u043C\u0438\u0440"),
       QStringLiteral("12:34:56"),
   };
-  const DanmakuFontSelection fonts[] = {DanmakuFontSelection::systemHeavy(), namedSelection("DejaVuSans"),
-                                        namedSelection("DejaVuSansMono").withMonospacedDigits(true)};
-  std::vector<std::optional<DanmakuTextMask>> masks;
+  const FontSelection fonts[] = {FontSelection::systemHeavy(), namedSelection("DejaVuSans"),
+                                 namedSelection("DejaVuSansMono").withMonospacedDigits(true)};
+  std::vector<std::optional<TextMask>> masks;
   for (int round = 0; round < 3; ++round) {
     const QString& text = texts[(variant + round) % 3];
-    const DanmakuFontSelection& font = fonts[(variant + 2 * round) % 3];
-    masks.push_back(DanmakuTextMask::rasterizeFitted(text, false, font, true, {}, QSizeF(4096, 96), 3.6, 1));
-    masks.push_back(DanmakuTextMask::rasterizeVertical(text, true, font, std::nullopt, QSizeF(120, 400), 1, 1,
-                                                       std::nullopt, true, true, {}));
-    auto natural = DanmakuTextMask::rasterizeAtPointSize(text, font, std::nullopt, 40 + 10 * round, true, true, {});
-    masks.push_back(natural ? std::optional<DanmakuTextMask>(natural->mask) : std::nullopt);
+    const FontSelection& font = fonts[(variant + 2 * round) % 3];
+    masks.push_back(TextMask::rasterizeFitted(text, false, font, true, {}, QSizeF(4096, 96), 3.6, 1));
+    masks.push_back(TextMask::rasterizeVertical(text, true, font, std::nullopt, QSizeF(120, 400), 1, 1, std::nullopt,
+                                                true, true, {}));
+    auto natural = TextMask::rasterizeAtPointSize(text, font, std::nullopt, 40 + 10 * round, true, true, {});
+    masks.push_back(natural ? std::optional<TextMask>(natural->mask) : std::nullopt);
   }
   return masks;
 }
@@ -39,10 +39,10 @@ class ConcurrentRasterizingTest : public testing::PinnedFontsTest {};
 
 TEST_F(ConcurrentRasterizingTest, ThreadsRasteriseAtOnceWithTheSameResults) {
   constexpr int kThreads = 3;
-  std::vector<std::vector<std::optional<DanmakuTextMask>>> expected;
+  std::vector<std::vector<std::optional<TextMask>>> expected;
   for (int variant = 0; variant < kThreads; ++variant) expected.push_back(rasterizeMix(variant));
 
-  std::vector<std::vector<std::optional<DanmakuTextMask>>> results(kThreads);
+  std::vector<std::vector<std::optional<TextMask>>> results(kThreads);
   std::vector<std::thread> threads;
   for (int variant = 0; variant < kThreads; ++variant) {
     threads.emplace_back([&results, variant] { results[static_cast<std::size_t>(variant)] = rasterizeMix(variant); });

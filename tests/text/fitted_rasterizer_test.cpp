@@ -1,6 +1,6 @@
-#include "text/danmaku_text_mask.h"
+#include "text/text_mask.h"
 
-#include "text/led_text_paint_layout.h"
+#include "text/text_paint_layout.h"
 #include "text_mask_test_support.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +15,17 @@ using testing::namedSelection;
 
 class FittedRasterizerTest : public testing::PinnedFontsTest {
  protected:
-  static std::optional<DanmakuTextMask> fitted(const QString& message, QSizeF field, double textScale = 1,
-                                               bool fitsField = false,
-                                               const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy(),
-                                               double pixelScale = 1, bool identifiers = false,
-                                               const CancellationCheck& cancel = {}) {
-    return DanmakuTextMask::rasterizeFitted(message, fitsField, font, identifiers, cancel, field, textScale,
-                                            pixelScale);
+  static std::optional<TextMask> fitted(const QString& message, QSizeF field, double textScale = 1,
+                                        bool fitsField = false,
+                                        const FontSelection& font = FontSelection::systemHeavy(), double pixelScale = 1,
+                                        bool identifiers = false, const CancellationCheck& cancel = {}) {
+    return TextMask::rasterizeFitted(message, fitsField, font, identifiers, cancel, field, textScale, pixelScale);
   }
 
   // The height the text measures at a point size, rounded up as the rasteriser rounds it.
   static double measuredHeight(const QString& text, double pointSize,
-                               const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy()) {
-    return std::ceil(LEDTextPaintLayout::measure({text, font.font(pointSize)}).height());
+                               const FontSelection& font = FontSelection::systemHeavy()) {
+    return std::ceil(TextPaintLayout::measure({text, font.font(pointSize)}).height());
   }
 };
 
@@ -96,7 +94,7 @@ TEST_F(FittedRasterizerTest, ASquareFieldUsesThePortraitSizeAndNoHeightFit) {
   ASSERT_TRUE(landscape);
   EXPECT_NEAR(landscape->size.height(), 207, 1.0);
   // Portrait with pixel scale 2: min(224, max(108, 88)) = 108 points.
-  const auto scaled = fitted(message, QSizeF(300, 600), 1, false, DanmakuFontSelection::systemHeavy(), 2);
+  const auto scaled = fitted(message, QSizeF(300, 600), 1, false, FontSelection::systemHeavy(), 2);
   ASSERT_TRUE(scaled);
   EXPECT_EQ(scaled->size.height(), measuredHeight(message, 108));
 }
@@ -114,8 +112,8 @@ TEST_F(FittedRasterizerTest, StillTextShrinksToTheFieldsWidthDownTo18Points) {
 
   // Far too long for the field: the floor of 18 points holds, exactly as set at 18 points.
   const auto floored = fitted(message, QSizeF(120, 100), 4, true);
-  const auto at18 = DanmakuTextMask::rasterizeAtPointSize(message, DanmakuFontSelection::systemHeavy(), std::nullopt,
-                                                          18, false, false, {});
+  const auto at18 =
+      TextMask::rasterizeAtPointSize(message, FontSelection::systemHeavy(), std::nullopt, 18, false, false, {});
   ASSERT_TRUE(floored && at18);
   EXPECT_GT(floored->size.width(), 120);
   EXPECT_EQ(floored->size, at18->mask.size);
@@ -129,8 +127,8 @@ TEST_F(FittedRasterizerTest, WideTextIsCappedAt8192Pixels) {
   ASSERT_TRUE(capped);
   EXPECT_LE(capped->size.width(), 8192);
   EXPECT_GE(capped->size.width(), 8188);
-  const auto at18 = DanmakuTextMask::rasterizeAtPointSize(QStringLiteral("W"), DanmakuFontSelection::systemHeavy(),
-                                                          std::nullopt, 18, false, false, {});
+  const auto at18 = TextMask::rasterizeAtPointSize(QStringLiteral("W"), FontSelection::systemHeavy(), std::nullopt, 18,
+                                                   false, false, {});
   ASSERT_TRUE(at18);
   EXPECT_EQ(capped->size.height(), at18->mask.size.height());
 
@@ -150,8 +148,8 @@ TEST_F(FittedRasterizerTest, StartsBeyondTheLargestFontSizeShrinkAsFromBelowIt) 
   const QString wide = QString(200, u'M');
   struct Case {
     const char* name;
-    std::optional<DanmakuTextMask> beyond;
-    std::optional<DanmakuTextMask> below;
+    std::optional<TextMask> beyond;
+    std::optional<TextMask> below;
   };
   const Case cases[] = {
       // Portrait: 100 × 108 = 10800 points against 70 × 108 = 7560, both fitted to 276 wide.
@@ -195,7 +193,7 @@ TEST_F(FittedRasterizerTest, BlankLinesAboveAndBelowAreKept) {
 }
 
 TEST_F(FittedRasterizerTest, MonospacedDigitsGiveClockMasksOfOneSize) {
-  const DanmakuFontSelection clock = DanmakuFontSelection::systemHeavy().withMonospacedDigits(true);
+  const FontSelection clock = FontSelection::systemHeavy().withMonospacedDigits(true);
   const auto early = fitted(QStringLiteral("10:11"), QSizeF(800, 200), 2, true, clock);
   const auto late = fitted(QStringLiteral("10:58"), QSizeF(800, 200), 2, true, clock);
   ASSERT_TRUE(early && late);
@@ -242,7 +240,7 @@ TEST_F(FittedRasterizerTest, SpacesOnlyGiveAnUntrimmedBlankMask) {
 
 TEST_F(FittedRasterizerTest, IdentifiersCoverTheClusters) {
   const auto mask =
-      fitted(QStringLiteral("Hi there"), QSizeF(4096, 96), 3.6, false, DanmakuFontSelection::systemHeavy(), 1, true);
+      fitted(QStringLiteral("Hi there"), QSizeF(4096, 96), 3.6, false, FontSelection::systemHeavy(), 1, true);
   ASSERT_TRUE(mask);
   ASSERT_EQ(mask->paintIdentifiers.size(), mask->pixels.size());
   EXPECT_EQ(mask->paintClusters.size(), 7u);
@@ -268,13 +266,13 @@ TEST_F(FittedRasterizerTest, CancellationStopsWorkAndGivesNoMask) {
   for (int cancelAt = 1; cancelAt <= 3; ++cancelAt) {
     SCOPED_TRACE(cancelAt);
     int asked = 0;
-    const auto mask = fitted(message, QSizeF(800, 200), 1, true, DanmakuFontSelection::systemHeavy(), 1, true,
+    const auto mask = fitted(message, QSizeF(800, 200), 1, true, FontSelection::systemHeavy(), 1, true,
                              [&] { return ++asked >= cancelAt; });
     EXPECT_FALSE(mask);
     EXPECT_EQ(asked, cancelAt);  // stops at the first true answer
   }
   int asked = 0;
-  EXPECT_TRUE(fitted(message, QSizeF(800, 200), 1, true, DanmakuFontSelection::systemHeavy(), 1, true, [&] {
+  EXPECT_TRUE(fitted(message, QSizeF(800, 200), 1, true, FontSelection::systemHeavy(), 1, true, [&] {
     ++asked;
     return false;
   }));

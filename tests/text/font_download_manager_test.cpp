@@ -1,10 +1,10 @@
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 
 #include "platform/child_process.h"
 #include "platform/fonts/font_database.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "support/temp_dir.h"
-#include "text/danmaku_font_registration_owner.h"
+#include "text/font_registration_owner.h"
 #include "text/font_test_support.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ constexpr const char* kSerifId = "dejavu-serif";
 constexpr const char* kListedOnlyId = "listed-only";
 
 Json recordJson(const QString& id, const QString& fileName, const char* postScriptName = "DejaVuSerif") {
-  return DanmakuInstalledFont{id, fileName, QString::fromLatin1(postScriptName), 1000, Date{700'000'000.5}}.toJson();
+  return InstalledFont{id, fileName, QString::fromLatin1(postScriptName), 1000, Date{700'000'000.5}}.toJson();
 }
 
 class FontDownloadManagerTest : public testing::TempDirTest {
@@ -43,12 +43,12 @@ class FontDownloadManagerTest : public testing::TempDirTest {
                       testing::catalogEntry(QString::fromLatin1(kListedOnlyId), QString(64, QLatin1Char('b')))};
   }
 
-  std::unique_ptr<DanmakuFontDownloadManager> makeManager(std::optional<DanmakuFontCatalog> catalog = std::nullopt) {
-    DanmakuFontDownloadManager::Options options;
+  std::unique_ptr<InstalledFonts> makeManager(std::optional<FontCatalog> catalog = std::nullopt) {
+    InstalledFonts::Options options;
     options.catalog = catalog ? std::move(*catalog) : catalog_;
     options.rootDirectory = root_;
     options.registrationOwner = &owner_;
-    return std::make_unique<DanmakuFontDownloadManager>(std::move(options));
+    return std::make_unique<InstalledFonts>(std::move(options));
   }
 
   // Puts the serif font where its record says, under the record's identifier.
@@ -71,8 +71,8 @@ class FontDownloadManagerTest : public testing::TempDirTest {
   QByteArray serif_;
   QString serifFileName_;
   QString root_;
-  DanmakuFontCatalog catalog_;
-  DanmakuFontRegistrationOwner owner_;
+  FontCatalog catalog_;
+  FontRegistrationOwner owner_;
 };
 
 TEST_F(FontDownloadManagerTest, KeepsOnlyUsableRecordsAndRewritesTheFile) {
@@ -146,9 +146,9 @@ TEST_F(FontDownloadManagerTest, NeverTrustsPathsFromTheRecordFile) {
     const auto manager = makeManager();
     EXPECT_TRUE(manager->installations().empty());
     EXPECT_FALSE(manager->isInstalled(c.memberName));
-    const auto record = DanmakuInstalledFont::fromJson(c.record);
+    const auto record = InstalledFont::fromJson(c.record);
     EXPECT_FALSE(manager->ensureRegistered(record));
-    EXPECT_EQ(manager->selection(c.memberName), DanmakuFontSelection::systemHeavy());
+    EXPECT_EQ(manager->selection(c.memberName), FontSelection::systemHeavy());
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(FontDownloadManagerTest, RefusesAFontDirectoryThatLinksOutOfTheRoot) {
   ASSERT_TRUE(QFile::link(outside, root_ + QLatin1Char('/') + QLatin1String(kSerifId)));
   writeRecords(Json{{kSerifId, recordJson(QString::fromLatin1(kSerifId), serifFileName_)}});
   const auto manager = makeManager();
-  EXPECT_EQ(manager->selection(QString::fromLatin1(kSerifId)), DanmakuFontSelection::systemHeavy());
+  EXPECT_EQ(manager->selection(QString::fromLatin1(kSerifId)), FontSelection::systemHeavy());
 }
 
 TEST_F(FontDownloadManagerTest, UnreadableRecordFilesAreLeftAlone) {
@@ -192,11 +192,11 @@ TEST_F(FontDownloadManagerTest, AnEmptyCatalogueNeitherPrunesNorRewrites) {
            {kListedOnlyId, recordJson(QString::fromLatin1(kListedOnlyId), QString(64, 'b') + ".ttf")}}
           .dump(2));
   writeRecords(text);
-  const auto manager = makeManager(DanmakuFontCatalog{});
+  const auto manager = makeManager(FontCatalog{});
   EXPECT_EQ(testing::fileBytes(metadataPath()), text);
   EXPECT_EQ(manager->installations().size(), 2u);
   // Nothing it can vouch for is drawn.
-  EXPECT_EQ(manager->selection(QString::fromLatin1(kSerifId)), DanmakuFontSelection::systemHeavy());
+  EXPECT_EQ(manager->selection(QString::fromLatin1(kSerifId)), FontSelection::systemHeavy());
   EXPECT_EQ(manager->displayName(QString::fromLatin1(kSerifId)), QLatin1String("System Heavy"));
 
   // With the catalogue back, the installed font is there again.
@@ -208,12 +208,12 @@ TEST_F(FontDownloadManagerTest, ResolvesEveryKindOfIdentifier) {
   installSerifFile();
   writeRecords(Json{{kSerifId, recordJson(QString::fromLatin1(kSerifId), serifFileName_)}});
   const auto manager = makeManager();
-  const DanmakuFontSelection& fallback = DanmakuFontSelection::systemHeavy();
+  const FontSelection& fallback = FontSelection::systemHeavy();
 
-  DanmakuFontSelection device;
+  FontSelection device;
   device.fontId = QStringLiteral("device:DejaVuSans-Bold");
   device.postScriptName = QStringLiteral("DejaVuSans-Bold");
-  DanmakuFontSelection catalogFont;
+  FontSelection catalogFont;
   catalogFont.fontId = QString::fromLatin1(kSerifId);
   catalogFont.postScriptName = QStringLiteral("DejaVuSerif");
   catalogFont.recommendedVariant = QStringLiteral("700");
@@ -221,7 +221,7 @@ TEST_F(FontDownloadManagerTest, ResolvesEveryKindOfIdentifier) {
 
   struct Case {
     const char* fontId;
-    DanmakuFontSelection selection;
+    FontSelection selection;
     const char* label;
   };
   const Case cases[] = {
@@ -259,22 +259,22 @@ TEST_F(FontDownloadManagerTest, ARecordNamingAnotherFaceDrawsWithTheSystemFont) 
   installSerifFile();
   writeRecords(Json{{kSerifId, recordJson(QString::fromLatin1(kSerifId), serifFileName_, "NotTheFace")}});
   const auto manager = makeManager();
-  const DanmakuFontSelection selection = manager->selection(QString::fromLatin1(kSerifId));
+  const FontSelection selection = manager->selection(QString::fromLatin1(kSerifId));
   EXPECT_EQ(selection.postScriptName, QStringLiteral("NotTheFace"));
-  EXPECT_EQ(selection.font(20), DanmakuFontSelection::systemHeavy().font(20));
+  EXPECT_EQ(selection.font(20), FontSelection::systemHeavy().font(20));
 }
 
 TEST_F(FontDownloadManagerTest, RegistrationRaisesTheRevisionOfDeviceSelections) {
   installSerifFile();
   writeRecords(Json{{kSerifId, recordJson(QString::fromLatin1(kSerifId), serifFileName_)}});
   const auto manager = makeManager();
-  const DanmakuFontSelection before = manager->selection(QStringLiteral("device:DejaVuSans"));
-  ASSERT_NE(manager->selection(QString::fromLatin1(kSerifId)), DanmakuFontSelection::systemHeavy());
+  const FontSelection before = manager->selection(QStringLiteral("device:DejaVuSans"));
+  ASSERT_NE(manager->selection(QString::fromLatin1(kSerifId)), FontSelection::systemHeavy());
   QSignalSpy changes(manager.get(), &ObservableObject::didChange);
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(manager->resolvedFontRevision(), before.resolvedRevision + 1);
   EXPECT_EQ(changes.count(), 1);
-  const DanmakuFontSelection after = manager->selection(QStringLiteral("device:DejaVuSans"));
+  const FontSelection after = manager->selection(QStringLiteral("device:DejaVuSans"));
   EXPECT_NE(after, before);
   EXPECT_EQ(after.resolvedRevision, before.resolvedRevision + 1);
   // Registered once: selecting again changes nothing.
@@ -286,7 +286,7 @@ TEST_F(FontDownloadManagerTest, RegistrationRaisesTheRevisionOfDeviceSelections)
 TEST_F(FontDownloadManagerTest, DefaultRootIsInTheApplicationData) {
   const QByteArray saved = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
-  EXPECT_EQ(DanmakuFontDownloadManager::defaultRootDirectory(), path(QStringLiteral("data/lumivane/DownloadedFonts")));
+  EXPECT_EQ(InstalledFonts::defaultRootDirectory(), path(QStringLiteral("data/lumivane/DownloadedFonts")));
   if (saved.isNull()) {
     qunsetenv("XDG_DATA_HOME");
   } else {

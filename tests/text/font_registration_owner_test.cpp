@@ -1,4 +1,4 @@
-#include "text/danmaku_font_registration_owner.h"
+#include "text/font_registration_owner.h"
 
 #include "platform/fonts/font_database.h"
 #include "platform/fonts/font_registry.h"
@@ -38,7 +38,7 @@ class FontRegistrationOwnerTest : public testing::TempDirTest {
 
   QByteArray serif_;
   QString serifDigest_;
-  DanmakuFontRegistrationOwner owner_;
+  FontRegistrationOwner owner_;
 };
 
 TEST_F(FontRegistrationOwnerTest, RegistersADigestNamedFileOnce) {
@@ -106,14 +106,14 @@ TEST_F(FontRegistrationOwnerTest, RefusesAFileWhoseFaceNameTheSystemAlreadyHas) 
 }
 
 TEST_F(FontRegistrationOwnerTest, RefusesAFileOverTheLimitBeforeReadingIt) {
-  DanmakuFontRegistrationOwner small(serif_.size() - 1);
+  FontRegistrationOwner small(serif_.size() - 1);
   EXPECT_FALSE(small.registerFile(place(serif_)).has_value());
 
   // A sparse file just over the catalogue's limit: refused on its size alone.
   const QString huge = path(QString(64, QLatin1Char('0')) + QStringLiteral(".ttf"));
   QFile file(huge);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(file.resize(DanmakuFontEntry::kMaxByteSize + 1));
+  ASSERT_TRUE(file.resize(FontEntry::kMaxByteSize + 1));
   file.close();
   EXPECT_FALSE(owner_.registerFile(huge).has_value());
 }
@@ -121,7 +121,7 @@ TEST_F(FontRegistrationOwnerTest, RefusesAFileOverTheLimitBeforeReadingIt) {
 TEST_F(FontRegistrationOwnerTest, GoingAwayUnregistersItsFiles) {
   const QString file = place(serif_);
   {
-    DanmakuFontRegistrationOwner shortLived;
+    FontRegistrationOwner shortLived;
     ASSERT_TRUE(shortLived.registerFile(file).has_value());
     EXPECT_EQ(registrationsOf(file), 1);
   }

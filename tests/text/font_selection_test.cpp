@@ -1,4 +1,4 @@
-#include "text/danmaku_font_selection.h"
+#include "text/font_selection.h"
 
 #include "platform/fonts/font_shaping.h"
 #include "platform/fonts/pinned_fonts.h"
@@ -10,8 +10,8 @@ namespace {
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-DanmakuFontSelection named(const char* postScriptName, std::optional<QString> variant = std::nullopt) {
-  DanmakuFontSelection selection;
+FontSelection named(const char* postScriptName, std::optional<QString> variant = std::nullopt) {
+  FontSelection selection;
   selection.fontId = QStringLiteral("device:") + QLatin1String(postScriptName);
   selection.postScriptName = QString::fromLatin1(postScriptName);
   selection.recommendedVariant = std::move(variant);
@@ -40,7 +40,7 @@ TEST_F(FontSelectionTest, VariantTextMustBeAWholeFiniteNumber) {
 }
 
 TEST_F(FontSelectionTest, SystemHeavyIsTheHeavyInterfaceSans) {
-  const DanmakuFontSelection& heavy = DanmakuFontSelection::systemHeavy();
+  const FontSelection& heavy = FontSelection::systemHeavy();
   EXPECT_EQ(heavy.fontId, QLatin1String("system-heavy"));
   EXPECT_FALSE(heavy.postScriptName || heavy.systemWeight || heavy.recommendedVariant || heavy.frozenFont);
   EXPECT_TRUE(heavy.supportsVertical);
@@ -57,7 +57,7 @@ TEST_F(FontSelectionTest, SystemHeavyIsTheHeavyInterfaceSans) {
   EXPECT_DOUBLE_EQ(advanceWidthPoints(font, u"Lights"), advanceWidthPoints(inter800, u"Lights"));
   EXPECT_GT(advanceWidthPoints(font, u"Lights"), advanceWidthPoints(named("Inter").font(40), u"Lights"));
 
-  const Font preview = DanmakuFontSelection::sidebarPreview().font(40);
+  const Font preview = FontSelection::sidebarPreview().font(40);
   EXPECT_EQ(preview.postScriptName, QLatin1String("DejaVuSans"));
   EXPECT_FALSE(preview.weightAxisValue.has_value());
 }
@@ -80,28 +80,28 @@ TEST_F(FontSelectionTest, NamedFaceTakesTheRecommendedWeightWhenItIsANumber) {
 }
 
 TEST_F(FontSelectionTest, MonospacedDigitsReachTheFont) {
-  const DanmakuFontSelection clock = named("Inter").withMonospacedDigits(true);
+  const FontSelection clock = named("Inter").withMonospacedDigits(true);
   const Font font = clock.font(50);
   EXPECT_TRUE(font.monospacedDigits);
   EXPECT_DOUBLE_EQ(advanceWidthPoints(font, u"1"), advanceWidthPoints(font, u"0"));
   EXPECT_NE(advanceWidthPoints(named("Inter").font(50), u"1"), advanceWidthPoints(named("Inter").font(50), u"0"));
 
-  const Font systemClock = DanmakuFontSelection::systemHeavy().withMonospacedDigits(true).font(50);
+  const Font systemClock = FontSelection::systemHeavy().withMonospacedDigits(true).font(50);
   EXPECT_TRUE(systemClock.monospacedDigits);
   EXPECT_DOUBLE_EQ(advanceWidthPoints(systemClock, u"1"), advanceWidthPoints(systemClock, u"0"));
 }
 
 TEST_F(FontSelectionTest, MissingFaceFallsBackToTheSystemFontAtItsWeight) {
-  DanmakuFontSelection missing = named("NoSuchFace", QStringLiteral("300"));
-  EXPECT_EQ(missing.font(20), DanmakuFontSelection::systemHeavy().font(20));
+  FontSelection missing = named("NoSuchFace", QStringLiteral("300"));
+  EXPECT_EQ(missing.font(20), FontSelection::systemHeavy().font(20));
   missing.systemWeight = kFontWeightRegular;
   EXPECT_EQ(missing.font(20).postScriptName, QLatin1String("DejaVuSans"));
 }
 
 TEST_F(FontSelectionTest, FrozenFaceIsUsedAsItIsAtAnySize) {
   const Font frozenFace = named("DejaVuSansMono").font(12);
-  DanmakuFontSelection selection = named("Inter");
-  selection.frozenFont = std::make_shared<DanmakuFrozenFont>(DanmakuFrozenFont{frozenFace});
+  FontSelection selection = named("Inter");
+  selection.frozenFont = std::make_shared<FrozenFont>(FrozenFont{frozenFace});
   const Font font = selection.withMonospacedDigits(true).font(33);
   EXPECT_EQ(font.postScriptName, QLatin1String("DejaVuSansMono"));
   EXPECT_EQ(font.pointSize, 33);
@@ -109,29 +109,29 @@ TEST_F(FontSelectionTest, FrozenFaceIsUsedAsItIsAtAnySize) {
 }
 
 TEST_F(FontSelectionTest, EqualityComparesEveryField) {
-  const DanmakuFontSelection base = named("Inter");
-  EXPECT_EQ(DanmakuFontSelection::systemHeavy().withMonospacedDigits(false), DanmakuFontSelection::systemHeavy());
+  const FontSelection base = named("Inter");
+  EXPECT_EQ(FontSelection::systemHeavy().withMonospacedDigits(false), FontSelection::systemHeavy());
   EXPECT_NE(base.withMonospacedDigits(true), base);
 
-  DanmakuFontSelection later = base;
+  FontSelection later = base;
   later.resolvedRevision = 1;
   EXPECT_NE(later, base);
 
-  DanmakuFontSelection weighted = base;
+  FontSelection weighted = base;
   weighted.systemWeight = kFontWeightRegular;
   EXPECT_NE(weighted, base);
 
   // Frozen fonts compare by their faces, not by identity.
-  DanmakuFontSelection frozenA = base;
-  DanmakuFontSelection frozenB = base;
-  frozenA.frozenFont = std::make_shared<DanmakuFrozenFont>(DanmakuFrozenFont{named("Inter").font(10)});
-  frozenB.frozenFont = std::make_shared<DanmakuFrozenFont>(DanmakuFrozenFont{named("Inter").font(10)});
+  FontSelection frozenA = base;
+  FontSelection frozenB = base;
+  frozenA.frozenFont = std::make_shared<FrozenFont>(FrozenFont{named("Inter").font(10)});
+  frozenB.frozenFont = std::make_shared<FrozenFont>(FrozenFont{named("Inter").font(10)});
   EXPECT_EQ(frozenA, frozenB);
   EXPECT_NE(frozenA, base);
-  frozenB.frozenFont = std::make_shared<DanmakuFrozenFont>(DanmakuFrozenFont{named("Inter").font(11)});
+  frozenB.frozenFont = std::make_shared<FrozenFont>(FrozenFont{named("Inter").font(11)});
   EXPECT_NE(frozenA, frozenB);
 
-  EXPECT_NE(DanmakuFontSelection::sidebarPreview(), DanmakuFontSelection::systemHeavy());
+  EXPECT_NE(FontSelection::sidebarPreview(), FontSelection::systemHeavy());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/catalogs/danmaku_font_catalog.h"
+#include "model/catalogs/font_catalog.h"
 #include "platform/sha256.h"
 
 #include <QFile>
@@ -10,13 +10,13 @@
 namespace lumivane::testing {
 
 // A catalogue entry that passes every check, for a font file with the given digest.
-inline DanmakuFontEntry catalogEntry(const QString& id, const QString& sha256, std::int64_t byteSize = 1000,
-                                     const QString& recommendedVariant = QStringLiteral("700"),
-                                     bool supportsVertical = false) {
-  DanmakuFontEntry entry;
+inline FontEntry catalogEntry(const QString& id, const QString& sha256, std::int64_t byteSize = 1000,
+                              const QString& recommendedVariant = QStringLiteral("700"),
+                              bool supportsVertical = false) {
+  FontEntry entry;
   entry.id = id;
   entry.displayName = QStringLiteral("Display ") + id;
-  entry.scripts = {DanmakuFontScript::latin};
+  entry.scripts = {FontScript::latin};
   entry.category = QStringLiteral("sans-serif");
   entry.recommendedVariant = recommendedVariant;
   entry.fileURL = QUrl(QStringLiteral("https://fonts.example/") + id + QStringLiteral(".ttf"));

@@ -1,6 +1,6 @@
-#include "text/danmaku_text_mask.h"
+#include "text/text_mask.h"
 
-#include "text/led_text_paint_layout.h"
+#include "text/text_paint_layout.h"
 #include "text_mask_test_support.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,9 @@ namespace {
 class NaturalSizeRasterizerTest : public testing::PinnedFontsTest {
  protected:
   static std::optional<NaturalSizeTextMask> atSize(const QString& message, double pointSize,
-                                                   std::optional<LEDTextLayout> layout = std::nullopt,
+                                                   std::optional<TextObjectLayout> layout = std::nullopt,
                                                    bool reveal = false) {
-    return DanmakuTextMask::rasterizeAtPointSize(message, DanmakuFontSelection::systemHeavy(), layout, pointSize,
-                                                 reveal, true, {});
+    return TextMask::rasterizeAtPointSize(message, FontSelection::systemHeavy(), layout, pointSize, reveal, true, {});
   }
 };
 
@@ -36,8 +35,7 @@ TEST_F(NaturalSizeRasterizerTest, KeepsThePointSizeOfTextThatFits) {
 
 TEST_F(NaturalSizeRasterizerTest, TextWiderThan8188PointsIsSetSmaller) {
   const QString message = QString(200, u'M');
-  const double width =
-      std::ceil(LEDTextPaintLayout::measure({message, DanmakuFontSelection::systemHeavy().font(100)}).width());
+  const double width = std::ceil(TextPaintLayout::measure({message, FontSelection::systemHeavy().font(100)}).width());
   ASSERT_GT(width, 8188);
   const auto result = atSize(message, 100);
   ASSERT_TRUE(result);
@@ -62,13 +60,13 @@ TEST_F(NaturalSizeRasterizerTest, SizesBeyondTheLargestFontSizeAreSetAtMostAtIt)
     const char* name;
     QString message;
     double pointSize;
-    std::optional<LEDTextLayout> layout;
+    std::optional<TextObjectLayout> layout;
     bool drawn;
   };
   const Case cases[] = {
       {"wide text at 9000 points", wide, 9000, std::nullopt, true},
       {"wide text at the largest double", wide, std::numeric_limits<double>::max(), std::nullopt, true},
-      {"columns at 9000 points", QStringLiteral("A"), 9000, LEDTextLayout{1, false}, false},
+      {"columns at 9000 points", QStringLiteral("A"), 9000, TextObjectLayout{1, false}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,20 +90,19 @@ TEST_F(NaturalSizeRasterizerTest, UnusableSizesGiveNoResult) {
 }
 
 TEST_F(NaturalSizeRasterizerTest, LayoutsWithRowsAreSetVertically) {
-  const auto result = atSize(QStringLiteral("ABC DEF"), 43, LEDTextLayout{3, false});
+  const auto result = atSize(QStringLiteral("ABC DEF"), 43, TextObjectLayout{3, false});
   ASSERT_TRUE(result);
   EXPECT_EQ(result->pointSize, 43);
   EXPECT_EQ(result->mask.verticalRows, 3);
   // Two columns of three cells of 50, pitch 46.
   EXPECT_EQ(result->mask.size, QSize(96, 154));
-  const auto direct =
-      DanmakuTextMask::rasterizeVertical(QStringLiteral("ABC DEF"), false, DanmakuFontSelection::systemHeavy(), 43,
-                                         QSizeF(300, 300), 1, 1, 3, false, true, {});
+  const auto direct = TextMask::rasterizeVertical(QStringLiteral("ABC DEF"), false, FontSelection::systemHeavy(), 43,
+                                                  QSizeF(300, 300), 1, 1, 3, false, true, {});
   ASSERT_TRUE(direct);
   EXPECT_EQ(result->mask, *direct);
 
   // Mirroring alone leaves the text horizontal and unchanged.
-  const auto mirrored = atSize(QStringLiteral("ABC"), 40, LEDTextLayout{std::nullopt, true});
+  const auto mirrored = atSize(QStringLiteral("ABC"), 40, TextObjectLayout{std::nullopt, true});
   const auto plain = atSize(QStringLiteral("ABC"), 40);
   ASSERT_TRUE(mirrored && plain);
   EXPECT_FALSE(mirrored->mask.verticalRows);
@@ -136,11 +133,9 @@ TEST_F(NaturalSizeRasterizerTest, BlankLinesAreTrimmed) {
 }
 
 TEST_F(NaturalSizeRasterizerTest, ClockTextsTrimToTheirDigitPositions) {
-  const DanmakuFontSelection clock = DanmakuFontSelection::systemHeavy().withMonospacedDigits(true);
-  const auto one =
-      DanmakuTextMask::rasterizeAtPointSize(QStringLiteral("11:11"), clock, std::nullopt, 80, false, false, {});
-  const auto eight =
-      DanmakuTextMask::rasterizeAtPointSize(QStringLiteral("88:88"), clock, std::nullopt, 80, false, false, {});
+  const FontSelection clock = FontSelection::systemHeavy().withMonospacedDigits(true);
+  const auto one = TextMask::rasterizeAtPointSize(QStringLiteral("11:11"), clock, std::nullopt, 80, false, false, {});
+  const auto eight = TextMask::rasterizeAtPointSize(QStringLiteral("88:88"), clock, std::nullopt, 80, false, false, {});
   ASSERT_TRUE(one && eight);
   EXPECT_EQ(one->mask.size, eight->mask.size);
 }

@@ -1,7 +1,7 @@
 #include "text/text_bitmap.h"
 
-#include "text/danmaku_text_mask.h"
 #include "text/text_layout.h"
+#include "text/text_mask.h"
 #include "text_mask_test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +20,15 @@ TEST_F(TextBitmapScratchTest, ThreadsKeepScratchForCommentsButNotForHugeTexts) {
   std::int64_t afterHugeText = -1;
   std::int64_t afterNextComment = -1;
   std::thread worker([&] {
-    const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy();
+    const FontSelection& font = FontSelection::systemHeavy();
     auto comment = [&] {
-      return DanmakuTextMask::rasterizeFitted(QString::fromUtf16(u"Great stream! \U0001F389 GG!"), false, font, true,
-                                              {}, QSizeF(4096, 96), 3.6, 1);
+      return TextMask::rasterizeFitted(QString::fromUtf16(u"Great stream! \U0001F389 GG!"), false, font, true, {},
+                                       QSizeF(4096, 96), 3.6, 1);
     };
     if (!comment()) return;
     afterComment = TextBitmap::retainedScratchBytes();
     // About 3000 × 1200 pixels: 14 MiB.
-    if (!DanmakuTextMask::rasterizeAtPointSize(QStringLiteral("Lights"), font, std::nullopt, 1000, false, false, {})) {
+    if (!TextMask::rasterizeAtPointSize(QStringLiteral("Lights"), font, std::nullopt, 1000, false, false, {})) {
       return;
     }
     afterHugeText = TextBitmap::retainedScratchBytes();

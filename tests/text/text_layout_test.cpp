@@ -133,7 +133,7 @@ TEST_F(TextLayoutTest, GridFittedLettersStandOnWholePixelsAColumnApart) {
 // Words of a grid-fitted line stand well apart, about half a capital's height, so that they do
 // not run together when every pixel is a lamp.
 TEST_F(TextLayoutTest, GridFittedWordsStandFurtherApartThanLetters) {
-  const auto layout = layOutText(QStringLiteral("Wi-Fi free"), DanmakuFontSelection::systemHeavy().font(11), true);
+  const auto layout = layOutText(QStringLiteral("Wi-Fi free"), FontSelection::systemHeavy().font(11), true);
   ASSERT_TRUE(layout->valid);
   auto bitmap = TextBitmap::make(static_cast<std::int64_t>(layout->usedRect.width()) + 8, 40);
   ASSERT_TRUE(bitmap);

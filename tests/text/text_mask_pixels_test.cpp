@@ -99,7 +99,7 @@ TEST(TextMaskPixelsTest, BlankPixelsAreZeroAndWritableCopies) {
 }
 
 TEST(TextMaskPixelsTest, PaintBoundsAreTheUnionOfTheClusters) {
-  DanmakuTextMask mask;
+  TextMask mask;
   EXPECT_EQ(mask.paintBounds(), (Float4{0, 0, 1, 1}));
   mask.paintClusters.push_back({{0.2f, 0.3f, 0.4f, 0.9f}, {0, 0, 0, 0}});
   EXPECT_EQ(mask.paintBounds(), (Float4{0.2f, 0.3f, 0.4f, 0.9f}));
@@ -108,7 +108,7 @@ TEST(TextMaskPixelsTest, PaintBoundsAreTheUnionOfTheClusters) {
 }
 
 TEST(TextMaskPixelsTest, WithGenerationChangesOnlyTheGeneration) {
-  DanmakuTextMask mask;
+  TextMask mask;
   mask.pixels = QByteArray(16, '\x7f');
   mask.emojiPixels = QByteArray(16, '\0');
   mask.size = QSize(2, 2);
@@ -116,7 +116,7 @@ TEST(TextMaskPixelsTest, WithGenerationChangesOnlyTheGeneration) {
   mask.paintClusters.push_back({{0, 0, 1, 1}, {0, 0, 0, 0}});
   mask.paintClusterSources = {0};
   mask.verticalRows = 2;
-  const DanmakuTextMask stamped = mask.withGeneration(7);
+  const TextMask stamped = mask.withGeneration(7);
   EXPECT_EQ(stamped.generation, 7);
   EXPECT_EQ(stamped.pixels.constData(), mask.pixels.constData());  // shared, not copied
   EXPECT_EQ(stamped.withGeneration(0), mask);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/fonts/pinned_fonts.h"
-#include "text/danmaku_font_selection.h"
-#include "text/danmaku_text_mask.h"
+#include "text/font_selection.h"
+#include "text/text_mask.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,8 +24,8 @@ class PinnedFontsTest : public ::testing::Test {
 };
 
 // A selection of a pinned face by PostScript name ("DejaVuSans", "DejaVuSansMono", "Inter").
-inline DanmakuFontSelection namedSelection(const char* postScriptName, bool supportsVertical = true) {
-  DanmakuFontSelection selection;
+inline FontSelection namedSelection(const char* postScriptName, bool supportsVertical = true) {
+  FontSelection selection;
   selection.fontId = QStringLiteral("device:") + QLatin1String(postScriptName);
   selection.postScriptName = QString::fromLatin1(postScriptName);
   selection.supportsVertical = supportsVertical;

@@ -1,4 +1,4 @@
-#include "text/danmaku_text_mask.h"
+#include "text/text_mask.h"
 
 #include "text_mask_test_support.h"
 
@@ -11,26 +11,25 @@ using testing::namedSelection;
 
 class VerticalRasterizerTest : public testing::PinnedFontsTest {
  protected:
-  static std::optional<DanmakuTextMask> still(const QString& message, QSizeF field, double textScale = 1,
-                                              double pixelScale = 1,
-                                              const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy()) {
-    return DanmakuTextMask::rasterizeVertical(message, true, font, std::nullopt, field, textScale, pixelScale,
-                                              std::nullopt, false, false, {});
+  static std::optional<TextMask> still(const QString& message, QSizeF field, double textScale = 1,
+                                       double pixelScale = 1,
+                                       const FontSelection& font = FontSelection::systemHeavy()) {
+    return TextMask::rasterizeVertical(message, true, font, std::nullopt, field, textScale, pixelScale, std::nullopt,
+                                       false, false, {});
   }
-  static std::optional<DanmakuTextMask> scrolling(
-      const QString& message, QSizeF field, double textScale = 1,
-      const DanmakuFontSelection& font = DanmakuFontSelection::systemHeavy()) {
-    return DanmakuTextMask::rasterizeVertical(message, false, font, std::nullopt, field, textScale, 1, std::nullopt,
-                                              false, false, {});
+  static std::optional<TextMask> scrolling(const QString& message, QSizeF field, double textScale = 1,
+                                           const FontSelection& font = FontSelection::systemHeavy()) {
+    return TextMask::rasterizeVertical(message, false, font, std::nullopt, field, textScale, 1, std::nullopt, false,
+                                       false, {});
   }
-  static std::optional<DanmakuTextMask> explicitSize(const QString& message, double pointSize,
-                                                     std::optional<std::int64_t> rows, bool identifiers = false) {
-    return DanmakuTextMask::rasterizeVertical(message, false, DanmakuFontSelection::systemHeavy(), pointSize,
-                                              QSizeF(300, 300), 1, 1, rows, false, identifiers, {});
+  static std::optional<TextMask> explicitSize(const QString& message, double pointSize,
+                                              std::optional<std::int64_t> rows, bool identifiers = false) {
+    return TextMask::rasterizeVertical(message, false, FontSelection::systemHeavy(), pointSize, QSizeF(300, 300), 1, 1,
+                                       rows, false, identifiers, {});
   }
 
   // The centre of a cluster in mask pixels.
-  static QPointF clusterCentre(const DanmakuTextMask& mask, std::size_t index) {
+  static QPointF clusterCentre(const TextMask& mask, std::size_t index) {
     const Float4& bounds = mask.paintClusters.at(index).bounds;
     return QPointF((bounds[0] + bounds[2]) / 2 * mask.size.width(), (bounds[1] + bounds[3]) / 2 * mask.size.height());
   }
@@ -176,9 +175,8 @@ TEST_F(VerticalRasterizerTest, StillTextUsesTheSystemFontForFacesWithoutVertical
 }
 
 TEST_F(VerticalRasterizerTest, EmojiAreCentredAndDrawnIntoTheEmojiLayer) {
-  const auto mask =
-      DanmakuTextMask::rasterizeVertical(QString::fromUtf16(u"A\U0001F600B"), true, DanmakuFontSelection::systemHeavy(),
-                                         std::nullopt, QSizeF(120, 400), 1, 1, std::nullopt, true, true, {});
+  const auto mask = TextMask::rasterizeVertical(QString::fromUtf16(u"A\U0001F600B"), true, FontSelection::systemHeavy(),
+                                                std::nullopt, QSizeF(120, 400), 1, 1, std::nullopt, true, true, {});
   ASSERT_TRUE(mask);
   EXPECT_TRUE(testing::hasColoredPixel(mask->emojiPixels));
   ASSERT_TRUE(mask->revealLayout);
@@ -210,9 +208,9 @@ TEST_F(VerticalRasterizerTest, EmojiAreCentredAndDrawnIntoTheEmojiLayer) {
 
 TEST_F(VerticalRasterizerTest, CancellationGivesNoMask) {
   int asked = 0;
-  EXPECT_FALSE(DanmakuTextMask::rasterizeVertical(QStringLiteral("ABC"), true, DanmakuFontSelection::systemHeavy(),
-                                                  std::nullopt, QSizeF(120, 400), 1, 1, std::nullopt, false, false,
-                                                  [&] { return ++asked >= 2; }));
+  EXPECT_FALSE(TextMask::rasterizeVertical(QStringLiteral("ABC"), true, FontSelection::systemHeavy(), std::nullopt,
+                                           QSizeF(120, 400), 1, 1, std::nullopt, false, false,
+                                           [&] { return ++asked >= 2; }));
   EXPECT_EQ(asked, 2);
 }
 

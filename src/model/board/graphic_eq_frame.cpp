@@ -1,6 +1,6 @@
 #include "model/board/graphic_eq_frame.h"
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ constexpr double kPeakLevel = 0.82;
 }  // namespace
 
 std::vector<double> GraphicEQFrame::levelGrid(std::int64_t rows, std::int64_t columns) const {
-  const std::int64_t count = LEDGridLayout{rows, columns, {}}.cellCount();
+  const std::int64_t count = GridLayout{rows, columns, {}}.cellCount();
   std::vector<double> levels(static_cast<std::size_t>(count), 0.0);
   if (count == 0) return levels;
   const auto rowCount = static_cast<float>(rows);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/look/led_glyph_color.h"
+#include "model/look/glyph_color.h"
 
 #include <cstdint>
 

@@ -6,11 +6,11 @@ namespace lumivane {
 
 SignLook::SignLook(Defaults& defaults, QObject* parent) : ObservableObject(parent), defaults_(defaults) {
   if (const auto stored = defaults_.string(QString::fromLatin1(kDefaultsKey))) {
-    if (const auto style = fromRawValue<LEDMaterialStyle>(stored->toStdString())) materialStyle_ = *style;
+    if (const auto style = fromRawValue<MaterialStyle>(stored->toStdString())) materialStyle_ = *style;
   }
 }
 
-void SignLook::setMaterialStyle(LEDMaterialStyle style) {
+void SignLook::setMaterialStyle(MaterialStyle style) {
   emit willChange();
   materialStyle_ = style;
   emit didChange();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/look/led_material_style.h"
+#include "model/look/material_style.h"
 #include "platform/observable_object.h"
 
 namespace lumivane {
@@ -13,19 +13,19 @@ class SignLook : public ObservableObject {
   Q_OBJECT
  public:
   static constexpr const char* kDefaultsKey = "mac-sign-material-style-v1";
-  static constexpr LEDMaterialStyle kDefaultMaterialStyle = LEDMaterialStyle::component;
+  static constexpr MaterialStyle kDefaultMaterialStyle = MaterialStyle::component;
 
   // Restores the stored style; a missing value, or one that names no style, leaves the default.
   // Writes nothing: an unreadable value stays stored until the next style replaces it.
   explicit SignLook(Defaults& defaults, QObject* parent = nullptr);
 
-  LEDMaterialStyle materialStyle() const { return materialStyle_; }
+  MaterialStyle materialStyle() const { return materialStyle_; }
   // Publishes the style and stores its raw value, also when it is unchanged.
-  void setMaterialStyle(LEDMaterialStyle style);
+  void setMaterialStyle(MaterialStyle style);
 
  private:
   Defaults& defaults_;
-  LEDMaterialStyle materialStyle_ = kDefaultMaterialStyle;
+  MaterialStyle materialStyle_ = kDefaultMaterialStyle;
 };
 
 }  // namespace lumivane

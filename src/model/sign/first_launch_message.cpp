@@ -1,8 +1,8 @@
 #include "model/sign/first_launch_message.h"
 
-#include "model/sign/danmaku_live_state.h"
-#include "model/sign/danmaku_model.h"
 #include "model/sign/label_text.h"
+#include "model/sign/live_state.h"
+#include "model/sign/sign_model.h"
 
 namespace lumivane {
 namespace {
@@ -12,8 +12,8 @@ constexpr LabelText kFirstLaunchText =
 
 }  // namespace
 
-void seedFirstLaunchMessage(DanmakuModel& model, Defaults& defaults) {
-  if (DanmakuLiveState::load(defaults).has_value()) return;
+void seedFirstLaunchMessage(SignModel& model, Defaults& defaults) {
+  if (LiveState::load(defaults).has_value()) return;
   // Whatever the caller had set is put back afterwards, not forced off.
   const bool reportsWereSuppressed = model.suppressEditReports;
   model.suppressEditReports = true;

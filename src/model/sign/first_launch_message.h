@@ -2,7 +2,7 @@
 
 namespace lumivane {
 
-class DanmakuModel;
+class SignModel;
 class Defaults;
 
 // Puts the localised "Click Me!" on the board and plays it when `defaults` holds no readable
@@ -10,6 +10,6 @@ class Defaults;
 // the board. The seed is no edit of the user's: it is not reported through the model's
 // content-edit hook. Storing the seeded sign makes every later launch leave the board alone;
 // a stored sign whose message is empty stays empty.
-void seedFirstLaunchMessage(DanmakuModel& model, Defaults& defaults);
+void seedFirstLaunchMessage(SignModel& model, Defaults& defaults);
 
 }  // namespace lumivane

@@ -9,17 +9,17 @@
 namespace lumivane {
 
 // An aspect choice for the stage; carried in records, offered by no surface.
-enum class LEDStageAspect { device, nineSixteen, threeFour, square, sixteenNine, fourThree };
-enum class DanmakuScrollAxis { horizontal, vertical };
-enum class DanmakuPlaybackMode { scrolling, still };
-enum class DanmakuSpeedPreset { slow, normal, fast };
-enum class DanmakuTextSizePreset { small, medium, large };
+enum class StageAspect { device, nineSixteen, threeFour, square, sixteenNine, fourThree };
+enum class ScrollAxis { horizontal, vertical };
+enum class PlaybackMode { scrolling, still };
+enum class SpeedPreset { slow, normal, fast };
+enum class TextSizePreset { small, medium, large };
 // The declaration index is the effect number the board shaders receive.
-enum class DanmakuTextEffect { none, blink, fade, spark, flame, wave, matrixRain, glitch };
+enum class TextEffect { none, blink, fade, spark, flame, wave, matrixRain, glitch };
 
 template <>
-struct RawEnumCases<LEDStageAspect> {
-  using E = LEDStageAspect;
+struct RawEnumCases<StageAspect> {
+  using E = StageAspect;
   static constexpr std::array cases = {
       std::pair{E::device, "device"}, std::pair{E::nineSixteen, "nineSixteen"}, std::pair{E::threeFour, "threeFour"},
       std::pair{E::square, "square"}, std::pair{E::sixteenNine, "sixteenNine"}, std::pair{E::fourThree, "fourThree"},
@@ -27,34 +27,34 @@ struct RawEnumCases<LEDStageAspect> {
 };
 
 template <>
-struct RawEnumCases<DanmakuScrollAxis> {
-  using E = DanmakuScrollAxis;
+struct RawEnumCases<ScrollAxis> {
+  using E = ScrollAxis;
   static constexpr std::array cases = {std::pair{E::horizontal, "horizontal"}, std::pair{E::vertical, "vertical"}};
 };
 
 template <>
-struct RawEnumCases<DanmakuPlaybackMode> {
-  using E = DanmakuPlaybackMode;
+struct RawEnumCases<PlaybackMode> {
+  using E = PlaybackMode;
   static constexpr std::array cases = {std::pair{E::scrolling, "scrolling"}, std::pair{E::still, "still"}};
 };
 
 template <>
-struct RawEnumCases<DanmakuSpeedPreset> {
-  using E = DanmakuSpeedPreset;
+struct RawEnumCases<SpeedPreset> {
+  using E = SpeedPreset;
   static constexpr std::array cases = {std::pair{E::slow, "slow"}, std::pair{E::normal, "normal"},
                                        std::pair{E::fast, "fast"}};
 };
 
 template <>
-struct RawEnumCases<DanmakuTextSizePreset> {
-  using E = DanmakuTextSizePreset;
+struct RawEnumCases<TextSizePreset> {
+  using E = TextSizePreset;
   static constexpr std::array cases = {std::pair{E::small, "small"}, std::pair{E::medium, "medium"},
                                        std::pair{E::large, "large"}};
 };
 
 template <>
-struct RawEnumCases<DanmakuTextEffect> {
-  using E = DanmakuTextEffect;
+struct RawEnumCases<TextEffect> {
+  using E = TextEffect;
   static constexpr std::array cases = {
       std::pair{E::none, "none"},
       std::pair{E::blink, "blink"},
@@ -68,15 +68,15 @@ struct RawEnumCases<DanmakuTextEffect> {
 };
 
 // Picker labels in the application's language.
-QString label(DanmakuScrollAxis value);
-QString label(DanmakuPlaybackMode value);
-QString label(DanmakuSpeedPreset value);
-QString label(DanmakuTextSizePreset value);
-QString label(DanmakuTextEffect value);
+QString label(ScrollAxis value);
+QString label(PlaybackMode value);
+QString label(SpeedPreset value);
+QString label(TextSizePreset value);
+QString label(TextEffect value);
 // Spoken description of a text effect ("No text effect" for none).
-QString accessibilityLabel(DanmakuTextEffect value);
+QString accessibilityLabel(TextEffect value);
 
 // The number the board shaders receive for an effect.
-inline int effectNumber(DanmakuTextEffect effect) { return caseIndex(effect); }
+inline int effectNumber(TextEffect effect) { return caseIndex(effect); }
 
 }  // namespace lumivane

@@ -22,39 +22,39 @@ int nearestIndex(double value, double a, double b, double c) {
 
 }  // namespace
 
-double presetValue(DanmakuSpeedPreset preset) {
+double presetValue(SpeedPreset preset) {
   switch (preset) {
-    case DanmakuSpeedPreset::slow:
+    case SpeedPreset::slow:
       return 1.5;
-    case DanmakuSpeedPreset::normal:
+    case SpeedPreset::normal:
       return 3.0;
-    case DanmakuSpeedPreset::fast:
+    case SpeedPreset::fast:
       return 6.0;
   }
   return 3.0;
 }
 
-double presetValue(DanmakuTextSizePreset preset) {
+double presetValue(TextSizePreset preset) {
   switch (preset) {
-    case DanmakuTextSizePreset::small:
+    case TextSizePreset::small:
       return 1.2;
-    case DanmakuTextSizePreset::medium:
+    case TextSizePreset::medium:
       return 2.0;
-    case DanmakuTextSizePreset::large:
+    case TextSizePreset::large:
       return 3.2;
   }
   return 2.0;
 }
 
-DanmakuSpeedPreset nearestSpeedPreset(double scrollSpeedMultiplier) {
-  using P = DanmakuSpeedPreset;
+SpeedPreset nearestSpeedPreset(double scrollSpeedMultiplier) {
+  using P = SpeedPreset;
   constexpr P presets[] = {P::slow, P::normal, P::fast};
   return presets[nearestIndex(scrollSpeedMultiplier, presetValue(P::slow), presetValue(P::normal),
                               presetValue(P::fast))];
 }
 
-DanmakuTextSizePreset nearestTextSizePreset(double textScale) {
-  using P = DanmakuTextSizePreset;
+TextSizePreset nearestTextSizePreset(double textScale) {
+  using P = TextSizePreset;
   constexpr P presets[] = {P::small, P::medium, P::large};
   return presets[nearestIndex(textScale, presetValue(P::small), presetValue(P::medium), presetValue(P::large))];
 }

@@ -5,12 +5,12 @@
 //   lumivane-lan-host [--port N] [--no-rate-limit] [--settings FILE]
 #include "audience/audience_comment_feed.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
 #include "platform/termination_signals.h"
 #include "remote/sign_server.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
   QTemporaryDir settings;
   Defaults defaults(parser.isSet(settingsOption) ? parser.value(settingsOption)
                                                  : settings.filePath(QStringLiteral("defaults.json")));
-  DanmakuModel model(defaults);
+  SignModel model(defaults);
   SignLook look(defaults);
   AudienceCommentFeed feed(&defaults);
-  DanmakuFontDownloadManager fonts;
+  InstalledFonts fonts;
   SignServer server(defaults);
   server.model = &model;
   server.look = &look;
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   gpu::SubmissionGate::shared().markLaunched();
 
   QString lastMessage = model.message();
-  QObject::connect(&model, &DanmakuModel::didChange, &app, [&] {
+  QObject::connect(&model, &SignModel::didChange, &app, [&] {
     if (model.message() == lastMessage) return;
     lastMessage = model.message();
     std::printf("message: %s\n", lastMessage.toUtf8().constData());

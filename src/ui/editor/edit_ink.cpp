@@ -71,7 +71,7 @@ std::int64_t firstCentreAtOrAfter(double edge, double cell, std::int64_t count) 
   return index < static_cast<double>(count) ? static_cast<std::int64_t>(index) : count;
 }
 
-CellSpan cellsCentredIn(const QRectF& rect, const LEDGridLayout& grid) {
+CellSpan cellsCentredIn(const QRectF& rect, const GridLayout& grid) {
   const double cw = grid.cellSize.width();
   const double ch = grid.cellSize.height();
   return {firstCentreAtOrAfter(rect.left(), cw, grid.columns), firstCentreAtOrAfter(rect.right(), cw, grid.columns),
@@ -80,8 +80,7 @@ CellSpan cellsCentredIn(const QRectF& rect, const LEDGridLayout& grid) {
 
 class InkCanvas {
  public:
-  explicit InkCanvas(const LEDGridLayout& grid)
-      : grid_(grid), levels_(static_cast<std::size_t>(grid.cellCount()), 0.0) {}
+  explicit InkCanvas(const GridLayout& grid) : grid_(grid), levels_(static_cast<std::size_t>(grid.cellCount()), 0.0) {}
 
   void raise(const QRectF& rect, double level) {
     const CellSpan span = cellsCentredIn(rect, grid_);
@@ -112,7 +111,7 @@ class InkCanvas {
   std::vector<double> takeLevels() { return std::move(levels_); }
 
  private:
-  const LEDGridLayout& grid_;
+  const GridLayout& grid_;
   std::vector<double> levels_;
   bool drew_ = false;
 };
@@ -183,7 +182,7 @@ bool EditInk::hasLiveSparks(double nowSeconds) const {
                      [&](const EditSpark& spark) { return nowSeconds - spark.birth < EditSpark::kLifetime; });
 }
 
-std::optional<SignFieldEditInk> EditInk::rasterize(const LEDGridLayout& grid, Float3 color, double nowSeconds) const {
+std::optional<SignFieldEditInk> EditInk::rasterize(const GridLayout& grid, Float3 color, double nowSeconds) const {
   const double cw = grid.cellSize.width();
   const double ch = grid.cellSize.height();
   if (!(cw > 0) || !(ch > 0)) return std::nullopt;

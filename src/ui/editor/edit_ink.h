@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
-#include "model/look/led_glyph_color.h"
+#include "model/board/grid_layout.h"
+#include "model/look/glyph_color.h"
 #include "ui/editor/text_range.h"
 #include "ui/window/sign_field.h"
 
@@ -64,7 +64,7 @@ struct EditInk {
   // band under the marked text 0.9, the caret bar 0.85, sparks fading from 1; layers compose by
   // maximum and every lit cell takes the accent of `color`. None when nothing lands on the grid
   // or its cells have no size.
-  std::optional<SignFieldEditInk> rasterize(const LEDGridLayout& grid, Float3 color, double nowSeconds) const;
+  std::optional<SignFieldEditInk> rasterize(const GridLayout& grid, Float3 color, double nowSeconds) const;
 
   // Exact comparison: an editor reports an ink only when it differs from the last one.
   friend bool operator==(const EditInk& a, const EditInk& b);

@@ -100,17 +100,17 @@ struct EditorRasterQueue::SharedState {
   }
 };
 
-std::shared_ptr<const DanmakuTextMask> rasterizeEditorText(const RasterRequest& request,
-                                                           const CancellationCheck& isCancelled) {
+std::shared_ptr<const TextMask> rasterizeEditorText(const RasterRequest& request,
+                                                    const CancellationCheck& isCancelled) {
   const RasterParameters& p = request.parameters;
-  std::optional<DanmakuTextMask> mask =
+  std::optional<TextMask> mask =
       request.isVertical()
-          ? DanmakuTextMask::rasterizeVertical(request.text, true, p.font, std::nullopt, p.size, p.scale, 1,
-                                               std::nullopt, false, false, isCancelled)
-          : DanmakuTextMask::rasterizeFitted(request.text, true, p.font, false, isCancelled, p.size, p.scale, 1);
+          ? TextMask::rasterizeVertical(request.text, true, p.font, std::nullopt, p.size, p.scale, 1, std::nullopt,
+                                        false, false, isCancelled)
+          : TextMask::rasterizeFitted(request.text, true, p.font, false, isCancelled, p.size, p.scale, 1);
   if (!mask) return nullptr;
   mask->generation = request.generation;
-  return std::make_shared<const DanmakuTextMask>(std::move(*mask));
+  return std::make_shared<const TextMask>(std::move(*mask));
 }
 
 EditorRasterQueue::EditorRasterQueue(ResultHandler onResult, EditorRasteriser rasteriser, QObject* parent)
@@ -170,9 +170,9 @@ void EditorRasterQueue::drain(const std::shared_ptr<SharedState>& shared) {
       shared->pending.reset();
     }
 
-    std::shared_ptr<const DanmakuTextMask> mask = shared->rasteriser(request, isCancelled);
+    std::shared_ptr<const TextMask> mask = shared->rasteriser(request, isCancelled);
     if (mask && mask->generation != request.generation) {
-      mask = std::make_shared<const DanmakuTextMask>(mask->withGeneration(request.generation));
+      mask = std::make_shared<const TextMask>(mask->withGeneration(request.generation));
     }
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr) continue;
@@ -185,7 +185,7 @@ void EditorRasterQueue::drain(const std::shared_ptr<SharedState>& shared) {
   }
 }
 
-void EditorRasterQueue::deliver(const RasterRequest& request, std::shared_ptr<const DanmakuTextMask> mask) {
+void EditorRasterQueue::deliver(const RasterRequest& request, std::shared_ptr<const TextMask> mask) {
   if (request.generation != generation_ || ending_) return;
   if (onResult_) onResult_(request, std::move(mask));
 }

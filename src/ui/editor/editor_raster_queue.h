@@ -1,8 +1,8 @@
 #pragma once
 
 #include "text/cancellation_check.h"
-#include "text/danmaku_font_selection.h"
-#include "text/danmaku_text_mask.h"
+#include "text/font_selection.h"
+#include "text/text_mask.h"
 
 #include <QObject>
 #include <QSizeF>
@@ -20,7 +20,7 @@ struct RasterParameters {
   QSizeF size;        // the field the text is fitted into, points
   double scale = 1;   // the sign's text scale
   bool tate = false;  // vertical text is allowed
-  DanmakuFontSelection font;
+  FontSelection font;
 
   // Exact comparison (QSizeF's own is fuzzy): any change of the field rasterises again.
   friend bool operator==(const RasterParameters& a, const RasterParameters& b) {
@@ -41,12 +41,11 @@ struct RasterRequest {
 
 // Rasterises a request on the raster thread, giving up (no mask) once `isCancelled` says so.
 using EditorRasteriser =
-    std::function<std::shared_ptr<const DanmakuTextMask>(const RasterRequest&, const CancellationCheck& isCancelled)>;
+    std::function<std::shared_ptr<const TextMask>(const RasterRequest&, const CancellationCheck& isCancelled)>;
 
 // The editor's text fitted into its field at one mask pixel per point: vertical columns when the
 // request is vertical, else horizontal lines shrunk to the field's width.
-std::shared_ptr<const DanmakuTextMask> rasterizeEditorText(const RasterRequest& request,
-                                                           const CancellationCheck& isCancelled);
+std::shared_ptr<const TextMask> rasterizeEditorText(const RasterRequest& request, const CancellationCheck& isCancelled);
 
 // Rasterises an editor's text off the main thread, newest request only. Every request that
 // changes something takes a new generation; a request waiting for the raster thread is replaced
@@ -60,7 +59,7 @@ class EditorRasterQueue : public QObject {
  public:
   // The current result of a request: its mask (stamped with the request's generation), or none
   // for an empty text (handed at once) or a failed rasterisation.
-  using ResultHandler = std::function<void(const RasterRequest&, std::shared_ptr<const DanmakuTextMask>)>;
+  using ResultHandler = std::function<void(const RasterRequest&, std::shared_ptr<const TextMask>)>;
 
   explicit EditorRasterQueue(ResultHandler onResult, EditorRasteriser rasteriser = rasterizeEditorText,
                              QObject* parent = nullptr);
@@ -85,7 +84,7 @@ class EditorRasterQueue : public QObject {
 
   // The raster thread's loop: rasterises waiting requests until none waits.
   static void drain(const std::shared_ptr<SharedState>& shared);
-  void deliver(const RasterRequest& request, std::shared_ptr<const DanmakuTextMask> mask);
+  void deliver(const RasterRequest& request, std::shared_ptr<const TextMask> mask);
 
   ResultHandler onResult_;
   std::shared_ptr<SharedState> shared_;

@@ -31,7 +31,7 @@ std::vector<TextRange> visibleCharacters(const QString& text) {
 
 }  // namespace
 
-EditorTextGeometry::EditorTextGeometry(const DanmakuTextMask& mask, const QString& text, QSizeF fieldSize) {
+EditorTextGeometry::EditorTextGeometry(const TextMask& mask, const QString& text, QSizeF fieldSize) {
   const std::vector<TextRange> characters = visibleCharacters(text);
   const double width = mask.size.width();
   const double height = mask.size.height();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/danmaku_text_mask.h"
+#include "text/text_mask.h"
 #include "ui/editor/edit_ink.h"
 #include "ui/editor/text_range.h"
 
@@ -33,7 +33,7 @@ class EditorTextGeometry {
   // The geometry of `mask`, rasterised for `text` into a field of `fieldSize` points at one
   // pixel per point and centred in it. Whitespace and line breaks draw nothing and have no
   // cluster; clusters whose source is no visible character of `text` are left out.
-  EditorTextGeometry(const DanmakuTextMask& mask, const QString& text, QSizeF fieldSize);
+  EditorTextGeometry(const TextMask& mask, const QString& text, QSizeF fieldSize);
 
   // Parallel lists, one entry per visible glyph cluster in the mask's order: the characters
   // that drew it and its rectangle.

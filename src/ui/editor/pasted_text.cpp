@@ -1,6 +1,6 @@
 #include "ui/editor/pasted_text.h"
 
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 
 #include <QTextBoundaryFinder>
 
@@ -40,7 +40,7 @@ QString firstCharacters(const QString& text, int count) {
 }  // namespace
 
 QString pastedPlainText(const QString& text) {
-  return firstCharacters(withTypedCharactersOnly(text), DanmakuModel::kMaxMessageCharacters);
+  return firstCharacters(withTypedCharactersOnly(text), SignModel::kMaxMessageCharacters);
 }
 
 }  // namespace lumivane

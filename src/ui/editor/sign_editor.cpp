@@ -146,11 +146,10 @@ SignEditor::SignEditor(SignEditorSetup setup, QWidget* parent)
   connect(this, &QPlainTextEdit::textChanged, this, &SignEditor::documentChanged);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SignEditor::selectionMoved);
   connect(this, &QPlainTextEdit::selectionChanged, this, &SignEditor::selectionMoved);
-  queue_ = new EditorRasterQueue(
-      [this](const RasterRequest& request, std::shared_ptr<const DanmakuTextMask> mask) {
-        applyRaster(request, std::move(mask));
-      },
-      setup_.rasteriser, this);
+  queue_ =
+      new EditorRasterQueue([this](const RasterRequest& request,
+                                   std::shared_ptr<const TextMask> mask) { applyRaster(request, std::move(mask)); },
+                            setup_.rasteriser, this);
   requestRaster();
   blink_.start(kBlinkMilliseconds, this);
   qApp->installEventFilter(this);
@@ -500,7 +499,7 @@ void SignEditor::textChanged() {
 
 void SignEditor::requestRaster() { queue_->request(text(), raster_); }
 
-void SignEditor::applyRaster(const RasterRequest& request, std::shared_ptr<const DanmakuTextMask> mask) {
+void SignEditor::applyRaster(const RasterRequest& request, std::shared_ptr<const TextMask> mask) {
   if (ending_) return;
   if (!mask) {
     geometry_ = EditorTextGeometry();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/danmaku_text_mask.h"
+#include "text/text_mask.h"
 #include "ui/editor/edit_ink.h"
 #include "ui/editor/editor_ink.h"
 #include "ui/editor/editor_raster_queue.h"
@@ -31,7 +31,7 @@ struct SignEditorSetup {
   std::function<void()> onCommit;
   std::function<void()> onCancel;
   std::function<void(const EditInk&)> onInk;
-  std::function<void(std::shared_ptr<const DanmakuTextMask>)> onMask;  // none while there is no text
+  std::function<void(std::shared_ptr<const TextMask>)> onMask;  // none while there is no text
 };
 
 // The text field that takes the typing while the message is edited in place on the board. It is
@@ -115,7 +115,7 @@ class SignEditor : public QPlainTextEdit {
   void moveCaret(qsizetype position, bool extend);
   // The position one line up or down from the caret, nearest the caret's place on the board.
   qsizetype positionOnAdjacentLine(bool down) const;
-  void applyRaster(const RasterRequest& request, std::shared_ptr<const DanmakuTextMask> mask);
+  void applyRaster(const RasterRequest& request, std::shared_ptr<const TextMask> mask);
   void requestRaster();
   void publishInk();
   QPointF boardPoint(QPointF point) const;

@@ -2,10 +2,10 @@
 
 #include "content/qr_board.h"
 #include "content/sign_editing.h"
-#include "model/sign/danmaku_model.h"
-#include "text/danmaku_font_download_manager.h"
-#include "ui/window/danmaku_board_view.h"
-#include "ui/window/danmaku_frame_stage.h"
+#include "model/sign/sign_model.h"
+#include "text/installed_fonts.h"
+#include "ui/window/board_view.h"
+#include "ui/window/frame_stage.h"
 #include "ui/window/sign_field.h"
 
 #include <QMouseEvent>
@@ -26,7 +26,7 @@ SignEditorHost::SignEditorHost(SignEditorHostObjects objects, QObject* parent, E
 }
 
 void SignEditorHost::supplyInk(SignFieldEditing& editing) const {
-  editing.rasterizeInk = [this](const LEDGridLayout& grid, double nowSeconds) {
+  editing.rasterizeInk = [this](const GridLayout& grid, double nowSeconds) {
     const EditInk ink = editor_ ? editor_->ink() : EditInk();
     return ink.rasterize(grid, objects_.model.colorMode().rgb(), nowSeconds).value_or(SignFieldEditInk());
   };
@@ -55,7 +55,7 @@ void SignEditorHost::sync() {
 }
 
 RasterParameters SignEditorHost::rasterParameters() const {
-  const DanmakuModel& model = objects_.model;
+  const SignModel& model = objects_.model;
   RasterParameters parameters;
   parameters.size = objects_.field.stage().frameLayout().boardSize();
   parameters.scale = model.textScale();
@@ -65,7 +65,7 @@ RasterParameters SignEditorHost::rasterParameters() const {
 }
 
 void SignEditorHost::open() {
-  DanmakuModel& model = objects_.model;
+  SignModel& model = objects_.model;
   SignEditorSetup setup;
   setup.readText = [&model] { return model.draft(); };
   setup.writeText = [&model](const QString& text) { model.setLiveDraft(text); };
@@ -86,7 +86,7 @@ void SignEditorHost::open() {
   setup.onInk = [this](const EditInk&) {
     if (objects_.editing.isEditing()) redrawBoard();
   };
-  setup.onMask = [this](std::shared_ptr<const DanmakuTextMask> mask) {
+  setup.onMask = [this](std::shared_ptr<const TextMask> mask) {
     if (objects_.editing.isEditing()) objects_.field.setEditMask(std::move(mask));
   };
 

@@ -8,8 +8,8 @@
 
 namespace lumivane {
 
-class DanmakuFontDownloadManager;
-class DanmakuModel;
+class InstalledFonts;
+class SignModel;
 class QRBoard;
 class SignEditing;
 class SignField;
@@ -19,9 +19,9 @@ struct SignFieldEditing;
 struct SignEditorHostObjects {
   SignField& field;
   SignEditing& editing;
-  DanmakuModel& model;
+  SignModel& model;
   QRBoard& qr;
-  DanmakuFontDownloadManager& fonts;
+  InstalledFonts& fonts;
 };
 
 // Lays a sign editor over a board field while the message is edited in place: it opens the

@@ -20,7 +20,7 @@ bool canShow(QRBoard::Status status) {
 
 }  // namespace
 
-QRDisplayControls::QRDisplayControls(QRBoard& qr, std::function<LEDGridLayout()> grid, std::optional<QString> source,
+QRDisplayControls::QRDisplayControls(QRBoard& qr, std::function<GridLayout()> grid, std::optional<QString> source,
                                      QWidget* parent)
     : QWidget(parent), qr_(qr), grid_(std::move(grid)), source_(std::move(source)) {
   auto* layout = new QVBoxLayout(this);

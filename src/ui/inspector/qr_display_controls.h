@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/qr_board.h"
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +26,7 @@ class PaneSwitch;
 class QRDisplayControls : public QWidget {
   Q_OBJECT
  public:
-  QRDisplayControls(QRBoard& qr, std::function<LEDGridLayout()> grid, std::optional<QString> source,
+  QRDisplayControls(QRBoard& qr, std::function<GridLayout()> grid, std::optional<QString> source,
                     QWidget* parent = nullptr);
 
   // Shows the QR board's values and the status for the current grid; the QR board's changes
@@ -49,7 +49,7 @@ class QRDisplayControls : public QWidget {
   void setShowing(bool on);
 
   QRBoard& qr_;
-  std::function<LEDGridLayout()> grid_;
+  std::function<GridLayout()> grid_;
   std::optional<QString> source_;
   QLabel* status_;
   PaneSegmentedPicker* placement_;

@@ -1,7 +1,7 @@
 #include "ui/inspector/qr_panel.h"
 
 #include "content/qr_board.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "ui/inspector/qr_display_controls.h"
 #include "ui/inspector/qr_preview.h"
 
@@ -18,7 +18,7 @@ constexpr int kSpacing = 12;
 
 }  // namespace
 
-QRPanel::QRPanel(QRBoard& qr, DanmakuModel& model, std::function<LEDGridLayout()> grid, QWidget* parent)
+QRPanel::QRPanel(QRBoard& qr, SignModel& model, std::function<GridLayout()> grid, QWidget* parent)
     : QWidget(parent), qr_(qr), model_(model), grid_(std::move(grid)) {
   setObjectName(QStringLiteral("QRPanel"));
   auto* layout = new QVBoxLayout(this);

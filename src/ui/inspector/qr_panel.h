@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <QWidget>
 
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace lumivane {
 
-class DanmakuModel;
+class SignModel;
 class QRBoard;
 class QRDisplayControls;
 class QRPreview;
@@ -25,7 +25,7 @@ class QRPreview;
 class QRPanel : public QWidget {
   Q_OBJECT
  public:
-  QRPanel(QRBoard& qr, DanmakuModel& model, std::function<LEDGridLayout()> grid, QWidget* parent = nullptr);
+  QRPanel(QRBoard& qr, SignModel& model, std::function<GridLayout()> grid, QWidget* parent = nullptr);
 
   QLineEdit* linkField() const { return field_; }
   QRPreview* preview() const { return preview_; }
@@ -38,8 +38,8 @@ class QRPanel : public QWidget {
   void backToMessage();
 
   QRBoard& qr_;
-  DanmakuModel& model_;
-  std::function<LEDGridLayout()> grid_;
+  SignModel& model_;
+  std::function<GridLayout()> grid_;
   QLineEdit* field_;
   QRPreview* preview_;
   QRDisplayControls* controls_;

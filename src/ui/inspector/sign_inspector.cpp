@@ -2,12 +2,12 @@
 
 #include "content/qr_board.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/sign_presets.h"
 #include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
 #include "render/ball_field.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/inspector/sign_inspector_font.h"
 #include "ui/inspector/sign_inspector_section.h"
 #include "ui/panels/feature_pane.h"
@@ -30,7 +30,7 @@ constexpr InspectorSectionKind kSectionKinds[] = {
     InspectorSectionKind::direction, InspectorSectionKind::effect, InspectorSectionKind::size,
 };
 
-QString raw(DanmakuSpeedPreset preset) { return QString::fromLatin1(rawValue(preset)); }
+QString raw(SpeedPreset preset) { return QString::fromLatin1(rawValue(preset)); }
 
 QLabel* secondaryNote(const QString& text, QWidget* parent) {
   auto* note = new QLabel(text, parent);
@@ -127,14 +127,14 @@ void SignInspector::buildMotionPage(QWidget* body) {
   speedLayout->setContentsMargins(0, 0, 0, 0);
   const QString speed = tr("Speed");
   speedLayout->addWidget(new QLabel(speed, speedRow_));
-  DanmakuModel& model = inputs_.model;
+  SignModel& model = inputs_.model;
   PaneOptions options;
-  for (DanmakuSpeedPreset preset : allCases<DanmakuSpeedPreset>()) options.emplace_back(raw(preset), label(preset));
+  for (SpeedPreset preset : allCases<SpeedPreset>()) options.emplace_back(raw(preset), label(preset));
   // The selection follows from the model's multiplier, which the remote may set to any value.
   speedPicker_ = new PaneSegmentedPicker(
       speed, std::move(options), [&model] { return raw(nearestSpeedPreset(model.scrollSpeedMultiplier())); },
       [&model](const QString& value) {
-        if (const auto preset = fromRawValue<DanmakuSpeedPreset>(value.toStdString())) {
+        if (const auto preset = fromRawValue<SpeedPreset>(value.toStdString())) {
           model.setScrollSpeedMultiplier(presetValue(*preset));
         }
       },
@@ -180,13 +180,13 @@ void SignInspector::scheduleRefresh() {
 }
 
 void SignInspector::refresh() {
-  const DanmakuModel& model = inputs_.model;
+  const SignModel& model = inputs_.model;
   if (message_ && message_->text() != model.message()) message_->setText(model.message());
   if (qrNote_) qrNote_->setVisible(inputs_.qr.isShowing());
   if (font_) font_->refresh();
   if (speedRow_) {
     // A still sign offers effects; a scrolling one its direction and speed instead.
-    const bool still = model.playbackMode() == DanmakuPlaybackMode::still;
+    const bool still = model.playbackMode() == PlaybackMode::still;
     sections_.at(InspectorSectionKind::effect)->setVisible(still);
     sections_.at(InspectorSectionKind::direction)->setVisible(!still);
     speedRow_->setVisible(!still);

@@ -1,9 +1,9 @@
 #include "ui/inspector/sign_inspector_font.h"
 
-#include "model/sign/danmaku_model.h"
 #include "model/sign/font_id.h"
+#include "model/sign/sign_model.h"
 #include "platform/fonts/font_database.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/panels/font_panel_controller.h"
 
 #include <QHBoxLayout>
@@ -21,8 +21,8 @@ constexpr int kSpacing = 10;
 // The installed face a device font identifier names, at the name's size; none for every
 // other identifier and for a face that is gone.
 std::optional<QFont> deviceFace(const QString& fontId, const QFont& fallback) {
-  const DanmakuFontIdKind kind = classifyFontId(fontId);
-  if (kind.kind != DanmakuFontIdKind::Case::device) return std::nullopt;
+  const FontIdKind kind = classifyFontId(fontId);
+  if (kind.kind != FontIdKind::Case::device) return std::nullopt;
   const std::optional<FontFaceInfo> face = FontDatabase::faceByPostScriptName(kind.value);
   if (!face) return std::nullopt;
   QFont font = fallback;
@@ -36,8 +36,8 @@ std::optional<QFont> deviceFace(const QString& fontId, const QFont& fallback) {
 
 }  // namespace
 
-SignInspectorFont::SignInspectorFont(DanmakuModel& model, DanmakuFontDownloadManager& fontManager,
-                                     FontPanelController& fontPanel, QWidget* parent)
+SignInspectorFont::SignInspectorFont(SignModel& model, InstalledFonts& fontManager, FontPanelController& fontPanel,
+                                     QWidget* parent)
     : QWidget(parent), model_(model), fontManager_(fontManager) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

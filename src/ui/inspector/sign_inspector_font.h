@@ -7,8 +7,8 @@ class QPushButton;
 
 namespace lumivane {
 
-class DanmakuFontDownloadManager;
-class DanmakuModel;
+class InstalledFonts;
+class SignModel;
 class FontPanelController;
 
 // The sign inspector's font block: the title "Font", the sign's font by name (drawn in that
@@ -21,7 +21,7 @@ class SignInspectorFont : public QWidget {
   // The point size a device face's name is drawn at.
   static constexpr int kNamePointSize = 13;
 
-  SignInspectorFont(DanmakuModel& model, DanmakuFontDownloadManager& fontManager, FontPanelController& fontPanel,
+  SignInspectorFont(SignModel& model, InstalledFonts& fontManager, FontPanelController& fontPanel,
                     QWidget* parent = nullptr);
 
   void refresh();
@@ -31,8 +31,8 @@ class SignInspectorFont : public QWidget {
   QPushButton* systemFontButton() const { return systemFont_; }
 
  private:
-  DanmakuModel& model_;
-  DanmakuFontDownloadManager& fontManager_;
+  SignModel& model_;
+  InstalledFonts& fontManager_;
   QLabel* name_;
   QPushButton* choose_;
   QPushButton* systemFont_;

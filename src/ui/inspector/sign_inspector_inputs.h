@@ -8,8 +8,8 @@ namespace lumivane {
 
 class AccessibilitySettings;
 class BallField;
-class DanmakuFontDownloadManager;
-class DanmakuModel;
+class InstalledFonts;
+class SignModel;
 class Defaults;
 class FontPanelController;
 class QRBoard;
@@ -18,11 +18,11 @@ class SignThumbnailRenderer;
 
 // What the sign inspector shows and changes; every object outlives it.
 struct SignInspectorInputs {
-  DanmakuModel& model;
+  SignModel& model;
   BallField& balls;
   SignLook& look;
   QRBoard& qr;
-  DanmakuFontDownloadManager& fontManager;
+  InstalledFonts& fontManager;
   FontPanelController& fontPanel;
   // Reduce Motion and Dim Flashing Lights for the tiles.
   AccessibilitySettings& accessibility;

@@ -80,7 +80,7 @@ class SectionHeader : public QAbstractButton {
 };
 
 // What a preview shows: its still picture and whether it moves.
-QByteArray previewKey(const DanmakuBoardConfiguration& configuration) {
+QByteArray previewKey(const BoardConfiguration& configuration) {
   return thumbnailPictureKey(configuration, QSizeF(), QSize()) + (configuration.liveShaderClock ? '1' : '0');
 }
 
@@ -154,7 +154,7 @@ void SignInspectorSection::refreshTile(std::size_t index) {
   SignThumbnail& tile = *tiles_[index];
   tile.setSelected(input.selected && input.selected());
   if (!input.configure) return;
-  DanmakuBoardConfiguration configuration = input.configure();
+  BoardConfiguration configuration = input.configure();
   configuration.liveShaderClock = input.animated && !(reduceMotion_ && reduceMotion_());
   QByteArray key = previewKey(configuration);
   if (key == previewKeys_[index]) return;

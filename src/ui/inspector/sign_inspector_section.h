@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/danmaku_board_configuration.h"
+#include "render/board_configuration.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,7 +26,7 @@ struct InspectorTile {
   std::function<bool()> selected;
   std::function<void()> action;
   // The tile's board as the sign stands now.
-  std::function<DanmakuBoardConfiguration()> configure;
+  std::function<BoardConfiguration()> configure;
 };
 
 // What a collapsible section of the sign inspector shows.

@@ -1,7 +1,7 @@
 #include "ui/inspector/sign_inspector_tiles.h"
 
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/sign_presets.h"
 #include "platform/accessibility_settings.h"
 #include "render/ball_field.h"
@@ -22,7 +22,7 @@ QString text(const char* source, const char* comment = nullptr) {
 constexpr int kSizeColumns = 3;
 
 // The tile's board: the option preview of `value` over the sign as it stands.
-std::function<DanmakuBoardConfiguration()> preview(const SignInspectorInputs& inputs, OptionTile::Value value) {
+std::function<BoardConfiguration()> preview(const SignInspectorInputs& inputs, OptionTile::Value value) {
   return [&model = inputs.model, &look = inputs.look, &accessibility = inputs.accessibility, value] {
     return optionPreview(model, look, accessibility.reduceMotion(), accessibility.dimFlashingLights(),
                          OptionTile{value}, 0);
@@ -36,7 +36,7 @@ InspectorSectionInputs lookSection(const SignInspectorInputs& inputs) {
   section.value = [&look] { return shortName(look.materialStyle()); };
   section.tiles = [&inputs, &look] {
     std::vector<InspectorTile> tiles;
-    for (LEDMaterialStyle style : allCases<LEDMaterialStyle>()) {
+    for (MaterialStyle style : allCases<MaterialStyle>()) {
       tiles.push_back({.title = shortName(style),
                        .animated = false,
                        .selected = [&look, style] { return look.materialStyle() == style; },
@@ -49,13 +49,13 @@ InspectorSectionInputs lookSection(const SignInspectorInputs& inputs) {
 }
 
 InspectorSectionInputs colorSection(const SignInspectorInputs& inputs) {
-  DanmakuModel& model = inputs.model;
+  SignModel& model = inputs.model;
   InspectorSectionInputs section;
   section.title = text("Color");
   section.value = [&model] { return model.colorMode().shortName(); };
   section.tiles = [&inputs, &model] {
     std::vector<InspectorTile> tiles;
-    for (const DanmakuColorMode& mode : DanmakuColorMode::namedCases()) {
+    for (const ColorMode& mode : ColorMode::namedCases()) {
       tiles.push_back({.title = mode.shortName(),
                        .animated = false,
                        .selected = [&model, mode] { return model.colorMode() == mode; },
@@ -68,15 +68,15 @@ InspectorSectionInputs colorSection(const SignInspectorInputs& inputs) {
 }
 
 InspectorSectionInputs motionSection(const SignInspectorInputs& inputs) {
-  DanmakuModel& model = inputs.model;
+  SignModel& model = inputs.model;
   InspectorSectionInputs section;
   section.title = text("Motion");
   section.value = [&model] { return label(model.playbackMode()); };
   section.tiles = [&inputs, &model] {
     std::vector<InspectorTile> tiles;
-    for (DanmakuPlaybackMode mode : allCases<DanmakuPlaybackMode>()) {
+    for (PlaybackMode mode : allCases<PlaybackMode>()) {
       tiles.push_back({.title = label(mode),
-                       .animated = mode == DanmakuPlaybackMode::scrolling,
+                       .animated = mode == PlaybackMode::scrolling,
                        .selected = [&model, mode] { return model.playbackMode() == mode; },
                        .action = [&model, mode] { model.setPlaybackMode(mode); },
                        .configure = preview(inputs, mode)});
@@ -87,13 +87,13 @@ InspectorSectionInputs motionSection(const SignInspectorInputs& inputs) {
 }
 
 InspectorSectionInputs directionSection(const SignInspectorInputs& inputs) {
-  DanmakuModel& model = inputs.model;
+  SignModel& model = inputs.model;
   InspectorSectionInputs section;
   section.title = text("Direction");
   section.value = [&model] { return label(model.scrollAxis()); };
   section.tiles = [&inputs, &model] {
     std::vector<InspectorTile> tiles;
-    for (DanmakuScrollAxis axis : allCases<DanmakuScrollAxis>()) {
+    for (ScrollAxis axis : allCases<ScrollAxis>()) {
       tiles.push_back({.title = label(axis),
                        .animated = true,
                        .selected = [&model, axis] { return model.scrollAxis() == axis; },
@@ -106,7 +106,7 @@ InspectorSectionInputs directionSection(const SignInspectorInputs& inputs) {
 }
 
 InspectorSectionInputs effectSection(const SignInspectorInputs& inputs) {
-  DanmakuModel& model = inputs.model;
+  SignModel& model = inputs.model;
   BallField& balls = inputs.balls;
   InspectorSectionInputs section;
   section.title = text("Effect");
@@ -116,12 +116,11 @@ InspectorSectionInputs effectSection(const SignInspectorInputs& inputs) {
     for (const EffectChoice& choice : EffectChoice::allCases()) {
       // The balls replace the text effect: while they run, only their tile is selected,
       // whatever effect the model still holds.
-      tiles.push_back(
-          {.title = effectChoiceTitle(choice),
-           .animated = choice.kind() == EffectChoice::Kind::text && choice.textEffect() != DanmakuTextEffect::none,
-           .selected = [&model, &balls, choice] { return EffectChoice::current(model, balls) == choice; },
-           .action = [&model, &balls, choice] { EffectChoice::apply(choice, model, balls); },
-           .configure = preview(inputs, choice)});
+      tiles.push_back({.title = effectChoiceTitle(choice),
+                       .animated = choice.kind() == EffectChoice::Kind::text && choice.textEffect() != TextEffect::none,
+                       .selected = [&model, &balls, choice] { return EffectChoice::current(model, balls) == choice; },
+                       .action = [&model, &balls, choice] { EffectChoice::apply(choice, model, balls); },
+                       .configure = preview(inputs, choice)});
     }
     return tiles;
   };
@@ -129,7 +128,7 @@ InspectorSectionInputs effectSection(const SignInspectorInputs& inputs) {
 }
 
 InspectorSectionInputs sizeSection(const SignInspectorInputs& inputs) {
-  DanmakuModel& model = inputs.model;
+  SignModel& model = inputs.model;
   InspectorSectionInputs section;
   section.title = text("Size");
   section.columns = kSizeColumns;
@@ -138,7 +137,7 @@ InspectorSectionInputs sizeSection(const SignInspectorInputs& inputs) {
   section.value = [&model] { return label(nearestTextSizePreset(model.textScale())); };
   section.tiles = [&inputs, &model] {
     std::vector<InspectorTile> tiles;
-    for (DanmakuTextSizePreset preset : allCases<DanmakuTextSizePreset>()) {
+    for (TextSizePreset preset : allCases<TextSizePreset>()) {
       tiles.push_back({.title = label(preset),
                        .animated = false,
                        .selected = [&model, preset] { return nearestTextSizePreset(model.textScale()) == preset; },

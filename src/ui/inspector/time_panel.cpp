@@ -3,8 +3,8 @@
 #include "content/qr_board.h"
 #include "content/sign_content.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
-#include "model/sign/danmaku_timer.h"
+#include "model/sign/sign_model.h"
+#include "model/sign/sign_timer.h"
 #include "platform/accessibility_settings.h"
 #include "platform/main_thread.h"
 #include "ui/inspector/time_panel_tiles.h"
@@ -37,8 +37,8 @@ QHBoxLayout* rowLayout(QWidget* row) {
 
 }  // namespace
 
-TimePanel::TimePanel(DanmakuModel& model, SignLook& look, QRBoard& qr, const AccessibilitySettings& accessibility,
-                     SignThumbnailRenderer& thumbnails, std::function<LEDGridLayout()> grid, Clock now, QWidget* parent)
+TimePanel::TimePanel(SignModel& model, SignLook& look, QRBoard& qr, const AccessibilitySettings& accessibility,
+                     SignThumbnailRenderer& thumbnails, std::function<GridLayout()> grid, Clock now, QWidget* parent)
     : QWidget(parent), model_(model), qr_(qr), grid_(std::move(grid)), now_(std::move(now)) {
   setObjectName(QStringLiteral("TimePanel"));
   auto* layout = new QVBoxLayout(this);
@@ -75,7 +75,7 @@ TimePanel::TimePanel(DanmakuModel& model, SignLook& look, QRBoard& qr, const Acc
   durationLayout->addWidget(new QLabel(durationTitle, durationRow_));
   duration_ = new QComboBox(durationRow_);
   duration_->setAccessibleName(durationTitle);
-  for (const int seconds : kCountdownDurations) duration_->addItem(DanmakuTimer::formatted(seconds), seconds);
+  for (const int seconds : kCountdownDurations) duration_->addItem(SignTimer::formatted(seconds), seconds);
   // Only the user's choices are written; showing the model's duration writes nothing.
   connect(duration_, &QComboBox::activated, this,
           [this](int index) { model_.setCountdownDuration(duration_->itemData(index).toInt()); });
@@ -140,7 +140,7 @@ void TimePanel::refresh() {
   showing_->setText(content.title());
 
   const DynamicOverlayKind kind = model_.overlayKind();
-  const DanmakuTimer& timer = model_.timer();
+  const SignTimer& timer = model_.timer();
 
   clockSeconds_->setVisible(kind == DynamicOverlayKind::clock);
   clockSeconds_->refresh();
@@ -153,7 +153,7 @@ void TimePanel::refresh() {
   if (usesTimer(kind))
     readout_->setTimer(timer, kind);
   else
-    readout_->setTimer(DanmakuTimer{}, kind);
+    readout_->setTimer(SignTimer{}, kind);
   startPause_->setText(timer.isRunning() ? tr("Pause Timer") : tr("Start Timer"));
   reset_->setEnabled(timer.canReset());
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 #include "platform/date.h"
 
 #include <QWidget>
@@ -16,7 +16,7 @@ class QSpinBox;
 namespace lumivane {
 
 class AccessibilitySettings;
-class DanmakuModel;
+class SignModel;
 class PaneSwitch;
 class QRBoard;
 class SignLook;
@@ -42,8 +42,8 @@ class TimePanel : public QWidget {
   static constexpr std::array kCountdownDurations = {60, 300, 600, 1200, 1800};
   static constexpr int kLargestNumber = 9999;
 
-  TimePanel(DanmakuModel& model, SignLook& look, QRBoard& qr, const AccessibilitySettings& accessibility,
-            SignThumbnailRenderer& thumbnails, std::function<LEDGridLayout()> grid, Clock now = &Date::now,
+  TimePanel(SignModel& model, SignLook& look, QRBoard& qr, const AccessibilitySettings& accessibility,
+            SignThumbnailRenderer& thumbnails, std::function<GridLayout()> grid, Clock now = &Date::now,
             QWidget* parent = nullptr);
 
   TimePanelTiles* tiles() const { return tiles_; }
@@ -63,9 +63,9 @@ class TimePanel : public QWidget {
   void startOrPauseTimer();
   void backToMessage();
 
-  DanmakuModel& model_;
+  SignModel& model_;
   QRBoard& qr_;
-  std::function<LEDGridLayout()> grid_;
+  std::function<GridLayout()> grid_;
   Clock now_;
   bool refreshPending_ = false;
 

@@ -2,7 +2,7 @@
 
 #include "content/qr_board.h"
 #include "content/sign_content.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/accessibility_settings.h"
 #include "ui/thumbnails/sign_previews.h"
 #include "ui/thumbnails/sign_thumbnail.h"
@@ -19,7 +19,7 @@ constexpr int kMinimumColumnWidth = 10;
 
 }  // namespace
 
-TimePanelTiles::TimePanelTiles(DanmakuModel& model, SignLook& look, QRBoard& qr,
+TimePanelTiles::TimePanelTiles(SignModel& model, SignLook& look, QRBoard& qr,
                                const AccessibilitySettings& accessibility, SignThumbnailRenderer& thumbnails,
                                QWidget* parent)
     : QWidget(parent), model_(model), look_(look), qr_(qr), accessibility_(accessibility), thumbnails_(thumbnails) {

@@ -12,7 +12,7 @@ class QGridLayout;
 namespace lumivane {
 
 class AccessibilitySettings;
-class DanmakuModel;
+class SignModel;
 class QRBoard;
 class SignLook;
 class SignThumbnail;
@@ -29,7 +29,7 @@ class TimePanelTiles : public QWidget {
   static constexpr std::array kOrder = {DynamicOverlayKind::clock, DynamicOverlayKind::countdown,
                                         DynamicOverlayKind::stopwatch, DynamicOverlayKind::number};
 
-  TimePanelTiles(DanmakuModel& model, SignLook& look, QRBoard& qr, const AccessibilitySettings& accessibility,
+  TimePanelTiles(SignModel& model, SignLook& look, QRBoard& qr, const AccessibilitySettings& accessibility,
                  SignThumbnailRenderer& thumbnails, QWidget* parent = nullptr);
 
   // Brings every tile up to date; `selected` is the overlay the board shows (none: no tile).
@@ -38,7 +38,7 @@ class TimePanelTiles : public QWidget {
   SignThumbnail* tile(DynamicOverlayKind kind) const;
 
  private:
-  DanmakuModel& model_;
+  SignModel& model_;
   SignLook& look_;
   QRBoard& qr_;
   const AccessibilitySettings& accessibility_;

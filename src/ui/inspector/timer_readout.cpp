@@ -40,7 +40,7 @@ TimerReadout::TimerReadout(Clock now, QWidget* parent) : QWidget(parent), now_(s
   redraw();
 }
 
-void TimerReadout::setTimer(const DanmakuTimer& timer, DynamicOverlayKind kind) {
+void TimerReadout::setTimer(const SignTimer& timer, DynamicOverlayKind kind) {
   timer_ = timer;
   kind_ = kind;
   if (timer_.isRunning() && !refreshTimer_) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/sign/danmaku_timer.h"
 #include "model/sign/dynamic_overlay_kind.h"
+#include "model/sign/sign_timer.h"
 #include "platform/date.h"
 
 #include <QWidget>
@@ -27,7 +27,7 @@ class TimerReadout : public QWidget {
   explicit TimerReadout(Clock now, QWidget* parent = nullptr);
 
   // Shows `timer` for `kind` as of now.
-  void setTimer(const DanmakuTimer& timer, DynamicOverlayKind kind);
+  void setTimer(const SignTimer& timer, DynamicOverlayKind kind);
 
   QLabel* titleLabel() const { return title_; }
   QLabel* valueLabel() const { return value_; }
@@ -39,7 +39,7 @@ class TimerReadout : public QWidget {
   void redraw();
 
   Clock now_;
-  DanmakuTimer timer_;
+  SignTimer timer_;
   DynamicOverlayKind kind_ = DynamicOverlayKind::countdown;
   QLabel* title_;
   QLabel* value_;

@@ -2,8 +2,8 @@
 
 #include "content/template_messages.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_banner_snapshot.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/banner_snapshot.h"
+#include "model/sign/sign_model.h"
 #include "ui/library/library_labels.h"
 #include "ui/thumbnails/sign_previews.h"
 #include "ui/thumbnails/sign_thumbnail.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/look/danmaku_color_mode.h"
-#include "model/look/led_material_style.h"
+#include "model/look/color_mode.h"
+#include "model/look/material_style.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -14,7 +14,7 @@ class QVBoxLayout;
 
 namespace lumivane {
 
-class DanmakuModel;
+class SignModel;
 class SignLook;
 class SignThumbnail;
 class SignThumbnailRenderer;
@@ -31,7 +31,7 @@ class PresetMessagesPage : public QWidget {
   Q_OBJECT
  public:
   struct Inputs {
-    DanmakuModel& model;
+    SignModel& model;
     SignLook& look;
     SignThumbnailRenderer& renderer;
     std::function<bool()> reduceMotion;
@@ -51,8 +51,8 @@ class PresetMessagesPage : public QWidget {
   struct Shown {
     QStringList presets;
     std::optional<int> selected;
-    DanmakuColorMode colorMode;
-    LEDMaterialStyle material;
+    ColorMode colorMode;
+    MaterialStyle material;
     bool reduceMotion;
     bool dimFlashingLights;
     bool operator==(const Shown&) const = default;

@@ -11,20 +11,20 @@
 namespace lumivane {
 
 bool savedSignPreviewAnimates(const SavedSign& sign, bool reduceMotion) {
-  const bool moves = sign.playbackMode == DanmakuPlaybackMode::scrolling || sign.textEffect != DanmakuTextEffect::none;
+  const bool moves = sign.playbackMode == PlaybackMode::scrolling || sign.textEffect != TextEffect::none;
   return moves && !reduceMotion;
 }
 
-DanmakuBoardConfiguration savedSignRowPreview(const SavedSign& sign, DanmakuFontDownloadManager& fonts,
-                                              bool reduceMotion, bool dimFlashingLights) {
-  DanmakuBoardConfiguration configuration =
+BoardConfiguration savedSignRowPreview(const SavedSign& sign, InstalledFonts& fonts, bool reduceMotion,
+                                       bool dimFlashingLights) {
+  BoardConfiguration configuration =
       savedSignPreview(sign, fonts, overlaySampleText(sign.overlayKind), reduceMotion, dimFlashingLights, 0);
   configuration.liveShaderClock = savedSignPreviewAnimates(sign, reduceMotion);
   return configuration;
 }
 
-SavedSignPreviews::SavedSignPreviews(SignThumbnailRenderer& renderer, DanmakuFontDownloadManager& fonts,
-                                     bool reduceMotion, bool dimFlashingLights, QObject* parent)
+SavedSignPreviews::SavedSignPreviews(SignThumbnailRenderer& renderer, InstalledFonts& fonts, bool reduceMotion,
+                                     bool dimFlashingLights, QObject* parent)
     : QObject(parent),
       renderer_(renderer),
       fonts_(fonts),
@@ -85,7 +85,7 @@ QImage SavedSignPreviews::picture(const QUuid& id) const {
 
 void SavedSignPreviews::requestStill(Shown& shown) {
   if (shown.points.isEmpty() || shown.pixels.isEmpty()) return;
-  DanmakuBoardConfiguration still = previewFrame(shown.configuration, shown.points, 0);
+  BoardConfiguration still = previewFrame(shown.configuration, shown.points, 0);
   QByteArray key = thumbnailPictureKey(still, shown.points, shown.pixels);
   if (key == shown.wantedKey) return;
   shown.wantedKey = key;
@@ -102,8 +102,7 @@ void SavedSignPreviews::requestFrame(Shown& shown) {
   if (shown.points.isEmpty() || shown.pixels.isEmpty()) return;
   // One frame at a time: a slow GPU lowers the frame rate instead of queueing frames.
   if (!shown.wantedKey.isEmpty() && renderer_.isDrawing(shown.wantedKey)) return;
-  DanmakuBoardConfiguration frame =
-      previewFrame(shown.configuration, shown.points, mediaTimeSeconds() - shown.animationStart);
+  BoardConfiguration frame = previewFrame(shown.configuration, shown.points, mediaTimeSeconds() - shown.animationStart);
   QByteArray key = thumbnailPictureKey(frame, shown.points, shown.pixels);
   shown.wantedKey = key;
   renderer_.request({std::move(key), std::move(frame), shown.points, shown.pixels, false});

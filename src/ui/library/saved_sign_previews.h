@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/saved_sign.h"
-#include "render/danmaku_board_configuration.h"
+#include "render/board_configuration.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -15,7 +15,7 @@
 
 namespace lumivane {
 
-class DanmakuFontDownloadManager;
+class InstalledFonts;
 class SignThumbnailRenderer;
 
 // Whether a saved sign's preview runs its own clock: while it scrolls or has a text effect,
@@ -25,8 +25,8 @@ bool savedSignPreviewAnimates(const SavedSign& sign, bool reduceMotion);
 // The board of a saved sign's row as the library shows it: the saved-sign preview at time 0
 // with the overlay's sample text standing in for an empty message, its clock running while
 // the sign moves and motion is not reduced.
-DanmakuBoardConfiguration savedSignRowPreview(const SavedSign& sign, DanmakuFontDownloadManager& fonts,
-                                              bool reduceMotion, bool dimFlashingLights);
+BoardConfiguration savedSignRowPreview(const SavedSign& sign, InstalledFonts& fonts, bool reduceMotion,
+                                       bool dimFlashingLights);
 
 // The preview pictures of the saved-sign rows that are on screen, and of no others. The list
 // hands over the rows it shows whenever it paints or scrolls (`show`); a row that appears asks
@@ -40,8 +40,8 @@ class SavedSignPreviews : public QObject {
  public:
   static constexpr double kFrameIntervalSeconds = 1.0 / 15;
 
-  SavedSignPreviews(SignThumbnailRenderer& renderer, DanmakuFontDownloadManager& fonts, bool reduceMotion,
-                    bool dimFlashingLights, QObject* parent = nullptr);
+  SavedSignPreviews(SignThumbnailRenderer& renderer, InstalledFonts& fonts, bool reduceMotion, bool dimFlashingLights,
+                    QObject* parent = nullptr);
 
   // The signs of the rows on screen now, each with its preview `points` large at `pixelRatio`.
   void show(const std::vector<const SavedSign*>& onScreen, QSizeF points, qreal pixelRatio);
@@ -67,7 +67,7 @@ class SavedSignPreviews : public QObject {
  private:
   struct Shown {
     QUuid id;
-    DanmakuBoardConfiguration configuration;
+    BoardConfiguration configuration;
     bool animates = false;
     QSizeF points;
     QSize pixels;
@@ -84,7 +84,7 @@ class SavedSignPreviews : public QObject {
   void updateTicking();
 
   SignThumbnailRenderer& renderer_;
-  DanmakuFontDownloadManager& fonts_;
+  InstalledFonts& fonts_;
   bool reduceMotion_;
   bool dimFlashingLights_;
   QHash<QUuid, Shown> shown_;

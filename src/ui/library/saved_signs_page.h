@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace lumivane {
 
-class DanmakuFontDownloadManager;
+class InstalledFonts;
 class SavedSignListModel;
 class SavedSignListView;
 class SavedSignPreviews;
@@ -31,7 +31,7 @@ class SavedSignsPage : public QWidget {
  public:
   struct Inputs {
     SavedSigns& saved;
-    DanmakuFontDownloadManager& fonts;
+    InstalledFonts& fonts;
     SignThumbnailRenderer& renderer;
     SignReorder& reorder;
     bool reduceMotion = false;

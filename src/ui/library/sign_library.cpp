@@ -5,11 +5,11 @@
 #include "content/saved_signs.h"
 #include "content/sign_content.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/library/library_labels.h"
 #include "ui/library/preset_messages_page.h"
 #include "ui/library/recent_messages_page.h"
@@ -180,8 +180,7 @@ void SignLibrary::performScheduled() {
 
 void SignLibrary::updateMarks() {
   if (savedPage_) {
-    const std::optional<LEDGridLayout> grid =
-        inputs_.grid ? std::optional<LEDGridLayout>(inputs_.grid()) : std::nullopt;
+    const std::optional<GridLayout> grid = inputs_.grid ? std::optional<GridLayout>(inputs_.grid()) : std::nullopt;
     const bool showingQRCode =
         SignContent::current(inputs_.model, inputs_.qr, grid).kind() == SignContent::Kind::qrCode;
     savedPage_->setMarks(inputs_.saved.matchingSignID(inputs_.model, inputs_.look), showingQRCode);

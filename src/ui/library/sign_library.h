@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/saved_sign.h"
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -15,8 +15,8 @@ class QUndoStack;
 namespace lumivane {
 
 class AccessibilitySettings;
-class DanmakuFontDownloadManager;
-class DanmakuModel;
+class InstalledFonts;
+class SignModel;
 class Defaults;
 class PaneState;
 class PaneTabs;
@@ -34,12 +34,12 @@ class Transport;
 
 // What the library shows and changes; every object outlives it.
 struct SignLibraryInputs {
-  DanmakuModel& model;
+  SignModel& model;
   SignLook& look;
   Transport& transport;
   RecentMessages& recents;
   SavedSigns& saved;
-  DanmakuFontDownloadManager& fontManager;
+  InstalledFonts& fontManager;
   QRBoard& qr;
   SignThumbnailRenderer& thumbnails;
   // The chosen page, under "macLibraryPage".
@@ -50,7 +50,7 @@ struct SignLibraryInputs {
   // The window's undo stack, which takes the deletions of saved signs.
   QUndoStack* undoStack = nullptr;
   // The grid the board shows now: a full-board QR code that does not fit it is not shown.
-  std::function<LEDGridLayout()> grid;
+  std::function<GridLayout()> grid;
   // Opens the QR code settings.
   std::function<void()> showQRSettings;
 };

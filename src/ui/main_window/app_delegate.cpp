@@ -4,7 +4,7 @@
 
 namespace lumivane {
 
-void AppDelegate::applicationDidFinishLaunching() { gpu::SubmissionGate::shared().markLaunched(); }
+void AppDelegate::launchFinished() { gpu::SubmissionGate::shared().markLaunched(); }
 
 bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows) {
   if (hasVisibleWindows) return true;

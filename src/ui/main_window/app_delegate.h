@@ -12,7 +12,7 @@ class AppDelegate {
   std::function<void()> openMainWindow;
 
   // Launching has finished: from now on boards may commit GPU work.
-  void applicationDidFinishLaunching();
+  void launchFinished();
 
   // The user asked for the application again (a second launch, the tray icon). Without a
   // visible window the main window opens and false is answered; with one, true is answered and

@@ -1,7 +1,7 @@
 #include "ui/main_window/glass_backdrops.h"
 
 #include "ui/main_window/glass_panel.h"
-#include "ui/window/danmaku_board_widget.h"
+#include "ui/window/board_widget.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -23,7 +23,7 @@ qint64 monotonicMilliseconds() {
 
 }  // namespace
 
-GlassBackdrops::GlassBackdrops(DanmakuBoardWidget& board, QWidget& host, QObject* parent)
+GlassBackdrops::GlassBackdrops(BoardWidget& board, QWidget& host, QObject* parent)
     : QObject(parent), board_(&board), host_(host) {
   board.afterPresent = [this] { capture(); };
 }

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace lumivane {
 
-class DanmakuBoardWidget;
+class BoardWidget;
 class GlassPanel;
 
 // Keeps the glass panels over a board showing the board beneath them. After a repaint of the
@@ -28,7 +28,7 @@ class GlassBackdrops : public QObject {
   static constexpr int kBlurFactor = 4;
 
   // `host` is the panels' parent, whose coordinates place them.
-  GlassBackdrops(DanmakuBoardWidget& board, QWidget& host, QObject* parent = nullptr);
+  GlassBackdrops(BoardWidget& board, QWidget& host, QObject* parent = nullptr);
   ~GlassBackdrops() override;
 
   void addPanel(GlassPanel& panel);
@@ -40,7 +40,7 @@ class GlassBackdrops : public QObject {
   void capture();
   void captureSoon();
 
-  QPointer<DanmakuBoardWidget> board_;
+  QPointer<BoardWidget> board_;
   QWidget& host_;
   std::vector<QPointer<GlassPanel>> panels_;
   // What each panel showed last: its rectangle and the small sample its backdrop was spread from.

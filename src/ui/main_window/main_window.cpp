@@ -7,7 +7,7 @@
 #include "content/sign_editing.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/accessibility_settings.h"
 #include "platform/desktop/accessibility_announcement.h"
@@ -31,7 +31,7 @@
 #include "ui/panels/pane_tabs.h"
 #include "ui/panels/presentation.h"
 #include "ui/remote_panels/remote_panel.h"
-#include "ui/window/danmaku_board_view.h"
+#include "ui/window/board_view.h"
 #include "ui/window/over_board_window.h"
 #include "ui/window/sign_field.h"
 #include "ui/window/window_visibility_probe.h"
@@ -77,7 +77,7 @@ void placeCentred(QWidget& widget, const QRect& field, int top) {
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowObjects objects, QWidget* parent) : QMainWindow(parent), objects_(objects) {
+MainWindow::MainWindow(AppObjects objects, QWidget* parent) : QMainWindow(parent), objects_(objects) {
   announce = [this](const QString& text) { announceForAccessibility(this, text); };
   setObjectName(QStringLiteral("main"));
   setWindowTitle(tr("Lumivane"));
@@ -256,7 +256,7 @@ QWidget* MainWindow::pausedBadge() const { return pausedBadge_; }
 QWidget* MainWindow::donePanel() const { return donePanel_; }
 QWidget* MainWindow::contentBar() const { return contentBar_; }
 
-LEDGridLayout MainWindow::boardGrid() const {
+GridLayout MainWindow::boardGrid() const {
   return mainWindowBoardGrid(objects_.model, objects_.plane, QSizeF(field_->size()));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
-#include "ui/main_window/main_window_objects.h"
+#include "model/board/grid_layout.h"
+#include "ui/main_window/app_objects.h"
 
 #include <QMainWindow>
 
@@ -33,7 +33,7 @@ class SignField;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(MainWindowObjects objects, QWidget* parent = nullptr);
+  explicit MainWindow(AppObjects objects, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   SignField* signField() const { return field_; }
@@ -42,7 +42,7 @@ class MainWindow : public QMainWindow {
   QUndoStack* undoStack() const { return undoStack_; }
 
   // The grid the board shows at the field's current size.
-  LEDGridLayout boardGrid() const;
+  GridLayout boardGrid() const;
 
   // Space: pauses or resumes every board and announces "Paused" or "Resumed".
   void togglePause();
@@ -98,7 +98,7 @@ class MainWindow : public QMainWindow {
   void scheduleRaiseOverlays();
   void setActive(bool visibleAndNotMinimised);
 
-  MainWindowObjects objects_;
+  AppObjects objects_;
   QUndoStack* undoStack_ = nullptr;
   SignField* field_ = nullptr;
   BoardToolbar* toolbar_ = nullptr;

@@ -10,12 +10,12 @@
 
 namespace lumivane {
 
-bool boardIsSaved(const SavedSigns& saved, const DanmakuModel& model, const SignLook& look) {
+bool boardIsSaved(const SavedSigns& saved, const SignModel& model, const SignLook& look) {
   return saved.matchingSignID(model, look).has_value();
 }
 
-void setBoardSaved(bool saved, SavedSigns& signs, SignEditing& editing, DanmakuModel& model, SignLook& look,
-                   QRBoard& qr, QUndoStack* undo) {
+void setBoardSaved(bool saved, SavedSigns& signs, SignEditing& editing, SignModel& model, SignLook& look, QRBoard& qr,
+                   QUndoStack* undo) {
   if (saved) {
     editing.commit(model, qr);
     signs.saveCurrent(model, look);

@@ -13,7 +13,7 @@
 
 namespace lumivane {
 
-AppCommands::AppCommands(MainWindowObjects objects, MenuServices services, BuildLinks links, QObject* parent)
+AppCommands::AppCommands(AppObjects objects, MenuServices services, BuildLinks links, QObject* parent)
     : QObject(parent), objects_(objects), services_(std::move(services)), links_(std::move(links)) {
   quitApplication = [] { QApplication::quit(); };
   inform = [](const QString& title, const QString& text) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main_window/main_window_objects.h"
+#include "ui/main_window/app_objects.h"
 #include "ui/menus/build_links.h"
 #include "ui/menus/menu_services.h"
 
@@ -21,7 +21,7 @@ class SettingsWindow;
 class AppCommands : public QObject {
   Q_OBJECT
  public:
-  AppCommands(MainWindowObjects objects, MenuServices services, BuildLinks links, QObject* parent = nullptr);
+  AppCommands(AppObjects objects, MenuServices services, BuildLinks links, QObject* parent = nullptr);
   ~AppCommands() override;
 
   // "Quit" on Ctrl+Q, in the application menu and in the tray's menu.
@@ -55,7 +55,7 @@ class AppCommands : public QObject {
   std::function<void(const QString& title, const QString& text)> inform;
 
  private:
-  MainWindowObjects objects_;
+  AppObjects objects_;
   MenuServices services_;
   BuildLinks links_;
   QAction* quit_ = nullptr;

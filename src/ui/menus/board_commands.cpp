@@ -5,7 +5,7 @@
 #include "content/saved_signs.h"
 #include "content/sign_editing.h"
 #include "model/board/pointer_plane.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/date.h"
 #include "platform/desktop/accessibility_announcement.h"
@@ -31,23 +31,23 @@ MainWindow* mainWindow() {
 
 }  // namespace
 
-void editMessage(const MainWindowObjects& objects) {
+void editMessage(const AppObjects& objects) {
   if (objects.appDelegate.openMainWindow) objects.appDelegate.openMainWindow();
   objects.editing.begin(objects.model);
 }
 
-void backToMessage(const MainWindowObjects& objects) {
+void backToMessage(const AppObjects& objects) {
   objects.qr.setIsShowing(false);
   objects.model.setOverlayKind(DynamicOverlayKind::none);
 }
 
-void sendMessage(const MainWindowObjects& objects) { objects.model.submit(objects.model.draft()); }
+void sendMessage(const AppObjects& objects) { objects.model.submit(objects.model.draft()); }
 
-void submitMessage(const MainWindowObjects& objects, const QString& text) { objects.model.submit(text); }
+void submitMessage(const AppObjects& objects, const QString& text) { objects.model.submit(text); }
 
-bool boardIsSaved(const MainWindowObjects& objects) { return boardIsSaved(objects.saved, objects.model, objects.look); }
+bool boardIsSaved(const AppObjects& objects) { return boardIsSaved(objects.saved, objects.model, objects.look); }
 
-void toggleSavedBoard(const MainWindowObjects& objects) {
+void toggleSavedBoard(const AppObjects& objects) {
   setBoardSaved(!boardIsSaved(objects), objects.saved, objects.editing, objects.model, objects.look, objects.qr,
                 keyWindowUndoStack());
 }
@@ -58,11 +58,11 @@ QUndoStack* keyWindowUndoStack() {
   return window->findChild<QUndoStack*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void stopBoard(const MainWindowObjects& objects) { objects.model.signOff(); }
+void stopBoard(const AppObjects& objects) { objects.model.signOff(); }
 
-void clearBoard(const MainWindowObjects& objects) { objects.plane.clear(); }
+void clearBoard(const AppObjects& objects) { objects.plane.clear(); }
 
-void toggleTimer(DanmakuModel& model) {
+void toggleTimer(SignModel& model) {
   const Date now = Date::now();
   if (model.timer().isRunning()) {
     model.pauseTimer(now);
@@ -71,7 +71,7 @@ void toggleTimer(DanmakuModel& model) {
   }
 }
 
-void togglePause(const MainWindowObjects& objects) {
+void togglePause(const AppObjects& objects) {
   objects.transport.setPaused(!objects.transport.isPaused());
   const QString words = objects.transport.isPaused() ? QCoreApplication::translate("BoardMenu", "Paused")
                                                      : QCoreApplication::translate("BoardMenu", "Resumed");
@@ -85,7 +85,7 @@ void togglePause(const MainWindowObjects& objects) {
   }
 }
 
-void applySavedSign(const MainWindowObjects& objects, const SavedSign& sign) {
+void applySavedSign(const AppObjects& objects, const SavedSign& sign) {
   objects.saved.apply(sign, objects.model, objects.look, objects.transport);
   objects.balls.setEnabled(false);
 }

@@ -20,7 +20,7 @@ void addCommand(QMenu& menu, const QString& text, std::function<void()> command)
 }
 
 // Edit Message… to Pause: the message and the board's running state.
-void addMessageCommands(QMenu& menu, const MainWindowObjects& objects) {
+void addMessageCommands(QMenu& menu, const AppObjects& objects) {
   addCommand(menu, titleShowingKeys(BoardShortcut::editMessage), [objects] { editMessage(objects); });
   addCommand(menu, tr("Back to Message"), [objects] { backToMessage(objects); });
   menu.addSeparator();
@@ -36,7 +36,7 @@ void addMessageCommands(QMenu& menu, const MainWindowObjects& objects) {
 
 }  // namespace
 
-void populateBoardMenu(QMenu& menu, const MainWindowObjects& objects, const MenuServices& services) {
+void populateBoardMenu(QMenu& menu, const AppObjects& objects, const MenuServices& services) {
   // The submenus of the previous build are the menu's children, which clearing leaves behind.
   const QList<QMenu*> previousSubmenus = menu.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
   menu.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main_window/main_window_objects.h"
+#include "ui/main_window/app_objects.h"
 #include "ui/menus/menu_services.h"
 
 #include <QList>
@@ -13,10 +13,10 @@ namespace lumivane {
 
 // Fills the Board menu (emptied first) from the shared objects' current state; the menu bar
 // calls it each time the menu is about to show.
-void populateBoardMenu(QMenu& menu, const MainWindowObjects& objects, const MenuServices& services);
+void populateBoardMenu(QMenu& menu, const AppObjects& objects, const MenuServices& services);
 
 // The five sign commands with keyboard shortcuts, as permanent application-wide actions owned by
 // `owner`: they work in every window of the application and give way to a focused text input.
-QList<QAction*> makeBoardShortcutActions(QObject& owner, const MainWindowObjects& objects);
+QList<QAction*> makeBoardShortcutActions(QObject& owner, const AppObjects& objects);
 
 }  // namespace lumivane

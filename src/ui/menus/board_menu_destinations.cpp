@@ -48,12 +48,12 @@ void addDisplayDestinationItems(QMenu& menu, SignWindows& windows) {
              [windows = &windows] { windows->restoreDesktopControls(); });
 }
 
-void addDisplayDestinationsMenu(QMenu& menu, const MainWindowObjects& objects) {
+void addDisplayDestinationsMenu(QMenu& menu, const AppObjects& objects) {
   addDisplayDestinationItems(*addSubmenu(menu, QCoreApplication::translate("BoardMenu", "Display Destinations")),
                              objects.windows);
 }
 
-void addMeetingShareMenu(QMenu& menu, const MainWindowObjects& objects) {
+void addMeetingShareMenu(QMenu& menu, const AppObjects& objects) {
   ShareWindow* share = &objects.share;
   QMenu* meeting = addSubmenu(menu, QCoreApplication::translate("BoardMenu", "Meeting Share"));
   addToggle(*meeting, QCoreApplication::translate("BoardMenu", "Share Window", "open the meeting-share window"),
@@ -80,7 +80,7 @@ void addMeetingShareMenu(QMenu& menu, const MainWindowObjects& objects) {
       share->aspect(), [share](ShareAspect aspect) { share->setAspect(aspect); });
 }
 
-void addParticipationMenu(QMenu& menu, const MainWindowObjects& objects, const MenuServices& services) {
+void addParticipationMenu(QMenu& menu, const AppObjects& objects, const MenuServices& services) {
   QMenu* participation =
       addSubmenu(menu, literalMenuText(QCoreApplication::translate("BoardMenu", "Participation & Remote")));
   SignServer* server = &objects.server;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main_window/main_window_objects.h"
+#include "ui/main_window/app_objects.h"
 #include "ui/menus/menu_services.h"
 
 class QMenu;
@@ -11,10 +11,10 @@ class SignWindows;
 
 // The last three submenus of the Board menu, each appended to `menu` as one submenu item:
 // "Display Destinations", "Meeting Share" and "Participation & Remote".
-void addDisplayDestinationsMenu(QMenu& menu, const MainWindowObjects& objects);
+void addDisplayDestinationsMenu(QMenu& menu, const AppObjects& objects);
 // The items of "Display Destinations" themselves, for a menu of their own (the tray panel's).
 void addDisplayDestinationItems(QMenu& menu, SignWindows& windows);
-void addMeetingShareMenu(QMenu& menu, const MainWindowObjects& objects);
-void addParticipationMenu(QMenu& menu, const MainWindowObjects& objects, const MenuServices& services);
+void addMeetingShareMenu(QMenu& menu, const AppObjects& objects);
+void addParticipationMenu(QMenu& menu, const AppObjects& objects, const MenuServices& services);
 
 }  // namespace lumivane

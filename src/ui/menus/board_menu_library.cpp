@@ -16,7 +16,7 @@ QString tr(const char* text) { return QCoreApplication::translate("BoardMenu", t
 
 // Each item shows a text and sends it to the board. Templates are short and shown whole;
 // messages the user wrote may be of any length.
-void addMessageItems(QMenu& menu, const QStringList& texts, const MainWindowObjects& objects, bool userMessages) {
+void addMessageItems(QMenu& menu, const QStringList& texts, const AppObjects& objects, bool userMessages) {
   for (const QString& text : texts) {
     QAction* action = userMessages ? addMessageItem(menu, text) : menu.addAction(literalMenuText(text));
     QObject::connect(action, &QAction::triggered, &menu, [objects, text] { submitMessage(objects, text); });
@@ -25,7 +25,7 @@ void addMessageItems(QMenu& menu, const QStringList& texts, const MainWindowObje
 
 }  // namespace
 
-void addLibraryMenus(QMenu& menu, const MainWindowObjects& objects) {
+void addLibraryMenus(QMenu& menu, const AppObjects& objects) {
   if (!objects.saved.signs().empty()) {
     QMenu* saved = addSubmenu(menu, tr("Saved"));
     for (const SavedSign& sign : objects.saved.signs()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main_window/main_window_objects.h"
+#include "ui/main_window/app_objects.h"
 
 class QMenu;
 
@@ -8,6 +8,6 @@ namespace lumivane {
 
 // The Board menu's library: "Saved" (while there are saved signs), "Templates", and "Recent"
 // with the divider after it (while there are recent messages), appended to `menu`.
-void addLibraryMenus(QMenu& menu, const MainWindowObjects& objects);
+void addLibraryMenus(QMenu& menu, const AppObjects& objects);
 
 }  // namespace lumivane

@@ -115,7 +115,7 @@ QKeySequence keysOf(BoardShortcut shortcut) {
   return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace);
 }
 
-void runBoardShortcut(BoardShortcut shortcut, const MainWindowObjects& objects) {
+void runBoardShortcut(BoardShortcut shortcut, const AppObjects& objects) {
   switch (shortcut) {
     case BoardShortcut::editMessage:
       return editMessage(objects);
@@ -141,7 +141,7 @@ bool takesTypedText(const QObject* object) {
          qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QAbstractSpinBox*>(object);
 }
 
-QList<QAction*> makeBoardShortcutActions(QObject& owner, const MainWindowObjects& objects) {
+QList<QAction*> makeBoardShortcutActions(QObject& owner, const AppObjects& objects) {
   QList<QAction*> actions;
   for (BoardShortcut shortcut : kBoardShortcuts) {
     auto* action = new QAction(titleOf(shortcut), &owner);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main_window/main_window_objects.h"
+#include "ui/main_window/app_objects.h"
 
 #include <QKeySequence>
 #include <QString>
@@ -23,7 +23,7 @@ inline constexpr std::array<BoardShortcut, 5> kBoardShortcuts = {BoardShortcut::
 QString titleOf(BoardShortcut shortcut);
 QKeySequence keysOf(BoardShortcut shortcut);
 // The command behind the keys, the same one the menu item runs.
-void runBoardShortcut(BoardShortcut shortcut, const MainWindowObjects& objects);
+void runBoardShortcut(BoardShortcut shortcut, const AppObjects& objects);
 // A menu item's text that shows the shortcut's keys beside the title without owning them, so
 // that the keys stay with one action and never become ambiguous.
 QString titleShowingKeys(BoardShortcut shortcut);

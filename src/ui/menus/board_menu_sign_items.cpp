@@ -1,11 +1,11 @@
 #include "ui/menus/board_menu_sign_items.h"
 
 #include "content/qr_board.h"
-#include "model/look/danmaku_color_mode.h"
-#include "model/look/led_material_style.h"
+#include "model/look/color_mode.h"
+#include "model/look/material_style.h"
 #include "model/look/sign_look.h"
 #include "model/sign/countdown_presets.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/sign_presets.h"
 #include "render/ball_field.h"
 #include "render/effect_choice.h"
@@ -36,7 +36,7 @@ QString effectTitle(EffectChoice choice) {
   return label(choice.textEffect());
 }
 
-std::vector<PickerChoice> effectChoices(DanmakuModel& model, BallField& balls) {
+std::vector<PickerChoice> effectChoices(SignModel& model, BallField& balls) {
   const EffectChoice current = EffectChoice::current(model, balls);
   std::vector<PickerChoice> choices;
   for (const EffectChoice choice : EffectChoice::allCases()) {
@@ -50,28 +50,28 @@ std::vector<PickerChoice> effectChoices(DanmakuModel& model, BallField& balls) {
   return choices;
 }
 
-std::vector<PickerChoice> colorChoices(DanmakuModel& model) {
+std::vector<PickerChoice> colorChoices(SignModel& model) {
   std::vector<PickerChoice> choices;
   // A custom colour has no item, so it leaves every item unchecked.
-  for (const DanmakuColorMode& mode : DanmakuColorMode::namedCases()) {
+  for (const ColorMode& mode : ColorMode::namedCases()) {
     choices.push_back({mode.shortName(), model.colorMode() == mode, [&model, mode] { model.setColorMode(mode); }});
   }
   return choices;
 }
 
-std::vector<PickerChoice> countdownChoices(DanmakuModel& model) {
+std::vector<PickerChoice> countdownChoices(SignModel& model) {
   std::vector<PickerChoice> choices;
   // Compared exactly: a duration set elsewhere checks no item. Choosing the checked item sets
   // its duration again.
   for (const double seconds : kCountdownPresets) {
-    choices.push_back({DanmakuTimer::formatted(seconds), model.timer().countdownDuration == seconds,
+    choices.push_back({SignTimer::formatted(seconds), model.timer().countdownDuration == seconds,
                        [&model, seconds] { model.setCountdownDuration(seconds); }});
   }
   return choices;
 }
 
-void addTimerItems(QMenu& menu, DanmakuModel& model) {
-  const DanmakuTimer& timer = model.timer();
+void addTimerItems(QMenu& menu, SignModel& model) {
+  const SignTimer& timer = model.timer();
   const QString toggleTitle = timer.isRunning() ? QCoreApplication::translate("BoardMenu", "Pause Timer")
                                                 : QCoreApplication::translate("BoardMenu", "Start Timer");
   addCommand(menu, toggleTitle, [&model] { toggleTimer(model); });
@@ -82,38 +82,37 @@ void addTimerItems(QMenu& menu, DanmakuModel& model) {
 
 }  // namespace
 
-void addMotionItems(QMenu& menu, const MainWindowObjects& objects) {
-  DanmakuModel& model = objects.model;
+void addMotionItems(QMenu& menu, const AppObjects& objects) {
+  SignModel& model = objects.model;
   addPicker(menu, QCoreApplication::translate("BoardMenu", "Direction"),
             enumChoices(
-                model.scrollAxis(), [](DanmakuScrollAxis axis) { return label(axis); },
-                [&model](DanmakuScrollAxis axis) { model.setScrollAxis(axis); }));
+                model.scrollAxis(), [](ScrollAxis axis) { return label(axis); },
+                [&model](ScrollAxis axis) { model.setScrollAxis(axis); }));
   addPicker(menu, QCoreApplication::translate("BoardMenu", "Motion"),
             enumChoices(
-                model.playbackMode(), [](DanmakuPlaybackMode mode) { return label(mode); },
-                [&model](DanmakuPlaybackMode mode) { model.setPlaybackMode(mode); }));
-  addPicker(
-      menu, QCoreApplication::translate("BoardMenu", "Speed"),
-      enumChoices(
-          nearestSpeedPreset(model.scrollSpeedMultiplier()), [](DanmakuSpeedPreset preset) { return label(preset); },
-          [&model](DanmakuSpeedPreset preset) { model.setScrollSpeedMultiplier(presetValue(preset)); }));
+                model.playbackMode(), [](PlaybackMode mode) { return label(mode); },
+                [&model](PlaybackMode mode) { model.setPlaybackMode(mode); }));
+  addPicker(menu, QCoreApplication::translate("BoardMenu", "Speed"),
+            enumChoices(
+                nearestSpeedPreset(model.scrollSpeedMultiplier()), [](SpeedPreset preset) { return label(preset); },
+                [&model](SpeedPreset preset) { model.setScrollSpeedMultiplier(presetValue(preset)); }));
   addPicker(menu, QCoreApplication::translate("BoardMenu", "Size"),
             enumChoices(
-                nearestTextSizePreset(model.textScale()), [](DanmakuTextSizePreset preset) { return label(preset); },
-                [&model](DanmakuTextSizePreset preset) { model.setTextScale(presetValue(preset)); }));
+                nearestTextSizePreset(model.textScale()), [](TextSizePreset preset) { return label(preset); },
+                [&model](TextSizePreset preset) { model.setTextScale(presetValue(preset)); }));
   addPicker(menu, QCoreApplication::translate("BoardMenu", "Effect"), effectChoices(model, objects.balls));
   addToggle(menu, QCoreApplication::translate("BoardMenu", "Mirror"), model.isMirrored(),
             [&model] { model.setMirrored(!model.isMirrored()); });
 }
 
-void addLookItems(QMenu& menu, const MainWindowObjects& objects) {
-  DanmakuModel& model = objects.model;
+void addLookItems(QMenu& menu, const AppObjects& objects) {
+  SignModel& model = objects.model;
   SignLook& look = objects.look;
   QRBoard& qr = objects.qr;
   addPicker(menu, QCoreApplication::translate("BoardMenu", "Look"),
             enumChoices(
-                look.materialStyle(), [](LEDMaterialStyle style) { return shortName(style); },
-                [&look](LEDMaterialStyle style) { look.setMaterialStyle(style); }));
+                look.materialStyle(), [](MaterialStyle style) { return shortName(style); },
+                [&look](MaterialStyle style) { look.setMaterialStyle(style); }));
   addPicker(menu, QCoreApplication::translate("BoardMenu", "Color"), colorChoices(model));
   addPicker(menu, QCoreApplication::translate("BoardMenu", "Overlay"),
             enumChoices(

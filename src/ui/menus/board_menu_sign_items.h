@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main_window/main_window_objects.h"
+#include "ui/main_window/app_objects.h"
 
 class QMenu;
 
@@ -8,8 +8,8 @@ namespace lumivane {
 
 // Items of the Board menu that style the running sign, appended to `menu` in order, without
 // dividers around them. Direction, Motion, Speed, Size, Effect and Mirror:
-void addMotionItems(QMenu& menu, const MainWindowObjects& objects);
+void addMotionItems(QMenu& menu, const AppObjects& objects);
 // Look, Color, Overlay and the overlay's conditional items, then QR Code:
-void addLookItems(QMenu& menu, const MainWindowObjects& objects);
+void addLookItems(QMenu& menu, const AppObjects& objects);
 
 }  // namespace lumivane

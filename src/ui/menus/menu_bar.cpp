@@ -29,8 +29,8 @@ QMenu* addRebuiltMenu(QMenuBar& bar, const QString& title, std::function<void(QM
 
 }  // namespace
 
-void installMenuBar(QMainWindow& window, const MainWindowObjects& objects, const MenuServices& services,
-                    AppCommands& commands, QUndoStack& undoStack) {
+void installMenuBar(QMainWindow& window, const AppObjects& objects, const MenuServices& services, AppCommands& commands,
+                    QUndoStack& undoStack) {
   auto* bar = new QMenuBar(&window);
   addRebuiltMenu(*bar, text("Lumivane"), [&commands](QMenu& menu) { populateApplicationMenu(menu, commands); });
   new EditMenu(*bar->addMenu(text("Edit")), undoStack);

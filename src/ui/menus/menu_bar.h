@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main_window/main_window_objects.h"
+#include "ui/main_window/app_objects.h"
 #include "ui/menus/menu_services.h"
 
 class QMainWindow;
@@ -15,7 +15,7 @@ class AppCommands;
 // and conditional items follow them. The Board menu's shortcut commands are added to `window`
 // once, as permanent actions, so their keys work while the menu is closed. Edit acts on the
 // focused text input, else on `undoStack`. `commands` and `undoStack` outlive the window's menus.
-void installMenuBar(QMainWindow& window, const MainWindowObjects& objects, const MenuServices& services,
-                    AppCommands& commands, QUndoStack& undoStack);
+void installMenuBar(QMainWindow& window, const AppObjects& objects, const MenuServices& services, AppCommands& commands,
+                    QUndoStack& undoStack);
 
 }  // namespace lumivane

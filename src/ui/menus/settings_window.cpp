@@ -1,9 +1,9 @@
 #include "ui/menus/settings_window.h"
 
-#include "model/look/led_material_style.h"
+#include "model/look/material_style.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
 #include "model/sign/dynamic_overlay_kind.h"
+#include "model/sign/sign_model.h"
 #include "platform/accessibility_settings.h"
 
 #include <QCheckBox>
@@ -34,8 +34,7 @@ QCheckBox* toggle(const QString& accessibleName, QWidget* parent) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(DanmakuModel& model, SignLook& look, AccessibilitySettings& accessibility,
-                               QWidget* parent)
+SettingsWindow::SettingsWindow(SignModel& model, SignLook& look, AccessibilitySettings& accessibility, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), lookStore_(look), accessibility_(accessibility) {
   setWindowTitle(tr("Settings"));
   form_ = new QFormLayout(this);
@@ -44,7 +43,7 @@ SettingsWindow::SettingsWindow(DanmakuModel& model, SignLook& look, Accessibilit
   overlay_ = new QComboBox(this);
   for (const DynamicOverlayKind kind : allCases<DynamicOverlayKind>()) overlay_->addItem(label(kind));
   look_ = new QComboBox(this);
-  for (const LEDMaterialStyle style : allCases<LEDMaterialStyle>()) look_->addItem(shortName(style));
+  for (const MaterialStyle style : allCases<MaterialStyle>()) look_->addItem(shortName(style));
   const QString secondsLabel = tr("Show seconds");
   seconds_ = toggle(secondsLabel, this);
   const QString reduceMotionLabel = tr("Reduce Motion");
@@ -74,7 +73,7 @@ SettingsWindow::SettingsWindow(DanmakuModel& model, SignLook& look, Accessibilit
   });
   connect(look_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
-    const LEDMaterialStyle style = allCases<LEDMaterialStyle>()[static_cast<std::size_t>(index)];
+    const MaterialStyle style = allCases<MaterialStyle>()[static_cast<std::size_t>(index)];
     if (style != lookStore_.materialStyle()) lookStore_.setMaterialStyle(style);
   });
   connect(reduceMotion_, &QCheckBox::toggled, this, [this](bool on) { accessibility_.setReduceMotion(on); });

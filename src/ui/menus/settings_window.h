@@ -9,7 +9,7 @@ class QFormLayout;
 namespace lumivane {
 
 class AccessibilitySettings;
-class DanmakuModel;
+class SignModel;
 class SignLook;
 
 // The settings window: a short form over the shared objects. The overlay, the clock's seconds
@@ -23,7 +23,7 @@ class SettingsWindow : public QWidget {
   // The form's width where its rows fit in it; a language whose labels need more widens it.
   static constexpr int kFormWidth = 320;
 
-  SettingsWindow(DanmakuModel& model, SignLook& look, AccessibilitySettings& accessibility, QWidget* parent = nullptr);
+  SettingsWindow(SignModel& model, SignLook& look, AccessibilitySettings& accessibility, QWidget* parent = nullptr);
 
   QFormLayout& form() const { return *form_; }
   QComboBox& overlayPicker() const { return *overlay_; }
@@ -37,7 +37,7 @@ class SettingsWindow : public QWidget {
   // Shows the objects' current values; the controls' own signals stay quiet meanwhile.
   void refresh();
 
-  DanmakuModel& model_;
+  SignModel& model_;
   SignLook& lookStore_;
   AccessibilitySettings& accessibility_;
   QFormLayout* form_ = nullptr;

@@ -76,9 +76,9 @@ QFontDialog* FontPanelController::panel() {
 }
 
 void FontPanelController::show(const QString& fontId) {
-  const DanmakuFontIdKind kind = classifyFontId(fontId);
+  const FontIdKind kind = classifyFontId(fontId);
   std::optional<FontFaceInfo> face;
-  if (kind.kind == DanmakuFontIdKind::Case::device) face = FontDatabase::faceByPostScriptName(kind.value);
+  if (kind.kind == FontIdKind::Case::device) face = FontDatabase::faceByPostScriptName(kind.value);
   currentFont_ = face ? panelFont(*face) : heavyInterfaceFont();
 
   QFontDialog* dialog = panel();

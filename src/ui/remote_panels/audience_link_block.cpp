@@ -17,7 +17,7 @@ constexpr int kSpacing = 12;
 
 }  // namespace
 
-AudienceLinkBlock::AudienceLinkBlock(const QString& address, QRBoard& qr, std::function<LEDGridLayout()> grid,
+AudienceLinkBlock::AudienceLinkBlock(const QString& address, QRBoard& qr, std::function<GridLayout()> grid,
                                      QWidget* parent)
     : QWidget(parent), qr_(qr), grid_(std::move(grid)), address_(address) {
   layout_ = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,8 +22,7 @@ class RemoteQRCode;
 class AudienceLinkBlock : public QWidget {
   Q_OBJECT
  public:
-  AudienceLinkBlock(const QString& address, QRBoard& qr, std::function<LEDGridLayout()> grid,
-                    QWidget* parent = nullptr);
+  AudienceLinkBlock(const QString& address, QRBoard& qr, std::function<GridLayout()> grid, QWidget* parent = nullptr);
 
   const QString& address() const { return address_; }
   // Shows another link; the board controls are made anew for it.
@@ -35,7 +34,7 @@ class AudienceLinkBlock : public QWidget {
 
  private:
   QRBoard& qr_;
-  std::function<LEDGridLayout()> grid_;
+  std::function<GridLayout()> grid_;
   QString address_;
   QVBoxLayout* layout_;
   RemoteLink* link_;

@@ -16,7 +16,7 @@ constexpr int kSpacing = 12;
 
 }  // namespace
 
-NetworkSection::NetworkSection(SignServer& server, QRBoard& qr, std::function<LEDGridLayout()> grid, QWidget* parent)
+NetworkSection::NetworkSection(SignServer& server, QRBoard& qr, std::function<GridLayout()> grid, QWidget* parent)
     : QWidget(parent), server_(server) {
   QVBoxLayout* layout = columnLayout(this, kSpacing);
   state_ = bodySecondaryText(QString(), this);

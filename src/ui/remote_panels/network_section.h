@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ class SignServer;
 class NetworkSection : public QWidget {
   Q_OBJECT
  public:
-  NetworkSection(SignServer& server, QRBoard& qr, std::function<LEDGridLayout()> grid, QWidget* parent = nullptr);
+  NetworkSection(SignServer& server, QRBoard& qr, std::function<GridLayout()> grid, QWidget* parent = nullptr);
 
   QLabel* stateLabel() const { return state_; }
   QLabel* messageLabel() const { return message_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 #include "ui/panels/pane_pages.h"
 
 #include <QWidget>
@@ -32,7 +32,7 @@ struct RemotePanelInputs {
   CommentOverlay& overlay;
   AudienceConnection& connection;
   // The board's LED grid, for the QR controls of the audience links.
-  std::function<LEDGridLayout()> grid;
+  std::function<GridLayout()> grid;
   RemotePage page;
 };
 

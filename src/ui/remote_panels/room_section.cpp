@@ -17,7 +17,7 @@ constexpr int kLinkSpacing = 12;
 
 }  // namespace
 
-RoomSection::RoomSection(AudienceLiveRelay& relay, QRBoard& qr, std::function<LEDGridLayout()> grid,
+RoomSection::RoomSection(AudienceLiveRelay& relay, QRBoard& qr, std::function<GridLayout()> grid,
                          std::function<quint32()> drawPIN, QWidget* parent)
     : QWidget(parent), relay_(relay), qr_(qr), grid_(std::move(grid)) {
   QVBoxLayout* layout = columnLayout(this, kSpacing);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 
 #include <QWidget>
 
@@ -22,8 +22,8 @@ class RoomPasswordBlock;
 class RoomSection : public QWidget {
   Q_OBJECT
  public:
-  RoomSection(AudienceLiveRelay& relay, QRBoard& qr, std::function<LEDGridLayout()> grid,
-              std::function<quint32()> drawPIN, QWidget* parent = nullptr);
+  RoomSection(AudienceLiveRelay& relay, QRBoard& qr, std::function<GridLayout()> grid, std::function<quint32()> drawPIN,
+              QWidget* parent = nullptr);
 
   // Shows the relay's state. The host calls it after showing or hiding the section: each time
   // the password block comes on screen its draft is reset from the relay.
@@ -42,7 +42,7 @@ class RoomSection : public QWidget {
 
   AudienceLiveRelay& relay_;
   QRBoard& qr_;
-  std::function<LEDGridLayout()> grid_;
+  std::function<GridLayout()> grid_;
   QLabel* status_;
   QLabel* unavailable_;
   QWidget* roomParts_;

@@ -1,4 +1,4 @@
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 #include "model/look/cell_tint.h"
 #include "render/ball_field.h"
 #include "ui/thumbnails/preview_common.h"
@@ -38,7 +38,7 @@ constexpr std::array<SampleBall, BallField::kMaxBalls> kSampleBalls = {{
 // Per-cell levels and tints of the grid, raised by stamped discs.
 class DiscCanvas {
  public:
-  explicit DiscCanvas(const LEDGridLayout& grid)
+  explicit DiscCanvas(const GridLayout& grid)
       : grid_(grid),
         w_(kFieldWidth / static_cast<double>(grid.columns)),
         h_(kFieldHeight / static_cast<double>(grid.rows)),
@@ -80,7 +80,7 @@ class DiscCanvas {
   std::vector<CellTint> takeTints() { return std::move(tints_); }
 
  private:
-  LEDGridLayout grid_;
+  GridLayout grid_;
   double w_;
   double h_;
   std::vector<double> levels_;
@@ -89,9 +89,9 @@ class DiscCanvas {
 
 }  // namespace
 
-DanmakuBoardConfiguration ballsPreview(const DanmakuModel& model, const SignLook& look, bool dimFlashingLights) {
-  DanmakuBoardConfiguration configuration = commonOptionPreview(model, look, dimFlashingLights, 0);
-  const LEDGridLayout grid = LEDGridLayout::forField(QSizeF(kFieldWidth, kFieldHeight), kFieldPitch);
+BoardConfiguration ballsPreview(const SignModel& model, const SignLook& look, bool dimFlashingLights) {
+  BoardConfiguration configuration = commonOptionPreview(model, look, dimFlashingLights, 0);
+  const GridLayout grid = GridLayout::forField(QSizeF(kFieldWidth, kFieldHeight), kFieldPitch);
   configuration.directLayout = grid;
   configuration.secondaryTint = {1, 1, 1, 1};
   if (grid.isEmpty()) {

@@ -34,7 +34,7 @@ BoardPreview::BoardPreview(SignThumbnailRenderer& renderer, int heightPoints, qr
 
 QSize BoardPreview::sizeHint() const { return {kPreferredWidth, height()}; }
 
-void BoardPreview::setConfiguration(DanmakuBoardConfiguration configuration) {
+void BoardPreview::setConfiguration(BoardConfiguration configuration) {
   configuration_ = std::move(configuration);
   pictureIsCurrent_ = false;
   wantedKey_.clear();
@@ -80,7 +80,7 @@ void BoardPreview::requestPicture() {
   }
   const QSizeF points = pointSize();
   const QSize pixels = pixelSize();
-  DanmakuBoardConfiguration still = previewFrame(*configuration_, points, 0);
+  BoardConfiguration still = previewFrame(*configuration_, points, 0);
   QByteArray key = thumbnailPictureKey(still, points, pixels);
   if (key == wantedKey_) return;
   wantedKey_ = key;
@@ -93,7 +93,7 @@ void BoardPreview::requestFrame() {
   if (!wantedKey_.isEmpty() && renderer_.isDrawing(wantedKey_)) return;
   const QSizeF points = pointSize();
   const QSize pixels = pixelSize();
-  DanmakuBoardConfiguration frame = previewFrame(*configuration_, points, mediaTimeSeconds() - animationStart_);
+  BoardConfiguration frame = previewFrame(*configuration_, points, mediaTimeSeconds() - animationStart_);
   QByteArray key = thumbnailPictureKey(frame, points, pixels);
   wantedKey_ = key;
   renderer_.request({std::move(key), std::move(frame), points, pixels, false});

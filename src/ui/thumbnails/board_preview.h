@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/danmaku_board_configuration.h"
+#include "render/board_configuration.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -29,8 +29,8 @@ class BoardPreview : public QWidget {
 
   BoardPreview(SignThumbnailRenderer& renderer, int heightPoints, qreal cornerRadius, QWidget* parent = nullptr);
 
-  void setConfiguration(DanmakuBoardConfiguration configuration);
-  const std::optional<DanmakuBoardConfiguration>& configuration() const { return configuration_; }
+  void setConfiguration(BoardConfiguration configuration);
+  const std::optional<BoardConfiguration>& configuration() const { return configuration_; }
   void setHighlighted(bool highlighted);  // the outline
   bool isHighlighted() const { return highlighted_; }
   void setShowsCheckMark(bool shows);  // white check on an accent disc, 4 pt padding
@@ -65,7 +65,7 @@ class BoardPreview : public QWidget {
 
   SignThumbnailRenderer& renderer_;
   qreal cornerRadius_;
-  std::optional<DanmakuBoardConfiguration> configuration_;
+  std::optional<BoardConfiguration> configuration_;
   bool highlighted_ = false;
   bool showsCheckMark_ = false;
 

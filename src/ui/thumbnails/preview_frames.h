@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/danmaku_board_configuration.h"
+#include "render/board_configuration.h"
 
 #include <QSizeF>
 
@@ -11,7 +11,6 @@ namespace lumivane {
 // material sparkle) runs on from the configuration's `timestamp`, a live text effect's
 // brightness follows it, and a scrolling text has scrolled for the elapsed time from where its
 // head stands half-way across the view, so that the first picture already shows it.
-DanmakuBoardConfiguration previewFrame(const DanmakuBoardConfiguration& configuration, QSizeF points,
-                                       double elapsedSeconds);
+BoardConfiguration previewFrame(const BoardConfiguration& configuration, QSizeF points, double elapsedSeconds);
 
 }  // namespace lumivane

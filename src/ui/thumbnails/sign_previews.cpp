@@ -1,11 +1,11 @@
 #include "ui/thumbnails/sign_previews.h"
 
 #include "content/saved_sign.h"
-#include "model/look/danmaku_text_effect_parameters.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
-#include "render/danmaku_board_sign.h"
-#include "text/danmaku_font_download_manager.h"
+#include "model/look/text_effect_parameters.h"
+#include "model/sign/sign_model.h"
+#include "render/board_sign.h"
+#include "text/installed_fonts.h"
 #include "ui/thumbnails/preview_common.h"
 
 namespace lumivane {
@@ -15,10 +15,10 @@ namespace {
 constexpr double kSavedSignTextScaleFactor = 1.25;
 const Float3 kBlack{0, 0, 0};
 
-void setTextEffect(DanmakuBoardConfiguration& configuration, DanmakuTextEffect effect, double seconds) {
+void setTextEffect(BoardConfiguration& configuration, TextEffect effect, double seconds) {
   configuration.liveTextEffect = effect;
   configuration.textEffectUniform = textEffectShaderParameters(false, effect, seconds, kBlack);
-  configuration.textEffectNeedsClock = effect != DanmakuTextEffect::none;
+  configuration.textEffectNeedsClock = effect != TextEffect::none;
 }
 
 // The size tiles' boards have cells half as large as the other previews'. At the common pitch a
@@ -28,13 +28,13 @@ void setTextEffect(DanmakuBoardConfiguration& configuration, DanmakuTextEffect e
 // far apart as the sizes are.
 constexpr double kSizePreviewLEDPitch = kPreviewLEDPitch / 2;
 
-double previewTextScale(DanmakuTextSizePreset preset) {
+double previewTextScale(TextSizePreset preset) {
   switch (preset) {
-    case DanmakuTextSizePreset::small:
+    case TextSizePreset::small:
       return 1.5;
-    case DanmakuTextSizePreset::medium:
+    case TextSizePreset::medium:
       return 2.5;
-    case DanmakuTextSizePreset::large:
+    case TextSizePreset::large:
       return 4.0;
   }
   return kPreviewTextScale;
@@ -42,27 +42,27 @@ double previewTextScale(DanmakuTextSizePreset preset) {
 
 }  // namespace
 
-DanmakuBoardConfiguration optionPreview(const DanmakuModel& model, const SignLook& look, bool reduceMotion,
-                                        bool dimFlashingLights, const OptionTile& tile, double seconds) {
+BoardConfiguration optionPreview(const SignModel& model, const SignLook& look, bool reduceMotion,
+                                 bool dimFlashingLights, const OptionTile& tile, double seconds) {
   if (const auto* effect = std::get_if<EffectChoice>(&tile.value);
       effect && effect->kind() == EffectChoice::Kind::bouncingBalls) {
     return ballsPreview(model, look, dimFlashingLights);
   }
-  DanmakuBoardConfiguration configuration = commonOptionPreview(model, look, dimFlashingLights, seconds);
+  BoardConfiguration configuration = commonOptionPreview(model, look, dimFlashingLights, seconds);
   std::visit(
       [&](const auto& value) {
         using Value = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<Value, LEDMaterialStyle>) {
+        if constexpr (std::is_same_v<Value, MaterialStyle>) {
           configuration.materialStyle = value;
-        } else if constexpr (std::is_same_v<Value, DanmakuColorMode>) {
+        } else if constexpr (std::is_same_v<Value, ColorMode>) {
           setPreviewColor(configuration, value);
-        } else if constexpr (std::is_same_v<Value, DanmakuPlaybackMode>) {
+        } else if constexpr (std::is_same_v<Value, PlaybackMode>) {
           configuration.playbackMode = value;
-          configuration.scrollAxis = DanmakuScrollAxis::horizontal;
-        } else if constexpr (std::is_same_v<Value, DanmakuScrollAxis>) {
-          configuration.playbackMode = DanmakuPlaybackMode::scrolling;
+          configuration.scrollAxis = ScrollAxis::horizontal;
+        } else if constexpr (std::is_same_v<Value, ScrollAxis>) {
+          configuration.playbackMode = PlaybackMode::scrolling;
           configuration.scrollAxis = value;
-        } else if constexpr (std::is_same_v<Value, DanmakuTextSizePreset>) {
+        } else if constexpr (std::is_same_v<Value, TextSizePreset>) {
           configuration.textScale = previewTextScale(value);
           configuration.ledPitch = kSizePreviewLEDPitch;
         } else if constexpr (std::is_same_v<Value, EffectChoice>) {
@@ -92,10 +92,9 @@ QString overlaySampleText(DynamicOverlayKind kind) {
   return {};
 }
 
-DanmakuBoardConfiguration savedSignPreview(const SavedSign& sign, DanmakuFontDownloadManager& fonts,
-                                           const QString& fallbackText, bool reduceMotion, bool dimFlashingLights,
-                                           double seconds) {
-  DanmakuBoardSign shown;
+BoardConfiguration savedSignPreview(const SavedSign& sign, InstalledFonts& fonts, const QString& fallbackText,
+                                    bool reduceMotion, bool dimFlashingLights, double seconds) {
+  BoardSign shown;
   shown.message = sign.message.isEmpty() ? fallbackText : sign.message;
   shown.colorMode = sign.colorMode;
   shown.textEffect = sign.textEffect;
@@ -105,27 +104,27 @@ DanmakuBoardConfiguration savedSignPreview(const SavedSign& sign, DanmakuFontDow
   shown.textScale = sign.textScale;
   shown.isMirrored = sign.isMirrored;
   shown.materialStyle = sign.materialStyle;
-  DanmakuFontSelection font = fonts.selection(sign.fontId);
+  FontSelection font = fonts.selection(sign.fontId);
   shown.fontSelection =
       font.postScriptName ? std::move(font) : regularPreviewFont(QString::fromLatin1(kSavedPreviewFontId));
   shown.reduceMotion = reduceMotion;
   shown.dimFlashingLights = dimFlashingLights;
 
-  DanmakuBoardSurfaceInputs surface;
+  BoardSurfaceInputs surface;
   surface.showsLEDFrame = false;
   surface.ledPitch = kPreviewLEDPitch;
   surface.textScale = sign.textScale * kSavedSignTextScaleFactor;
   surface.timestamp = seconds;
   surface.ambientFrameInterval = kPreviewFrameInterval;
-  DanmakuBoardConfiguration configuration = danmakuBoardConfigurationFromSign(shown, surface);
+  BoardConfiguration configuration = danmakuBoardConfigurationFromSign(shown, surface);
   configuration.objectFrameInterval = kPreviewObjectFrameInterval;
   configuration.isCameraSafe = true;
   return configuration;
 }
 
-DanmakuBoardConfiguration presetPreview(const QString& text, const DanmakuModel& model, const SignLook& look,
-                                        bool dimFlashingLights, double seconds) {
-  DanmakuBoardConfiguration configuration = commonOptionPreview(model, look, dimFlashingLights, seconds);
+BoardConfiguration presetPreview(const QString& text, const SignModel& model, const SignLook& look,
+                                 bool dimFlashingLights, double seconds) {
+  BoardConfiguration configuration = commonOptionPreview(model, look, dimFlashingLights, seconds);
   configuration.message = text;
   return configuration;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/look/danmaku_color_mode.h"
-#include "model/look/led_material_style.h"
+#include "model/look/color_mode.h"
+#include "model/look/material_style.h"
 #include "model/sign/dynamic_overlay_kind.h"
 #include "model/sign/sign_enums.h"
-#include "render/danmaku_board_configuration.h"
+#include "render/board_configuration.h"
 #include "render/effect_choice.h"
 
 #include <QString>
@@ -13,22 +13,22 @@
 
 namespace lumivane {
 
-class DanmakuFontDownloadManager;
-class DanmakuModel;
+class InstalledFonts;
+class SignModel;
 class SignLook;
 struct SavedSign;
 
 // The font identifiers of the preview boards: option tiles, time tiles and library presets
 // draw in the regular system font under the first; saved-sign previews whose font has no
 // PostScript name under the second.
-inline constexpr const char* kSidebarPreviewFontId = DanmakuFontSelection::kSidebarPreviewFontId;
+inline constexpr const char* kSidebarPreviewFontId = FontSelection::kSidebarPreviewFontId;
 inline constexpr const char* kSavedPreviewFontId = "mac-saved-preview";
 
 // The option tiles' kinds and values: LED shape, colour, motion, direction, size, effect (a
 // text effect or the bouncing balls) and the time panel's overlay.
 struct OptionTile {
-  using Value = std::variant<LEDMaterialStyle, DanmakuColorMode, DanmakuPlaybackMode, DanmakuScrollAxis,
-                             DanmakuTextSizePreset, EffectChoice, DynamicOverlayKind>;
+  using Value = std::variant<MaterialStyle, ColorMode, PlaybackMode, ScrollAxis, TextSizePreset, EffectChoice,
+                             DynamicOverlayKind>;
   Value value;
 };
 
@@ -36,11 +36,11 @@ struct OptionTile {
 // and the look's material, still, text scale 4, pitch 4, the regular system font) with only
 // the tile's own fields changed. The size tiles show 1.5, 2.5 and 4; an effect tile shows its
 // effect only with reduce motion off; the balls tile is ballsPreview.
-DanmakuBoardConfiguration optionPreview(const DanmakuModel& model, const SignLook& look, bool reduceMotion,
-                                        bool dimFlashingLights, const OptionTile& tile, double seconds);
+BoardConfiguration optionPreview(const SignModel& model, const SignLook& look, bool reduceMotion,
+                                 bool dimFlashingLights, const OptionTile& tile, double seconds);
 // The still board of the bouncing-balls tile: five sample balls with two fainter trail dots
 // each, in the balls' palette, drawn into the secondary layer of a 35 × 14 grid over "123".
-DanmakuBoardConfiguration ballsPreview(const DanmakuModel& model, const SignLook& look, bool dimFlashingLights);
+BoardConfiguration ballsPreview(const SignModel& model, const SignLook& look, bool dimFlashingLights);
 // The sample text standing for an overlay kind: clock "12:34", number "42", countdown "5:00",
 // stopwatch "0:42", none "".
 QString overlaySampleText(DynamicOverlayKind kind);
@@ -48,12 +48,11 @@ QString overlaySampleText(DynamicOverlayKind kind);
 // colour, material and motion, its text scale × 1.25, its font when that has a PostScript name
 // (else the regular system font under kSavedPreviewFontId), and its text effect only while it
 // stands still and reduce motion is off.
-DanmakuBoardConfiguration savedSignPreview(const SavedSign& sign, DanmakuFontDownloadManager& fonts,
-                                           const QString& fallbackText, bool reduceMotion, bool dimFlashingLights,
-                                           double seconds);
+BoardConfiguration savedSignPreview(const SavedSign& sign, InstalledFonts& fonts, const QString& fallbackText,
+                                    bool reduceMotion, bool dimFlashingLights, double seconds);
 // The library's preset tiles: the template text in the board's colour and material, regular system
 // font, still, text scale 4, pitch 4.
-DanmakuBoardConfiguration presetPreview(const QString& text, const DanmakuModel& model, const SignLook& look,
-                                        bool dimFlashingLights, double seconds);
+BoardConfiguration presetPreview(const QString& text, const SignModel& model, const SignLook& look,
+                                 bool dimFlashingLights, double seconds);
 
 }  // namespace lumivane

@@ -30,7 +30,7 @@ SignThumbnail::SignThumbnail(Inputs inputs, SignThumbnailRenderer& renderer, QWi
   preview_ = new BoardPreview(renderer, previewHeight(inputs_.previewSize), kCornerRadius, this);
   preview_->setAttribute(Qt::WA_TransparentForMouseEvents);
   if (inputs_.configure) {
-    DanmakuBoardConfiguration configuration = inputs_.configure(0);
+    BoardConfiguration configuration = inputs_.configure(0);
     configuration.liveShaderClock = inputs_.animated && !inputs_.reduceMotion;
     preview_->setConfiguration(std::move(configuration));
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/danmaku_board_configuration.h"
+#include "render/board_configuration.h"
 #include "ui/thumbnails/sign_thumbnail_size.h"
 
 #include <QAbstractButton>
@@ -34,7 +34,7 @@ class SignThumbnail : public QAbstractButton {
     bool animated = false;
     SignThumbnailSize previewSize = SignThumbnailSize::option;
     std::function<void()> action;
-    std::function<DanmakuBoardConfiguration(double seconds)> configure;
+    std::function<BoardConfiguration(double seconds)> configure;
     bool reduceMotion = false;  // the application's Reduce Motion setting
   };
 

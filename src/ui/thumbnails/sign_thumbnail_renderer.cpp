@@ -22,7 +22,7 @@ namespace {
 // The board renderer's drawing, made on the worker by its first picture.
 SignThumbnailRenderer::DrawFunction boardDrawing() {
   auto drawer = std::make_shared<ThumbnailBoardDrawer>();
-  return [drawer](const DanmakuBoardConfiguration& configuration, QSizeF points, QSize pixels) {
+  return [drawer](const BoardConfiguration& configuration, QSizeF points, QSize pixels) {
     return drawer->draw(configuration, points, pixels);
   };
 }

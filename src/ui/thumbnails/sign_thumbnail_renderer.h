@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/danmaku_board_configuration.h"
+#include "render/board_configuration.h"
 #include "ui/thumbnails/thumbnail_picture_cache.h"
 
 #include <QByteArray>
@@ -39,12 +39,12 @@ class SignThumbnailRenderer : public QObject {
   // Draws one picture, on the worker thread: a configuration on a view of `points`, `pixels`
   // large; nothing when it cannot be drawn.
   using DrawFunction =
-      std::function<std::optional<QImage>(const DanmakuBoardConfiguration& configuration, QSizeF points, QSize pixels)>;
+      std::function<std::optional<QImage>(const BoardConfiguration& configuration, QSizeF points, QSize pixels)>;
 
   // One picture to draw.
   struct Request {
     QByteArray key;  // thumbnailPictureKey of the rest
-    DanmakuBoardConfiguration configuration;
+    BoardConfiguration configuration;
     QSizeF points;
     QSize pixels;
     bool keepsInCache = true;  // false for the frames of an animated preview

@@ -4,8 +4,8 @@
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/gpu_error.h"
 #include "platform/gpu/gpu_log.h"
-#include "render/danmaku_board_renderer.h"
-#include "render/danmaku_still_frame.h"
+#include "render/board_renderer.h"
+#include "render/still_frame.h"
 
 #include <cstring>
 
@@ -36,12 +36,11 @@ bool ThumbnailBoardDrawer::ensureRenderer() {
     unavailable_ = true;
     return false;
   }
-  renderer_ = std::make_unique<DanmakuBoardRenderer>(device_);
+  renderer_ = std::make_unique<BoardRenderer>(device_);
   return true;
 }
 
-std::optional<QImage> ThumbnailBoardDrawer::draw(const DanmakuBoardConfiguration& configuration, QSizeF points,
-                                                 QSize pixels) {
+std::optional<QImage> ThumbnailBoardDrawer::draw(const BoardConfiguration& configuration, QSizeF points, QSize pixels) {
   if (pixels.isEmpty() || points.isEmpty() || !ensureRenderer()) return std::nullopt;
   loadStillFrame(*renderer_, configuration, points);
   const auto snapshot = renderer_->renderSnapshotPixelBuffer(pixels.width(), pixels.height());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/danmaku_board_configuration.h"
+#include "render/board_configuration.h"
 
 #include <QImage>
 #include <QSize>
@@ -11,7 +11,7 @@
 
 namespace lumivane {
 
-class DanmakuBoardRenderer;
+class BoardRenderer;
 
 namespace gpu {
 class GLDevice;
@@ -34,14 +34,14 @@ class ThumbnailBoardDrawer {
   // times the device pixel ratio): the grid is laid out in points, so a picture has the same
   // cells at any ratio. An opaque RGB32 picture whose device pixel ratio is pixels ÷ points,
   // or nothing when it cannot be drawn (no GL, the GPU gate closed, an empty size).
-  std::optional<QImage> draw(const DanmakuBoardConfiguration& configuration, QSizeF points, QSize pixels);
+  std::optional<QImage> draw(const BoardConfiguration& configuration, QSizeF points, QSize pixels);
 
  private:
   bool ensureRenderer();
 
   std::shared_ptr<gpu::HeadlessEGLContext> context_;
   std::shared_ptr<gpu::GLDevice> device_;
-  std::unique_ptr<DanmakuBoardRenderer> renderer_;
+  std::unique_ptr<BoardRenderer> renderer_;
   bool unavailable_ = false;
 };
 

@@ -65,12 +65,12 @@ class KeyWriter {
   KeyWriter& operator<<(const QSize& size) {
     return *this << static_cast<qint64>(size.width()) << static_cast<qint64>(size.height());
   }
-  KeyWriter& operator<<(const LEDGridLayout& grid) { return *this << grid.rows << grid.columns << grid.cellSize; }
+  KeyWriter& operator<<(const GridLayout& grid) { return *this << grid.rows << grid.columns << grid.cellSize; }
   KeyWriter& operator<<(const Font& font) {
     return *this << font.postScriptName << font.filePath << static_cast<qint64>(font.faceIndex) << font.pointSize
                  << font.weightAxisValue << font.monospacedDigits;
   }
-  KeyWriter& operator<<(const DanmakuFontSelection& selection) {
+  KeyWriter& operator<<(const FontSelection& selection) {
     *this << selection.fontId << selection.postScriptName << selection.systemWeight << selection.supportsVertical
           << selection.recommendedVariant << selection.resolvedRevision << selection.usesMonospacedDigits
           << (selection.frozenFont != nullptr);
@@ -78,7 +78,7 @@ class KeyWriter {
     return *this;
   }
   KeyWriter& operator<<(const GraphicEQFrame& frame) { return *this << frame.bands << frame.peakRows; }
-  KeyWriter& operator<<(const DanmakuTextMask& mask) {
+  KeyWriter& operator<<(const TextMask& mask) {
     return *this << mask.size << static_cast<qint64>(mask.bytesPerRow) << mask.pixels << mask.emojiPixels;
   }
 
@@ -88,7 +88,7 @@ class KeyWriter {
 
 }  // namespace
 
-QByteArray thumbnailPictureKey(const DanmakuBoardConfiguration& c, QSizeF points, QSize pixels) {
+QByteArray thumbnailPictureKey(const BoardConfiguration& c, QSizeF points, QSize pixels) {
   QByteArray key;
   KeyWriter out(key);
   out << points << pixels;

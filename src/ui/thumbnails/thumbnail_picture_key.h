@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/danmaku_board_configuration.h"
+#include "render/board_configuration.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -13,6 +13,6 @@ namespace lumivane {
 // size in pixels. Two pictures share a key only when they would be the same picture, so keys
 // never collide. Fields a still frame does not read (clocks, pacing, stage effects, scenes)
 // are left out.
-QByteArray thumbnailPictureKey(const DanmakuBoardConfiguration& configuration, QSizeF points, QSize pixels);
+QByteArray thumbnailPictureKey(const BoardConfiguration& configuration, QSizeF points, QSize pixels);
 
 }  // namespace lumivane

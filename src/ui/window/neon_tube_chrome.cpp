@@ -2,7 +2,7 @@
 
 #include "ui/window/chrome_blur.h"
 #include "ui/window/chrome_paths.h"
-#include "ui/window/danmaku_frame_overlay_style.h"
+#include "ui/window/frame_overlay_style.h"
 
 #include <QPainter>
 #include <QPen>
@@ -38,8 +38,7 @@ QPainterPath NeonTubeChrome::tubePath(const QRectF& content, double scale) {
 }
 
 void NeonTubeChrome::draw(QPainter& painter, NeonTubeLighting::Style style, const QRectF& content,
-                          const DanmakuFrameColor& tint, double glowRadius, bool settled, double elapsed,
-                          double scale) {
+                          const FrameColor& tint, double glowRadius, bool settled, double elapsed, double scale) {
   const QPainterPath tube = tubePath(content, scale);
   const auto stack = strokes(kUnit * scale, glowRadius);
   painter.save();
@@ -49,9 +48,8 @@ void NeonTubeChrome::draw(QPainter& painter, NeonTubeLighting::Style style, cons
     const QPainterPath stretch = trimmedPath(tube, segment.start, segment.end);
     if (stretch.isEmpty()) continue;
     for (const Stroke& stroke : stack) {
-      const DanmakuFrameColor whitened{tint.r + (1 - tint.r) * stroke.whitening,
-                                       tint.g + (1 - tint.g) * stroke.whitening,
-                                       tint.b + (1 - tint.b) * stroke.whitening, tint.a};
+      const FrameColor whitened{tint.r + (1 - tint.r) * stroke.whitening, tint.g + (1 - tint.g) * stroke.whitening,
+                                tint.b + (1 - tint.b) * stroke.whitening, tint.a};
       QPen pen(paintColor(whitened, stroke.opacity * segment.level), stroke.width, Qt::SolidLine, Qt::FlatCap,
                Qt::RoundJoin);
       pen.setMiterLimit(kStrokeMiterLimit);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/catalogs/danmaku_frame_descriptor.h"
+#include "model/catalogs/frame_descriptor.h"
 #include "render/neon_tube_lighting.h"
 
 #include <QPainterPath>
@@ -41,8 +41,8 @@ struct NeonTubeChrome {
   // Draws the tube along the content rectangle's edge as lit for `elapsed` seconds since its
   // ignition (or settled: fully lit). `tint` is the colour with its alpha as opacity;
   // `glowRadius` is the blur of the two outer strokes. Lengths are multiplied by `scale`.
-  static void draw(QPainter& painter, NeonTubeLighting::Style style, const QRectF& content,
-                   const DanmakuFrameColor& tint, double glowRadius, bool settled, double elapsed, double scale);
+  static void draw(QPainter& painter, NeonTubeLighting::Style style, const QRectF& content, const FrameColor& tint,
+                   double glowRadius, bool settled, double elapsed, double scale);
 };
 
 }  // namespace lumivane

@@ -1,6 +1,6 @@
 #include "ui/window/neon_tube_overlay.h"
 
-#include "ui/window/danmaku_frame_chrome.h"
+#include "ui/window/frame_chrome.h"
 #include "ui/window/neon_tube_chrome.h"
 
 #include <QPainter>
@@ -19,7 +19,7 @@ NeonTubeOverlay::NeonTubeOverlay(QWidget* parent, Clock clock) : QWidget(parent)
   connect(&timer_, &QTimer::timeout, this, &NeonTubeOverlay::catchUp);
 }
 
-void NeonTubeOverlay::setDescriptor(const DanmakuFrameDescriptor& descriptor) {
+void NeonTubeOverlay::setDescriptor(const FrameDescriptor& descriptor) {
   const bool newIdentity = descriptor.id != descriptor_.id;
   const bool newStyle = NeonTubeLighting::style(descriptor.overlay) != tubeStyle();
   descriptor_ = descriptor;
@@ -33,13 +33,13 @@ void NeonTubeOverlay::setDescriptor(const DanmakuFrameDescriptor& descriptor) {
   update();
 }
 
-void NeonTubeOverlay::setFrameLayout(const DanmakuFrameLayout& layout) {
+void NeonTubeOverlay::setFrameLayout(const FrameLayout& layout) {
   if (layout == layout_) return;
   layout_ = layout;
   update();
 }
 
-void NeonTubeOverlay::setOverlayStyle(const DanmakuFrameOverlayStyle& style, double huePhase) {
+void NeonTubeOverlay::setOverlayStyle(const FrameOverlayStyle& style, double huePhase) {
   if (style == style_ && huePhase == huePhase_) return;
   style_ = style;
   huePhase_ = huePhase;
@@ -83,8 +83,8 @@ void NeonTubeOverlay::paintEvent(QPaintEvent*) {
   const double elapsed = settled ? NeonTubeChrome::kSettledElapsedSeconds : timeline_->shownElapsedSeconds();
   const double glowRadius = descriptor_.glow ? descriptor_.glow->radius : NeonTubeChrome::kDefaultGlowRadius;
   QPainter painter(this);
-  NeonTubeChrome::draw(painter, tubeStyle(), layout_.contentRect, DanmakuFrameChrome::tint(style_, huePhase_),
-                       glowRadius, settled, elapsed, 1);
+  NeonTubeChrome::draw(painter, tubeStyle(), layout_.contentRect, FrameChrome::tint(style_, huePhase_), glowRadius,
+                       settled, elapsed, 1);
 }
 
 void NeonTubeOverlay::showEvent(QShowEvent* event) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/catalogs/danmaku_frame_descriptor.h"
+#include "model/catalogs/frame_descriptor.h"
 #include "platform/date.h"
-#include "render/danmaku_frame_layout.h"
-#include "ui/window/danmaku_frame_overlay_style.h"
+#include "render/frame_layout.h"
+#include "ui/window/frame_overlay_style.h"
 #include "ui/window/neon_tube_timeline.h"
 
 #include <QTimer>
@@ -27,10 +27,10 @@ class NeonTubeOverlay : public QWidget {
   explicit NeonTubeOverlay(QWidget* parent = nullptr, Clock clock = &Date::now);
 
   // The frame: its overlay id selects the tube style, its glow the blur, its id the identity.
-  void setDescriptor(const DanmakuFrameDescriptor& descriptor);
+  void setDescriptor(const FrameDescriptor& descriptor);
   // Geometry comes from the layout alone (the tube runs along the content rectangle's edge).
-  void setFrameLayout(const DanmakuFrameLayout& layout);
-  void setOverlayStyle(const DanmakuFrameOverlayStyle& style, double huePhase);
+  void setFrameLayout(const FrameLayout& layout);
+  void setOverlayStyle(const FrameOverlayStyle& style, double huePhase);
   void setReduceMotion(bool reduceMotion);
   void setSceneActive(bool active);
 
@@ -57,9 +57,9 @@ class NeonTubeOverlay : public QWidget {
   void schedule();
 
   Clock clock_;
-  DanmakuFrameDescriptor descriptor_ = DanmakuFrameDescriptor::none();
-  DanmakuFrameLayout layout_;
-  DanmakuFrameOverlayStyle style_;
+  FrameDescriptor descriptor_ = FrameDescriptor::none();
+  FrameLayout layout_;
+  FrameOverlayStyle style_;
   double huePhase_ = 0;
   bool reduceMotion_ = false;
   bool sceneActive_ = true;

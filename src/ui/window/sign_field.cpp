@@ -6,15 +6,15 @@
 #include "content/sign_content.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/desktop/accessible_press.h"
 #include "render/ball_board.h"
 #include "render/ball_field.h"
-#include "render/danmaku_led_frame_cells.h"
-#include "text/danmaku_font_download_manager.h"
-#include "ui/window/danmaku_board_view.h"
-#include "ui/window/danmaku_frame_stage.h"
+#include "render/cell_frame_cells.h"
+#include "text/installed_fonts.h"
+#include "ui/window/board_view.h"
+#include "ui/window/frame_stage.h"
 #include "ui/window/over_board_window.h"
 #include "ui/window/pointer_catcher.h"
 #include "ui/window/sign_field_bands.h"
@@ -38,10 +38,9 @@ double clampedStep(double seconds) {
   return std::isfinite(seconds) ? std::clamp(seconds, 0.0, kMaxMotionStepSeconds) : 0.0;
 }
 
-bool hasClockBand(const DanmakuFrameLayout& layout) {
-  return std::any_of(layout.bands.begin(), layout.bands.end(), [](const DanmakuFrameBandPlacement& placement) {
-    return placement.band.role == QLatin1String("clock");
-  });
+bool hasClockBand(const FrameLayout& layout) {
+  return std::any_of(layout.bands.begin(), layout.bands.end(),
+                     [](const FrameBandPlacement& placement) { return placement.band.role == QLatin1String("clock"); });
 }
 
 }  // namespace
@@ -62,14 +61,14 @@ struct SignField::Conditions {
 
 SignField::SignField(SignFieldObjects objects, QWidget* parent, Clock clock)
     : QWidget(parent), objects_(objects), clock_(std::move(clock)) {
-  stage_ = new DanmakuFrameStage(this, clock_);
+  stage_ = new FrameStage(this, clock_);
   content_ = new QWidget;
-  board_ = new DanmakuBoardView(content_);
+  board_ = new BoardView(content_);
   catcher_ = new PointerCatcher(objects_.plane, this);
   board_->installEventFilter(catcher_);
   setAccessiblePress(
       *board_, [this] { return catcher_->onEditClick() && editPress_; }, [this] { editPress_(); });
-  stage_->setField(content_, [this](QWidget& content, const DanmakuFrameFieldGeometry& geometry) {
+  stage_->setField(content_, [this](QWidget& content, const FrameFieldGeometry& geometry) {
     placeContent(content, geometry);
     board_->setGeometry(geometry.placed(QRectF(geometry.layout.boardRect())).toRect());
     syncCatcher();
@@ -132,7 +131,7 @@ void SignField::setEditClick(std::function<void(QPointF)> editClick, std::functi
   syncCatcher();
 }
 
-void SignField::setEditMask(std::shared_ptr<const DanmakuTextMask> mask) {
+void SignField::setEditMask(std::shared_ptr<const TextMask> mask) {
   editMask_ = std::move(mask);
   inputsChanged();
 }
@@ -172,7 +171,7 @@ SignField::Conditions SignField::conditions(Date now) const {
 
 SignFieldSchedule SignField::schedule() const {
   const Conditions c = conditions(clock_());
-  const DanmakuModel& model = objects_.model;
+  const SignModel& model = objects_.model;
   SignFieldMotion motion;
   motion.isActive = isActive_;
   motion.transportPaused = objects_.transport.isPaused();
@@ -194,31 +193,31 @@ void SignField::syncPlaybackClock() {
 }
 
 void SignField::syncStageInputs() {
-  const DanmakuModel& model = objects_.model;
-  DanmakuFrameStageInputs inputs;
+  const SignModel& model = objects_.model;
+  FrameStageInputs inputs;
   inputs.descriptor = model.resolvedFrame();
   inputs.ledPitch = model.ledPitch();
   inputs.isMirrored = model.isMirrored();
   inputs.materialStyle = objects_.look.materialStyle();
   const Float3 rgb = model.colorMode().rgb();
-  inputs.overlayStyle.tint = DanmakuFrameColor{rgb[0], rgb[1], rgb[2], 1.0};
-  inputs.overlayStyle.isRainbow = model.colorMode().kind == DanmakuColorMode::Kind::rainbow;
+  inputs.overlayStyle.tint = FrameColor{rgb[0], rgb[1], rgb[2], 1.0};
+  inputs.overlayStyle.isRainbow = model.colorMode().kind == ColorMode::Kind::rainbow;
   inputs.reduceMotion = reduceMotion_ || !isActive_;
   inputs.ledFrame = model.resolvedLEDFrame();
   stage_->setInputs(std::move(inputs));
 }
 
 void SignField::syncCatcher() {
-  const DanmakuModel& model = objects_.model;
+  const SignModel& model = objects_.model;
   const PointerPlane& plane = objects_.plane;
   const QSizeF size = board_->size();
   catcher_->setMirrored(model.isMirrored());
   catcher_->setFieldSize(size);
 
   // Described on the grid its direct layer uses: the plane's own while the plane shows.
-  const LEDGridLayout grid = !plane.pointerCell() && plane.litCellCount() == 0
-                                 ? LEDGridLayout::forField(size, model.ledPitch())
-                                 : LEDGridLayout{PointerPlane::kRows, PointerPlane::kColumns, QSizeF(1, 1)};
+  const GridLayout grid = !plane.pointerCell() && plane.litCellCount() == 0
+                              ? GridLayout::forField(size, model.ledPitch())
+                              : GridLayout{PointerPlane::kRows, PointerPlane::kColumns, QSizeF(1, 1)};
   const QString name =
       catcher_->onEditClick() ? tr("Edit Message…") : SignContent::current(model, objects_.qr, grid).title();
   const QString text = SignContent::text(model, objects_.qr, grid);
@@ -226,18 +225,18 @@ void SignField::syncCatcher() {
   if (board_->accessibleDescription() != text) board_->setAccessibleDescription(text);
 }
 
-void SignField::placeContent(QWidget& content, const DanmakuFrameFieldGeometry& geometry) {
-  const DanmakuFrameLayout& layout = geometry.layout;
-  std::map<QString, DanmakuBoardView*> kept;
+void SignField::placeContent(QWidget& content, const FrameFieldGeometry& geometry) {
+  const FrameLayout& layout = geometry.layout;
+  std::map<QString, BoardView*> kept;
   bool added = false;
-  for (const DanmakuFrameBandPlacement& placement : layout.bands) {
+  for (const FrameBandPlacement& placement : layout.bands) {
     auto found = bandViews_.find(placement.band.id);
-    DanmakuBoardView* view = nullptr;
+    BoardView* view = nullptr;
     if (found != bandViews_.end()) {
       view = found->second;
       bandViews_.erase(found);
     } else {
-      view = new DanmakuBoardView(&content);
+      view = new BoardView(&content);
       view->show();
       added = true;
     }
@@ -258,12 +257,11 @@ void SignField::raiseOverlays() {
 }
 
 void SignField::placeOverlays() {
-  const DanmakuModel& model = objects_.model;
+  const SignModel& model = objects_.model;
   const QSizeF size = this->size();
   if (interactionLayer_) {
-    const DanmakuFrameLayout layout =
-        DanmakuFrameLayout::compute(model.resolvedFrame(), model.resolvedLEDFrame(), {},
-                                    QRectF(0, 0, size.width(), size.height()), model.ledPitch());
+    const FrameLayout layout = FrameLayout::compute(model.resolvedFrame(), model.resolvedLEDFrame(), {},
+                                                    QRectF(0, 0, size.width(), size.height()), model.ledPitch());
     interactionLayer_->setGeometry(layout.boardRect());
     interactionLayer_->raise();
   }
@@ -280,12 +278,12 @@ void SignField::tick() {
   refreshQueued_ = false;
   syncStageInputs();
   const Date now = clock_();
-  const DanmakuModel& model = objects_.model;
+  const SignModel& model = objects_.model;
   const Conditions c = conditions(now);
-  const DanmakuFrameLayout layout = stage_->frameLayout();
+  const FrameLayout layout = stage_->frameLayout();
   const QSizeF contentSize = layout.boardSize();
   const double clockTime = playbackClock_.time(now);
-  const DanmakuOverlayPresentation presentation = model.overlayPresentation(now);
+  const OverlayPresentation presentation = model.overlayPresentation(now);
   const double dt = lastTick_ ? now.secondsSince(*lastTick_) : 0;
   const bool firstTick = !lastTick_;
   lastTick_ = now;
@@ -293,7 +291,7 @@ void SignField::tick() {
   std::optional<std::vector<double>> planeLevels;
   if (c.planeActive) planeLevels = objects_.plane.decay(clampedStep(dt));
 
-  const LEDGridLayout grid = LEDGridLayout::forField(contentSize, model.ledPitch());
+  const GridLayout grid = GridLayout::forField(contentSize, model.ledPitch());
   SignFieldLayerInputs layerInputs;
   layerInputs.boardGrid = grid;
   layerInputs.contentSize = contentSize;
@@ -309,7 +307,7 @@ void SignField::tick() {
   layerInputs.qrPlacement = objects_.qr.placement();
   layerInputs.qrFillsBoard = c.qrFillsBoard;
 
-  const DanmakuFontSelection font = objects_.fonts.selection(model.fontId());
+  const FontSelection font = objects_.fonts.selection(model.fontId());
   SignFieldBoardInputs boardInputs;
   boardInputs.materialStyle = objects_.look.materialStyle();
   boardInputs.fontSelection = font;
@@ -339,7 +337,7 @@ void SignField::tick() {
   bandInputs.transportPaused = boardInputs.transportPaused;
   bandInputs.reduceMotion = reduceMotion_;
   bandInputs.dimFlashingLights = dimFlashingLights_;
-  for (const DanmakuFrameBandPlacement& placement : layout.bands) {
+  for (const FrameBandPlacement& placement : layout.bands) {
     const auto view = bandViews_.find(placement.band.id);
     if (view == bandViews_.end()) continue;
     view->second->setConfiguration(signFieldBandConfiguration(model, placement.band, bandInputs));
@@ -350,8 +348,8 @@ void SignField::tick() {
   reschedule();
 }
 
-void SignField::advanceMotion(Date now, const Conditions& c, const DanmakuFrameLayout& layout,
-                              const DanmakuOverlayPresentation& presentation) {
+void SignField::advanceMotion(Date now, const Conditions& c, const FrameLayout& layout,
+                              const OverlayPresentation& presentation) {
   const QSizeF contentSize = layout.boardSize();
   // Deferred, so the published state they change moves outside the tick that built the board.
   if (c.commentsMove) {
@@ -360,7 +358,7 @@ void SignField::advanceMotion(Date now, const Conditions& c, const DanmakuFrameL
   if (!c.ballsMove) return;
   const double db = lastBallTick_ ? clampedStep(now.secondsSince(*lastBallTick_)) : 0;
   lastBallTick_ = now;
-  const DanmakuModel& model = objects_.model;
+  const SignModel& model = objects_.model;
   BallBoardInputs inputs;
   inputs.presentation = presentation;
   inputs.fieldSize = contentSize;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 #include "model/board/pausable_danmaku_clock.h"
 #include "model/look/cell_tint.h"
 #include "platform/date.h"
-#include "render/danmaku_frame_layout.h"
-#include "render/danmaku_scroll_export_clock.h"
-#include "text/danmaku_text_mask.h"
+#include "render/frame_layout.h"
+#include "render/scroll_export_clock.h"
+#include "text/text_mask.h"
 #include "ui/window/sign_field_qr_overlay.h"
 #include "ui/window/sign_field_schedule.h"
 
@@ -26,23 +26,23 @@ namespace lumivane {
 
 class AudienceCommentFeed;
 class BallField;
-class DanmakuBoardView;
-class DanmakuFontDownloadManager;
-class DanmakuFrameStage;
-class DanmakuModel;
+class BoardView;
+class InstalledFonts;
+class FrameStage;
+class SignModel;
 class PointerCatcher;
 class PointerPlane;
 class QRBoard;
 class SignLook;
-struct DanmakuFrameFieldGeometry;
-struct DanmakuOverlayPresentation;
+struct FrameFieldGeometry;
+struct OverlayPresentation;
 class Transport;
 
 // The shared objects a board field shows and drives; they outlive the field.
 struct SignFieldObjects {
-  DanmakuModel& model;
+  SignModel& model;
   SignLook& look;
-  DanmakuFontDownloadManager& fonts;
+  InstalledFonts& fonts;
   Transport& transport;
   PointerPlane& plane;
   AudienceCommentFeed& feed;
@@ -62,7 +62,7 @@ struct SignFieldEditing {
   // The message is being edited in place now.
   std::function<bool()> isEditing;
   // The editor's caret, selection and sparks on a grid at a board time (seconds since 1970).
-  std::function<SignFieldEditInk(const LEDGridLayout& grid, double nowSeconds)> rasterizeInk;
+  std::function<SignFieldEditInk(const GridLayout& grid, double nowSeconds)> rasterizeInk;
   // The editor's sparks still glow at a board time.
   std::function<bool(double nowSeconds)> sparksLive;
 };
@@ -95,7 +95,7 @@ class SignField : public QWidget {
   // edit begun without a point, as from a menu).
   void setEditClick(std::function<void(QPointF)> editClick, std::function<void()> editPress = {});
   // The editor's latest text mask, drawn instead of the draft while editing.
-  void setEditMask(std::shared_ptr<const DanmakuTextMask> mask);
+  void setEditMask(std::shared_ptr<const TextMask> mask);
   // The editor's layer, placed over the board's content rectangle. The field takes it as a
   // child, replacing (and deleting) an earlier one. While there is none, the pointer catcher
   // acts on the presses and drags over the board.
@@ -110,12 +110,12 @@ class SignField : public QWidget {
   // One timeline tick now: rebuilds the board and its bands, then advances comments and balls.
   void tick();
 
-  DanmakuFrameStage& stage() { return *stage_; }
-  DanmakuBoardView& boardView() { return *board_; }
+  FrameStage& stage() { return *stage_; }
+  BoardView& boardView() { return *board_; }
   // Filters the main board's pointer events while there is no interaction layer.
   const PointerCatcher& pointerCatcher() const { return *catcher_; }
   // The band boards by band identifier.
-  const std::map<QString, DanmakuBoardView*>& bandViews() const { return bandViews_; }
+  const std::map<QString, BoardView*>& bandViews() const { return bandViews_; }
   const SignFieldQROverlay& fullQRImage() const { return *fullQR_; }
   const SignFieldQROverlay& cornerQRCard() const { return *cornerQR_; }
   const QUuid& commentSurfaceID() const { return commentSurfaceID_; }
@@ -140,10 +140,10 @@ class SignField : public QWidget {
   // Keeps the pointer catcher's mirroring and size, and the board's accessible text, in step
   // with the model and the board.
   void syncCatcher();
-  void placeContent(QWidget& content, const DanmakuFrameFieldGeometry& geometry);
+  void placeContent(QWidget& content, const FrameFieldGeometry& geometry);
   void placeOverlays();
-  void advanceMotion(Date now, const Conditions& conditions, const DanmakuFrameLayout& layout,
-                     const DanmakuOverlayPresentation& presentation);
+  void advanceMotion(Date now, const Conditions& conditions, const FrameLayout& layout,
+                     const OverlayPresentation& presentation);
   void reschedule();
   // A published input changed: the board is rebuilt once in a later turn of the event loop.
   void inputsChanged();
@@ -154,18 +154,18 @@ class SignField : public QWidget {
   bool reduceMotion_ = false;
   bool dimFlashingLights_ = false;
   SignFieldEditing editing_;
-  std::shared_ptr<const DanmakuTextMask> editMask_;
+  std::shared_ptr<const TextMask> editMask_;
 
   PausableDanmakuClock playbackClock_;
   std::optional<Date> lastTick_;
   std::optional<Date> lastBallTick_;
-  std::shared_ptr<DanmakuScrollExportClock> ballScrollClock_ = std::make_shared<DanmakuScrollExportClock>();
+  std::shared_ptr<ScrollExportClock> ballScrollClock_ = std::make_shared<ScrollExportClock>();
   QUuid commentSurfaceID_ = QUuid::createUuid();
 
-  DanmakuFrameStage* stage_ = nullptr;
+  FrameStage* stage_ = nullptr;
   QWidget* content_ = nullptr;
-  DanmakuBoardView* board_ = nullptr;
-  std::map<QString, DanmakuBoardView*> bandViews_;
+  BoardView* board_ = nullptr;
+  std::map<QString, BoardView*> bandViews_;
   std::function<void()> editPress_;
   PointerCatcher* catcher_ = nullptr;
   QPointer<QWidget> interactionLayer_;

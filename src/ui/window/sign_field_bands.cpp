@@ -1,8 +1,8 @@
 #include "ui/window/sign_field_bands.h"
 
-#include "model/sign/danmaku_model.h"
-#include "render/danmaku_board_sign.h"
-#include "render/danmaku_frame_layout.h"
+#include "model/sign/sign_model.h"
+#include "render/board_sign.h"
+#include "render/frame_layout.h"
 
 #include <algorithm>
 
@@ -14,30 +14,30 @@ int bandPhaseSeed(const QString& text) {
   return seed;
 }
 
-DanmakuBoardConfiguration signFieldBandConfiguration(const DanmakuModel& model, const DanmakuFrameBand& band,
-                                                     const SignFieldBandInputs& inputs) {
+BoardConfiguration signFieldBandConfiguration(const SignModel& model, const FrameBand& band,
+                                              const SignFieldBandInputs& inputs) {
   const double offset = band.independentOffset ? bandPhaseSeed(band.id) * kBandPhaseStepSeconds : 0;
   const bool isClock = band.role == QLatin1String("clock");
-  DanmakuBoardSign sign = DanmakuBoardSign::of(model, inputs.presentation, inputs.materialStyle, inputs.fontSelection,
-                                               inputs.reduceMotion, inputs.dimFlashingLights);
+  BoardSign sign = BoardSign::of(model, inputs.presentation, inputs.materialStyle, inputs.fontSelection,
+                                 inputs.reduceMotion, inputs.dimFlashingLights);
   // A band shows its own text, running horizontally; clocks and captions stand still, a clock
   // in equal-width digits. Its small board carries no LED frame or paint and never stands
   // upright.
   sign.message = frameBandText(band, inputs.presentation.main, inputs.presentation);
   sign.messageIsLiveDigits = isClock;
-  if (isClock || band.role == QLatin1String("caption")) sign.playbackMode = DanmakuPlaybackMode::still;
-  sign.scrollAxis = DanmakuScrollAxis::horizontal;
+  if (isClock || band.role == QLatin1String("caption")) sign.playbackMode = PlaybackMode::still;
+  sign.scrollAxis = ScrollAxis::horizontal;
   sign.allowsPortraitTate = false;
   sign.textPaint.reset();
 
-  DanmakuBoardSurfaceInputs surface;
+  BoardSurfaceInputs surface;
   surface.showsLEDFrame = false;
   surface.textScale = std::min(0.85, model.textScale());
   surface.timestamp = inputs.clockTime + offset;
   surface.liveShaderClock = inputs.isActive && !inputs.transportPaused;
   surface.ambientFrameInterval = 1.0 / 15;
   surface.isActive = inputs.isActive;
-  DanmakuBoardConfiguration configuration = danmakuBoardConfigurationFromSign(sign, surface);
+  BoardConfiguration configuration = danmakuBoardConfigurationFromSign(sign, surface);
   configuration.tintScale = band.tintScale;
   return configuration;
 }

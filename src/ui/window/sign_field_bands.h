@@ -1,15 +1,15 @@
 #pragma once
 
-#include "model/catalogs/danmaku_frame_band.h"
-#include "model/look/led_material_style.h"
-#include "model/sign/danmaku_overlay_presentation.h"
-#include "render/danmaku_board_configuration.h"
+#include "model/catalogs/frame_band.h"
+#include "model/look/material_style.h"
+#include "model/sign/overlay_presentation.h"
+#include "render/board_configuration.h"
 
 #include <QString>
 
 namespace lumivane {
 
-class DanmakuModel;
+class SignModel;
 
 // Seconds a band with its own offset runs ahead of the others, per step of its phase seed.
 inline constexpr double kBandPhaseStepSeconds = 0.37;
@@ -20,9 +20,9 @@ int bandPhaseSeed(const QString& text);
 
 // What a band's small LED board shows at one tick, besides the sign model and the band.
 struct SignFieldBandInputs {
-  LEDMaterialStyle materialStyle = LEDMaterialStyle::classic;
-  DanmakuFontSelection fontSelection;  // resolved from the model's font
-  DanmakuOverlayPresentation presentation;
+  MaterialStyle materialStyle = MaterialStyle::classic;
+  FontSelection fontSelection;  // resolved from the model's font
+  OverlayPresentation presentation;
   double clockTime = 0;
   bool isActive = true;
   bool transportPaused = false;
@@ -34,7 +34,7 @@ struct SignFieldBandInputs {
 // equal-width digits); others move as the sign does. Text runs horizontally and no larger than
 // 0.85, and bands with their own offset run their clocks at a phase of their identifier, so that
 // equal bands do not blink in step.
-DanmakuBoardConfiguration signFieldBandConfiguration(const DanmakuModel& model, const DanmakuFrameBand& band,
-                                                     const SignFieldBandInputs& inputs);
+BoardConfiguration signFieldBandConfiguration(const SignModel& model, const FrameBand& band,
+                                              const SignFieldBandInputs& inputs);
 
 }  // namespace lumivane

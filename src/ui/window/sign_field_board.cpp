@@ -1,7 +1,7 @@
 #include "ui/window/sign_field_board.h"
 
-#include "model/sign/danmaku_model.h"
-#include "render/danmaku_board_sign.h"
+#include "model/sign/sign_model.h"
+#include "render/board_sign.h"
 
 namespace lumivane {
 namespace {
@@ -11,36 +11,35 @@ constexpr double kAmbientFrameInterval = 1.0 / 15;
 
 }  // namespace
 
-DanmakuBoardConfiguration signFieldBoardConfiguration(const DanmakuModel& model, const SignFieldBoardInputs& inputs) {
-  DanmakuBoardSign sign = DanmakuBoardSign::of(model, inputs.presentation, inputs.materialStyle, inputs.fontSelection,
-                                               inputs.reduceMotion, inputs.dimFlashingLights);
+BoardConfiguration signFieldBoardConfiguration(const SignModel& model, const SignFieldBoardInputs& inputs) {
+  BoardSign sign = BoardSign::of(model, inputs.presentation, inputs.materialStyle, inputs.fontSelection,
+                                 inputs.reduceMotion, inputs.dimFlashingLights);
   // Under a QR code the LED frame goes dark, so the code's quiet zone stays readable.
   const bool frameDark = inputs.qrFillsBoard || (inputs.qrShown && inputs.qrAsLED);
-  if (frameDark) sign.ledFrame = DanmakuLEDFrame::none();
+  if (frameDark) sign.ledFrame = CellFrame::none();
 
-  DanmakuBoardSurfaceInputs surface;
+  BoardSurfaceInputs surface;
   surface.boardSize = inputs.contentSize;
   surface.timestamp = inputs.clockTime;
   surface.liveShaderClock = inputs.isActive && !inputs.transportPaused;
   surface.isActive = inputs.isActive;
-  DanmakuBoardConfiguration configuration = danmakuBoardConfigurationFromSign(sign, surface);
+  BoardConfiguration configuration = danmakuBoardConfigurationFromSign(sign, surface);
   // The edited draft stands still in the font as chosen; a code filling the board shows no text.
   if (inputs.qrFillsBoard) {
     configuration.message.clear();
-    configuration.playbackMode = DanmakuPlaybackMode::still;
+    configuration.playbackMode = PlaybackMode::still;
   } else if (inputs.editingNow) {
     configuration.message = model.draft();
     configuration.fontSelection = inputs.fontSelection;
-    configuration.playbackMode = DanmakuPlaybackMode::still;
+    configuration.playbackMode = PlaybackMode::still;
   }
   // Moving text and the pointer's ripple run at the display's rate; the rest of the ambient
   // motion (a lit plane, an animated LED frame, a rainbow) is smooth enough at 15 frames.
-  const bool textMoves =
-      configuration.playbackMode == DanmakuPlaybackMode::scrolling && !configuration.message.isEmpty();
+  const bool textMoves = configuration.playbackMode == PlaybackMode::scrolling && !configuration.message.isEmpty();
   configuration.ambientFrameInterval =
       inputs.pointerIsDown || textMoves ? kDisplayFrameInterval : kAmbientFrameInterval;
   if (frameDark) {
-    const LEDGridLayout grid = LEDGridLayout::forField(inputs.contentSize, model.ledPitch());
+    const GridLayout grid = GridLayout::forField(inputs.contentSize, model.ledPitch());
     configuration.ledFrameLevels.assign(static_cast<std::size_t>(grid.cellCount()), 0.0);
   }
 

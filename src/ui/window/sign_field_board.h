@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/look/led_material_style.h"
-#include "model/sign/danmaku_overlay_presentation.h"
-#include "render/danmaku_board_configuration.h"
+#include "model/look/material_style.h"
+#include "model/sign/overlay_presentation.h"
+#include "render/board_configuration.h"
 #include "ui/window/sign_field_layers.h"
 
 #include <QSizeF>
@@ -12,15 +12,15 @@
 
 namespace lumivane {
 
-class DanmakuModel;
+class SignModel;
 
 // What the main board of a board field shows at one tick, besides the sign model.
 struct SignFieldBoardInputs {
-  LEDMaterialStyle materialStyle = LEDMaterialStyle::classic;  // the shared look's
-  DanmakuFontSelection fontSelection;                          // resolved from the model's font
-  QSizeF contentSize;                                          // the frame's content rectangle, points
-  DanmakuOverlayPresentation presentation;                     // the model's, at the tick
-  double clockTime = 0;                                        // the playback clock, seconds
+  MaterialStyle materialStyle = MaterialStyle::classic;  // the shared look's
+  FontSelection fontSelection;                           // resolved from the model's font
+  QSizeF contentSize;                                    // the frame's content rectangle, points
+  OverlayPresentation presentation;                      // the model's, at the tick
+  double clockTime = 0;                                  // the playback clock, seconds
   bool isActive = true;
   bool transportPaused = false;
   bool reduceMotion = false;
@@ -29,16 +29,16 @@ struct SignFieldBoardInputs {
   // The message is being edited in place: the draft shows, still, drawn from the editor's
   // mask when it has one.
   bool editingNow = false;
-  std::shared_ptr<const DanmakuTextMask> editMask;
+  std::shared_ptr<const TextMask> editMask;
   bool qrShown = false;
   bool qrFillsBoard = false;
   bool qrAsLED = false;
   SignFieldLayers layers;
   // Receives the scrolled distance, for the balls of the next tick.
-  std::shared_ptr<DanmakuScrollExportClock> scrollExportClock;
+  std::shared_ptr<ScrollExportClock> scrollExportClock;
 };
 
 // The configuration of a board field's main board: a pure function of the model and `inputs`.
-DanmakuBoardConfiguration signFieldBoardConfiguration(const DanmakuModel& model, const SignFieldBoardInputs& inputs);
+BoardConfiguration signFieldBoardConfiguration(const SignModel& model, const SignFieldBoardInputs& inputs);
 
 }  // namespace lumivane

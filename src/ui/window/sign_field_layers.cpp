@@ -7,7 +7,7 @@
 
 namespace lumivane {
 
-LEDGridLayout pointerPlaneGrid() { return LEDGridLayout{PointerPlane::kRows, PointerPlane::kColumns, QSizeF(1, 1)}; }
+GridLayout pointerPlaneGrid() { return GridLayout{PointerPlane::kRows, PointerPlane::kColumns, QSizeF(1, 1)}; }
 
 namespace {
 
@@ -28,7 +28,7 @@ void overlayQRSquare(const QRLEDRect& square, const QRLEDLayers& qr, std::int64_
 }  // namespace
 
 SignFieldLayers signFieldLayers(const SignFieldLayerInputs& inputs) {
-  const LEDGridLayout grid = inputs.planeLevels ? pointerPlaneGrid() : inputs.boardGrid;
+  const GridLayout grid = inputs.planeLevels ? pointerPlaneGrid() : inputs.boardGrid;
   SignFieldLayers layers;
 
   std::optional<QRLEDLayers> qr;

@@ -2,7 +2,7 @@
 
 #include "content/qr_matrix.h"
 #include "content/qr_placement.h"
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 #include "model/look/cell_tint.h"
 #include "render/ball_field.h"
 
@@ -17,8 +17,8 @@ class AudienceCommentFeed;
 
 // What a board field adds over the message, before it is merged into level layers.
 struct SignFieldLayerInputs {
-  LEDGridLayout boardGrid;  // the main board's grid
-  QSizeF contentSize;       // the board's content rectangle, points
+  GridLayout boardGrid;  // the main board's grid
+  QSizeF contentSize;    // the board's content rectangle, points
   // The pointer plane's composite while the plane is active; its 96 × 54 grid then carries
   // every layer.
   std::optional<std::vector<double>> planeLevels;
@@ -39,7 +39,7 @@ struct SignFieldLayerInputs {
 // The direct and secondary level layers of a board, on their own grid.
 struct SignFieldLayers {
   // None when neither layer is present.
-  std::optional<LEDGridLayout> directLayout;
+  std::optional<GridLayout> directLayout;
   std::optional<std::vector<double>> directLevels;
   std::optional<std::vector<CellTint>> directCellTints;
   std::optional<std::vector<double>> secondaryLevels;
@@ -47,7 +47,7 @@ struct SignFieldLayers {
 };
 
 // The pointer plane's own grid: 96 × 54 cells of one point.
-LEDGridLayout pointerPlaneGrid();
+GridLayout pointerPlaneGrid();
 
 // Merges what the field adds over the message. The direct layer is the plane's strokes, or else
 // the edit ink (then with its tints). The secondary layer is the comment ink, with the balls

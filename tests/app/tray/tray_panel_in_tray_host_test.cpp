@@ -1,12 +1,12 @@
 #include "app/app_tray_icon.h"
 #include "app/tray_panel_popup.h"
 
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/gpu/submission_gate.h"
 #include "ui/main_window/main_window_fixture.h"
-#include "ui/menubar_panel/menu_bar_panel.h"
 #include "ui/menus/app_commands.h"
-#include "ui/window/danmaku_board_widget.h"
+#include "ui/tray_panel/tray_panel.h"
+#include "ui/window/board_widget.h"
 #include "ui/window/sign_field.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ class TrayPanelInTrayHostTest : public testing::TempDirTest {
     commands_ = std::make_unique<AppCommands>(shared_->objects(), services_, BuildLinks{});
     tray_ = std::make_unique<AppTrayIcon>([] {}, commands_->quitAction(),
                                           [this] {
-                                            return new MenuBarPanel(
+                                            return new TrayPanel(
                                                 shared_->objects(), services_, [] {}, commands_->quitAction());
                                           });
   }
@@ -119,7 +119,7 @@ TEST_F(TrayPanelInTrayHostTest, AClickOnTheIconOpensThePanelBesideItAndItsPrevie
   EXPECT_LE(opened.left(), iconGeometry.left());
 
   auto* field = popup->findChild<SignField*>();
-  auto* board = popup->findChild<DanmakuBoardWidget*>();
+  auto* board = popup->findChild<BoardWidget*>();
   ASSERT_NE(field, nullptr);
   ASSERT_NE(board, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return field->isActive(); }, 5000));

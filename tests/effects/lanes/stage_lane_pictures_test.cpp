@@ -11,15 +11,15 @@ constexpr int kHeight = 180;
 constexpr int kMessageTop = 68;
 constexpr int kMessageBottom = 112;
 
-LEDStageEffect fireworksOf(std::vector<LEDFireworksShow::Cue> cues, std::optional<std::uint32_t> accent = {}) {
-  LEDStageEffect effect;
-  effect.show = LEDStageEffectShow{LEDFireworksShow(10, std::move(cues), 0.8f, LEDFireworksShow::Setting::river)};
+StageEffect fireworksOf(std::vector<FireworksShow::Cue> cues, std::optional<std::uint32_t> accent = {}) {
+  StageEffect effect;
+  effect.show = StageEffectShow{FireworksShow(10, std::move(cues), 0.8f, FireworksShow::Setting::river)};
   effect.accentRGB = accent;
   return effect;
 }
 
-LEDFireworksShow::Cue cue(float x, LEDFireworksShow::Kind kind) {
-  LEDFireworksShow::Cue c;
+FireworksShow::Cue cue(float x, FireworksShow::Kind kind) {
+  FireworksShow::Cue c;
   c.time = 1;
   c.x = x;
   c.y = 0.25f;
@@ -31,7 +31,7 @@ LEDFireworksShow::Cue cue(float x, LEDFireworksShow::Kind kind) {
 }
 
 TEST_F(StageLaneTest, BuiltInFireworksLightTheMessageAndShellsAboveTheWaterline) {
-  const auto busy = draw(frameOf(LEDStageEffect::nagaoka(), 22.4));
+  const auto busy = draw(frameOf(StageEffect::nagaoka(), 22.4));
   const Picture text(*busy.text);
   const Picture ownership(*busy.ownership);
   const int waterline = static_cast<int>(0.76 * kHeight);
@@ -43,7 +43,7 @@ TEST_F(StageLaneTest, BuiltInFireworksLightTheMessageAndShellsAboveTheWaterline)
       << "the water darkens what it mirrors";
 
   // Before the first shell rises, the sky holds only the moon (top right).
-  const Picture dark(*draw(frameOf(LEDStageEffect::nagaoka(), 0.2)).text);
+  const Picture dark(*draw(frameOf(StageEffect::nagaoka(), 0.2)).text);
   EXPECT_EQ(dark.maxAlpha(0, 0, 220, kMessageTop), 0);
   EXPECT_GT(dark.maxAlpha(100, kMessageTop, 220, kMessageBottom), 200);
 }
@@ -51,7 +51,7 @@ TEST_F(StageLaneTest, BuiltInFireworksLightTheMessageAndShellsAboveTheWaterline)
 // The board shows one light per LED cell, so the sky is lit per cell: above the message every
 // 4 × 4-pixel cell of the 80 × 45 grid is one value, and the bursts still light some cells.
 TEST_F(StageLaneTest, TheSkyIsLitOncePerLEDCell) {
-  const Picture text(*draw(frameOf(LEDStageEffect::nagaoka(), nagaokaFireworksShow().busiestMoment())).text);
+  const Picture text(*draw(frameOf(StageEffect::nagaoka(), nagaokaFireworksShow().busiestMoment())).text);
   constexpr int kPitch = 4;
   int litCells = 0;
   for (int top = 0; top + kPitch <= kMessageTop; top += kPitch) {
@@ -66,12 +66,12 @@ TEST_F(StageLaneTest, TheSkyIsLitOncePerLEDCell) {
 }
 
 TEST_F(StageLaneTest, ReducedMotionDrawsTheSameStillEveryTime) {
-  for (LEDStageEffect effect : {LEDStageEffect::nagaoka(), [] {
-                                  LEDStageEffect e;
-                                  e.surround = LEDStageEffect::Surround::christmas;
-                                  e.presentation = LEDStageEffect::Presentation::hopRelay;
-                                  return e;
-                                }()}) {
+  for (StageEffect effect : {StageEffect::nagaoka(), [] {
+                               StageEffect e;
+                               e.surround = StageEffect::Surround::christmas;
+                               e.presentation = StageEffect::Presentation::hopRelay;
+                               return e;
+                             }()}) {
     lane_.reset();
     std::vector<std::vector<std::uint8_t>> pictures;
     for (double time : {0.0, 3.7, 17.25, 100.0}) {
@@ -87,15 +87,15 @@ TEST_F(StageLaneTest, ReducedMotionDrawsTheSameStillEveryTime) {
   }
   // The built-in show's still is its busiest moment.
   const double busiest = nagaokaFireworksShow().busiestMoment();
-  const auto live = Picture(*draw(frameOf(LEDStageEffect::nagaoka(), busiest)).text).bytes;
-  auto still = frameOf(LEDStageEffect::nagaoka(), 3);
+  const auto live = Picture(*draw(frameOf(StageEffect::nagaoka(), busiest)).text).bytes;
+  auto still = frameOf(StageEffect::nagaoka(), 3);
   still.reduceMotion = true;
   EXPECT_EQ(Picture(*draw(still).text).bytes, live);
 }
 
 TEST_F(StageLaneTest, AccentRecoloursOnlyTheFans) {
   // A fan on the left, a chrysanthemum on the right, both green; drawn 1 s after they burst.
-  const std::vector cues = {cue(0.25f, LEDFireworksShow::Kind::fan), cue(0.75f, LEDFireworksShow::Kind::chrysanthemum)};
+  const std::vector cues = {cue(0.25f, FireworksShow::Kind::fan), cue(0.75f, FireworksShow::Kind::chrysanthemum)};
   const Picture plain(*draw(frameOf(fireworksOf(cues), 2)).ownership);
   const Picture red(*draw(frameOf(fireworksOf(cues, 0xFF0000), 2)).ownership);
   const auto redDominates = [](const Picture& p, int x0, int x1) {
@@ -114,15 +114,15 @@ TEST_F(StageLaneTest, AccentRecoloursOnlyTheFans) {
 
   // Nor does the message colour reach the shells.
   auto pinkMessage = frameOf(fireworksOf(cues), 2);
-  pinkMessage.color = DanmakuColorMode::named(DanmakuColorMode::Kind::pink);
+  pinkMessage.color = ColorMode::named(ColorMode::Kind::pink);
   const Picture pink(*draw(pinkMessage).ownership);
   for (int y = 0; y < kMessageTop - 10; ++y)
     for (int x = 0; x < kWidth; ++x) ASSERT_EQ(pink.channel(x, y, 2), plain.channel(x, y, 2)) << x << "," << y;
 }
 
 TEST_F(StageLaneTest, ChristmasSurroundLightsTheBorder) {
-  LEDStageEffect effect;
-  effect.surround = LEDStageEffect::Surround::christmas;
+  StageEffect effect;
+  effect.surround = StageEffect::Surround::christmas;
   const auto output = draw(frameOf(effect, 1));
   const Picture text(*output.text);
   const Picture ownership(*output.ownership);
@@ -141,8 +141,8 @@ TEST_F(StageLaneTest, ChristmasSurroundLightsTheBorder) {
 }
 
 TEST_F(StageLaneTest, HopRelayLightsTheClustersInTurn) {
-  LEDStageEffect effect;
-  effect.presentation = LEDStageEffect::Presentation::hopRelay;
+  StageEffect effect;
+  effect.presentation = StageEffect::Presentation::hopRelay;
   // Four clusters: a hop cycle of 0.72 + 4 × 0.288 s, each cluster's turn 0.288 s.
   const auto firstTurn = Picture(*draw(frameOf(effect, 0.144, QStringLiteral("ABCD"))).text);
   ASSERT_EQ(lane_->clusterSource()->prepared()->count, 4u);

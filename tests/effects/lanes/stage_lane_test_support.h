@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/led_stage_effect_lane.h"
+#include "effects/stage_effect_lane.h"
 #include "platform/bundle.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
@@ -77,11 +77,11 @@ class StageLaneTest : public TempDirTest {
     qputenv(Bundle::kResourceDirVariable, bundle.toLocal8Bit());
   }
 
-  static LEDStageEffectLaneFrame frameOf(const LEDStageEffect& effect, double timeSeconds,
-                                         const QString& message = QStringLiteral("HI")) {
-    LEDStageEffectLaneFrame frame;
+  static StageEffectLaneFrame frameOf(const StageEffect& effect, double timeSeconds,
+                                      const QString& message = QStringLiteral("HI")) {
+    StageEffectLaneFrame frame;
     frame.message = message;
-    frame.color = DanmakuColorMode::named(DanmakuColorMode::Kind::white);
+    frame.color = ColorMode::named(ColorMode::Kind::white);
     frame.effect = effect;
     frame.timeSeconds = timeSeconds;
     frame.canvasPixels = QSizeF(320, 180);
@@ -90,9 +90,9 @@ class StageLaneTest : public TempDirTest {
   }
 
   // The frame drawn through the test's lane, waited for.
-  LEDStageEffectOutput draw(const LEDStageEffectLaneFrame& frame) {
+  StageEffectOutput draw(const StageEffectLaneFrame& frame) {
     auto commandBuffer = device_->makeCommandBuffer();
-    const LEDStageEffectOutput output = renderStageEffectLane(lane_, device_, frame, *commandBuffer);
+    const StageEffectOutput output = renderStageEffectLane(lane_, device_, frame, *commandBuffer);
     commandBuffer->commit();
     commandBuffer->waitUntilCompleted();
     EXPECT_EQ(commandBuffer->status(), gpu::CommandBufferStatus::completed) << commandBuffer->errorDescription();
@@ -133,7 +133,7 @@ class StageLaneTest : public TempDirTest {
   int bundles_ = 0;
   std::shared_ptr<gpu::HeadlessEGLContext> context_;
   std::shared_ptr<gpu::GLDevice> device_;
-  std::optional<LEDStageEffectLane> lane_;
+  std::optional<StageEffectLane> lane_;
 };
 
 }  // namespace lumivane::testing

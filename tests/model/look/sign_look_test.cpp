@@ -22,14 +22,14 @@ TEST_F(SignLookTest, RestoresOnlyAStoredStyleNameAndWritesNothing) {
   struct Case {
     const char* name;
     std::optional<Defaults::Value> stored;
-    LEDMaterialStyle expected;
+    MaterialStyle expected;
   };
   const Case cases[] = {
-      {"first launch", std::nullopt, LEDMaterialStyle::component},
-      {"nixie", QStringLiteral("nixie"), LEDMaterialStyle::nixie},
-      {"another capitalisation", QStringLiteral("Nixie"), LEDMaterialStyle::component},
-      {"no style", QStringLiteral("neon"), LEDMaterialStyle::component},
-      {"not a string", Defaults::Value{std::int64_t{3}}, LEDMaterialStyle::component},
+      {"first launch", std::nullopt, MaterialStyle::component},
+      {"nixie", QStringLiteral("nixie"), MaterialStyle::nixie},
+      {"another capitalisation", QStringLiteral("Nixie"), MaterialStyle::component},
+      {"no style", QStringLiteral("neon"), MaterialStyle::component},
+      {"not a string", Defaults::Value{std::int64_t{3}}, MaterialStyle::component},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -45,19 +45,19 @@ TEST_F(SignLookTest, RestoresOnlyAStoredStyleNameAndWritesNothing) {
 
 TEST_F(SignLookTest, SettingAStyleAnnouncesItAndStoresItsNameEvenWhenUnchanged) {
   SignLook look(defaults_);
-  std::optional<LEDMaterialStyle> styleSeenBeforeChange;
+  std::optional<MaterialStyle> styleSeenBeforeChange;
   QObject::connect(&look, &SignLook::willChange, [&] { styleSeenBeforeChange = look.materialStyle(); });
   QSignalSpy changes(&look, &SignLook::didChange);
 
-  look.setMaterialStyle(LEDMaterialStyle::throughHole);
-  EXPECT_EQ(styleSeenBeforeChange, LEDMaterialStyle::component);
+  look.setMaterialStyle(MaterialStyle::throughHole);
+  EXPECT_EQ(styleSeenBeforeChange, MaterialStyle::component);
   EXPECT_EQ(defaults_.string(key_), "throughHole");
 
   defaults_.remove(key_);
-  look.setMaterialStyle(LEDMaterialStyle::throughHole);
+  look.setMaterialStyle(MaterialStyle::throughHole);
   EXPECT_EQ(defaults_.string(key_), "throughHole");
   EXPECT_EQ(changes.count(), 2);
-  EXPECT_EQ(SignLook(defaults_).materialStyle(), LEDMaterialStyle::throughHole);
+  EXPECT_EQ(SignLook(defaults_).materialStyle(), MaterialStyle::throughHole);
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ TEST_F(FirstLaunchMessageTest, SeedsOnlyWhenNoStoredSignCanBeRead) {
     SCOPED_TRACE(c.name);
     freshDefaults();
     if (c.stored) storeLiveState(*c.stored);
-    DanmakuModel& model = makeModel();
+    SignModel& model = makeModel();
 
     seedFirstLaunchMessage(model, *defaults_);
 
     EXPECT_EQ(model.message(), c.expectedMessage);
     EXPECT_EQ(model.isPlaying(), c.expectedPlaying);
     // Whatever was there, a readable sign is stored afterwards, so the next launch keeps it.
-    const std::optional<DanmakuLiveState> after = stored();
+    const std::optional<LiveState> after = stored();
     ASSERT_TRUE(after.has_value());
     EXPECT_EQ(after->banner.message, c.expectedMessage);
     EXPECT_EQ(after->banner.isPlaying, c.expectedPlaying);
@@ -44,7 +44,7 @@ TEST_F(FirstLaunchMessageTest, SeedsOnlyWhenNoStoredSignCanBeRead) {
 }
 
 TEST_F(FirstLaunchMessageTest, TheSeedIsNoReportedEditAndRunsOnlyOnce) {
-  DanmakuModel& model = makeModel();
+  SignModel& model = makeModel();
 
   seedFirstLaunchMessage(model, *defaults_);
   EXPECT_TRUE(reports_.empty());
@@ -53,14 +53,14 @@ TEST_F(FirstLaunchMessageTest, TheSeedIsNoReportedEditAndRunsOnlyOnce) {
 
   // The user clears the board; the next launch must not greet again.
   model.submit(QString());
-  DanmakuModel& relaunched = makeModel();
+  SignModel& relaunched = makeModel();
   seedFirstLaunchMessage(relaunched, *defaults_);
   EXPECT_EQ(relaunched.message(), QStringLiteral("Click Me!"));  // submit of nothing keeps the message
   EXPECT_FALSE(relaunched.isPlaying());
 }
 
 TEST_F(FirstLaunchMessageTest, KeepsACallersSuppressionOfReports) {
-  DanmakuModel& model = makeModel();
+  SignModel& model = makeModel();
   model.suppressEditReports = true;
 
   seedFirstLaunchMessage(model, *defaults_);

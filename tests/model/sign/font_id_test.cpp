@@ -1,18 +1,18 @@
 #include "model/sign/font_id.h"
 
-#include "model/catalogs/danmaku_font_catalog.h"
+#include "model/catalogs/font_catalog.h"
 
 #include <gtest/gtest.h>
 
 namespace lumivane {
 namespace {
 
-using Kind = DanmakuFontIdKind;
+using Kind = FontIdKind;
 
 TEST(FontIdTest, ClassifiesEveryForm) {
   struct Case {
     const char* fontId;
-    DanmakuFontIdKind kind;
+    FontIdKind kind;
   };
   const Case cases[] = {
       {"system-heavy", Kind::system()},
@@ -33,8 +33,8 @@ TEST(FontIdTest, ClassifiesEveryForm) {
   }
 }
 
-DanmakuFontCatalog catalogListing(const QString& id) {
-  DanmakuFontEntry entry;
+FontCatalog catalogListing(const QString& id) {
+  FontEntry entry;
   entry.id = id;
   entry.previewAsset = id;
   return {QStringLiteral("2024-05-01"), {entry}};
@@ -45,7 +45,7 @@ struct ResolveCase {
   const char* restored;
 };
 
-void expectResolved(const DanmakuFontCatalog& catalog, std::initializer_list<ResolveCase> cases) {
+void expectResolved(const FontCatalog& catalog, std::initializer_list<ResolveCase> cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(resolveStoredFontId(QString::fromUtf8(c.stored), catalog), QString::fromUtf8(c.restored));
@@ -71,7 +71,7 @@ TEST(FontIdTest, RestoresOnlyIdentifiersThatCanStillMeanSomething) {
 // A catalogue that failed to load says nothing about which fonts exist, so it must not
 // turn a user's catalogue font into the default for good.
 TEST(FontIdTest, EmptyCatalogueKeepsWellFormedCatalogueIdentifiers) {
-  const DanmakuFontCatalog empty;
+  const FontCatalog empty;
   ASSERT_TRUE(empty.isEmpty());
   expectResolved(empty, {
                             {"pixel-8", "pixel-8"},

@@ -2,6 +2,7 @@
 // tests and its fuzzer.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QTextBoundaryFinder>
 

@@ -1,5 +1,5 @@
 #include "model/sign/sign_enums.h"
-#include "model/look/led_material_style.h"
+#include "model/look/material_style.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +16,22 @@ void expectEveryRawStringRoundTrips() {
 }
 
 TEST(SignEnumsTest, EveryRawStringRoundTrips) {
-  expectEveryRawStringRoundTrips<LEDMaterialStyle>();
-  expectEveryRawStringRoundTrips<LEDStageAspect>();
-  expectEveryRawStringRoundTrips<DanmakuScrollAxis>();
-  expectEveryRawStringRoundTrips<DanmakuPlaybackMode>();
-  expectEveryRawStringRoundTrips<DanmakuSpeedPreset>();
-  expectEveryRawStringRoundTrips<DanmakuTextSizePreset>();
-  expectEveryRawStringRoundTrips<DanmakuTextEffect>();
+  expectEveryRawStringRoundTrips<MaterialStyle>();
+  expectEveryRawStringRoundTrips<StageAspect>();
+  expectEveryRawStringRoundTrips<ScrollAxis>();
+  expectEveryRawStringRoundTrips<PlaybackMode>();
+  expectEveryRawStringRoundTrips<SpeedPreset>();
+  expectEveryRawStringRoundTrips<TextSizePreset>();
+  expectEveryRawStringRoundTrips<TextEffect>();
 }
 
 TEST(SignEnumsTest, RawStringsAreCaseSensitive) {
-  EXPECT_EQ(fromRawValue<LEDMaterialStyle>("Classic"), std::nullopt);
-  EXPECT_EQ(fromRawValue<LEDMaterialStyle>("ws2812B"), std::nullopt);
-  EXPECT_EQ(fromRawValue<DanmakuTextEffect>("matrixrain"), std::nullopt);
-  EXPECT_EQ(fromRawValue<LEDStageAspect>(""), std::nullopt);
+  EXPECT_EQ(fromRawValue<MaterialStyle>("Classic"), std::nullopt);
+  EXPECT_EQ(fromRawValue<MaterialStyle>("ws2812B"), std::nullopt);
+  EXPECT_EQ(fromRawValue<TextEffect>("matrixrain"), std::nullopt);
+  EXPECT_EQ(fromRawValue<StageAspect>(""), std::nullopt);
   try {
-    decodeRawEnum<DanmakuScrollAxis>("diagonal", "scroll axis");
+    decodeRawEnum<ScrollAxis>("diagonal", "scroll axis");
     FAIL();
   } catch (const DecodingError& error) {
     EXPECT_EQ(error.description(), "Unknown scroll axis diagonal");
@@ -49,7 +49,7 @@ TEST(SignEnumsTest, MaterialStylesInPickerOrderWithBadgesAndShaderIndices) {
       {"circle", "CIRCLE", 9},       {"heart", "HEART", 7},   {"star", "STAR", 8},       {"throughHole", "DOME", 2},
       {"louverMatrix", "MATRIX", 3}, {"nixie", "NIXIE", 4},
   };
-  const auto styles = allCases<LEDMaterialStyle>();
+  const auto styles = allCases<MaterialStyle>();
   ASSERT_EQ(styles.size(), std::size(expected));
   for (std::size_t i = 0; i < styles.size(); ++i) {
     SCOPED_TRACE(expected[i].raw);
@@ -60,17 +60,17 @@ TEST(SignEnumsTest, MaterialStylesInPickerOrderWithBadgesAndShaderIndices) {
 }
 
 TEST(SignEnumsTest, LabelsAndEffectNumbers) {
-  EXPECT_EQ(label(DanmakuTextEffect::none), "Off");
-  EXPECT_EQ(label(DanmakuTextEffect::matrixRain), "Matrix");
-  EXPECT_EQ(accessibilityLabel(DanmakuTextEffect::none), "No text effect");
-  EXPECT_EQ(accessibilityLabel(DanmakuTextEffect::glitch), "Glitch");
-  EXPECT_EQ(label(DanmakuScrollAxis::vertical), "Vertical");
-  EXPECT_EQ(label(DanmakuPlaybackMode::still), "Still");
-  EXPECT_EQ(label(DanmakuSpeedPreset::fast), "Fast");
-  EXPECT_EQ(label(DanmakuTextSizePreset::medium), "Medium");
-  EXPECT_EQ(effectNumber(DanmakuTextEffect::none), 0);
-  EXPECT_EQ(effectNumber(DanmakuTextEffect::flame), 4);
-  EXPECT_EQ(effectNumber(DanmakuTextEffect::glitch), 7);
+  EXPECT_EQ(label(TextEffect::none), "Off");
+  EXPECT_EQ(label(TextEffect::matrixRain), "Matrix");
+  EXPECT_EQ(accessibilityLabel(TextEffect::none), "No text effect");
+  EXPECT_EQ(accessibilityLabel(TextEffect::glitch), "Glitch");
+  EXPECT_EQ(label(ScrollAxis::vertical), "Vertical");
+  EXPECT_EQ(label(PlaybackMode::still), "Still");
+  EXPECT_EQ(label(SpeedPreset::fast), "Fast");
+  EXPECT_EQ(label(TextSizePreset::medium), "Medium");
+  EXPECT_EQ(effectNumber(TextEffect::none), 0);
+  EXPECT_EQ(effectNumber(TextEffect::flame), 4);
+  EXPECT_EQ(effectNumber(TextEffect::glitch), 7);
 }
 
 }  // namespace

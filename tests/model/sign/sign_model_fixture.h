@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
 
@@ -28,20 +28,20 @@ class SignModelTest : public TempDirTest {
 
   // Stores a live state record as the previous run would have left it.
   void storeLiveState(const std::string& json) {
-    defaults_->set(DanmakuLiveState::kDefaultsKey, QByteArray::fromStdString(json));
+    defaults_->set(LiveState::kDefaultsKey, QByteArray::fromStdString(json));
   }
 
-  DanmakuModel& makeModel() {
-    model_ = std::make_unique<DanmakuModel>(*defaults_);
-    model_->onContentEdit = [this](const DanmakuBannerSnapshot& previous, DanmakuEditField field) {
+  SignModel& makeModel() {
+    model_ = std::make_unique<SignModel>(*defaults_);
+    model_->onContentEdit = [this](const BannerSnapshot& previous, EditField field) {
       reports_.emplace_back(previous, field);
     };
     return *model_;
   }
 
-  std::optional<DanmakuLiveState> stored() const { return DanmakuLiveState::load(*defaults_); }
-  std::vector<DanmakuEditField> reportedFields() const {
-    std::vector<DanmakuEditField> fields;
+  std::optional<LiveState> stored() const { return LiveState::load(*defaults_); }
+  std::vector<EditField> reportedFields() const {
+    std::vector<EditField> fields;
     for (const auto& [snapshot, field] : reports_) fields.push_back(field);
     return fields;
   }
@@ -49,8 +49,8 @@ class SignModelTest : public TempDirTest {
   int defaultsCount_ = 0;
   QString defaultsPath_;
   std::unique_ptr<Defaults> defaults_;
-  std::unique_ptr<DanmakuModel> model_;
-  std::vector<std::pair<DanmakuBannerSnapshot, DanmakuEditField>> reports_;
+  std::unique_ptr<SignModel> model_;
+  std::vector<std::pair<BannerSnapshot, EditField>> reports_;
 };
 
 }  // namespace lumivane::testing

@@ -10,18 +10,17 @@ namespace {
 TEST(SignPresetsTest, AValueChecksTheNearestSpeedTiesGoingSlower) {
   struct Case {
     double value;
-    DanmakuSpeedPreset expected;
+    SpeedPreset expected;
   };
   const Case cases[] = {
-      {0.25, DanmakuSpeedPreset::slow},  {2.0, DanmakuSpeedPreset::slow},   {2.25, DanmakuSpeedPreset::slow},
-      {2.3, DanmakuSpeedPreset::normal}, {4.5, DanmakuSpeedPreset::normal}, {4.6, DanmakuSpeedPreset::fast},
-      {8.0, DanmakuSpeedPreset::fast},
+      {0.25, SpeedPreset::slow},  {2.0, SpeedPreset::slow}, {2.25, SpeedPreset::slow}, {2.3, SpeedPreset::normal},
+      {4.5, SpeedPreset::normal}, {4.6, SpeedPreset::fast}, {8.0, SpeedPreset::fast},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(nearestSpeedPreset(c.value), c.expected);
   }
-  for (const DanmakuSpeedPreset preset : allCases<DanmakuSpeedPreset>()) {
+  for (const SpeedPreset preset : allCases<SpeedPreset>()) {
     EXPECT_EQ(nearestSpeedPreset(presetValue(preset)), preset);
   }
 }
@@ -32,17 +31,17 @@ TEST(SignPresetsTest, AValueChecksTheNearestSizeAndAMidpointIsATie) {
   ASSERT_GT(std::abs(1.6 - 1.2), std::abs(1.6 - 2.0));
   struct Case {
     double value;
-    DanmakuTextSizePreset expected;
+    TextSizePreset expected;
   };
   const Case cases[] = {
-      {0.4, DanmakuTextSizePreset::small},  {1.6, DanmakuTextSizePreset::small},  {1.61, DanmakuTextSizePreset::medium},
-      {2.6, DanmakuTextSizePreset::medium}, {2.61, DanmakuTextSizePreset::large}, {4.0, DanmakuTextSizePreset::large},
+      {0.4, TextSizePreset::small},  {1.6, TextSizePreset::small},  {1.61, TextSizePreset::medium},
+      {2.6, TextSizePreset::medium}, {2.61, TextSizePreset::large}, {4.0, TextSizePreset::large},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(nearestTextSizePreset(c.value), c.expected);
   }
-  for (const DanmakuTextSizePreset preset : allCases<DanmakuTextSizePreset>()) {
+  for (const TextSizePreset preset : allCases<TextSizePreset>()) {
     EXPECT_EQ(nearestTextSizePreset(presetValue(preset)), preset);
   }
 }

@@ -1,4 +1,4 @@
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "support/fake_window_system_effects.h"
 #include "support/temp_dir.h"
@@ -25,7 +25,7 @@ TEST_F(SignWindowsWindowManagerTest, ABoardDisplayClosedByTheWindowManagerEndsTh
   ASSERT_TRUE(desktop.connected());
   if (!desktop.waitForWindowManager()) GTEST_SKIP() << "no window manager runs on this display (openbox)";
   Defaults defaults(path(QStringLiteral("defaults.json")));
-  DanmakuModel model(defaults);
+  SignModel model(defaults);
   model.submit(QStringLiteral("Hello"));
   testing::FakeWindowSystemEffects effects;
   SignWindows windows(defaults, {.effects = &effects,

@@ -4,7 +4,7 @@
 #include "content/qr_board.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
@@ -14,9 +14,9 @@
 #include "surfaces/connected_display.h"
 #include "surfaces/share_board_window.h"
 #include "surfaces/sign_windows.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
+#include "ui/window/board_view.h"
 #include "ui/window/board_view_test_support.h"
-#include "ui/window/danmaku_board_view.h"
 #include "ui/window/sign_field.h"
 
 #include <QGuiApplication>
@@ -39,15 +39,15 @@ class ShareWindowOnDisplayTest : public testing::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    if (!DanmakuBoardWidget::isSupported()) GTEST_SKIP() << "no OpenGL windows on this display";
+    if (!BoardWidget::isSupported()) GTEST_SKIP() << "no OpenGL windows on this display";
     gpu::SubmissionGate::shared().markLaunched();
     // A scrolling message keeps every board drawing frames.
     model.submit(QStringLiteral("Hello from the share window"));
     ASSERT_TRUE(model.isPlaying());
   }
 
-  DanmakuFontDownloadManager::Options fontOptions() const {
-    DanmakuFontDownloadManager::Options options;
+  InstalledFonts::Options fontOptions() const {
+    InstalledFonts::Options options;
     options.rootDirectory = path(QStringLiteral("fonts"));
     return options;
   }
@@ -66,15 +66,15 @@ class ShareWindowOnDisplayTest : public testing::TempDirTest {
   // Runs the event loop until the share window's board has drawn another frame, so that the
   // next step meets a frame just handed to the GPU.
   static void drawsAFrame(ShareBoardWindow& window) {
-    DanmakuBoardView& board = window.field().boardView();
+    BoardView& board = window.field().boardView();
     const auto frames = board.boardFrameCount();
     EXPECT_TRUE(waitUntil([&] { return board.boardFrameCount() > frames; })) << "the board stopped drawing";
   }
 
   Defaults defaults{path(QStringLiteral("defaults.json"))};
-  DanmakuModel model{defaults};
+  SignModel model{defaults};
   SignLook look{defaults};
-  DanmakuFontDownloadManager fonts{fontOptions()};
+  InstalledFonts fonts{fontOptions()};
   Transport transport;
   PointerPlane plane;
   AudienceCommentFeed feed{nullptr};

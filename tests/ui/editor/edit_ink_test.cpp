@@ -11,7 +11,7 @@ constexpr Float3 kWhite{1, 1, 1};
 constexpr double kNow = 1'000'000;
 
 // A 10 × 10 grid of 10-point cells.
-LEDGridLayout grid10() { return LEDGridLayout{10, 10, QSizeF(10, 10)}; }
+GridLayout grid10() { return GridLayout{10, 10, QSizeF(10, 10)}; }
 
 double levelAt(const SignFieldEditInk& ink, int row, int column) {
   return ink.levels[static_cast<std::size_t>(row * 10 + column)];
@@ -133,7 +133,7 @@ TEST(EditInkRasterize, NothingOnTheGridGivesNoInk) {
   EXPECT_FALSE(drifted.rasterize(grid10(), kWhite, kNow));
   EditInk caret;
   caret.caret = QRectF(10, 10, 2, 20);
-  EXPECT_FALSE(caret.rasterize(LEDGridLayout{10, 10, QSizeF(0, 10)}, kWhite, kNow));
+  EXPECT_FALSE(caret.rasterize(GridLayout{10, 10, QSizeF(0, 10)}, kWhite, kNow));
 }
 
 TEST(EditInkRasterize, CaretColumnFollowsItsAnchorAndStaysOnTheGrid) {

@@ -9,7 +9,7 @@ const QRectF kBounds(0, 0, 512, 256);
 
 // "ab cd" with one 32 × 64 glyph per letter on one line, 64 points apart from x = 64.
 EditorTextGeometry lettersGeometry() {
-  DanmakuTextMask mask;
+  TextMask mask;
   mask.size = QSize(512, 256);
   for (int i = 0; i < 4; ++i) {
     const float left = static_cast<float>(64 + 64 * i) / 512;

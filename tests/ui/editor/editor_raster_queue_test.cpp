@@ -35,10 +35,10 @@ class GatedRasteriser {
       const bool cancelled = isCancelled();
       lock.lock();
       state->cancelled.push_back(cancelled);
-      if (cancelled) return std::shared_ptr<const DanmakuTextMask>();
-      auto mask = std::make_shared<DanmakuTextMask>();
+      if (cancelled) return std::shared_ptr<const TextMask>();
+      auto mask = std::make_shared<TextMask>();
       mask->size = QSize(static_cast<int>(request.text.size()), 1);
-      return std::shared_ptr<const DanmakuTextMask>(std::move(mask));
+      return std::shared_ptr<const TextMask>(std::move(mask));
     };
   }
 
@@ -75,18 +75,18 @@ class GatedRasteriser {
 
 struct Result {
   RasterRequest request;
-  std::shared_ptr<const DanmakuTextMask> mask;
+  std::shared_ptr<const TextMask> mask;
 };
 
 RasterParameters parameters(QSizeF size = QSizeF(400, 100), bool tate = false) {
-  return {size, 1, tate, DanmakuFontSelection::systemHeavy()};
+  return {size, 1, tate, FontSelection::systemHeavy()};
 }
 
 // Every editor shares the one raster thread and results return in order, so once a later
 // queue's result is in, everything the thread did before has been delivered or dropped.
 void drainRasterThread() {
   bool done = false;
-  EditorRasterQueue probe([&](const RasterRequest&, std::shared_ptr<const DanmakuTextMask>) { done = true; },
+  EditorRasterQueue probe([&](const RasterRequest&, std::shared_ptr<const TextMask>) { done = true; },
                           [](const RasterRequest&, const CancellationCheck&) { return nullptr; });
   probe.request(QStringLiteral("probe"), parameters());
   ASSERT_TRUE(waitUntil([&] { return done; }));
@@ -97,7 +97,7 @@ class EditorRasterQueueTest : public testing::Test {
   void TearDown() override { gate_.open(); }
 
   EditorRasterQueue::ResultHandler collect() {
-    return [this](const RasterRequest& request, std::shared_ptr<const DanmakuTextMask> mask) {
+    return [this](const RasterRequest& request, std::shared_ptr<const TextMask> mask) {
       results_.push_back({request, std::move(mask)});
     };
   }
@@ -140,7 +140,7 @@ TEST_F(EditorRasterQueueTest, UnchangedInputsRequestNothingAndAnyChangeRasterise
   RasterParameters scaled = parameters();
   scaled.scale = 1.5;
   RasterParameters otherFont = parameters();
-  otherFont.font = DanmakuFontSelection::sidebarPreview();
+  otherFont.font = FontSelection::sidebarPreview();
   for (const RasterParameters& changed :
        {parameters(QSizeF(400, 101)), parameters(QSizeF(400, 100), true), scaled, otherFont}) {
     const std::size_t before = results_.size();
@@ -211,7 +211,7 @@ TEST(EditorRasterRequest, VerticalOnlyWithTateInAFieldNoWiderThanTall) {
 
 TEST(EditorRasterQueue, RasterisesTheTextVerticallyOrFittedToTheField) {
   std::vector<Result> results;
-  EditorRasterQueue queue([&](const RasterRequest& request, std::shared_ptr<const DanmakuTextMask> mask) {
+  EditorRasterQueue queue([&](const RasterRequest& request, std::shared_ptr<const TextMask> mask) {
     results.push_back({request, mask});
   });
   const QString text = QStringLiteral("LED");

@@ -9,14 +9,14 @@ namespace {
 const QRectF kBounds(0, 0, 512, 256);
 
 // A mask of `size` pixels whose clusters have the given pixel rectangles and sources.
-DanmakuTextMask maskOf(QSize size, const std::vector<QRectF>& rects, std::vector<std::int64_t> sources) {
-  DanmakuTextMask mask;
+TextMask maskOf(QSize size, const std::vector<QRectF>& rects, std::vector<std::int64_t> sources) {
+  TextMask mask;
   mask.size = size;
   mask.bytesPerRow = 4 * size.width();
   const auto w = static_cast<float>(size.width());
   const auto h = static_cast<float>(size.height());
   for (const QRectF& r : rects) {
-    LEDTextPaintCluster cluster;
+    TextPaintCluster cluster;
     cluster.bounds = {static_cast<float>(r.left()) / w, static_cast<float>(r.top()) / h,
                       static_cast<float>(r.right()) / w, static_cast<float>(r.bottom()) / h};
     mask.paintClusters.push_back(cluster);
@@ -144,10 +144,10 @@ TEST(EditorTextGeometry, InkRectsUniteEachLinesSelectedClusters) {
 TEST(EditorTextGeometry, ClustersComeFromTheMaskCentredInTheFieldByTheirSources) {
   // A 256 × 128 mask in a 512 × 256 field sits 128 points in and 64 down.
   const QString text = QStringLiteral("x\U0001F600 yz");
-  const DanmakuTextMask mask = maskOf(QSize(256, 128),
-                                      {QRectF(0, 0, 20, 50), QRectF(20, 0, 40, 50), QRectF(100, 50, 100, 50),
-                                       QRectF(0, 50, 10, 10), QRectF(10, 50, 10, 10)},
-                                      {2, 1, -1});  // too few sources: later clusters count by index
+  const TextMask mask = maskOf(QSize(256, 128),
+                               {QRectF(0, 0, 20, 50), QRectF(20, 0, 40, 50), QRectF(100, 50, 100, 50),
+                                QRectF(0, 50, 10, 10), QRectF(10, 50, 10, 10)},
+                               {2, 1, -1});  // too few sources: later clusters count by index
   const EditorTextGeometry geometry(mask, text, QSizeF(512, 256));
   // Cluster 0 draws "y" (the third visible character), cluster 1 the emoji; cluster 2's source is
   // negative, cluster 3 counts as the fourth ("z") and cluster 4 as a fifth that does not exist.

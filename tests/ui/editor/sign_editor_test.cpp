@@ -1,6 +1,6 @@
 #include "ui/editor/sign_editor.h"
 
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +25,8 @@ QRectF glyphRect(int k, int line = 0) { return QRectF(20 * k + 2, 20 + 30 * line
 
 // Lays each line of the text out as a row of equal glyphs, one cluster per visible character,
 // in a mask that fills the field.
-std::shared_ptr<const DanmakuTextMask> rasteriseInRows(const RasterRequest& request, const CancellationCheck&) {
-  auto mask = std::make_shared<DanmakuTextMask>();
+std::shared_ptr<const TextMask> rasteriseInRows(const RasterRequest& request, const CancellationCheck&) {
+  auto mask = std::make_shared<TextMask>();
   mask->size = request.parameters.size.toSize();
   mask->bytesPerRow = 4 * mask->size.width();
   const auto w = static_cast<float>(mask->size.width());
@@ -42,7 +42,7 @@ std::shared_ptr<const DanmakuTextMask> rasteriseInRows(const RasterRequest& requ
     }
     if (c.isSpace()) continue;
     const QRectF r = glyphRect(k++, line);
-    LEDTextPaintCluster cluster;
+    TextPaintCluster cluster;
     cluster.bounds = {static_cast<float>(r.left()) / w, static_cast<float>(r.top()) / h,
                       static_cast<float>(r.right()) / w, static_cast<float>(r.bottom()) / h};
     mask->paintClusters.push_back(cluster);
@@ -67,7 +67,7 @@ struct EditorBench {
     setup.rasteriser = rasteriseInRows;
     setup.onCommit = [this] { ++commits; };
     setup.onCancel = [this] { ++cancels; };
-    setup.onMask = [this](std::shared_ptr<const DanmakuTextMask> mask) { lastMask = std::move(mask); };
+    setup.onMask = [this](std::shared_ptr<const TextMask> mask) { lastMask = std::move(mask); };
     window.resize(400, 100);
     editor = new SignEditor(std::move(setup), &window);
     editor->setGeometry(QRect(QPoint(0, 0), kField.toSize()));
@@ -109,7 +109,7 @@ struct EditorBench {
   QPushButton* other = nullptr;
   QString draft;
   QStringList written;
-  std::shared_ptr<const DanmakuTextMask> lastMask;
+  std::shared_ptr<const TextMask> lastMask;
   int commits = 0;
   int cancels = 0;
   int menuTriggers = 0;
@@ -281,8 +281,8 @@ TEST_F(SignEditorTest, KeysAndTheClipboardActOnTextCaretAndSelection) {
        "",
        {0, 0},
        "Ctrl+V",
-       QString(DanmakuModel::kMaxMessageCharacters, QLatin1Char('x')),
-       {DanmakuModel::kMaxMessageCharacters, 0},
+       QString(SignModel::kMaxMessageCharacters, QLatin1Char('x')),
+       {SignModel::kMaxMessageCharacters, 0},
        QString(400, QLatin1Char('x')),
        {}},
       {"undo typing", "Hi", {2, 0}, "X Y Ctrl+Z", "Hi", {2, 0}, {}, {}},

@@ -40,7 +40,7 @@ class QRDisplayControlsTest : public testing::TempDirTest {
 
   Defaults defaults{path(QStringLiteral("defaults.json"))};
   QRBoard qr{defaults};
-  LEDGridLayout grid{kFits, 80, QSizeF(4, 4)};
+  GridLayout grid{kFits, 80, QSizeF(4, 4)};
   std::unique_ptr<QRDisplayControls> controls_;
 };
 

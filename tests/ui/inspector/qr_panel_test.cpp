@@ -1,7 +1,7 @@
 #include "ui/inspector/qr_panel.h"
 
 #include "content/qr_board.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
 #include "ui/inspector/qr_display_controls.h"
@@ -22,9 +22,9 @@ namespace {
 class QRPanelTest : public testing::TempDirTest {
  protected:
   Defaults defaults{path(QStringLiteral("defaults.json"))};
-  DanmakuModel model{defaults};
+  SignModel model{defaults};
   QRBoard qr{defaults};
-  QRPanel panel{qr, model, [] { return LEDGridLayout{40, 80, QSizeF(4, 4)}; }};
+  QRPanel panel{qr, model, [] { return GridLayout{40, 80, QSizeF(4, 4)}; }};
 };
 
 TEST_F(QRPanelTest, AnEmptyLinkShowsNoPreviewNoHintAndNeedsALink) {

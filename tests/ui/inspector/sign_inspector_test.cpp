@@ -2,12 +2,12 @@
 
 #include "content/qr_board.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
 #include "render/ball_field.h"
 #include "support/temp_dir.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/inspector/sign_inspector_font.h"
 #include "ui/inspector/sign_inspector_section.h"
 #include "ui/panels/font_panel_controller.h"
@@ -46,8 +46,8 @@ class SignInspectorTest : public testing::TempDirTest {
  public:
   void TearDown() override { inspector.reset(); }
 
-  static DanmakuFontDownloadManager::Options fontOptions(const QString& root) {
-    DanmakuFontDownloadManager::Options options;
+  static InstalledFonts::Options fontOptions(const QString& root) {
+    InstalledFonts::Options options;
     options.rootDirectory = root;
     return options;
   }
@@ -101,14 +101,14 @@ class SignInspectorTest : public testing::TempDirTest {
   }
 
   Defaults defaults{path(QStringLiteral("defaults.json"))};
-  DanmakuModel model{defaults};
+  SignModel model{defaults};
   SignLook look{defaults};
   BallField balls{defaults};
   QRBoard qr{defaults};
-  DanmakuFontDownloadManager fonts{fontOptions(path(QStringLiteral("fonts")))};
+  InstalledFonts fonts{fontOptions(path(QStringLiteral("fonts")))};
   FontPanelController fontPanel;
   AccessibilitySettings accessibility{defaults};
-  SignThumbnailRenderer thumbnails{1 << 20, [](const DanmakuBoardConfiguration&, QSizeF, QSize pixels) {
+  SignThumbnailRenderer thumbnails{1 << 20, [](const BoardConfiguration&, QSizeF, QSize pixels) {
                                      QImage picture(pixels, QImage::Format_RGB32);
                                      picture.fill(Qt::black);
                                      return std::optional<QImage>(picture);
@@ -121,23 +121,23 @@ TEST_F(SignInspectorTest, EachPageShowsItsOwnSectionsAndMotionSwapsEffectsForDir
   struct Case {
     const char* name;
     FormatPage page;
-    DanmakuPlaybackMode mode;
+    PlaybackMode mode;
     std::set<Kind> shown;   // on the page and not hidden
     std::set<Kind> hidden;  // on the page, hidden
     bool speedRow;
   };
   const Case cases[] = {
-      {"text", FormatPage::text, DanmakuPlaybackMode::scrolling, {Kind::size, Kind::color}, {}, false},
-      {"LED", FormatPage::led, DanmakuPlaybackMode::scrolling, {Kind::look}, {}, false},
+      {"text", FormatPage::text, PlaybackMode::scrolling, {Kind::size, Kind::color}, {}, false},
+      {"LED", FormatPage::led, PlaybackMode::scrolling, {Kind::look}, {}, false},
       {"motion, scrolling",
        FormatPage::motion,
-       DanmakuPlaybackMode::scrolling,
+       PlaybackMode::scrolling,
        {Kind::motion, Kind::direction},
        {Kind::effect},
        true},
       {"motion, still",
        FormatPage::motion,
-       DanmakuPlaybackMode::still,
+       PlaybackMode::still,
        {Kind::motion, Kind::effect},
        {Kind::direction},
        false},
@@ -161,15 +161,15 @@ TEST_F(SignInspectorTest, EachPageShowsItsOwnSectionsAndMotionSwapsEffectsForDir
   }
 
   // Switching the sign swaps them in place, and the sections keep their open states.
-  model.setPlaybackMode(DanmakuPlaybackMode::scrolling);
+  model.setPlaybackMode(PlaybackMode::scrolling);
   SignInspector& motion = make(FormatPage::motion);
   section(Kind::direction).setOpen(false);
-  model.setPlaybackMode(DanmakuPlaybackMode::still);
+  model.setPlaybackMode(PlaybackMode::still);
   settle();
   EXPECT_FALSE(section(Kind::effect).isHidden());
   EXPECT_TRUE(section(Kind::direction).isHidden());
   EXPECT_TRUE(motion.speedRow()->isHidden());
-  model.setPlaybackMode(DanmakuPlaybackMode::scrolling);
+  model.setPlaybackMode(PlaybackMode::scrolling);
   settle();
   EXPECT_FALSE(section(Kind::direction).isHidden());
   EXPECT_FALSE(section(Kind::direction).isOpen());
@@ -220,7 +220,7 @@ TEST_F(SignInspectorTest, SizeAndSpeedShowTheNearestPresetTiesGoingToTheSmaller)
   EXPECT_EQ(section(Kind::size).tiles(), tilesBefore) << "the marks move in place; no tile is rebuilt";
   (void)text;
 
-  model.setPlaybackMode(DanmakuPlaybackMode::scrolling);
+  model.setPlaybackMode(PlaybackMode::scrolling);
   SignInspector& motion = make(FormatPage::motion);
   struct SpeedCase {
     double multiplier;
@@ -235,8 +235,8 @@ TEST_F(SignInspectorTest, SizeAndSpeedShowTheNearestPresetTiesGoingToTheSmaller)
 }
 
 TEST_F(SignInspectorTest, RunningBallsSelectOnlyTheirTileAndACustomColourSelectsNone) {
-  model.setPlaybackMode(DanmakuPlaybackMode::still);
-  model.setTextEffect(DanmakuTextEffect::spark);
+  model.setPlaybackMode(PlaybackMode::still);
+  model.setTextEffect(TextEffect::spark);
   make(FormatPage::motion);
   EXPECT_EQ(section(Kind::effect).valueLabel()->text(), QStringLiteral("Spark"));
   EXPECT_EQ(selectedTitles(section(Kind::effect)), std::vector<QString>{QStringLiteral("Spark")});
@@ -244,11 +244,11 @@ TEST_F(SignInspectorTest, RunningBallsSelectOnlyTheirTileAndACustomColourSelects
   // Switched on elsewhere, with the text effect still stored in the model.
   balls.setEnabled(true);
   settle();
-  ASSERT_EQ(model.textEffect(), DanmakuTextEffect::spark);
+  ASSERT_EQ(model.textEffect(), TextEffect::spark);
   EXPECT_EQ(section(Kind::effect).valueLabel()->text(), QStringLiteral("Bouncing Balls"));
   EXPECT_EQ(selectedTitles(section(Kind::effect)), std::vector<QString>{QStringLiteral("Bouncing Balls")});
 
-  const DanmakuColorMode custom = DanmakuColorMode::custom(LEDGlyphColor{20, 200, 100});
+  const ColorMode custom = ColorMode::custom(GlyphColor{20, 200, 100});
   model.setColorMode(custom);
   make(FormatPage::text);
   EXPECT_EQ(section(Kind::color).valueLabel()->text(), custom.shortName());
@@ -262,7 +262,7 @@ TEST_F(SignInspectorTest, EachKindOfControlChangesTheSign) {
   struct Case {
     const char* name;
     FormatPage page;
-    DanmakuPlaybackMode mode;
+    PlaybackMode mode;
     std::function<void(SignInspectorTest&)> operate;
     std::function<bool(SignInspectorTest&)> changed;
   };
@@ -272,27 +272,25 @@ TEST_F(SignInspectorTest, EachKindOfControlChangesTheSign) {
     };
   };
   const Case cases[] = {
-      {"LED shape", FormatPage::led, DanmakuPlaybackMode::scrolling, click(Kind::look, "HEART"),
-       [](SignInspectorTest& t) { return t.look.materialStyle() == LEDMaterialStyle::heart; }},
-      {"colour", FormatPage::text, DanmakuPlaybackMode::scrolling, click(Kind::color, "RED"),
-       [](SignInspectorTest& t) {
-         return t.model.colorMode() == DanmakuColorMode::named(DanmakuColorMode::Kind::red);
-       }},
-      {"size", FormatPage::text, DanmakuPlaybackMode::scrolling, click(Kind::size, "Large"),
+      {"LED shape", FormatPage::led, PlaybackMode::scrolling, click(Kind::look, "HEART"),
+       [](SignInspectorTest& t) { return t.look.materialStyle() == MaterialStyle::heart; }},
+      {"colour", FormatPage::text, PlaybackMode::scrolling, click(Kind::color, "RED"),
+       [](SignInspectorTest& t) { return t.model.colorMode() == ColorMode::named(ColorMode::Kind::red); }},
+      {"size", FormatPage::text, PlaybackMode::scrolling, click(Kind::size, "Large"),
        [](SignInspectorTest& t) { return t.model.textScale() == 3.2; }},
-      {"direction", FormatPage::motion, DanmakuPlaybackMode::scrolling, click(Kind::direction, "Vertical"),
-       [](SignInspectorTest& t) { return t.model.scrollAxis() == DanmakuScrollAxis::vertical; }},
-      {"speed", FormatPage::motion, DanmakuPlaybackMode::scrolling,
+      {"direction", FormatPage::motion, PlaybackMode::scrolling, click(Kind::direction, "Vertical"),
+       [](SignInspectorTest& t) { return t.model.scrollAxis() == ScrollAxis::vertical; }},
+      {"speed", FormatPage::motion, PlaybackMode::scrolling,
        [](SignInspectorTest& t) { emit t.inspector->speedPicker()->header()->segmentClicked(2); },
        [](SignInspectorTest& t) { return t.model.scrollSpeedMultiplier() == 6.0; }},
-      {"mirror", FormatPage::motion, DanmakuPlaybackMode::scrolling,
+      {"mirror", FormatPage::motion, PlaybackMode::scrolling,
        [](SignInspectorTest& t) { t.inspector->mirrorSwitch()->box()->click(); },
        [](SignInspectorTest& t) { return t.model.isMirrored(); }},
-      {"motion", FormatPage::motion, DanmakuPlaybackMode::scrolling, click(Kind::motion, "Still"),
-       [](SignInspectorTest& t) { return t.model.playbackMode() == DanmakuPlaybackMode::still; }},
-      {"effect", FormatPage::motion, DanmakuPlaybackMode::still, click(Kind::effect, "Flame"),
-       [](SignInspectorTest& t) { return t.model.textEffect() == DanmakuTextEffect::flame && !t.balls.enabled(); }},
-      {"system font", FormatPage::text, DanmakuPlaybackMode::scrolling,
+      {"motion", FormatPage::motion, PlaybackMode::scrolling, click(Kind::motion, "Still"),
+       [](SignInspectorTest& t) { return t.model.playbackMode() == PlaybackMode::still; }},
+      {"effect", FormatPage::motion, PlaybackMode::still, click(Kind::effect, "Flame"),
+       [](SignInspectorTest& t) { return t.model.textEffect() == TextEffect::flame && !t.balls.enabled(); }},
+      {"system font", FormatPage::text, PlaybackMode::scrolling,
        [](SignInspectorTest& t) { t.inspector->fontBlock()->systemFontButton()->click(); },
        [](SignInspectorTest& t) { return t.model.fontId() == QStringLiteral("system-heavy"); }},
   };
@@ -305,7 +303,7 @@ TEST_F(SignInspectorTest, EachKindOfControlChangesTheSign) {
     EXPECT_TRUE(c.changed(*this));
   }
   EXPECT_EQ(defaults.boolean(QString::fromLatin1(BallField::kEnabledKey)), false);
-  EXPECT_EQ(look.materialStyle(), LEDMaterialStyle::heart);
+  EXPECT_EQ(look.materialStyle(), MaterialStyle::heart);
 }
 
 TEST_F(SignInspectorTest, ClosedAndHiddenSectionsHoldNoTilesUntilOpened) {
@@ -316,7 +314,7 @@ TEST_F(SignInspectorTest, ClosedAndHiddenSectionsHoldNoTilesUntilOpened) {
   EXPECT_EQ(section(Kind::size).tiles().size(), 3u);
 
   // Changes of the sign leave a closed section empty.
-  model.setColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::blue));
+  model.setColorMode(ColorMode::named(ColorMode::Kind::blue));
   settle();
   EXPECT_TRUE(section(Kind::color).tiles().empty());
 
@@ -327,10 +325,10 @@ TEST_F(SignInspectorTest, ClosedAndHiddenSectionsHoldNoTilesUntilOpened) {
   EXPECT_EQ(selectedTitles(section(Kind::color)), std::vector<QString>{QStringLiteral("BLUE")});
 
   // The effects of a scrolling sign are not on show: their tiles wait until it stands still.
-  model.setPlaybackMode(DanmakuPlaybackMode::scrolling);
+  model.setPlaybackMode(PlaybackMode::scrolling);
   make(FormatPage::motion);
   EXPECT_TRUE(section(Kind::effect).tiles().empty());
-  model.setPlaybackMode(DanmakuPlaybackMode::still);
+  model.setPlaybackMode(PlaybackMode::still);
   settle();
   EXPECT_EQ(section(Kind::effect).tiles().size(), 9u);
 }
@@ -363,8 +361,8 @@ TEST_F(SignInspectorTest, ChangesShowAfterTheTurnInPlace) {
   std::vector<QPointer<BoardPreview>> previews;
   for (SignThumbnail* tile : colors.tiles()) previews.emplace_back(tile->preview());
 
-  model.setColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::red));
-  model.setColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::green));
+  model.setColorMode(ColorMode::named(ColorMode::Kind::red));
+  model.setColorMode(ColorMode::named(ColorMode::Kind::green));
   EXPECT_EQ(colors.valueLabel()->text(), QStringLiteral("WHITE")) << "shown after the turn";
   settle();
   EXPECT_EQ(colors.valueLabel()->text(), QStringLiteral("GREEN"));
@@ -376,11 +374,11 @@ TEST_F(SignInspectorTest, ChangesShowAfterTheTurnInPlace) {
 
   // A colour tile shows its own colour whatever the sign's; a new material reaches them all.
   const auto materialOf = [](SignThumbnail* tile) { return tile->preview()->configuration()->materialStyle; };
-  look.setMaterialStyle(LEDMaterialStyle::star);
+  look.setMaterialStyle(MaterialStyle::star);
   settle();
-  for (SignThumbnail* tile : colors.tiles()) EXPECT_EQ(materialOf(tile), LEDMaterialStyle::star);
+  for (SignThumbnail* tile : colors.tiles()) EXPECT_EQ(materialOf(tile), MaterialStyle::star);
   EXPECT_EQ(tile(colors, QStringLiteral("RED"))->preview()->configuration()->boardTint,
-            DanmakuColorMode::named(DanmakuColorMode::Kind::red).rgb());
+            ColorMode::named(ColorMode::Kind::red).rgb());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "content/qr_board.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/defaults.h"
 #include "render/ball_field.h"
@@ -14,7 +14,7 @@
 #include "surfaces/share_board_window.h"
 #include "surfaces/share_window.h"
 #include "surfaces/sign_windows.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/inspector/display_role_row.h"
 #include "ui/inspector/meeting_page.h"
 #include "ui/inspector/screens_page.h"
@@ -60,8 +60,8 @@ class SurfacesPanelTest : public testing::TempDirTest {
 
   void TearDown() override { windows.reset(); }
 
-  static DanmakuFontDownloadManager::Options fontOptions(const QString& root) {
-    DanmakuFontDownloadManager::Options options;
+  static InstalledFonts::Options fontOptions(const QString& root) {
+    InstalledFonts::Options options;
     options.rootDirectory = root;
     return options;
   }
@@ -89,9 +89,9 @@ class SurfacesPanelTest : public testing::TempDirTest {
   }
 
   Defaults defaults{path(QStringLiteral("defaults.json"))};
-  DanmakuModel model{defaults};
+  SignModel model{defaults};
   SignLook look{defaults};
-  DanmakuFontDownloadManager fonts{fontOptions(path(QStringLiteral("fonts")))};
+  InstalledFonts fonts{fontOptions(path(QStringLiteral("fonts")))};
   Transport transport;
   PointerPlane plane;
   AudienceCommentFeed feed{nullptr};

@@ -2,7 +2,7 @@
 
 #include "content/qr_board.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
@@ -32,8 +32,8 @@ namespace {
 constexpr Date kNow{800'000'000};
 // A board on which a one-character link's code fits, and one too small for any code drawn with
 // LEDs.
-const LEDGridLayout kRoomyGrid{40, 80, QSizeF(4, 4)};
-const LEDGridLayout kTinyGrid{8, 8, QSizeF(4, 4)};
+const GridLayout kRoomyGrid{40, 80, QSizeF(4, 4)};
+const GridLayout kTinyGrid{8, 8, QSizeF(4, 4)};
 
 // A panel over a sign model, look, QR board and thumbnail renderer of its own, on a board
 // whose grid and clock the test sets.
@@ -73,13 +73,13 @@ class TimePanelTest : public testing::TempDirTest {
   }
 
   Defaults defaults{path(QStringLiteral("defaults.json"))};
-  DanmakuModel model{defaults};
+  SignModel model{defaults};
   SignLook look{defaults};
   QRBoard qr{defaults};
   AccessibilitySettings accessibility{defaults};
   testing::FakeDrawing drawing;
   SignThumbnailRenderer thumbnails{1 << 22, drawing.function()};
-  LEDGridLayout grid = kRoomyGrid;
+  GridLayout grid = kRoomyGrid;
   Date now = kNow;
   TimePanel panel{model, look, qr, accessibility, thumbnails, [this] { return grid; }, [this] { return now; }};
 };
@@ -321,7 +321,7 @@ TEST_F(TimePanelTest, ATileHidesTheQRCodeAndShowsItsOverlay) {
 
   // Choosing the running stopwatch again keeps its time.
   model.pauseTimer(Date::now().addingSeconds(5));
-  const DanmakuTimer paused = model.timer();
+  const SignTimer paused = model.timer();
   panel.tiles()->tile(DynamicOverlayKind::stopwatch)->click();
   EXPECT_EQ(model.timer(), paused);
 }
@@ -345,7 +345,7 @@ TEST_F(TimePanelTest, TilesAreRebuiltOnlyWhenTheirPreviewOrSelectionChanges) {
   settle();
   EXPECT_EQ(panel.tiles()->tile(DynamicOverlayKind::clock), clock) << "the draft reaches no tile";
 
-  model.setColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::rainbow));
+  model.setColorMode(ColorMode::named(ColorMode::Kind::rainbow));
   settle();
   for (const DynamicOverlayKind kind : TimePanelTiles::kOrder) {
     EXPECT_TRUE(panel.tiles()->tile(kind)->preview()->configuration()->isRainbow);

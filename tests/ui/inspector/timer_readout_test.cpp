@@ -25,7 +25,7 @@ class TimerReadoutTest : public ::testing::Test {
 };
 
 TEST_F(TimerReadoutTest, ARunningCountdownFallsEachSecondAndStaysAtZeroWhileRunning) {
-  DanmakuTimer timer;
+  SignTimer timer;
   timer.countdownDuration = 300;
   timer.startedAt = kStart;
   readout.setTimer(timer, DynamicOverlayKind::countdown);
@@ -51,7 +51,7 @@ TEST_F(TimerReadoutTest, ARunningCountdownFallsEachSecondAndStaysAtZeroWhileRunn
 }
 
 TEST_F(TimerReadoutTest, TheRefreshExistsOnlyWhileTheTimerRuns) {
-  DanmakuTimer running;
+  SignTimer running;
   running.startedAt = kStart;
   readout.setTimer(running, DynamicOverlayKind::stopwatch);
   QTimer* refresh = readout.refreshTimer();
@@ -61,7 +61,7 @@ TEST_F(TimerReadoutTest, TheRefreshExistsOnlyWhileTheTimerRuns) {
   EXPECT_EQ(readout.refreshTimer(), refresh);
   EXPECT_EQ(readout.findChildren<QTimer*>().size(), 1);
 
-  DanmakuTimer paused;
+  SignTimer paused;
   paused.accumulated = 42;
   readout.setTimer(paused, DynamicOverlayKind::stopwatch);
   EXPECT_EQ(readout.refreshTimer(), nullptr);

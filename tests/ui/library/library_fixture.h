@@ -4,12 +4,12 @@
 #include "content/recent_messages.h"
 #include "content/saved_signs.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/library/sign_library.h"
 #include "ui/panels/pane_state.h"
 #include "ui/thumbnails/sign_thumbnail_renderer.h"
@@ -27,7 +27,7 @@ namespace lumivane::testing {
 // Draws flat pictures on the renderer's worker instead of the board, noting each message drawn.
 struct RecordingDrawing {
   SignThumbnailRenderer::DrawFunction function() {
-    return [this](const DanmakuBoardConfiguration& configuration, QSizeF, QSize pixels) -> std::optional<QImage> {
+    return [this](const BoardConfiguration& configuration, QSizeF, QSize pixels) -> std::optional<QImage> {
       {
         QMutexLocker locker(&mutex);
         drawn << configuration.message;
@@ -52,8 +52,8 @@ struct RecordingDrawing {
 
 // The objects a library shows, on one settings file, as the application builds them.
 struct LibraryObjects {
-  static DanmakuFontDownloadManager::Options fontOptions(const QString& root) {
-    DanmakuFontDownloadManager::Options options;
+  static InstalledFonts::Options fontOptions(const QString& root) {
+    InstalledFonts::Options options;
     options.rootDirectory = root;
     return options;
   }
@@ -70,12 +70,12 @@ struct LibraryObjects {
         accessibility(store) {}
 
   Defaults& defaults;
-  DanmakuModel model;
+  SignModel model;
   SignLook look;
   Transport transport;
   RecentMessages recents;
   SavedSigns saved;
-  DanmakuFontDownloadManager fontManager;
+  InstalledFonts fontManager;
   QRBoard qr;
   RecordingDrawing drawing;
   SignThumbnailRenderer thumbnails{SignThumbnailRenderer::kDefaultCacheBytes, drawing.function()};
@@ -115,7 +115,7 @@ class LibraryTest : public TempDirTest {
           .undoStack = &objects->undo,
           .grid =
               [] {
-                return LEDGridLayout{60, 200, QSizeF(4, 4)};
+                return GridLayout{60, 200, QSizeF(4, 4)};
               },
           .showQRSettings = [this] { ++qrSettingsShown; },
       });

@@ -255,17 +255,17 @@ TEST_F(SavedSignListViewTest, AnOverlaySignWithoutTextIsTitledByItsOverlayAndPre
 
 TEST_F(SavedSignListViewTest, APreviewRunsItsClockOnlyWhenTheSignMovesAndMotionIsNotReduced) {
   struct Case {
-    DanmakuPlaybackMode mode;
-    DanmakuTextEffect effect;
+    PlaybackMode mode;
+    TextEffect effect;
     bool reduceMotion;
     bool animates;
   };
   const Case cases[] = {
-      {DanmakuPlaybackMode::scrolling, DanmakuTextEffect::none, false, true},
-      {DanmakuPlaybackMode::scrolling, DanmakuTextEffect::none, true, false},
-      {DanmakuPlaybackMode::still, DanmakuTextEffect::blink, false, true},
-      {DanmakuPlaybackMode::still, DanmakuTextEffect::blink, true, false},
-      {DanmakuPlaybackMode::still, DanmakuTextEffect::none, false, false},
+      {PlaybackMode::scrolling, TextEffect::none, false, true},
+      {PlaybackMode::scrolling, TextEffect::none, true, false},
+      {PlaybackMode::still, TextEffect::blink, false, true},
+      {PlaybackMode::still, TextEffect::blink, true, false},
+      {PlaybackMode::still, TextEffect::none, false, false},
   };
   for (const Case& c : cases) {
     SavedSign sign;
@@ -288,9 +288,9 @@ class LargeLibraryTest : public LibraryTest {
     std::vector<SavedSign> signs(kSigns);
     for (int index = 0; index < kSigns; ++index) {
       signs[static_cast<std::size_t>(index)].message = QStringLiteral("Sign %1").arg(index);
-      signs[static_cast<std::size_t>(index)].playbackMode = DanmakuPlaybackMode::still;
+      signs[static_cast<std::size_t>(index)].playbackMode = PlaybackMode::still;
     }
-    signs[1].playbackMode = DanmakuPlaybackMode::scrolling;  // the one moving row on screen
+    signs[1].playbackMode = PlaybackMode::scrolling;  // the one moving row on screen
     defaults->set(QString::fromLatin1(SavedSigns::kDefaultsKey), *encodeSavedSigns(signs));
     relaunch();
     ASSERT_EQ(objects->saved.signs().size(), std::size_t(kSigns));

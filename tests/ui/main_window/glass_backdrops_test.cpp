@@ -3,7 +3,7 @@
 
 #include "ui/main_window/floating_column.h"
 #include "ui/main_window/glass_panel.h"
-#include "ui/window/danmaku_board_view.h"
+#include "ui/window/board_view.h"
 #include "ui/window/sign_field.h"
 
 #include <QScreen>
@@ -58,7 +58,7 @@ TEST_F(GlassBackdropsTest, AStillBoardGivesAPanelNoNewBackdropOnceRead) {
   auto* library = static_cast<GlassPanel*>(window().libraryColumn());
   ASSERT_TRUE(waitUntil([&] { return !library->backdrop().isNull(); }));
   const qint64 key = library->backdrop().cacheKey();
-  DanmakuBoardView& board = window().signField()->boardView();
+  BoardView& board = window().signField()->boardView();
   board.presentAgain();
   testing::settle();
   EXPECT_EQ(library->backdrop().cacheKey(), key) << "nothing changed beneath the panel, so it keeps its picture";

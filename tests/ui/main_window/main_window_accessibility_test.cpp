@@ -3,7 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "support/accessible_walk.h"
-#include "ui/window/danmaku_board_view.h"
+#include "ui/window/board_view.h"
 #include "ui/window/sign_field.h"
 
 #include <QAccessible>

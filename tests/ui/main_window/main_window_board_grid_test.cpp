@@ -1,7 +1,7 @@
 #include "ui/main_window/main_window_board_grid.h"
 
 #include "model/board/pointer_plane.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
 
@@ -13,18 +13,18 @@ namespace {
 class MainWindowBoardGridTest : public testing::TempDirTest {
  protected:
   Defaults defaults{path(QStringLiteral("defaults.json"))};
-  DanmakuModel model{defaults};
+  SignModel model{defaults};
   PointerPlane plane;
 };
 
 TEST_F(MainWindowBoardGridTest, ThePlaneTakesOverTheGridWhileAStrokeRunsOrACellIsLit) {
-  const LEDGridLayout planeGrid{PointerPlane::kRows, PointerPlane::kColumns, QSizeF(1, 1)};
+  const GridLayout planeGrid{PointerPlane::kRows, PointerPlane::kColumns, QSizeF(1, 1)};
   const QSizeF size(640, 360);
-  const LEDGridLayout boardGrid = mainWindowBoardGrid(model, plane, size);
+  const GridLayout boardGrid = mainWindowBoardGrid(model, plane, size);
   // Without a frame the board's grid covers the whole field at the model's pitch.
   ASSERT_EQ(model.frameId(), QStringLiteral("none")) << "the check below assumes a board without a frame";
   ASSERT_EQ(model.ledFrameId(), QStringLiteral("none"));
-  EXPECT_EQ(boardGrid, LEDGridLayout::forField(size, model.ledPitch()));
+  EXPECT_EQ(boardGrid, GridLayout::forField(size, model.ledPitch()));
   EXPECT_NE(boardGrid, planeGrid);
 
   plane.beginStroke(false, QPointF(10, 10));
@@ -42,7 +42,7 @@ TEST_F(MainWindowBoardGridTest, ThePlaneTakesOverTheGridWhileAStrokeRunsOrACellI
 }
 
 TEST_F(MainWindowBoardGridTest, AFieldNotLaidOutYetHasOneCell) {
-  const LEDGridLayout grid = mainWindowBoardGrid(model, plane, QSizeF(0, 0));
+  const GridLayout grid = mainWindowBoardGrid(model, plane, QSizeF(0, 0));
   EXPECT_EQ(grid.rows, 1);
   EXPECT_EQ(grid.columns, 1);
 }

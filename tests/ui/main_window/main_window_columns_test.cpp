@@ -8,7 +8,7 @@
 #include "ui/panels/inspector_navigation.h"
 #include "ui/panels/pane_tab_header.h"
 #include "ui/panels/pane_tabs.h"
-#include "ui/window/danmaku_board_view.h"
+#include "ui/window/board_view.h"
 #include "ui/window/sign_field.h"
 
 #include <QPointer>
@@ -243,25 +243,25 @@ TEST_F(MainWindowColumnsTest, APaneOrPageChangeMakesAFreshPanel) {
 
 TEST_F(MainWindowColumnsTest, TheBoardFieldFollowsTheAccessibilitySwitches) {
   // A still blinking message: reduced motion stops the blinking, dimmed lights mark the stage.
-  shared().model.setPlaybackMode(DanmakuPlaybackMode::still);
-  shared().model.setTextEffect(DanmakuTextEffect::blink);
+  shared().model.setPlaybackMode(PlaybackMode::still);
+  shared().model.setTextEffect(TextEffect::blink);
   // Switched on before the window exists: the field starts with them.
   shared().accessibility.setReduceMotion(true);
   shared().accessibility.setDimFlashingLights(true);
   showActive();
   SignField& field = *window().signField();
-  const auto expectBoard = [&](DanmakuTextEffect effect, bool dimmed) {
+  const auto expectBoard = [&](TextEffect effect, bool dimmed) {
     field.tick();
     ASSERT_TRUE(field.boardView().configuration());
     EXPECT_EQ(field.boardView().configuration()->liveTextEffect, effect);
     EXPECT_EQ(field.boardView().configuration()->stageEffectDimFlashing, dimmed);
   };
-  expectBoard(DanmakuTextEffect::none, true);
+  expectBoard(TextEffect::none, true);
 
   shared().accessibility.setReduceMotion(false);
-  expectBoard(DanmakuTextEffect::blink, true);
+  expectBoard(TextEffect::blink, true);
   shared().accessibility.setDimFlashingLights(false);
-  expectBoard(DanmakuTextEffect::blink, false);
+  expectBoard(TextEffect::blink, false);
 }
 
 TEST_F(MainWindowColumnsTest, EveryTabShowsItsWholeTitleInALongerLanguage) {

@@ -9,7 +9,7 @@
 #include "content/sign_editing.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/accessibility_settings.h"
 #include "platform/defaults.h"
@@ -23,7 +23,7 @@
 #include "surfaces/comment_overlay.h"
 #include "surfaces/share_window.h"
 #include "surfaces/sign_windows.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/main_window/app_delegate.h"
 #include "ui/main_window/main_window.h"
 #include "ui/panels/font_panel_controller.h"
@@ -40,8 +40,8 @@ namespace lumivane::testing {
 
 // Every shared object the application builds, as it builds them, on one settings file.
 struct SharedObjects {
-  static DanmakuFontDownloadManager::Options fontOptions(const QString& root) {
-    DanmakuFontDownloadManager::Options options;
+  static InstalledFonts::Options fontOptions(const QString& root) {
+    InstalledFonts::Options options;
     options.rootDirectory = root;
     return options;
   }
@@ -64,14 +64,14 @@ struct SharedObjects {
         audienceConnection(server, relay, qr, defaults),
         accessibility(defaults) {}
 
-  MainWindowObjects objects() {
+  AppObjects objects() {
     return {model,         look,           transport, plane,        comments,    balls,       qr,
             recents,       commentOverlay, editing,   saved,        windows,     fontManager, fontPanel,
             server,        relay,          share,     presentation, appDelegate, navigation,  audienceConnection,
             accessibility, thumbnails};
   }
 
-  DanmakuModel model;
+  SignModel model;
   SignLook look;
   Transport transport;
   PointerPlane plane;
@@ -83,7 +83,7 @@ struct SharedObjects {
   SignEditing editing;
   SavedSigns saved;
   SignWindows windows;
-  DanmakuFontDownloadManager fontManager;
+  InstalledFonts fontManager;
   FontPanelController fontPanel;
   SignServer server;
   AudienceLiveRelay relay;

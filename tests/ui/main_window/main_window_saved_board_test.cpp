@@ -38,7 +38,7 @@ TEST_F(SavedBoardTest, SavingDuringAnEditSavesTheCommittedMessage) {
 // Two saved signs equal to the board, with another between them.
 TEST_F(SavedBoardTest, RemovingDeletesEveryMatchAndOneUndoRestoresThemInOrder) {
   {
-    DanmakuModel model(*defaults);
+    SignModel model(*defaults);
     SignLook look(*defaults);
     model.submit(QStringLiteral("Twice"));
     const SavedSign first = SavedSign::fromBoard(model, look);

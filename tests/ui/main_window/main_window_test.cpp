@@ -5,7 +5,7 @@
 #include "ui/main_window/board_toolbar.h"
 #include "ui/main_window/floating_column.h"
 #include "ui/main_window/main_window_board_grid.h"
-#include "ui/window/danmaku_board_view.h"
+#include "ui/window/board_view.h"
 #include "ui/window/sign_field.h"
 #include "ui/window/sign_field_qr_overlay.h"
 
@@ -65,7 +65,7 @@ TEST_F(MainWindowShellTest, ThePanelsShowOverTheBoard) {
   shared().transport.setPaused(true);
   showActive();
   MainWindow& w = window();
-  DanmakuBoardView& board = w.signField()->boardView();
+  BoardView& board = w.signField()->boardView();
   ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; })) << "no first frame";
   settle();
   QTest::qWait(100);
@@ -138,7 +138,7 @@ TEST_F(MainWindowShellTest, SpaceIsLeftToTheEditorWhileAnEditIsOpen) {
 TEST_F(MainWindowShellTest, ALeftClickOnTheBoardBeginsAnEditAtTheSeenPoint) {
   shared().model.setMirrored(true);
   showActive();
-  DanmakuBoardView& board = window().signField()->boardView();
+  BoardView& board = window().signField()->boardView();
   ASSERT_GT(board.width(), 40);
   QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(40, 30));
   EXPECT_TRUE(shared().editing.isEditing());
@@ -294,7 +294,7 @@ TEST_F(MainWindowShellTest, TheBoardFieldsQRCardShowsOverTheBoard) {
   shared().qr.setIsShowing(true);
   showActive();
   MainWindow& w = window();
-  DanmakuBoardView& board = w.signField()->boardView();
+  BoardView& board = w.signField()->boardView();
   ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; }));
   settle();
   QTest::qWait(100);

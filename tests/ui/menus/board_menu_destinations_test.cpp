@@ -84,7 +84,7 @@ class BoardMenuDestinationsTest : public testing::TempDirTest {
     shared_.reset();
   }
 
-  MainWindowObjects objects() {
+  AppObjects objects() {
     testing::SharedObjects& s = *shared_;
     return {s.model,
             s.look,

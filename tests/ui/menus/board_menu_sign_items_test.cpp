@@ -75,7 +75,7 @@ class BoardMenuSignItemsTest : public testing::TempDirTest {
     action->trigger();
   }
 
-  DanmakuModel& model() { return shared->model; }
+  SignModel& model() { return shared->model; }
 
   std::unique_ptr<Defaults> defaults;
   std::unique_ptr<testing::SharedObjects> shared;
@@ -107,8 +107,8 @@ TEST_F(BoardMenuSignItemsTest, MotionItemsArePickersThenMirrorWithoutDividers) {
 }
 
 TEST_F(BoardMenuSignItemsTest, DirectionMotionAndMirrorFollowAndSetTheModel) {
-  model().setScrollAxis(DanmakuScrollAxis::vertical);
-  model().setPlaybackMode(DanmakuPlaybackMode::still);
+  model().setScrollAxis(ScrollAxis::vertical);
+  model().setPlaybackMode(PlaybackMode::still);
   model().setMirrored(false);
   motionItems();
   EXPECT_EQ(checkedTitles(submenu("Direction")), QStringList{"Vertical"});
@@ -118,8 +118,8 @@ TEST_F(BoardMenuSignItemsTest, DirectionMotionAndMirrorFollowAndSetTheModel) {
   choose("Direction", "Horizontal");
   choose("Motion", "Scrolling");
   chooseItem("Mirror");
-  EXPECT_EQ(model().scrollAxis(), DanmakuScrollAxis::horizontal);
-  EXPECT_EQ(model().playbackMode(), DanmakuPlaybackMode::scrolling);
+  EXPECT_EQ(model().scrollAxis(), ScrollAxis::horizontal);
+  EXPECT_EQ(model().playbackMode(), PlaybackMode::scrolling);
   EXPECT_TRUE(model().isMirrored());
 
   motionItems();
@@ -177,24 +177,24 @@ TEST_F(BoardMenuSignItemsTest, EffectChecksTheBallsOverTheTextEffectAndSwitchesB
 
   choose("Effect", "Glitch");
   EXPECT_FALSE(shared->balls.enabled());
-  EXPECT_EQ(model().textEffect(), DanmakuTextEffect::glitch);
+  EXPECT_EQ(model().textEffect(), TextEffect::glitch);
 
   motionItems();
   EXPECT_EQ(checkedTitles(submenu("Effect")), QStringList{"Glitch"});
   choose("Effect", "Bouncing Balls");
   EXPECT_TRUE(shared->balls.enabled());
-  EXPECT_EQ(model().textEffect(), DanmakuTextEffect::none);
+  EXPECT_EQ(model().textEffect(), TextEffect::none);
 }
 
 TEST_F(BoardMenuSignItemsTest, ChoosingTheCheckedEffectChangesNothing) {
-  model().setTextEffect(DanmakuTextEffect::blink);
+  model().setTextEffect(TextEffect::blink);
   motionItems();
   QSignalSpy ballChanges(&shared->balls, &BallField::willChange);
-  QSignalSpy modelChanges(&model(), &DanmakuModel::willChange);
+  QSignalSpy modelChanges(&model(), &SignModel::willChange);
   choose("Effect", "Blink");
   EXPECT_EQ(ballChanges.count(), 0);
   EXPECT_EQ(modelChanges.count(), 0);
-  EXPECT_EQ(model().textEffect(), DanmakuTextEffect::blink);
+  EXPECT_EQ(model().textEffect(), TextEffect::blink);
 }
 
 TEST_F(BoardMenuSignItemsTest, ClearingTheMenuForARebuildDeletesThePickers) {
@@ -249,19 +249,19 @@ TEST_F(BoardMenuSignItemsTest, PickersListLooksColoursAndOverlaysInOrder) {
 TEST_F(BoardMenuSignItemsTest, ChoosingALookStoresTheMaterialStyle) {
   lookItems();
   choose("Look", "DOME");
-  EXPECT_EQ(shared->look.materialStyle(), LEDMaterialStyle::throughHole);
+  EXPECT_EQ(shared->look.materialStyle(), MaterialStyle::throughHole);
   EXPECT_EQ(defaults->string(QString::fromLatin1(SignLook::kDefaultsKey)), QStringLiteral("throughHole"));
   lookItems();
   EXPECT_EQ(checkedTitles(submenu("Look")), QStringList{"DOME"});
 }
 
 TEST_F(BoardMenuSignItemsTest, CustomColourChecksNoColourUntilOneIsChosen) {
-  model().setColorMode(DanmakuColorMode::custom(LEDGlyphColor{51, 102, 153}));
+  model().setColorMode(ColorMode::custom(GlyphColor{51, 102, 153}));
   lookItems();
   EXPECT_EQ(checkedTitles(submenu("Color")), QStringList{});
 
   choose("Color", "RED");
-  EXPECT_EQ(model().colorMode(), DanmakuColorMode::named(DanmakuColorMode::Kind::red));
+  EXPECT_EQ(model().colorMode(), ColorMode::named(ColorMode::Kind::red));
   lookItems();
   EXPECT_EQ(checkedTitles(submenu("Color")), QStringList{"RED"});
 }

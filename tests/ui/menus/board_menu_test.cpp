@@ -307,7 +307,7 @@ TEST_F(BoardMenuTest, UncheckingSavedBoardDeletesEveryMatchAsOneUndoStep) {
   // Two signs equal to the board around one that is not, stored before the objects read them.
   std::vector<SavedSign> stored;
   {
-    DanmakuModel model(*defaults);
+    SignModel model(*defaults);
     SignLook look(*defaults);
     model.submit(QStringLiteral("Twice"));
     stored = {SavedSign::fromBoard(model, look), SavedSign::fromBoard(model, look, QStringLiteral("Other")),

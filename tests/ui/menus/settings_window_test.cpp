@@ -123,7 +123,7 @@ TEST_F(SettingsWindowTest, EachRowChangesItsSetting) {
       {"Show seconds", [](SettingsWindow& w) { w.secondsToggle().click(); },
        [](SharedObjects& s) { return s.model.overlayShowsSeconds(); }},
       {"Look", [](SettingsWindow& w) { w.lookPicker().setCurrentIndex(9); },
-       [](SharedObjects& s) { return s.look.materialStyle() == LEDMaterialStyle::nixie; }},
+       [](SharedObjects& s) { return s.look.materialStyle() == MaterialStyle::nixie; }},
       {"Reduce Motion", [](SettingsWindow& w) { w.reduceMotionToggle().click(); },
        [](SharedObjects& s) { return s.accessibility.reduceMotion(); }},
       {"Increase Contrast", [](SettingsWindow& w) { w.increaseContrastToggle().click(); },
@@ -142,7 +142,7 @@ TEST_F(SettingsWindowTest, EachRowChangesItsSetting) {
 TEST_F(SettingsWindowTest, ControlsFollowChangesMadeElsewhere) {
   shared->model.setOverlayKind(DynamicOverlayKind::clock);
   shared->model.setOverlayShowsSeconds(false);
-  shared->look.setMaterialStyle(LEDMaterialStyle::heart);
+  shared->look.setMaterialStyle(MaterialStyle::heart);
   shared->accessibility.setIncreaseContrast(true);
 
   EXPECT_EQ(window->overlayPicker().currentText(), "Clock");
@@ -151,7 +151,7 @@ TEST_F(SettingsWindowTest, ControlsFollowChangesMadeElsewhere) {
   EXPECT_TRUE(window->increaseContrastToggle().isChecked());
   EXPECT_FALSE(window->reduceMotionToggle().isChecked());
   // Showing a value does not write it back.
-  EXPECT_EQ(shared->look.materialStyle(), LEDMaterialStyle::heart);
+  EXPECT_EQ(shared->look.materialStyle(), MaterialStyle::heart);
 }
 
 TEST_F(SettingsWindowTest, LeavingTheClockKeepsItsSecondsSetting) {
@@ -171,7 +171,7 @@ TEST_F(SettingsWindowTest, LookChosenHereIsTheLookAfterARestart) {
   defaults.reset();
 
   Defaults restarted(path(QStringLiteral("defaults.json")));
-  EXPECT_EQ(SignLook(restarted).materialStyle(), LEDMaterialStyle::throughHole);
+  EXPECT_EQ(SignLook(restarted).materialStyle(), MaterialStyle::throughHole);
 }
 
 TEST_F(SettingsWindowTest, EveryTextCanBeReadUnderALightAndADarkDesktopTheme) {

@@ -2,7 +2,7 @@
 
 #include "audience/audience_comment_feed.h"
 #include "content/qr_board.h"
-#include "model/board/led_grid_layout.h"
+#include "model/board/grid_layout.h"
 #include "platform/defaults.h"
 #include "platform/secret_store.h"
 #include "relay/audience_live_relay.h"
@@ -46,8 +46,8 @@ struct RemotePanelRig {
     connection = std::make_unique<AudienceConnection>(*server, *relay, *qr, defaults);
   }
 
-  std::function<LEDGridLayout()> grid() const {
-    return [] { return LEDGridLayout::forField(QSizeF(480, 120), 4); };
+  std::function<GridLayout()> grid() const {
+    return [] { return GridLayout::forField(QSizeF(480, 120), 4); };
   }
 
   bool waitForListener(LANConnectionState::Kind kind) {

@@ -19,10 +19,10 @@ namespace {
 using testing::FakeDrawing;
 using testing::processUntil;
 
-DanmakuBoardConfiguration board(const QString& message, bool animated = false) {
-  DanmakuBoardConfiguration configuration;
+BoardConfiguration board(const QString& message, bool animated = false) {
+  BoardConfiguration configuration;
   configuration.message = message;
-  configuration.playbackMode = DanmakuPlaybackMode::still;
+  configuration.playbackMode = PlaybackMode::still;
   configuration.ledPitch = 4;
   configuration.timestamp = 0;
   configuration.liveShaderClock = animated;

@@ -1,14 +1,14 @@
 #include "ui/thumbnails/sign_previews.h"
 
 #include "content/saved_sign.h"
-#include "model/look/danmaku_text_effect_parameters.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_model.h"
+#include "model/look/text_effect_parameters.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "render/cell_levels.h"
 #include "support/temp_dir.h"
-#include "text/danmaku_font_download_manager.h"
+#include "text/installed_fonts.h"
 #include "ui/thumbnails/sign_thumbnail_size.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ using Fields = std::set<std::string>;
 
 // The names of the configuration fields in which two previews differ. Covers every field a
 // preview sets or could set by mistake.
-Fields differingFields(const DanmakuBoardConfiguration& a, const DanmakuBoardConfiguration& b) {
-  using C = DanmakuBoardConfiguration;
+Fields differingFields(const BoardConfiguration& a, const BoardConfiguration& b) {
+  using C = BoardConfiguration;
   const std::vector<std::pair<std::string, std::function<bool(const C&, const C&)>>> fields = {
       {"message", [](const C& x, const C& y) { return x.message == y.message; }},
       {"materialStyle", [](const C& x, const C& y) { return x.materialStyle == y.materialStyle; }},
@@ -80,42 +80,42 @@ class SignPreviewsTest : public testing::TempDirTest {
   void SetUp() override {
     TempDirTest::SetUp();
     defaults_ = std::make_unique<Defaults>(path(QStringLiteral("defaults.json")));
-    model_ = std::make_unique<DanmakuModel>(*defaults_);
+    model_ = std::make_unique<SignModel>(*defaults_);
     look_ = std::make_unique<SignLook>(*defaults_);
-    DanmakuFontDownloadManager::Options options;
+    InstalledFonts::Options options;
     options.rootDirectory = path(QStringLiteral("fonts"));
-    fonts_ = std::make_unique<DanmakuFontDownloadManager>(options);
+    fonts_ = std::make_unique<InstalledFonts>(options);
     // A sign unlike every tile's value, so each tile changes what it stands for.
-    look_->setMaterialStyle(LEDMaterialStyle::component);
-    model_->assignColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::green));
-    model_->assignPlaybackMode(DanmakuPlaybackMode::scrolling);
-    model_->assignScrollAxis(DanmakuScrollAxis::vertical);
+    look_->setMaterialStyle(MaterialStyle::component);
+    model_->assignColorMode(ColorMode::named(ColorMode::Kind::green));
+    model_->assignPlaybackMode(PlaybackMode::scrolling);
+    model_->assignScrollAxis(ScrollAxis::vertical);
     model_->setScrollSpeedMultiplier(3);
     model_->setTextScale(1.2);
   }
 
-  DanmakuBoardConfiguration option(const OptionTile& tile, bool reduceMotion = false) const {
+  BoardConfiguration option(const OptionTile& tile, bool reduceMotion = false) const {
     return optionPreview(*model_, *look_, reduceMotion, true, tile, kSeconds);
   }
   // A tile that changes nothing: still is the common motion.
-  DanmakuBoardConfiguration common() const { return option(OptionTile{DanmakuPlaybackMode::still}); }
+  BoardConfiguration common() const { return option(OptionTile{PlaybackMode::still}); }
 
   static constexpr double kSeconds = 7.25;
   std::unique_ptr<Defaults> defaults_;
-  std::unique_ptr<DanmakuModel> model_;
+  std::unique_ptr<SignModel> model_;
   std::unique_ptr<SignLook> look_;
-  std::unique_ptr<DanmakuFontDownloadManager> fonts_;
+  std::unique_ptr<InstalledFonts> fonts_;
 };
 
 TEST_F(SignPreviewsTest, TheCommonValuesAreTheModelsColourAndSpeedInTheLooksMaterial) {
-  const DanmakuBoardConfiguration board = common();
+  const BoardConfiguration board = common();
   EXPECT_EQ(board.message, QStringLiteral("123"));
-  EXPECT_EQ(board.materialStyle, LEDMaterialStyle::component);
-  EXPECT_EQ(board.boardTint, DanmakuColorMode::named(DanmakuColorMode::Kind::green).rgb());
+  EXPECT_EQ(board.materialStyle, MaterialStyle::component);
+  EXPECT_EQ(board.boardTint, ColorMode::named(ColorMode::Kind::green).rgb());
   EXPECT_FALSE(board.isRainbow);
   EXPECT_EQ(board.scrollSpeedMultiplier, 3);
-  EXPECT_EQ(board.playbackMode, DanmakuPlaybackMode::still);
-  EXPECT_EQ(board.scrollAxis, DanmakuScrollAxis::horizontal);
+  EXPECT_EQ(board.playbackMode, PlaybackMode::still);
+  EXPECT_EQ(board.scrollAxis, ScrollAxis::horizontal);
   EXPECT_EQ(board.textScale, 4);
   EXPECT_EQ(board.fontSelection.fontId, QStringLiteral("mac-sidebar-preview"));
   EXPECT_FALSE(board.fontSelection.postScriptName);
@@ -145,44 +145,43 @@ struct TileCase {
 
 TEST_F(SignPreviewsTest, EachTileChangesOnlyItsOwnFields) {
   const std::vector<TileCase> cases = {
-      {"LED shape", {LEDMaterialStyle::classic}, false, {"materialStyle"}},
-      {"colour", {DanmakuColorMode::named(DanmakuColorMode::Kind::blue)}, false, {"boardTint"}},
-      {"rainbow colour", {DanmakuColorMode::named(DanmakuColorMode::Kind::rainbow)}, false, {"boardTint", "isRainbow"}},
-      {"motion scrolling", {DanmakuPlaybackMode::scrolling}, false, {"playbackMode"}},
-      {"motion still", {DanmakuPlaybackMode::still}, false, {}},
-      {"direction vertical", {DanmakuScrollAxis::vertical}, false, {"playbackMode", "scrollAxis"}},
-      {"direction horizontal", {DanmakuScrollAxis::horizontal}, false, {"playbackMode"}},
-      {"size small", {DanmakuTextSizePreset::small}, false, {"textScale", "ledPitch"}},
-      {"size medium", {DanmakuTextSizePreset::medium}, false, {"textScale", "ledPitch"}},
-      {"size large", {DanmakuTextSizePreset::large}, false, {"ledPitch"}},
+      {"LED shape", {MaterialStyle::classic}, false, {"materialStyle"}},
+      {"colour", {ColorMode::named(ColorMode::Kind::blue)}, false, {"boardTint"}},
+      {"rainbow colour", {ColorMode::named(ColorMode::Kind::rainbow)}, false, {"boardTint", "isRainbow"}},
+      {"motion scrolling", {PlaybackMode::scrolling}, false, {"playbackMode"}},
+      {"motion still", {PlaybackMode::still}, false, {}},
+      {"direction vertical", {ScrollAxis::vertical}, false, {"playbackMode", "scrollAxis"}},
+      {"direction horizontal", {ScrollAxis::horizontal}, false, {"playbackMode"}},
+      {"size small", {TextSizePreset::small}, false, {"textScale", "ledPitch"}},
+      {"size medium", {TextSizePreset::medium}, false, {"textScale", "ledPitch"}},
+      {"size large", {TextSizePreset::large}, false, {"ledPitch"}},
       {"effect blink",
-       {EffectChoice::text(DanmakuTextEffect::blink)},
+       {EffectChoice::text(TextEffect::blink)},
        false,
        {"liveTextEffect", "textEffectUniform", "textEffectNeedsClock"}},
       {"effect wave",
-       {EffectChoice::text(DanmakuTextEffect::wave)},
+       {EffectChoice::text(TextEffect::wave)},
        false,
        {"liveTextEffect", "textEffectUniform", "textEffectNeedsClock"}},
-      {"effect off", {EffectChoice::text(DanmakuTextEffect::none)}, false, {}},
-      {"effect blink, reduce motion", {EffectChoice::text(DanmakuTextEffect::blink)}, true, {}},
-      {"effect wave, reduce motion", {EffectChoice::text(DanmakuTextEffect::wave)}, true, {}},
-      {"motion scrolling, reduce motion", {DanmakuPlaybackMode::scrolling}, true, {"playbackMode"}},
+      {"effect off", {EffectChoice::text(TextEffect::none)}, false, {}},
+      {"effect blink, reduce motion", {EffectChoice::text(TextEffect::blink)}, true, {}},
+      {"effect wave, reduce motion", {EffectChoice::text(TextEffect::wave)}, true, {}},
+      {"motion scrolling, reduce motion", {PlaybackMode::scrolling}, true, {"playbackMode"}},
       {"time clock", {DynamicOverlayKind::clock}, false, {"message"}},
       {"time none", {DynamicOverlayKind::none}, false, {"message"}},
   };
-  const DanmakuBoardConfiguration reference = common();
+  const BoardConfiguration reference = common();
   for (const TileCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(differingFields(option(c.tile, c.reduceMotion), reference), c.changed);
   }
-  EXPECT_EQ(option({DanmakuTextSizePreset::small}).textScale, 1.5);
-  EXPECT_EQ(option({DanmakuTextSizePreset::medium}).textScale, 2.5);
-  EXPECT_EQ(option({DanmakuTextSizePreset::large}).ledPitch, 2);
-  const DanmakuBoardConfiguration blink = option({EffectChoice::text(DanmakuTextEffect::blink)});
-  EXPECT_EQ(blink.liveTextEffect, DanmakuTextEffect::blink);
+  EXPECT_EQ(option({TextSizePreset::small}).textScale, 1.5);
+  EXPECT_EQ(option({TextSizePreset::medium}).textScale, 2.5);
+  EXPECT_EQ(option({TextSizePreset::large}).ledPitch, 2);
+  const BoardConfiguration blink = option({EffectChoice::text(TextEffect::blink)});
+  EXPECT_EQ(blink.liveTextEffect, TextEffect::blink);
   EXPECT_TRUE(blink.textEffectNeedsClock);
-  EXPECT_EQ(blink.textEffectUniform,
-            textEffectShaderParameters(false, DanmakuTextEffect::blink, kSeconds, Float3{0, 0, 0}));
+  EXPECT_EQ(blink.textEffectUniform, textEffectShaderParameters(false, TextEffect::blink, kSeconds, Float3{0, 0, 0}));
 }
 
 TEST(OverlaySampleTextTest, StandsForEachOverlayKind) {
@@ -194,8 +193,8 @@ TEST(OverlaySampleTextTest, StandsForEachOverlayKind) {
 }
 
 TEST_F(SignPreviewsTest, TheBallsTileDrawsFiveStillBallsWithTrailsOverTheText) {
-  const DanmakuBoardConfiguration balls = option({EffectChoice::bouncingBalls()});
-  DanmakuBoardConfiguration reference = optionPreview(*model_, *look_, false, true, {DanmakuPlaybackMode::still}, 0);
+  const BoardConfiguration balls = option({EffectChoice::bouncingBalls()});
+  BoardConfiguration reference = optionPreview(*model_, *look_, false, true, {PlaybackMode::still}, 0);
   EXPECT_EQ(differingFields(balls, reference),
             (Fields{"directLayout", "directSecondaryLevels", "directSecondaryCellTints", "secondaryTint"}));
   EXPECT_EQ(balls.timestamp, 0);
@@ -266,7 +265,7 @@ TEST_F(SizeTilePreviewsTest, TilesShowTextOfAtLeastFiveRowsGrowingWithTheSize) {
   // A tile of the size section's three columns, and one as wide as a whole row of tiles.
   for (const double width : {80.0, 140.0}) {
     int previousRows = 0;
-    for (const DanmakuTextSizePreset preset : allCases<DanmakuTextSizePreset>()) {
+    for (const TextSizePreset preset : allCases<TextSizePreset>()) {
       SCOPED_TRACE(::testing::Message() << width << " points wide, " << label(preset).toStdString());
       const std::optional<testing::CellLevels> cells =
           testing::drawnCellLevels(device_, option({preset}), QSizeF(width, height));
@@ -280,7 +279,7 @@ TEST_F(SizeTilePreviewsTest, TilesShowTextOfAtLeastFiveRowsGrowingWithTheSize) {
 }
 
 TEST_F(SignPreviewsTest, PresetTilesShowTheTemplateTextInTheCommonValues) {
-  const DanmakuBoardConfiguration preset = presetPreview(QStringLiteral("OPEN"), *model_, *look_, true, kSeconds);
+  const BoardConfiguration preset = presetPreview(QStringLiteral("OPEN"), *model_, *look_, true, kSeconds);
   EXPECT_EQ(differingFields(preset, common()), Fields{"message"});
   EXPECT_EQ(preset.message, QStringLiteral("OPEN"));
 }
@@ -289,28 +288,28 @@ TEST_F(SignPreviewsTest, SavedSignPreviews) {
   ASSERT_TRUE(kFontsPinned);
   SavedSign sign;
   sign.message = QStringLiteral("Hello");
-  sign.materialStyle = LEDMaterialStyle::classic;
-  sign.colorMode = DanmakuColorMode::named(DanmakuColorMode::Kind::rainbow);
-  sign.playbackMode = DanmakuPlaybackMode::still;
-  sign.scrollAxis = DanmakuScrollAxis::vertical;
+  sign.materialStyle = MaterialStyle::classic;
+  sign.colorMode = ColorMode::named(ColorMode::Kind::rainbow);
+  sign.playbackMode = PlaybackMode::still;
+  sign.scrollAxis = ScrollAxis::vertical;
   sign.scrollSpeedMultiplier = 2;
   sign.textScale = 2;
-  sign.textEffect = DanmakuTextEffect::fade;
+  sign.textEffect = TextEffect::fade;
   sign.fontId = QStringLiteral("system-heavy");
 
-  const DanmakuBoardConfiguration still = savedSignPreview(sign, *fonts_, QStringLiteral("12:34"), false, false, 3);
+  const BoardConfiguration still = savedSignPreview(sign, *fonts_, QStringLiteral("12:34"), false, false, 3);
   EXPECT_EQ(still.message, QStringLiteral("Hello"));
-  EXPECT_EQ(still.materialStyle, LEDMaterialStyle::classic);
+  EXPECT_EQ(still.materialStyle, MaterialStyle::classic);
   EXPECT_TRUE(still.isRainbow);
-  EXPECT_EQ(still.playbackMode, DanmakuPlaybackMode::still);
-  EXPECT_EQ(still.scrollAxis, DanmakuScrollAxis::vertical);
+  EXPECT_EQ(still.playbackMode, PlaybackMode::still);
+  EXPECT_EQ(still.scrollAxis, ScrollAxis::vertical);
   EXPECT_EQ(still.scrollSpeedMultiplier, 2);
   EXPECT_EQ(still.textScale, 2.5);
   EXPECT_EQ(still.ledPitch, 4);
   EXPECT_EQ(still.timestamp, 3);
-  EXPECT_EQ(still.liveTextEffect, DanmakuTextEffect::fade);
+  EXPECT_EQ(still.liveTextEffect, TextEffect::fade);
   EXPECT_TRUE(still.textEffectNeedsClock);
-  EXPECT_EQ(still.textEffectUniform, textEffectShaderParameters(false, DanmakuTextEffect::fade, 3, Float3{0, 0, 0}));
+  EXPECT_EQ(still.textEffectUniform, textEffectShaderParameters(false, TextEffect::fade, 3, Float3{0, 0, 0}));
   EXPECT_EQ(still.ambientFrameInterval, 1.0 / 15);
   EXPECT_TRUE(still.isDisplayActive);
 
@@ -326,16 +325,16 @@ TEST_F(SignPreviewsTest, SavedSignPreviews) {
   // A device font previews in that font.
   SavedSign deviceFont = sign;
   deviceFont.fontId = QStringLiteral("device:DejaVuSans-Bold");
-  const DanmakuFontSelection device = savedSignPreview(deviceFont, *fonts_, {}, false, false, 0).fontSelection;
+  const FontSelection device = savedSignPreview(deviceFont, *fonts_, {}, false, false, 0).fontSelection;
   EXPECT_EQ(device.postScriptName, QStringLiteral("DejaVuSans-Bold"));
   EXPECT_EQ(device.fontId, deviceFont.fontId);
 
   // A scrolling sign, or reduce motion, previews without the effect.
   SavedSign scrolling = sign;
-  scrolling.playbackMode = DanmakuPlaybackMode::scrolling;
+  scrolling.playbackMode = PlaybackMode::scrolling;
   for (const auto& board : {savedSignPreview(scrolling, *fonts_, {}, false, false, 3),
                             savedSignPreview(sign, *fonts_, {}, true, false, 3)}) {
-    EXPECT_EQ(board.liveTextEffect, DanmakuTextEffect::none);
+    EXPECT_EQ(board.liveTextEffect, TextEffect::none);
     EXPECT_FALSE(board.textEffectNeedsClock);
     EXPECT_EQ(board.textEffectUniform, (Float4{1, 0, 0, 0}));
   }

@@ -18,10 +18,10 @@ using testing::processUntil;
 
 const bool kFontsPinned = testing::pinTestFonts().ok;
 
-DanmakuBoardConfiguration board(const QString& message) {
-  DanmakuBoardConfiguration configuration;
+BoardConfiguration board(const QString& message) {
+  BoardConfiguration configuration;
   configuration.message = message;
-  configuration.playbackMode = DanmakuPlaybackMode::still;
+  configuration.playbackMode = PlaybackMode::still;
   configuration.ledPitch = 4;
   configuration.timestamp = 0;
   return configuration;
@@ -30,7 +30,7 @@ DanmakuBoardConfiguration board(const QString& message) {
 SignThumbnailRenderer::Request requestFor(const QString& message, bool keepsInCache = true) {
   const QSizeF points(140, 56);
   const QSize pixels(280, 112);
-  DanmakuBoardConfiguration configuration = board(message);
+  BoardConfiguration configuration = board(message);
   QByteArray key = thumbnailPictureKey(configuration, points, pixels);
   return {std::move(key), std::move(configuration), points, pixels, keepsInCache};
 }
@@ -101,7 +101,7 @@ TEST_F(SignThumbnailRendererLaunchedTest, FramesOfAnimatedPreviewsAreDeliveredBu
 TEST_F(SignThumbnailRendererLaunchedTest, TheWorkerDrawsTheSamePixelsAsTheMainThread) {
   ASSERT_TRUE(kFontsPinned);
   auto request = requestFor(QStringLiteral("Hi 42"));
-  request.configuration.materialStyle = LEDMaterialStyle::classic;
+  request.configuration.materialStyle = MaterialStyle::classic;
   request.configuration.boardTint = {1.0f, 0.4f, 0.1f};
   request.configuration.textScale = 3;
 

@@ -25,7 +25,7 @@ struct FakeDrawing {
   static QRgb colourOf(const QString& message) { return qRgb(0, 0, 0) | (qHash(message) & 0xffffff) | 0x010101; }
 
   SignThumbnailRenderer::DrawFunction function() {
-    return [this](const DanmakuBoardConfiguration& configuration, QSizeF, QSize pixels) -> std::optional<QImage> {
+    return [this](const BoardConfiguration& configuration, QSizeF, QSize pixels) -> std::optional<QImage> {
       if (held) released.acquire();
       ++draws;
       QImage image(pixels, QImage::Format_RGB32);

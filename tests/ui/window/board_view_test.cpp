@@ -1,7 +1,7 @@
+#include "ui/window/board_view.h"
 #include "board_view_test_support.h"
 #include "model/board/banner_scroll.h"
 #include "platform/gpu/submission_gate.h"
-#include "ui/window/danmaku_board_view.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,8 +19,8 @@ namespace {
 using testing::settle;
 using testing::waitUntil;
 
-DanmakuBoardConfiguration boardField(const QString& message, DanmakuPlaybackMode mode) {
-  DanmakuBoardConfiguration configuration;
+BoardConfiguration boardField(const QString& message, PlaybackMode mode) {
+  BoardConfiguration configuration;
   configuration.message = message;
   configuration.playbackMode = mode;
   configuration.liveShaderClock = true;
@@ -30,8 +30,8 @@ DanmakuBoardConfiguration boardField(const QString& message, DanmakuPlaybackMode
 }
 
 // A library thumbnail: camera-safe, so a still message needs no clock.
-DanmakuBoardConfiguration thumbnail(const QString& message) {
-  DanmakuBoardConfiguration configuration = boardField(message, DanmakuPlaybackMode::still);
+BoardConfiguration thumbnail(const QString& message) {
+  BoardConfiguration configuration = boardField(message, PlaybackMode::still);
   configuration.isCameraSafe = true;
   configuration.ambientFrameInterval = 1.0 / 15;
   return configuration;
@@ -42,8 +42,8 @@ class BoardViewTest : public ::testing::Test {
   void SetUp() override { gpu::SubmissionGate::shared().markLaunched(); }
 
   // A shown board view with a live board, its first frame drawn.
-  std::unique_ptr<DanmakuBoardView> shownView(const DanmakuBoardConfiguration& configuration, QSize size = {300, 100}) {
-    auto view = std::make_unique<DanmakuBoardView>();
+  std::unique_ptr<BoardView> shownView(const BoardConfiguration& configuration, QSize size = {300, 100}) {
+    auto view = std::make_unique<BoardView>();
     view->resize(size);
     view->setConfiguration(configuration);
     view->show();
@@ -55,7 +55,7 @@ class BoardViewTest : public ::testing::Test {
 };
 
 TEST_F(BoardViewTest, AStillMessageDrawsOncePerChangeAndThenStaysPaused) {
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Click Me!"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("Click Me!"));
   auto view = shownView(configuration);
   ASSERT_NE(view->liveBoard(), nullptr);
   const auto frames = view->boardFrameCount();
@@ -77,7 +77,7 @@ TEST_F(BoardViewTest, AStillMessageDrawsOncePerChangeAndThenStaysPaused) {
 }
 
 TEST_F(BoardViewTest, SeveralChangesInOneTurnGiveOneDraw) {
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("A"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("A"));
   auto view = shownView(configuration);
   const auto frames = view->boardFrameCount();
 
@@ -85,7 +85,7 @@ TEST_F(BoardViewTest, SeveralChangesInOneTurnGiveOneDraw) {
   view->setConfiguration(configuration);
   configuration.boardTint = {0, 0, 1};
   view->setConfiguration(configuration);
-  configuration.materialStyle = LEDMaterialStyle::circle;
+  configuration.materialStyle = MaterialStyle::circle;
   view->setConfiguration(configuration);
   ASSERT_TRUE(waitUntil([&] { return view->boardFrameCount() > frames; }));
   settle();
@@ -93,7 +93,7 @@ TEST_F(BoardViewTest, SeveralChangesInOneTurnGiveOneDraw) {
 }
 
 TEST_F(BoardViewTest, ColourChangesKeepTheTextAndMessageChangesSetItAgain) {
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("Hello"));
   auto view = shownView(configuration);
   const auto rebuilds = view->liveBoard()->textRebuildCount();
 
@@ -111,9 +111,9 @@ TEST_F(BoardViewTest, ColourChangesKeepTheTextAndMessageChangesSetItAgain) {
 TEST_F(BoardViewTest, ScrollingRunsAtTheRequestedRateAndMovesTheTextByTheRule) {
   for (const auto& [interval, rate] : {std::pair{1.0 / 60, 60}, std::pair{1.0 / 15, 15}}) {
     SCOPED_TRACE(rate);
-    DanmakuBoardConfiguration configuration = boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling);
+    BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
     configuration.ambientFrameInterval = interval;
-    auto view = std::make_unique<DanmakuBoardView>();
+    auto view = std::make_unique<BoardView>();
     view->resize(300, 100);
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -149,13 +149,13 @@ TEST_F(BoardViewTest, ABoardScrolledOutOfItsScrollAreaPauses) {
   QScrollArea area;
   auto* content = new QWidget;
   auto* layout = new QVBoxLayout(content);
-  auto* view = new DanmakuBoardView;
+  auto* view = new BoardView;
   view->setFixedSize(300, 100);
   layout->addWidget(view);
   layout->addSpacing(2000);
   area.setWidget(content);
   area.resize(340, 200);
-  view->setConfiguration(boardField(QStringLiteral("Hello"), DanmakuPlaybackMode::scrolling));
+  view->setConfiguration(boardField(QStringLiteral("Hello"), PlaybackMode::scrolling));
   area.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
   ASSERT_TRUE(waitUntil([&] { return view->boardFrameCount() >= 1; }));
@@ -177,7 +177,7 @@ TEST_F(BoardViewTest, ABoardScrolledOutOfItsScrollAreaPauses) {
 }
 
 TEST_F(BoardViewTest, TheDrawableFollowsTheRenderingScale) {
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("Hi"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("Hi"));
   configuration.renderingScale = 0.5;
   auto view = shownView(configuration, {300, 200});
   const double ratio = view->devicePixelRatioF();
@@ -202,13 +202,13 @@ TEST(BoardDrawableTest, SizeIsBoundsTimesDevicePixelRatioTimesRenderingScale) {
       {{300, 200}, 0, 1, std::nullopt},       {{300, 200}, 1, std::numeric_limits<double>::infinity(), std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DanmakuBoardWidget::drawableSizeFor(c.bounds, c.devicePixelRatio, c.scale), c.drawable)
+    EXPECT_EQ(BoardWidget::drawableSizeFor(c.bounds, c.devicePixelRatio, c.scale), c.drawable)
         << c.bounds.width() << " × " << c.bounds.height() << " at " << c.devicePixelRatio << " × " << c.scale;
   }
 }
 
 TEST_F(BoardViewTest, TheBoardIsShownInTheWidget) {
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("HHHH"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("HHHH"));
   configuration.ledPitch = 4;
   configuration.boardTint = {1, 1, 1};
   auto view = shownView(configuration);
@@ -224,7 +224,7 @@ TEST_F(BoardViewTest, TheBoardIsShownInTheWidget) {
 // What the view shows is the board as drawn offscreen at the view's size in device pixels, the
 // same way up: "T" is lit along its top, so a picture upside down lights other pixels.
 TEST_F(BoardViewTest, TheViewShowsTheBoardUprightAtItsSizeInDevicePixels) {
-  DanmakuBoardConfiguration configuration = thumbnail(QStringLiteral("TTT"));
+  BoardConfiguration configuration = thumbnail(QStringLiteral("TTT"));
   configuration.ledPitch = 4;
   configuration.boardTint = {1, 1, 1};
   auto view = shownView(configuration, {240, 120});
@@ -262,7 +262,7 @@ TEST_F(BoardViewTest, ABoardMovedToAnotherWindowKeepsDrawingTheSameConfiguration
   otherWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&otherWindow));
 
-  DanmakuBoardView* view = shownView(thumbnail(QStringLiteral("Move me"))).release();
+  BoardView* view = shownView(thumbnail(QStringLiteral("Move me"))).release();
   const auto frames = view->boardFrameCount();
   layout->addWidget(view);  // another window: the view's own window moves along with it
   view->show();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/danmaku_board_widget.h"
+#include "ui/window/board_widget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,7 +12,7 @@ namespace lumivane::testing {
 
 // Widgets get shared OpenGL 4.3 core contexts only when asked before the application exists.
 inline const bool kBoardApplicationPrepared = [] {
-  DanmakuBoardWidget::prepareApplication();
+  BoardWidget::prepareApplication();
   return true;
 }();
 

@@ -41,7 +41,7 @@ class NeonTubeDrawingTest : public ::testing::Test {
  protected:
   static constexpr QRectF kContent{50, 40, 300, 120};
 
-  QImage tube(NeonTubeLighting::Style style, DanmakuFrameColor tint, double glowRadius, bool settled, double elapsed) {
+  QImage tube(NeonTubeLighting::Style style, FrameColor tint, double glowRadius, bool settled, double elapsed) {
     return paintedImage({400, 200}, Qt::black, [&](QPainter& painter) {
       NeonTubeChrome::draw(painter, style, kContent, tint, glowRadius, settled, elapsed, 1);
     });

@@ -7,8 +7,8 @@
 namespace lumivane {
 namespace {
 
-DanmakuFrameDescriptor neonFrame(const QString& id, const QString& overlay) {
-  DanmakuFrameDescriptor descriptor;
+FrameDescriptor neonFrame(const QString& id, const QString& overlay) {
+  FrameDescriptor descriptor;
   descriptor.id = id;
   descriptor.overlay = overlay;
   return descriptor;
@@ -18,7 +18,7 @@ DanmakuFrameDescriptor neonFrame(const QString& id, const QString& overlay) {
 class NeonTubeOverlayTest : public ::testing::Test {
  protected:
   NeonTubeOverlayTest() : overlay(nullptr, [this] { return now; }) {
-    DanmakuFrameLayout layout;
+    FrameLayout layout;
     layout.bounds = {0, 0, 400, 200};
     layout.contentRect = {50, 40, 300, 120};
     overlay.resize(400, 200);

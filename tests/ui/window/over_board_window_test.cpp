@@ -2,8 +2,8 @@
 #include "board_view_test_support.h"
 
 #include "support/native_stacking.h"
-#include "ui/window/danmaku_board_view.h"
-#include "ui/window/danmaku_board_view_window.h"
+#include "ui/window/board_view.h"
+#include "ui/window/board_view_window.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -29,7 +29,7 @@ struct BoardScene {
     host.resize(400, 300);
     panel = new QWidget(&host);
     panel->setGeometry(30, 20, 300, 200);
-    board = new DanmakuBoardView(panel);
+    board = new BoardView(panel);
     board->setGeometry(panel->rect());
     // A sibling the board can be raised over, as the frame's chrome is.
     new QWidget(panel);
@@ -55,7 +55,7 @@ struct BoardScene {
     std::vector<WId> windows;
     if (!host.windowHandle()) return windows;
     for (QWindow* window : host.windowHandle()->findChildren<QWindow*>()) {
-      if (dynamic_cast<DanmakuBoardViewWindow*>(window) != nullptr) windows.push_back(window->winId());
+      if (dynamic_cast<BoardViewWindow*>(window) != nullptr) windows.push_back(window->winId());
     }
     return windows;
   }
@@ -71,7 +71,7 @@ struct BoardScene {
 
   QWidget host;
   QWidget* panel = nullptr;
-  DanmakuBoardView* board = nullptr;
+  BoardView* board = nullptr;
 };
 
 class OverBoardWindowTest : public ::testing::Test {
@@ -106,7 +106,7 @@ TEST_F(OverBoardWindowTest, RaisingPutsAnOverlayOverEveryBoardWindow) {
          ASSERT_TRUE(scene.show());
          overlay.show();
          raiseOverBoard({&overlay});
-         auto* band = new DanmakuBoardView(scene.panel);
+         auto* band = new BoardView(scene.panel);
          band->setGeometry(0, 0, 300, 20);
          band->show();
        }},

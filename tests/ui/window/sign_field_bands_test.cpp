@@ -1,6 +1,6 @@
 #include "ui/window/sign_field_bands.h"
 
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
 
@@ -29,59 +29,59 @@ TEST(BandPhaseSeedTest, SumsTheUtf8BytesModulo17) {
 class SignFieldBandTest : public testing::TempDirTest {
  protected:
   Defaults defaults{path(QStringLiteral("defaults.json"))};
-  DanmakuModel model{defaults};
+  SignModel model{defaults};
 };
 
 TEST_F(SignFieldBandTest, AClockBandStandsStillWithEqualDigitsWhileTheBoardScrolls) {
   model.submit(QStringLiteral("HELLO WORLD"));
-  model.setTextEffect(DanmakuTextEffect::blink);
+  model.setTextEffect(TextEffect::blink);
   model.setTextScale(3.2);
-  model.setScrollAxis(DanmakuScrollAxis::vertical);
-  ASSERT_EQ(model.playbackMode(), DanmakuPlaybackMode::scrolling);
+  model.setScrollAxis(ScrollAxis::vertical);
+  ASSERT_EQ(model.playbackMode(), PlaybackMode::scrolling);
 
   SignFieldBandInputs inputs;
   inputs.presentation.main = QStringLiteral("HELLO WORLD");
   inputs.presentation.clockText = QStringLiteral("12:34");
   inputs.clockTime = 10;
 
-  DanmakuFrameBand clock;
+  FrameBand clock;
   clock.id = QStringLiteral("a");
   clock.role = QStringLiteral("clock");
   clock.independentOffset = true;
   clock.tintScale = 0.5;
-  const DanmakuBoardConfiguration band = signFieldBandConfiguration(model, clock, inputs);
+  const BoardConfiguration band = signFieldBandConfiguration(model, clock, inputs);
   EXPECT_EQ(band.message, QStringLiteral("12:34"));
-  EXPECT_EQ(band.playbackMode, DanmakuPlaybackMode::still);
+  EXPECT_EQ(band.playbackMode, PlaybackMode::still);
   EXPECT_TRUE(band.fontSelection.usesMonospacedDigits);
-  EXPECT_EQ(band.liveTextEffect, DanmakuTextEffect::blink);
-  EXPECT_EQ(band.scrollAxis, DanmakuScrollAxis::horizontal);
+  EXPECT_EQ(band.liveTextEffect, TextEffect::blink);
+  EXPECT_EQ(band.scrollAxis, ScrollAxis::horizontal);
   EXPECT_DOUBLE_EQ(band.textScale, 0.85);
   EXPECT_DOUBLE_EQ(band.tintScale, 0.5);
   EXPECT_DOUBLE_EQ(band.timestamp, 10 + 12 * 0.37);
 
-  DanmakuFrameBand scroll = clock;
+  FrameBand scroll = clock;
   scroll.role = QStringLiteral("scroll");
   scroll.independentOffset = false;
-  const DanmakuBoardConfiguration moving = signFieldBandConfiguration(model, scroll, inputs);
+  const BoardConfiguration moving = signFieldBandConfiguration(model, scroll, inputs);
   EXPECT_EQ(moving.message, QStringLiteral("HELLO WORLD"));
-  EXPECT_EQ(moving.playbackMode, DanmakuPlaybackMode::scrolling);
+  EXPECT_EQ(moving.playbackMode, PlaybackMode::scrolling);
   EXPECT_FALSE(moving.fontSelection.usesMonospacedDigits);
-  EXPECT_EQ(moving.liveTextEffect, DanmakuTextEffect::none);
+  EXPECT_EQ(moving.liveTextEffect, TextEffect::none);
   EXPECT_DOUBLE_EQ(moving.timestamp, 10);
 
   inputs.reduceMotion = true;
-  EXPECT_EQ(signFieldBandConfiguration(model, clock, inputs).liveTextEffect, DanmakuTextEffect::none);
+  EXPECT_EQ(signFieldBandConfiguration(model, clock, inputs).liveTextEffect, TextEffect::none);
 }
 
 TEST_F(SignFieldBandTest, ACaptionBandWithoutACaptionShowsTheMainText) {
   SignFieldBandInputs inputs;
   inputs.presentation.main = QStringLiteral("OPEN");
-  DanmakuFrameBand caption;
+  FrameBand caption;
   caption.id = QStringLiteral("caption");
   caption.role = QStringLiteral("caption");
-  const DanmakuBoardConfiguration band = signFieldBandConfiguration(model, caption, inputs);
+  const BoardConfiguration band = signFieldBandConfiguration(model, caption, inputs);
   EXPECT_EQ(band.message, QStringLiteral("OPEN"));
-  EXPECT_EQ(band.playbackMode, DanmakuPlaybackMode::still);
+  EXPECT_EQ(band.playbackMode, PlaybackMode::still);
 }
 
 }  // namespace

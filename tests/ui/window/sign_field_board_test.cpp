@@ -1,7 +1,7 @@
 #include "ui/window/sign_field_board.h"
 
 #include "content/qr_board.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
 
@@ -20,7 +20,7 @@ class SignFieldBoardTest : public testing::TempDirTest {
   // A field of 300 × 100 points at the model's pitch of 10: a 30 × 10 grid.
   SignFieldBoardInputs inputs() const {
     SignFieldBoardInputs in;
-    in.materialStyle = LEDMaterialStyle::heart;
+    in.materialStyle = MaterialStyle::heart;
     in.contentSize = QSizeF(300, 100);
     in.presentation = model.overlayPresentation(kNow);
     in.clockTime = kClockTime;
@@ -29,8 +29,8 @@ class SignFieldBoardTest : public testing::TempDirTest {
   }
 
   Defaults defaults{path(QStringLiteral("defaults.json"))};
-  DanmakuModel model{defaults};
-  std::shared_ptr<DanmakuScrollExportClock> scrollClock = std::make_shared<DanmakuScrollExportClock>();
+  SignModel model{defaults};
+  std::shared_ptr<ScrollExportClock> scrollClock = std::make_shared<ScrollExportClock>();
 };
 
 bool allZero(const std::vector<double>& levels) {
@@ -39,19 +39,19 @@ bool allZero(const std::vector<double>& levels) {
 
 TEST_F(SignFieldBoardTest, AStillMessageKeepsItsEffect) {
   model.submit(QStringLiteral("OPEN"));
-  model.setPlaybackMode(DanmakuPlaybackMode::still);
-  model.setTextEffect(DanmakuTextEffect::blink);
-  model.setColorMode(DanmakuColorMode::named(DanmakuColorMode::Kind::red));
+  model.setPlaybackMode(PlaybackMode::still);
+  model.setTextEffect(TextEffect::blink);
+  model.setColorMode(ColorMode::named(ColorMode::Kind::red));
   SignFieldBoardInputs in = inputs();
   in.transportPaused = true;
-  const DanmakuBoardConfiguration board = signFieldBoardConfiguration(model, in);
+  const BoardConfiguration board = signFieldBoardConfiguration(model, in);
 
   EXPECT_EQ(board.message, QStringLiteral("OPEN"));
-  EXPECT_EQ(board.playbackMode, DanmakuPlaybackMode::still);
-  EXPECT_EQ(board.liveTextEffect, DanmakuTextEffect::blink);
+  EXPECT_EQ(board.playbackMode, PlaybackMode::still);
+  EXPECT_EQ(board.liveTextEffect, TextEffect::blink);
   EXPECT_TRUE(board.textEffectNeedsClock);
-  EXPECT_EQ(board.materialStyle, LEDMaterialStyle::heart);
-  EXPECT_EQ(board.boardTint, DanmakuColorMode::named(DanmakuColorMode::Kind::red).rgb());
+  EXPECT_EQ(board.materialStyle, MaterialStyle::heart);
+  EXPECT_EQ(board.boardTint, ColorMode::named(ColorMode::Kind::red).rgb());
   EXPECT_EQ(board.timestamp, kClockTime);
   EXPECT_FALSE(board.liveShaderClock) << "the transport is paused";
   EXPECT_TRUE(board.isDisplayActive);
@@ -67,19 +67,19 @@ TEST_F(SignFieldBoardTest, AStillMessageKeepsItsEffect) {
 
 TEST_F(SignFieldBoardTest, AScrollingMessageHasNoLiveEffectAndNeitherHasReducedMotion) {
   model.submit(QStringLiteral("WELCOME"));
-  model.setTextEffect(DanmakuTextEffect::glitch);
+  model.setTextEffect(TextEffect::glitch);
   model.setScrollSpeedMultiplier(6);
-  const DanmakuBoardConfiguration board = signFieldBoardConfiguration(model, inputs());
+  const BoardConfiguration board = signFieldBoardConfiguration(model, inputs());
   EXPECT_EQ(board.message, QStringLiteral("WELCOME"));
-  EXPECT_EQ(board.playbackMode, DanmakuPlaybackMode::scrolling);
+  EXPECT_EQ(board.playbackMode, PlaybackMode::scrolling);
   EXPECT_EQ(board.scrollSpeedMultiplier, 6);
-  EXPECT_EQ(board.liveTextEffect, DanmakuTextEffect::none);
+  EXPECT_EQ(board.liveTextEffect, TextEffect::none);
   EXPECT_TRUE(board.liveShaderClock);
 
-  model.setPlaybackMode(DanmakuPlaybackMode::still);
+  model.setPlaybackMode(PlaybackMode::still);
   SignFieldBoardInputs in = inputs();
   in.reduceMotion = true;
-  EXPECT_EQ(signFieldBoardConfiguration(model, in).liveTextEffect, DanmakuTextEffect::none);
+  EXPECT_EQ(signFieldBoardConfiguration(model, in).liveTextEffect, TextEffect::none);
 }
 
 TEST_F(SignFieldBoardTest, AClockOverlayStandsStillWithEqualDigitsExceptWhileEditing) {
@@ -87,17 +87,17 @@ TEST_F(SignFieldBoardTest, AClockOverlayStandsStillWithEqualDigitsExceptWhileEdi
   model.setOverlayKind(DynamicOverlayKind::clock);
   SignFieldBoardInputs in = inputs();
   ASSERT_TRUE(in.presentation.mainIsLiveDigits);
-  const DanmakuBoardConfiguration board = signFieldBoardConfiguration(model, in);
+  const BoardConfiguration board = signFieldBoardConfiguration(model, in);
   EXPECT_EQ(board.message, in.presentation.main);
-  EXPECT_EQ(board.playbackMode, DanmakuPlaybackMode::still);
+  EXPECT_EQ(board.playbackMode, PlaybackMode::still);
   EXPECT_TRUE(board.fontSelection.usesMonospacedDigits);
 
   model.setLiveDraft(QStringLiteral("WELC"));
   in.editingNow = true;
-  in.editMask = std::make_shared<DanmakuTextMask>();
-  const DanmakuBoardConfiguration editing = signFieldBoardConfiguration(model, in);
+  in.editMask = std::make_shared<TextMask>();
+  const BoardConfiguration editing = signFieldBoardConfiguration(model, in);
   EXPECT_EQ(editing.message, model.draft());
-  EXPECT_EQ(editing.playbackMode, DanmakuPlaybackMode::still);
+  EXPECT_EQ(editing.playbackMode, PlaybackMode::still);
   EXPECT_FALSE(editing.fontSelection.usesMonospacedDigits);
   EXPECT_EQ(editing.textMaskOverride, in.editMask);
 }
@@ -106,17 +106,17 @@ TEST_F(SignFieldBoardTest, AQRCodeDarkensTheLEDFrame) {
   model.submit(QStringLiteral("SCAN ME"));
   const QRMatrix matrix = *QRBoard::makeMatrix(QStringLiteral("https://example.com"));
   // 60 × 40 cells: room for the code at scale 1.
-  const LEDGridLayout grid{40, 60, QSizeF(10, 10)};
+  const GridLayout grid{40, 60, QSizeF(10, 10)};
   struct Case {
     const char* what;
     bool fillsBoard;
     QRPlacement placement;
     QString message;
-    DanmakuPlaybackMode mode;
+    PlaybackMode mode;
   };
   const Case cases[] = {
-      {"filling the board", true, QRPlacement::full, QString(), DanmakuPlaybackMode::still},
-      {"as LEDs in the corner", false, QRPlacement::corner, QStringLiteral("SCAN ME"), DanmakuPlaybackMode::scrolling},
+      {"filling the board", true, QRPlacement::full, QString(), PlaybackMode::still},
+      {"as LEDs in the corner", false, QRPlacement::corner, QStringLiteral("SCAN ME"), PlaybackMode::scrolling},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,7 +133,7 @@ TEST_F(SignFieldBoardTest, AQRCodeDarkensTheLEDFrame) {
     layerInputs.qrFillsBoard = c.fillsBoard;
     in.layers = signFieldLayers(layerInputs);
     ASSERT_TRUE(in.layers.secondaryLevels) << "the code fits the grid";
-    const DanmakuBoardConfiguration board = signFieldBoardConfiguration(model, in);
+    const BoardConfiguration board = signFieldBoardConfiguration(model, in);
     EXPECT_EQ(board.message, c.message);
     EXPECT_EQ(board.playbackMode, c.mode);
     EXPECT_EQ(board.ledFrameLevels.size(), 2400u);
@@ -154,16 +154,16 @@ TEST_F(SignFieldBoardTest, MovingTextRunsAtTheDisplayRateAndOtherMotionAtFifteen
   struct Case {
     const char* what;
     const char* message;
-    DanmakuPlaybackMode playback;
+    PlaybackMode playback;
     bool editing;
     bool pointerIsDown;
     double interval;
   };
   for (const Case& c : {
-           Case{"scrolling text", "WELCOME", DanmakuPlaybackMode::scrolling, false, false, 1.0 / 60},
-           Case{"still text", "OPEN", DanmakuPlaybackMode::still, false, false, 1.0 / 15},
-           Case{"still text under the pointer", "OPEN", DanmakuPlaybackMode::still, false, true, 1.0 / 60},
-           Case{"an edited draft stands still", "WELCOME", DanmakuPlaybackMode::scrolling, true, false, 1.0 / 15},
+           Case{"scrolling text", "WELCOME", PlaybackMode::scrolling, false, false, 1.0 / 60},
+           Case{"still text", "OPEN", PlaybackMode::still, false, false, 1.0 / 15},
+           Case{"still text under the pointer", "OPEN", PlaybackMode::still, false, true, 1.0 / 60},
+           Case{"an edited draft stands still", "WELCOME", PlaybackMode::scrolling, true, false, 1.0 / 15},
        }) {
     SCOPED_TRACE(c.what);
     model.submit(QString::fromUtf8(c.message));

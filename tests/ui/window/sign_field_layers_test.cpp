@@ -9,10 +9,10 @@ namespace lumivane {
 namespace {
 
 // An 80 × 40 board of 10-point cells; a ball covers the cell under its centre.
-const LEDGridLayout kBoard{40, 80, QSizeF(10, 10)};
+const GridLayout kBoard{40, 80, QSizeF(10, 10)};
 const QSizeF kContent(800, 400);
 
-std::size_t cellAt(const LEDGridLayout& grid, std::int64_t row, std::int64_t column) {
+std::size_t cellAt(const GridLayout& grid, std::int64_t row, std::int64_t column) {
   return static_cast<std::size_t>(row * grid.columns + column);
 }
 
@@ -106,7 +106,7 @@ TEST_F(SignFieldLayersTest, WhileThePlaneIsActiveEveryLayerIsOnThePlaneGrid) {
   in.editInkTints = std::vector<CellTint>(static_cast<std::size_t>(kBoard.cellCount()), 0x01FF0000);
   in.balls = &balls;
   const SignFieldLayers layers = signFieldLayers(in);
-  const LEDGridLayout planeGrid{54, 96, QSizeF(1, 1)};
+  const GridLayout planeGrid{54, 96, QSizeF(1, 1)};
   EXPECT_EQ(pointerPlaneGrid(), planeGrid);
   EXPECT_EQ(layers.directLayout, planeGrid);
   EXPECT_EQ(layers.directLevels, plane) << "the plane wins over the edit ink";

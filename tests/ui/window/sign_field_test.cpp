@@ -6,18 +6,18 @@
 #include "content/sign_content.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
-#include "model/sign/danmaku_live_state.h"
-#include "model/sign/danmaku_model.h"
+#include "model/sign/live_state.h"
+#include "model/sign/sign_model.h"
 #include "model/sign/transport.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
 #include "render/ball_field.h"
 #include "support/native_stacking.h"
 #include "support/temp_dir.h"
-#include "text/danmaku_font_download_manager.h"
-#include "ui/window/danmaku_board_view.h"
-#include "ui/window/danmaku_board_view_window.h"
-#include "ui/window/danmaku_frame_stage.h"
+#include "text/installed_fonts.h"
+#include "ui/window/board_view.h"
+#include "ui/window/board_view_window.h"
+#include "ui/window/frame_stage.h"
 #include "ui/window/pointer_catcher.h"
 
 #include <QGuiApplication>
@@ -45,16 +45,16 @@ class SignFieldTest : public testing::TempDirTest {
     gpu::SubmissionGate::shared().markLaunched();
   }
 
-  DanmakuFontDownloadManager::Options fontOptions() const {
-    DanmakuFontDownloadManager::Options options;
+  InstalledFonts::Options fontOptions() const {
+    InstalledFonts::Options options;
     options.rootDirectory = path(QStringLiteral("fonts"));
     return options;
   }
 
   Defaults defaults{path(QStringLiteral("defaults.json"))};
-  DanmakuModel model{defaults};
+  SignModel model{defaults};
   SignLook look{defaults};
-  DanmakuFontDownloadManager fonts{fontOptions()};
+  InstalledFonts fonts{fontOptions()};
   Transport transport;
   PointerPlane plane;
   AudienceCommentFeed feed{nullptr};
@@ -67,9 +67,9 @@ class SignFieldTest : public testing::TempDirTest {
 // stay dark.
 TEST_F(SignFieldTest, TheBoardShowsTheMessageTheBallsAndTheCode) {
   model.submit(QStringLiteral("H"));
-  model.setPlaybackMode(DanmakuPlaybackMode::still);
+  model.setPlaybackMode(PlaybackMode::still);
   model.setTextScale(1);
-  look.setMaterialStyle(LEDMaterialStyle::classic);
+  look.setMaterialStyle(MaterialStyle::classic);
   qr.setContent(QStringLiteral("HI"));
   qr.setAsLED(true);
   qr.setPlacement(QRPlacement::corner);
@@ -87,15 +87,15 @@ TEST_F(SignFieldTest, TheBoardShowsTheMessageTheBallsAndTheCode) {
   balls.step(BallField::Board{content, content.width() / 60, nullptr, {}}, 0.001);
   ASSERT_FALSE(balls.balls().empty());
   field.tick();
-  DanmakuBoardView& board = field.boardView();
+  BoardView& board = field.boardView();
   ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; })) << "no first frame";
   settle();
 
   ASSERT_TRUE(board.configuration());
-  const DanmakuBoardConfiguration& configuration = *board.configuration();
+  const BoardConfiguration& configuration = *board.configuration();
   EXPECT_EQ(configuration.message, QStringLiteral("H"));
   ASSERT_TRUE(configuration.directLayout && configuration.directSecondaryLevels);
-  const LEDGridLayout grid = *configuration.directLayout;
+  const GridLayout grid = *configuration.directLayout;
   const std::vector<double>& secondary = *configuration.directSecondaryLevels;
 
   const QImage image = board.grabFramebuffer();
@@ -148,10 +148,10 @@ TEST_F(SignFieldTest, TheBoardShowsTheMessageTheBallsAndTheCode) {
 TEST_F(SignFieldTest, TheLEDFrameShowsInsideAFrameOfFractionalSize) {
   for (const char* ledFrame : {"ledOutline", "ledChase"}) {
     SCOPED_TRACE(ledFrame);
-    defaults.set(DanmakuLiveState::kDefaultsKey,
+    defaults.set(LiveState::kDefaultsKey,
                  QByteArray(R"({"banner":{"message":"","frameId":"kioskStatusDots","ledFrameId":")") + ledFrame +
                      R"(","playbackMode":"still"}})");
-    DanmakuModel framed{defaults};
+    SignModel framed{defaults};
     ASSERT_EQ(framed.ledFrameId(), QString::fromLatin1(ledFrame));
     // Holds the chase still, so the picture stays the one the configuration describes.
     transport.setPaused(true);
@@ -162,12 +162,12 @@ TEST_F(SignFieldTest, TheLEDFrameShowsInsideAFrameOfFractionalSize) {
     const QRectF content = field.stage().frameLayout().contentRect;
     ASSERT_NE(content.width(), std::round(content.width())) << "the case needs a fractional content rectangle";
     field.tick();
-    DanmakuBoardView& board = field.boardView();
+    BoardView& board = field.boardView();
     ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; })) << "no first frame";
     settle();
 
     ASSERT_TRUE(board.configuration());
-    const LEDGridLayout grid = LEDGridLayout::forField(QSizeF(board.size()), framed.ledPitch());
+    const GridLayout grid = GridLayout::forField(QSizeF(board.size()), framed.ledPitch());
     ASSERT_EQ(static_cast<std::int64_t>(board.configuration()->ledFrameLevels.size()), grid.cellCount());
 
     const QImage image = board.grabFramebuffer();
@@ -200,7 +200,7 @@ TEST_F(SignFieldTest, PointerCatcherHandsALeftClickToTheEditAtTheSeenPoint) {
   field.resize(600, 450);
   field.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
-  DanmakuBoardView& board = field.boardView();
+  BoardView& board = field.boardView();
   ASSERT_GT(board.width(), 100);
   EXPECT_EQ(field.pointerCatcher().fieldSize(), QSizeF(board.size()));
   EXPECT_EQ(board.accessibleName(), QStringLiteral("Edit Message…"));
@@ -241,7 +241,7 @@ TEST_F(SignFieldTest, PointerCatcherWithoutAnEditClickLeavesTheLeftButtonAlone) 
   field.resize(600, 450);
   field.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
-  DanmakuBoardView& board = field.boardView();
+  BoardView& board = field.boardView();
   EXPECT_EQ(board.accessibleName(), SignContent::message().title());
 
   QTest::mousePress(&board, Qt::LeftButton, {}, QPoint(30, 20));
@@ -283,7 +283,7 @@ TEST_F(SignFieldTest, TheCornerQRCardStacksOverTheBoardsWindow) {
     EXPECT_EQ(card.geometry(), qrCornerCardRect(QSizeF(field.size())).toAlignedRect()) << shownFirst;
     WId boardWindow = 0;
     for (QWindow* window : field.windowHandle()->findChildren<QWindow*>()) {
-      if (dynamic_cast<DanmakuBoardViewWindow*>(window) != nullptr) boardWindow = window->winId();
+      if (dynamic_cast<BoardViewWindow*>(window) != nullptr) boardWindow = window->winId();
     }
     ASSERT_NE(boardWindow, WId(0));
     EXPECT_TRUE(testing::stacksAbove(field.winId(), card.winId(), boardWindow)) << "shown first: " << shownFirst;

@@ -14,21 +14,21 @@
 //
 // Everything that moves follows --time (default 0), so the same options give the same picture.
 
-#include "model/catalogs/danmaku_frame_catalog.h"
-#include "model/effects/led_stage_effect.h"
-#include "model/look/danmaku_color_mode.h"
-#include "model/look/led_material_style.h"
-#include "model/look/led_text_paint.h"
-#include "model/sign/danmaku_model.h"
+#include "model/catalogs/frame_catalog.h"
+#include "model/effects/stage_effect.h"
+#include "model/look/color_mode.h"
+#include "model/look/material_style.h"
+#include "model/look/text_paint.h"
 #include "model/sign/font_id.h"
 #include "model/sign/sign_enums.h"
+#include "model/sign/sign_model.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/gpu_error.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/danmaku_board_snapshot_request.h"
-#include "text/danmaku_font_download_manager.h"
-#include "ui/window/danmaku_frame_stage.h"
+#include "render/board_snapshot_request.h"
+#include "text/installed_fonts.h"
+#include "ui/window/frame_stage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -83,15 +83,15 @@ QString rawNames() {
 // The font as the application resolves a sign's font identifier; nothing when it would fall
 // back to the system font although another was named (unknown face, catalogue font missing or
 // not installed), since a picture in the wrong font looks like a rendering fault.
-std::optional<DanmakuFontSelection> resolveFont(const QString& fontId) {
-  if (classifyFontId(fontId).kind == DanmakuFontIdKind::Case::system) return DanmakuFontSelection::systemHeavy();
-  DanmakuFontDownloadManager fonts;
-  DanmakuFontSelection selection = fonts.selection(fontId);
+std::optional<FontSelection> resolveFont(const QString& fontId) {
+  if (classifyFontId(fontId).kind == FontIdKind::Case::system) return FontSelection::systemHeavy();
+  InstalledFonts fonts;
+  FontSelection selection = fonts.selection(fontId);
   if (selection.fontId != fontId) return std::nullopt;
   return selection;
 }
 
-QImage pictureOf(const DanmakuBoardRenderer::SnapshotPixelBuffer& pixels) {
+QImage pictureOf(const BoardRenderer::SnapshotPixelBuffer& pixels) {
   QImage image(pixels.width, pixels.height, QImage::Format_ARGB32);
   for (int y = 0; y < pixels.height; ++y) {
     std::memcpy(image.scanLine(y), pixels.bgraBytes.data() + static_cast<std::size_t>(y) * pixels.width * 4,
@@ -102,10 +102,10 @@ QImage pictureOf(const DanmakuBoardRenderer::SnapshotPixelBuffer& pixels) {
 
 // The board of `request` inside the frame `frame`, the whole picture `request.pixelSize`;
 // nothing when the board could not be drawn.
-std::optional<QImage> framedPicture(const DanmakuFrameDescriptor& frame, DanmakuBoardSnapshotRequest request,
+std::optional<QImage> framedPicture(const FrameDescriptor& frame, BoardSnapshotRequest request,
                                     const std::shared_ptr<gpu::GLDevice>& device) {
-  DanmakuFrameStage stage;
-  DanmakuFrameStageInputs inputs;
+  FrameStage stage;
+  FrameStageInputs inputs;
   inputs.descriptor = frame;
   inputs.ledPitch = request.ledPitch;
   inputs.materialStyle = request.materialStyle;
@@ -126,7 +126,7 @@ std::optional<QImage> framedPicture(const DanmakuFrameDescriptor& frame, Danmaku
   auto* field = new QWidget;
   auto* board = new QLabel(field);
   board->setPixmap(QPixmap::fromImage(pictureOf(*pixels)));
-  stage.setField(field, [board](QWidget&, const DanmakuFrameFieldGeometry& geometry) {
+  stage.setField(field, [board](QWidget&, const FrameFieldGeometry& geometry) {
     board->setGeometry(geometry.placed(QRectF(geometry.layout.boardRect())).toRect());
   });
   QCoreApplication::processEvents();
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption messageOption(QStringLiteral("message"), QStringLiteral("The text on the board."),
                                          QStringLiteral("text"));
   const QCommandLineOption materialOption(QStringLiteral("material"),
-                                          QStringLiteral("The lamp material: ") + rawNames<LEDMaterialStyle>(),
+                                          QStringLiteral("The lamp material: ") + rawNames<MaterialStyle>(),
                                           QStringLiteral("raw"));
   const QCommandLineOption widthOption(QStringLiteral("width"), QStringLiteral("Picture width in pixels."),
                                        QStringLiteral("pixels"));
@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
                                        QStringLiteral("points"));
   const QCommandLineOption textScaleOption(QStringLiteral("text-scale"),
                                            QStringLiteral("Text size factor, %1 to %2 (default 2).")
-                                               .arg(DanmakuModel::kMinTextScale)
-                                               .arg(DanmakuModel::kMaxTextScale),
+                                               .arg(SignModel::kMinTextScale)
+                                               .arg(SignModel::kMaxTextScale),
                                            QStringLiteral("factor"));
   const QCommandLineOption playbackOption(
       QStringLiteral("playback"), QStringLiteral("still or scrolling (default still)."), QStringLiteral("mode"));
@@ -180,9 +180,9 @@ int main(int argc, char** argv) {
       QStringLiteral("font"),
       QStringLiteral("Font identifier: system-heavy, device:<PostScript name> or an installed catalogue font."),
       QStringLiteral("id"));
-  const QCommandLineOption effectOption(
-      QStringLiteral("effect"), QStringLiteral("Text effect: ") + rawNames<DanmakuTextEffect>() + QStringLiteral("."),
-      QStringLiteral("name"));
+  const QCommandLineOption effectOption(QStringLiteral("effect"),
+                                        QStringLiteral("Text effect: ") + rawNames<TextEffect>() + QStringLiteral("."),
+                                        QStringLiteral("name"));
   const QCommandLineOption tintScaleOption(QStringLiteral("tint-scale"),
                                            QStringLiteral("Multiplies the text colour, 0 to 1 (default 1)."),
                                            QStringLiteral("factor"));
@@ -225,20 +225,20 @@ int main(int argc, char** argv) {
   }
 
   const QString materialRaw = parser.value(materialOption);
-  const auto material = fromRawValue<LEDMaterialStyle>(materialRaw.toStdString());
+  const auto material = fromRawValue<MaterialStyle>(materialRaw.toStdString());
   if (!material) {
-    return fail(QStringLiteral("unknown material \"%1\" (one of %2)").arg(materialRaw, rawNames<LEDMaterialStyle>()));
+    return fail(QStringLiteral("unknown material \"%1\" (one of %2)").arg(materialRaw, rawNames<MaterialStyle>()));
   }
   const auto width = side(parser.value(widthOption));
   const auto height = side(parser.value(heightOption));
   if (!width || !height)
     return fail(QStringLiteral("--width and --height take a whole number from 1 to %1").arg(kMaxSidePixels));
-  DanmakuBoardSnapshotRequest request;
+  BoardSnapshotRequest request;
   request.pixelSize = QSize(*width, *height);  // one picture pixel per board point
   request.message = parser.value(messageOption);
   request.materialStyle = *material;
   if (parser.isSet(colorOption)) {
-    const auto parsed = DanmakuColorMode::fromRawValue(parser.value(colorOption).toStdString());
+    const auto parsed = ColorMode::fromRawValue(parser.value(colorOption).toStdString());
     if (!parsed) return fail(QStringLiteral("unknown colour mode \"%1\"").arg(parser.value(colorOption)));
     request.color = *parsed;
   }
@@ -251,17 +251,16 @@ int main(int argc, char** argv) {
     request.ledPitch = *pitch;
   }
   if (parser.isSet(textScaleOption)) {
-    const auto scale =
-        numberIn(parser.value(textScaleOption), DanmakuModel::kMinTextScale, DanmakuModel::kMaxTextScale);
+    const auto scale = numberIn(parser.value(textScaleOption), SignModel::kMinTextScale, SignModel::kMaxTextScale);
     if (!scale) {
       return fail(QStringLiteral("--text-scale takes a number from %1 to %2")
-                      .arg(DanmakuModel::kMinTextScale)
-                      .arg(DanmakuModel::kMaxTextScale));
+                      .arg(SignModel::kMinTextScale)
+                      .arg(SignModel::kMaxTextScale));
     }
     request.textScale = *scale;
   }
   if (parser.isSet(playbackOption)) {
-    const auto playback = fromRawValue<DanmakuPlaybackMode>(parser.value(playbackOption).toStdString());
+    const auto playback = fromRawValue<PlaybackMode>(parser.value(playbackOption).toStdString());
     if (!playback) return fail(QStringLiteral("--playback takes still or scrolling"));
     request.playbackMode = *playback;
   }
@@ -271,10 +270,10 @@ int main(int argc, char** argv) {
     request.timeSeconds = *time;
   }
   if (parser.isSet(effectOption)) {
-    const auto effect = fromRawValue<DanmakuTextEffect>(parser.value(effectOption).toStdString());
+    const auto effect = fromRawValue<TextEffect>(parser.value(effectOption).toStdString());
     if (!effect) {
       return fail(QStringLiteral("unknown text effect \"%1\" (one of %2)")
-                      .arg(parser.value(effectOption), rawNames<DanmakuTextEffect>()));
+                      .arg(parser.value(effectOption), rawNames<TextEffect>()));
     }
     request.textEffect = *effect;
   }
@@ -288,12 +287,12 @@ int main(int argc, char** argv) {
   if (parser.isSet(stageEffectOption)) {
     const QString effect = parser.value(stageEffectOption);
     if (effect == QLatin1String("nagaoka")) {
-      request.stageEffect = LEDStageEffect::nagaoka();
+      request.stageEffect = StageEffect::nagaoka();
     } else {
       QFile file(effect);
       if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read \"%1\"").arg(effect));
       try {
-        request.stageEffect = LEDStageEffect::fromJson(Json::parse(file.readAll().toStdString()));
+        request.stageEffect = StageEffect::fromJson(Json::parse(file.readAll().toStdString()));
       } catch (const std::exception& error) {
         return fail(QStringLiteral("\"%1\" is not a stage effect: %2").arg(effect, QString::fromUtf8(error.what())));
       }
@@ -301,7 +300,7 @@ int main(int argc, char** argv) {
   }
   if (parser.isSet(paintOption)) {
     try {
-      request.textPaint = LEDTextPaint::fromJson(Json::parse(parser.value(paintOption).toStdString()));
+      request.textPaint = TextPaint::fromJson(Json::parse(parser.value(paintOption).toStdString()));
     } catch (const std::exception& error) {
       return fail(QStringLiteral("--paint is not a text paint: %1").arg(QString::fromUtf8(error.what())));
     }
@@ -316,21 +315,21 @@ int main(int argc, char** argv) {
     request.fontSelection = *font;
   }
 
-  std::optional<DanmakuFrameDescriptor> frame;
-  std::optional<DanmakuFrameDescriptor> ledFrame;
+  std::optional<FrameDescriptor> frame;
+  std::optional<FrameDescriptor> ledFrame;
   if (parser.isSet(frameOption)) {
-    frame = DanmakuFrameCatalog::shared().find(parser.value(frameOption));
+    frame = FrameCatalog::shared().find(parser.value(frameOption));
     if (!frame) return fail(QStringLiteral("no frame \"%1\" in the frame catalogue").arg(parser.value(frameOption)));
     // An LED frame has no chrome: it is drawn in the board's cells.
-    if (frame->layer == DanmakuFrameDescriptor::kLayerLEDFrame) {
+    if (frame->layer == FrameDescriptor::kLayerLEDFrame) {
       ledFrame = std::move(frame);
       frame.reset();
     }
   }
   if (parser.isSet(ledFrameOption)) {
     if (ledFrame) return fail(QStringLiteral("--frame already names an LED frame"));
-    ledFrame = DanmakuFrameCatalog::shared().find(parser.value(ledFrameOption));
-    if (!ledFrame || ledFrame->layer != DanmakuFrameDescriptor::kLayerLEDFrame) {
+    ledFrame = FrameCatalog::shared().find(parser.value(ledFrameOption));
+    if (!ledFrame || ledFrame->layer != FrameDescriptor::kLayerLEDFrame) {
       return fail(QStringLiteral("no LED frame \"%1\" in the frame catalogue").arg(parser.value(ledFrameOption)));
     }
   }

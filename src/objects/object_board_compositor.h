@@ -1,0 +1,104 @@
+#pragma once
+
+#include "model/look/glyph_color.h"
+#include "objects/generated_image_rasterizer.h"
+#include "objects/object_render_snapshot.h"
+#include "objects/sticker_composite_renderer.h"
+#include "objects/text_paint_coordinate_map.h"
+#include "platform/gpu/device.h"
+#include "platform/gpu/recorded_command_buffer.h"
+#include "platform/gpu/shader_library.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QUuid>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lumivane {
+
+// Draws the layers of an object snapshot (the painted banner, scene objects, stickers) into
+// three canvas-sized textures the board samples in place of its plain text: text coverage,
+// emoji colour and tint ownership (see ledObjectCoverageOwnershipFragment.frag). Each layer is
+// a posed quad: one pass writes coverage and ownership, a second the colours.
+//
+// Sources are uploaded when their id is new and kept while frames keep using it, so a layer
+// that only moves costs no upload. Everything is encoded into the caller's command buffer;
+// nothing is committed or waited for here. Used on the thread of its device's context; one per
+// board renderer.
+class ObjectBoardCompositor {
+ public:
+  struct Output {
+    std::shared_ptr<gpu::Texture> text;       // bgra8Unorm: ink in every channel
+    std::shared_ptr<gpu::Texture> emoji;      // bgra8Unorm: premultiplied colour
+    std::shared_ptr<gpu::Texture> ownership;  // rgba16Float: premultiplied ink colour, owned ink
+  };
+
+  static constexpr const char* kVertexFunctionName = "ledObjectCompositeVertex";
+  static constexpr const char* kColorFunctionName = "ledObjectCompositeFragment";
+  static constexpr const char* kCoverageFunctionName = "ledObjectCoverageOwnershipFragment";
+  // Canvas sides the compositor accepts, in pixels.
+  static constexpr double kMinCanvasSide = 2;
+  static constexpr double kMaxCanvasSide = 16384;
+  // Binding slots: vertex bytes; fragment textures and bytes of the two passes.
+  static constexpr int kQuadBytesSlot = 0;
+  static constexpr int kSourceTextureSlot = 0;
+  static constexpr int kCoordinatesTextureSlot = 1;
+  static constexpr int kColorEffectSlot = 0;
+  static constexpr int kColorOpacitySlot = 1;
+  static constexpr int kCoverageTintSlot = 0;
+  static constexpr int kCoverageEffectSlot = 1;
+  static constexpr int kCoveragePaintSlot = 2;
+  static constexpr int kCoverageOpacitySlot = 3;
+
+  // Builds the coordinate map, the image quantiser, the sticker renderer and the two layer
+  // pipelines. Throws ObjectRenderError::unavailableGPU without a device or when a shader
+  // is missing, and the GPU layer's error when a pipeline cannot be built.
+  ObjectBoardCompositor(std::shared_ptr<gpu::Device> device, const gpu::ShaderLibrary& library);
+
+  // Composes `layers` on a canvas of `canvasWidth` × `canvasHeight` pixels, over copies of
+  // `base` when given (a stage-effect lane's three textures, each of the canvas's size and the
+  // output's formats). Throws ObjectRenderError; on a throw the uploads of the previous
+  // frame are kept.
+  Output render(const std::vector<ObjectRenderSnapshot::Layer>& layers, const std::optional<Output>& base,
+                gpu::RecordedCommandBuffer& commandBuffer, double canvasWidth, double canvasHeight, float tintScale);
+
+  // Text and image sources uploaded from scratch so far.
+  std::int64_t sourceUploadCount() const { return sourceUploadCount_; }
+  // Sources kept from the last composed frame.
+  qsizetype keptSourceCount() const { return sources_.size(); }
+  const StickerCompositeRenderer& stickerRenderer() const { return *stickerRenderer_; }
+
+ private:
+  struct SourceTextures {
+    std::shared_ptr<gpu::Texture> text;
+    std::shared_ptr<gpu::Texture> emoji;
+    std::shared_ptr<gpu::Texture> coordinates;  // only for paints that colour each character
+    Float4 paintBounds{0, 0, 1, 1};
+    bool sampledNearest = false;  // quantised images keep their cells sharp
+  };
+
+  void ensureTarget(int width, int height);
+  SourceTextures prepareSource(const ObjectRenderSnapshot::Layer& layer, gpu::RecordedCommandBuffer& commandBuffer);
+  std::shared_ptr<gpu::Texture> makeSourceTexture(const QByteArray& bytes, std::int64_t bytesPerRow, QSize size);
+  void copyBase(const Output& base, gpu::RecordedCommandBuffer& commandBuffer);
+  void encodePass(const std::vector<ObjectRenderSnapshot::Layer>& layers, bool colorPass, bool keepContents,
+                  gpu::RecordedCommandBuffer& commandBuffer, double canvasWidth, double canvasHeight, float tintScale);
+
+  std::shared_ptr<gpu::Device> device_;
+  std::unique_ptr<TextPaintCoordinateMap> paintCoordinates_;
+  std::unique_ptr<GeneratedImageRasterizer> pixelRasterizer_;
+  std::unique_ptr<StickerCompositeRenderer> stickerRenderer_;
+  std::shared_ptr<gpu::RenderPipelineState> colorPipeline_;
+  std::shared_ptr<gpu::RenderPipelineState> coveragePipeline_;
+  std::shared_ptr<gpu::SamplerState> linearSampler_;
+  std::shared_ptr<gpu::SamplerState> nearestSampler_;
+  QHash<QUuid, SourceTextures> sources_;
+  std::optional<Output> target_;
+  std::int64_t sourceUploadCount_ = 0;
+};
+
+}  // namespace lumivane

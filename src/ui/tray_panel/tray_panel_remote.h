@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/main_window/app_objects.h"
+#include "ui/menus/menu_services.h"
+
+class QVBoxLayout;
+
+namespace lumivane {
+
+// The panel's "Display Destinations" menu and "Participation & Remote" group, appended to
+// `stack` in order.
+void addPanelRemoteSection(QVBoxLayout& stack, const AppObjects& objects, const MenuServices& services);
+
+}  // namespace lumivane
