@@ -7,12 +7,12 @@
 #include "app/panel_window.h"
 #include "app/tray_panel_popup.h"
 #include "platform/desktop/window_placement.h"
+#include "shell/app_objects.h"
+#include "shell/menu_services.h"
 #include "surfaces/share_window.h"
-#include "ui/main_window/app_objects.h"
 #include "ui/main_window/main_window.h"
 #include "ui/menus/app_commands.h"
 #include "ui/menus/menu_bar.h"
-#include "ui/menus/menu_services.h"
 #include "ui/tray_panel/tray_panel.h"
 
 #include <QApplication>

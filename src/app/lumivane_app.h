@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main_window/app_delegate.h"
+#include "shell/app_delegate.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ui/inspector/meeting_page.h"
 
-#include "ui/inspector/surfaces_panel_parts.h"
+#include "ui/panels/surfaces_panel_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "content/qr_board.h"
 #include "model/sign/sign_model.h"
-#include "ui/inspector/qr_display_controls.h"
 #include "ui/inspector/qr_preview.h"
+#include "ui/panels/qr_display_controls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

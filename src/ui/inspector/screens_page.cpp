@@ -1,7 +1,7 @@
 #include "ui/inspector/screens_page.h"
 
 #include "ui/inspector/display_role_row.h"
-#include "ui/inspector/surfaces_panel_parts.h"
+#include "ui/panels/surfaces_panel_parts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -11,19 +11,19 @@
 #include "model/sign/transport.h"
 #include "platform/accessibility_settings.h"
 #include "platform/desktop/accessibility_announcement.h"
+#include "shell/app_delegate.h"
+#include "shell/saved_board.h"
 #include "ui/editor/sign_editor_host.h"
 #include "ui/inspector/qr_panel.h"
 #include "ui/inspector/sign_inspector.h"
 #include "ui/inspector/surfaces_panel.h"
 #include "ui/inspector/time_panel.h"
 #include "ui/library/sign_library.h"
-#include "ui/main_window/app_delegate.h"
 #include "ui/main_window/board_toolbar.h"
 #include "ui/main_window/floating_column.h"
 #include "ui/main_window/glass_backdrops.h"
 #include "ui/main_window/glass_panel.h"
 #include "ui/main_window/main_window_board_grid.h"
-#include "ui/main_window/main_window_saved_board.h"
 #include "ui/main_window/toolbar_icons.h"
 #include "ui/panels/feature_pane.h"
 #include "ui/panels/inspector_navigation.h"
@@ -79,6 +79,15 @@ void placeCentred(QWidget& widget, const QRect& field, int top) {
 
 MainWindow::MainWindow(AppObjects objects, QWidget* parent) : QMainWindow(parent), objects_(objects) {
   announce = [this](const QString& text) { announceForAccessibility(this, text); };
+  objects_.appDelegate.announceInMainWindow = [self = QPointer<MainWindow>(this)](const QString& words) {
+    // The window's own announcer, which tests replace; once the window is gone the words are
+    // still posted.
+    if (self && self->announce) {
+      self->announce(words);
+    } else {
+      announceForAccessibility(self.data(), words);
+    }
+  };
   setObjectName(QStringLiteral("main"));
   setWindowTitle(tr("Lumivane"));
   setMinimumSize(880, 500);

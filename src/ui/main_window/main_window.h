@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/board/grid_layout.h"
-#include "ui/main_window/app_objects.h"
+#include "shell/app_objects.h"
 
 #include <QMainWindow>
 

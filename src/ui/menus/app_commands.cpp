@@ -3,7 +3,7 @@
 #include "platform/bundle.h"
 #include "platform/desktop/window_placement.h"
 #include "platform/log.h"
-#include "ui/main_window/app_delegate.h"
+#include "shell/app_delegate.h"
 #include "ui/menus/settings_window.h"
 #include "ui/panels/message_dialog.h"
 

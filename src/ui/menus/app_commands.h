@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/main_window/app_objects.h"
+#include "shell/app_objects.h"
+#include "shell/menu_services.h"
 #include "ui/menus/build_links.h"
-#include "ui/menus/menu_services.h"
 
 #include <QObject>
 #include <QPointer>

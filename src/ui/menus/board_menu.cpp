@@ -1,8 +1,8 @@
 #include "ui/menus/board_menu.h"
 
 #include "model/sign/transport.h"
-#include "ui/menus/board_commands.h"
-#include "ui/menus/board_menu_destinations.h"
+#include "shell/board_commands.h"
+#include "shell/board_menu_destinations.h"
 #include "ui/menus/board_menu_library.h"
 #include "ui/menus/board_menu_shortcuts.h"
 #include "ui/menus/board_menu_sign_items.h"

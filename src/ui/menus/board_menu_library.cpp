@@ -3,8 +3,8 @@
 #include "content/recent_messages.h"
 #include "content/saved_signs.h"
 #include "content/template_messages.h"
-#include "ui/menus/board_commands.h"
-#include "ui/menus/menu_items.h"
+#include "shell/board_commands.h"
+#include "shell/menu_items.h"
 
 #include <QCoreApplication>
 #include <QMenu>

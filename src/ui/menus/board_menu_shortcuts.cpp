@@ -1,6 +1,6 @@
 #include "ui/menus/board_menu_shortcuts.h"
 
-#include "ui/menus/board_commands.h"
+#include "shell/board_commands.h"
 #include "ui/menus/board_menu.h"
 
 #include <QAbstractSpinBox>

@@ -9,8 +9,8 @@
 #include "model/sign/sign_presets.h"
 #include "render/ball_field.h"
 #include "render/effect_choice.h"
-#include "ui/menus/board_commands.h"
-#include "ui/menus/menu_items.h"
+#include "shell/board_commands.h"
+#include "shell/menu_items.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main_window/app_objects.h"
+#include "shell/app_objects.h"
 
 class QMenu;
 

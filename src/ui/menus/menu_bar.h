@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/main_window/app_objects.h"
-#include "ui/menus/menu_services.h"
+#include "shell/app_objects.h"
+#include "shell/menu_services.h"
 
 class QMainWindow;
 class QUndoStack;

@@ -1,10 +1,10 @@
 #include "ui/remote_panels/audience_link_block.h"
 
 #include "content/qr_board.h"
-#include "ui/inspector/qr_display_controls.h"
+#include "ui/panels/qr_display_controls.h"
+#include "ui/panels/remote_qr_code.h"
 #include "ui/remote_panels/remote_link.h"
 #include "ui/remote_panels/remote_panel_parts.h"
-#include "ui/remote_panels/remote_qr_code.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

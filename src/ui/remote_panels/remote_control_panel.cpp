@@ -4,14 +4,14 @@
 #include "remote/admin_controls.h"
 #include "remote/lan_base_url.h"
 #include "remote/sign_server.h"
-#include "ui/inspector/surfaces_panel_parts.h"
 #include "ui/panels/disclosure_arrow.h"
 #include "ui/panels/pane_switch.h"
+#include "ui/panels/remote_qr_code.h"
+#include "ui/panels/surfaces_panel_parts.h"
 #include "ui/remote_panels/lan_connection_status.h"
 #include "ui/remote_panels/password_status_label.h"
 #include "ui/remote_panels/remote_link.h"
 #include "ui/remote_panels/remote_panel_parts.h"
-#include "ui/remote_panels/remote_qr_code.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "ui/remote_panels/remote_panel.h"
 
 #include "remote/audience_connection.h"
-#include "ui/inspector/surfaces_panel_parts.h"
 #include "ui/panels/pane_segmented_picker.h"
+#include "ui/panels/surfaces_panel_parts.h"
 #include "ui/remote_panels/comments_section.h"
 #include "ui/remote_panels/network_section.h"
 #include "ui/remote_panels/remote_control_panel.h"

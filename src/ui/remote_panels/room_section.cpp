@@ -1,7 +1,7 @@
 #include "ui/remote_panels/room_section.h"
 
 #include "relay/audience_live_relay.h"
-#include "ui/inspector/surfaces_panel_parts.h"
+#include "ui/panels/surfaces_panel_parts.h"
 #include "ui/remote_panels/audience_link_block.h"
 #include "ui/remote_panels/remote_panel_parts.h"
 #include "ui/remote_panels/room_password_block.h"

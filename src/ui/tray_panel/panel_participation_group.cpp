@@ -3,10 +3,10 @@
 #include "audience/audience_comment_feed.h"
 #include "remote/admin_controls.h"
 #include "remote/sign_server.h"
-#include "ui/menus/board_menu_destination_addresses.h"
-#include "ui/menus/menu_items.h"
+#include "shell/board_menu_destination_addresses.h"
+#include "shell/menu_items.h"
 #include "ui/panels/disclosure_arrow.h"
-#include "ui/remote_panels/remote_qr_code.h"
+#include "ui/panels/remote_qr_code.h"
 #include "ui/tray_panel/panel_icon.h"
 
 #include <QCheckBox>

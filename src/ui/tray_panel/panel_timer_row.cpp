@@ -1,7 +1,7 @@
 #include "ui/tray_panel/panel_timer_row.h"
 
 #include "model/sign/sign_model.h"
-#include "ui/menus/board_commands.h"
+#include "shell/board_commands.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

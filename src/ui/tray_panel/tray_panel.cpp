@@ -1,6 +1,6 @@
 #include "ui/tray_panel/tray_panel.h"
 
-#include "ui/menus/board_commands.h"
+#include "shell/board_commands.h"
 #include "ui/tray_panel/panel_icon.h"
 #include "ui/tray_panel/tray_panel_controls.h"
 #include "ui/tray_panel/tray_panel_preview.h"

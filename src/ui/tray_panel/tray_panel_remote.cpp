@@ -1,7 +1,7 @@
 #include "ui/tray_panel/tray_panel_remote.h"
 
+#include "shell/board_menu_destinations.h"
 #include "surfaces/sign_windows.h"
-#include "ui/menus/board_menu_destinations.h"
 #include "ui/tray_panel/panel_participation_group.h"
 
 #include <QCoreApplication>

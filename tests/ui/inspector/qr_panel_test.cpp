@@ -4,8 +4,8 @@
 #include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "support/temp_dir.h"
-#include "ui/inspector/qr_display_controls.h"
 #include "ui/inspector/qr_preview.h"
+#include "ui/panels/qr_display_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>

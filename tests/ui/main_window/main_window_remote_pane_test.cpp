@@ -4,9 +4,9 @@
 #include "support/qr_reader.h"
 #include "ui/panels/inspector_navigation.h"
 #include "ui/panels/pane_tabs.h"
+#include "ui/panels/remote_qr_code.h"
 #include "ui/remote_panels/address_text.h"
 #include "ui/remote_panels/remote_link.h"
-#include "ui/remote_panels/remote_qr_code.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "ui/main_window/main_window_saved_board.h"
 #include "main_window_fixture.h"
+#include "shell/saved_board.h"
 
 #include <QUndoStack>
 

@@ -1,4 +1,4 @@
-#include "ui/menus/board_menu_destinations.h"
+#include "shell/board_menu_destinations.h"
 
 #include "remote/admin_controls.h"
 #include "support/fake_window_system_effects.h"

@@ -2,10 +2,10 @@
 
 #include "content/saved_sign.h"
 #include "content/template_messages.h"
+#include "shell/board_menu_destinations.h"
+#include "shell/menu_items.h"
 #include "ui/main_window/main_window_fixture.h"
-#include "ui/menus/board_menu_destinations.h"
 #include "ui/menus/board_menu_sign_items.h"
-#include "ui/menus/menu_items.h"
 
 #include "support/accessible_announcements.h"
 

@@ -4,10 +4,10 @@
 #include "remote_panel_rig.h"
 #include "support/temp_dir.h"
 #include "ui/panels/pane_switch.h"
+#include "ui/panels/remote_qr_code.h"
 #include "ui/remote_panels/lan_connection_status.h"
 #include "ui/remote_panels/password_status_label.h"
 #include "ui/remote_panels/remote_link.h"
-#include "ui/remote_panels/remote_qr_code.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "platform/defaults.h"
 #include "remote/admin_controls.h"
 #include "ui/main_window/main_window_fixture.h"
-#include "ui/remote_panels/remote_qr_code.h"
+#include "ui/panels/remote_qr_code.h"
 
 #include <QAction>
 #include <QApplication>

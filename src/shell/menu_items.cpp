@@ -1,4 +1,4 @@
-#include "ui/menus/menu_items.h"
+#include "shell/menu_items.h"
 
 #include <QAction>
 #include <QActionGroup>

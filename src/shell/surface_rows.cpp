@@ -1,6 +1,6 @@
-#include "ui/menus/surface_rows.h"
+#include "shell/surface_rows.h"
 
-#include "ui/menus/menu_items.h"
+#include "shell/menu_items.h"
 
 #include <QAction>
 #include <QMenu>

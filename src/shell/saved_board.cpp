@@ -1,4 +1,4 @@
-#include "ui/main_window/main_window_saved_board.h"
+#include "shell/saved_board.h"
 
 #include "content/saved_signs.h"
 #include "content/sign_editing.h"

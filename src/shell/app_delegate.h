@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace lumivane {
@@ -10,6 +12,9 @@ class AppDelegate {
   // Opens the main window; the main window installs it each time it is shown, so nothing
   // opens before it has been shown once.
   std::function<void()> openMainWindow;
+  // Posts an accessibility announcement in the main window; the main window installs it when it
+  // is built. Empty while there is none.
+  std::function<void(const QString& words)> announceInMainWindow;
 
   // Launching has finished: from now on boards may commit GPU work.
   void launchFinished();

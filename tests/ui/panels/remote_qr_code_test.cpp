@@ -1,4 +1,4 @@
-#include "ui/remote_panels/remote_qr_code.h"
+#include "ui/panels/remote_qr_code.h"
 
 #include "content/qr_board.h"
 #include "support/qr_reader.h"

@@ -1,4 +1,4 @@
-#include "ui/menus/board_menu_destination_addresses.h"
+#include "shell/board_menu_destination_addresses.h"
 
 #include "remote/lan_base_url.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/menus/menu_services.h"
+#include "shell/menu_services.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/inspector/qr_display_controls.h"
+#include "ui/panels/qr_display_controls.h"
 
 #include "platform/defaults.h"
 #include "support/temp_dir.h"

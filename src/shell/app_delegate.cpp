@@ -1,4 +1,4 @@
-#include "ui/main_window/app_delegate.h"
+#include "shell/app_delegate.h"
 
 #include "platform/gpu/submission_gate.h"
 

@@ -1,4 +1,4 @@
-#include "ui/inspector/surfaces_panel_parts.h"
+#include "ui/panels/surfaces_panel_parts.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,15 +1,15 @@
-#include "ui/menus/board_menu_destinations.h"
+#include "shell/board_menu_destinations.h"
 
 #include "audience/audience_comment_feed.h"
 #include "audience/audience_comment_mode.h"
 #include "remote/admin_controls.h"
 #include "remote/sign_server.h"
+#include "shell/board_menu_destination_addresses.h"
+#include "shell/menu_items.h"
+#include "shell/surface_rows.h"
 #include "surfaces/comment_overlay.h"
 #include "surfaces/share_window.h"
 #include "surfaces/sign_windows.h"
-#include "ui/menus/board_menu_destination_addresses.h"
-#include "ui/menus/menu_items.h"
-#include "ui/menus/surface_rows.h"
 
 #include <QAction>
 #include <QActionGroup>

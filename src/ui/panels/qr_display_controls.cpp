@@ -1,4 +1,4 @@
-#include "ui/inspector/qr_display_controls.h"
+#include "ui/panels/qr_display_controls.h"
 
 #include "ui/panels/pane_segmented_picker.h"
 #include "ui/panels/pane_switch.h"

@@ -1,4 +1,4 @@
-#include "ui/menus/board_commands.h"
+#include "shell/board_commands.h"
 
 #include "content/qr_board.h"
 #include "content/recent_messages.h"
@@ -10,9 +10,8 @@
 #include "platform/date.h"
 #include "platform/desktop/accessibility_announcement.h"
 #include "render/ball_field.h"
-#include "ui/main_window/app_delegate.h"
-#include "ui/main_window/main_window.h"
-#include "ui/main_window/main_window_saved_board.h"
+#include "shell/app_delegate.h"
+#include "shell/saved_board.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,16 +19,6 @@
 #include <QWidget>
 
 namespace lumivane {
-namespace {
-
-MainWindow* mainWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<MainWindow*>(widget)) return window;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void editMessage(const AppObjects& objects) {
   if (objects.appDelegate.openMainWindow) objects.appDelegate.openMainWindow();
@@ -75,13 +64,10 @@ void togglePause(const AppObjects& objects) {
   objects.transport.setPaused(!objects.transport.isPaused());
   const QString words = objects.transport.isPaused() ? QCoreApplication::translate("BoardMenu", "Paused")
                                                      : QCoreApplication::translate("BoardMenu", "Resumed");
-  // The main window's own announcer, which tests replace; without a main window the words are
-  // still posted.
-  MainWindow* window = mainWindow();
-  if (window != nullptr && window->announce) {
-    window->announce(words);
+  if (objects.appDelegate.announceInMainWindow) {
+    objects.appDelegate.announceInMainWindow(words);
   } else {
-    announceForAccessibility(window, words);
+    announceForAccessibility(nullptr, words);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/menus/menu_services.h"
+#include "shell/menu_services.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
