@@ -3,8 +3,8 @@
 // board levels of a 4K board (3840 × 2160 points at LED pitch 6, a 640 × 360 grid) per frame,
 // playing forward and after a backward seek.
 
-#include "effects/baked_show_resolution.h"
-#include "effects/stage_baked_playback.h"
+#include "effects/recordings/baked_show_resolution.h"
+#include "effects/recordings/stage_baked_playback.h"
 #include "platform/sha256.h"
 #include "support/lmrt_writer.h"
 

@@ -3,8 +3,8 @@
 // same size, reported as a ratio. The message is prepared once per message, so a frame costs
 // the shell query, one uniform block and this one compute pass.
 
-#include "effects/stage_effect_frame.h"
-#include "effects/stage_fireworks_compositor.h"
+#include "effects/lanes/stage_effect_frame.h"
+#include "effects/lanes/stage_fireworks_compositor.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/shader_library.h"

@@ -3,8 +3,8 @@
 // record applies to the plane. Each input
 // is read twice: as a file, and as a file whose payload is the records before compression
 // (wrapped here), so that mutations reach the record checks behind the zlib checksum.
-#include "effects/lmvn_playback.h"
-#include "effects/lmvn_runtime_decoder.h"
+#include "effects/recordings/lmvn_playback.h"
+#include "effects/recordings/lmvn_runtime_decoder.h"
 #include "fuzz_support.h"
 #include "support/lmrt_writer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/recipe_render_adapter.h"
-#include "effects/stage_effect_lane.h"
+#include "effects/lanes/stage_effect_lane.h"
+#include "effects/recipes/recipe_render_adapter.h"
 #include "model/board/grid_layout.h"
 #include "model/look/cell_tint.h"
 #include "model/look/material_style.h"

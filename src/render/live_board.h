@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/stage_baked_playback.h"
+#include "effects/recordings/stage_baked_playback.h"
 #include "model/effects/stage_effect.h"
 #include "model/look/cell_tint.h"
 #include "render/board_clock.h"

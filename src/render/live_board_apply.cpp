@@ -1,7 +1,7 @@
 // Applying a configuration: the incremental part of the live board.
 #include "render/live_board.h"
 
-#include "effects/recipe_live_scene.h"
+#include "effects/recipes/recipe_live_scene.h"
 #include "model/board/banner_scroll.h"
 #include "objects/object_live_scene.h"
 #include "render/scroll_export_clock.h"

@@ -1,7 +1,7 @@
 // Applying a configuration: the layers the object compositor draws in place of the plain text.
 #include "render/live_board.h"
 
-#include "effects/recipe_live_scene.h"
+#include "effects/recipes/recipe_live_scene.h"
 #include "model/board/banner_scroll.h"
 #include "objects/object_live_scene.h"
 

@@ -1,7 +1,7 @@
 // A small recipe scene with one primitive of each kind, for the recipe tests.
 #pragma once
 
-#include "effects/recipe_live_scene.h"
+#include "effects/recipes/recipe_live_scene.h"
 #include "stickers/sticker_asset_fixtures.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
-#include "effects/recipe_live_scene.h"
 #include "effects/recipe_scene_fixtures.h"
+#include "effects/recipes/recipe_live_scene.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "scene_board_test_support.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/stage_effect_lane.h"
+#include "effects/lanes/stage_effect_lane.h"
 #include "platform/bundle.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
