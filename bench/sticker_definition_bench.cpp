@@ -2,9 +2,9 @@
 // canonical encoding is just under 96 KiB (23 indexed frames of 64 × 64 cells); a symbol glyph
 // at a 512 × 512 target from a warm cache against one drawn afresh.
 
-#include "stickers/sticker_asset.h"
-#include "stickers/symbol_definition.h"
-#include "stickers/symbol_glyph_cache.h"
+#include "stickers/assets/sticker_asset.h"
+#include "stickers/symbols/symbol_definition.h"
+#include "stickers/symbols/symbol_glyph_cache.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // standardised, written again to the same text, and keeps its content hash.
 #include "fuzz_support.h"
 #include "model/json/decoding_error.h"
-#include "stickers/sticker_asset.h"
-#include "stickers/sticker_error.h"
+#include "stickers/assets/sticker_asset.h"
+#include "stickers/assets/sticker_error.h"
 
 #include <cmath>
 

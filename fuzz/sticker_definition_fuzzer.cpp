@@ -4,9 +4,9 @@
 // no definition would carry. A sticker definition that reads is written and read back equal.
 #include "fuzz_support.h"
 #include "model/json/decoding_error.h"
-#include "stickers/sticker_definition.h"
-#include "stickers/sticker_error.h"
-#include "stickers/symbol_definition.h"
+#include "stickers/assets/sticker_definition.h"
+#include "stickers/assets/sticker_error.h"
+#include "stickers/symbols/symbol_definition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lumivane;

@@ -3,8 +3,8 @@
 // id derived from its content hash, and is written and read back equal to itself.
 #include "fuzz_support.h"
 #include "model/json/decoding_error.h"
-#include "stickers/sticker_error.h"
-#include "stickers/sticker_library_item.h"
+#include "stickers/assets/sticker_error.h"
+#include "stickers/catalog/sticker_library_item.h"
 
 #include <optional>
 

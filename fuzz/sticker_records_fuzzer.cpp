@@ -3,11 +3,11 @@
 // crash); a value it gives is written, read back equal, and written again to the same text.
 #include "fuzz_support.h"
 #include "model/json/decoding_error.h"
-#include "stickers/sticker_error.h"
-#include "stickers/sticker_object_ref.h"
-#include "stickers/sticker_paint.h"
-#include "stickers/sticker_palette.h"
-#include "stickers/sticker_provenance.h"
+#include "stickers/assets/sticker_error.h"
+#include "stickers/assets/sticker_object_ref.h"
+#include "stickers/assets/sticker_paint.h"
+#include "stickers/assets/sticker_palette.h"
+#include "stickers/assets/sticker_provenance.h"
 
 namespace {
 

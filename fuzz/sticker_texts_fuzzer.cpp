@@ -2,8 +2,8 @@
 // valid and reads back from its own hexadecimal text; a publication time is a finite date within
 // the second its text names, by Qt's calendar.
 #include "fuzz_support.h"
-#include "stickers/published_at_timestamp.h"
-#include "stickers/sticker_color.h"
+#include "stickers/assets/sticker_color.h"
+#include "stickers/catalog/published_at_timestamp.h"
 
 #include <QDate>
 #include <QDateTime>

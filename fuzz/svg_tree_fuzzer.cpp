@@ -3,7 +3,7 @@
 // declaration never yields elements. (libFuzzer's inputs stay below the document limit; the
 // limit itself is a unit test.)
 #include "fuzz_support.h"
-#include "stickers/sticker_svg_tree.h"
+#include "stickers/svg/sticker_svg_tree.h"
 
 #include <string_view>
 

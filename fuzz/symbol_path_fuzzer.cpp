@@ -3,7 +3,7 @@
 // written out again as absolute path data (every number in its shortest exact form) reads back
 // to the same ops.
 #include "fuzz_support.h"
-#include "stickers/symbol_path.h"
+#include "stickers/symbols/symbol_path.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,9 +3,9 @@
 #include "objects/generated_image_asset.h"
 #include "objects/object_playback_clock.h"
 #include "objects/text_object_document.h"
-#include "stickers/sticker_definition.h"
-#include "stickers/symbol_definition.h"
-#include "stickers/symbol_motion.h"
+#include "stickers/assets/sticker_definition.h"
+#include "stickers/symbols/symbol_definition.h"
+#include "stickers/symbols/symbol_motion.h"
 
 #include <map>
 #include <optional>

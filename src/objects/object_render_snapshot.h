@@ -6,7 +6,7 @@
 #include "model/objects/text_object_keyframe.h"
 #include "objects/image_led_sampling.h"
 #include "objects/sticker_composite_descriptor.h"
-#include "stickers/symbol_motion.h"
+#include "stickers/symbols/symbol_motion.h"
 #include "text/text_mask.h"
 
 #include <QPointF>

@@ -4,8 +4,8 @@
 #include "objects/object_glyph_source_cache.h"
 #include "objects/object_render_error.h"
 #include "objects/symbol_glyph_text_mask.h"
-#include "stickers/sticker_evaluation.h"
-#include "stickers/symbol_glyph_cache.h"
+#include "stickers/assets/sticker_evaluation.h"
+#include "stickers/symbols/symbol_glyph_cache.h"
 
 #include <algorithm>
 #include <cmath>

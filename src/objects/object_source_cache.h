@@ -5,9 +5,9 @@
 #include "objects/object_render_snapshot.h"
 #include "objects/text_object.h"
 #include "objects/text_object_document.h"
-#include "stickers/sticker_definition.h"
-#include "stickers/symbol_definition.h"
-#include "stickers/symbol_motion.h"
+#include "stickers/assets/sticker_definition.h"
+#include "stickers/symbols/symbol_definition.h"
+#include "stickers/symbols/symbol_motion.h"
 #include "text/font_selection.h"
 #include "text/text_object_layout.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stickers/sticker_asset.h"
-#include "stickers/sticker_evaluation.h"
+#include "stickers/assets/sticker_asset.h"
+#include "stickers/assets/sticker_evaluation.h"
 
 #include <QSizeF>
 

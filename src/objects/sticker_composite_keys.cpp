@@ -1,6 +1,6 @@
 #include "objects/sticker_composite_keys.h"
 
-#include "stickers/sticker_asset.h"
+#include "stickers/assets/sticker_asset.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stickers/sticker_evaluation.h"
-#include "stickers/sticker_view_box.h"
+#include "stickers/assets/sticker_evaluation.h"
+#include "stickers/svg/sticker_view_box.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stickers/symbol_glyph_mask.h"
+#include "stickers/symbols/symbol_glyph_mask.h"
 #include "text/text_mask.h"
 
 #include <memory>

@@ -6,8 +6,8 @@
 #include "model/objects/text_object_keyframe.h"
 #include "objects/generated_image_reference.h"
 #include "platform/json.h"
-#include "stickers/sticker_object_ref.h"
-#include "stickers/symbol_definition.h"
+#include "stickers/assets/sticker_object_ref.h"
+#include "stickers/symbols/symbol_definition.h"
 #include "text/text_object_layout.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "model/json/decoding_error.h"
 #include "model/json/json_reading.h"
-#include "stickers/sticker_error.h"
+#include "stickers/assets/sticker_error.h"
 
 #include <cmath>
 #include <exception>

@@ -2,9 +2,9 @@
 
 #include "objects/text_object.h"
 #include "platform/json.h"
-#include "stickers/sticker_definition.h"
-#include "stickers/symbol_definition.h"
-#include "stickers/symbol_motion.h"
+#include "stickers/assets/sticker_definition.h"
+#include "stickers/symbols/symbol_definition.h"
+#include "stickers/symbols/symbol_motion.h"
 
 #include <cstdint>
 #include <map>

@@ -4,8 +4,8 @@
 #include "objects/text_object.h"
 #include "objects/text_object_document.h"
 #include "platform/observable_object.h"
-#include "stickers/sticker_definition.h"
-#include "stickers/symbol_definition.h"
+#include "stickers/assets/sticker_definition.h"
+#include "stickers/symbols/symbol_definition.h"
 
 #include <QUuid>
 

@@ -1,8 +1,8 @@
 // The writer of the canonical encodings that sticker and symbol content hashes digest.
 #pragma once
 
-#include "stickers/sticker_paint.h"
-#include "stickers/symbol_path.h"
+#include "stickers/assets/sticker_paint.h"
+#include "stickers/symbols/symbol_path.h"
 
 #include <bit>
 #include <cstdint>

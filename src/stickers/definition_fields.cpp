@@ -2,7 +2,7 @@
 
 #include "model/json/json_reading.h"
 #include "model/json/raw_enum.h"
-#include "stickers/published_at_timestamp.h"
+#include "stickers/catalog/published_at_timestamp.h"
 
 #include <algorithm>
 

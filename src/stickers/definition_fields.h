@@ -3,7 +3,7 @@
 
 #include "model/catalogs/frame_descriptor.h"
 #include "platform/json.h"
-#include "stickers/symbol_motion.h"
+#include "stickers/symbols/symbol_motion.h"
 
 #include <optional>
 #include <string>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "objects/text_object.h"
+#include "stickers/assets/sticker_definition.h"
 #include "stickers/sticker_asset_fixtures.h"
-#include "stickers/sticker_definition.h"
-#include "stickers/symbol_definition.h"
+#include "stickers/symbols/symbol_definition.h"
 
 #include <QUuid>
 

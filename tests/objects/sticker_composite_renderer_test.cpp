@@ -3,7 +3,7 @@
 #include "object_gpu_test_support.h"
 #include "objects/object_render_error.h"
 #include "platform/json.h"
-#include "stickers/sticker_object_ref.h"
+#include "stickers/assets/sticker_object_ref.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "model/json/decoding_error.h"
 #include "platform/json.h"
-#include "stickers/sticker_error.h"
+#include "stickers/assets/sticker_error.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/catalogs/frame_descriptor.h"
-#include "stickers/sticker_asset.h"
-#include "stickers/sticker_view_box.h"
-#include "stickers/symbol_definition_path.h"
+#include "stickers/assets/sticker_asset.h"
+#include "stickers/svg/sticker_view_box.h"
+#include "stickers/symbols/symbol_definition_path.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "effects/packs/pack.h"
 #include "model/look/color_mode.h"
 #include "objects/object_playback_clock.h"
-#include "stickers/symbol_motion.h"
+#include "stickers/symbols/symbol_motion.h"
 
 #include <optional>
 

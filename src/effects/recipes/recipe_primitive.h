@@ -5,7 +5,7 @@
 #include "model/look/color_mode.h"
 #include "model/look/text_paint.h"
 #include "objects/image_led_sampling.h"
-#include "stickers/symbol_motion.h"
+#include "stickers/symbols/symbol_motion.h"
 #include "text/text_object_layout.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "effects/recipes/recipe_render_adapter.h"
 
 #include "objects/symbol_glyph_text_mask.h"
-#include "stickers/sticker_error.h"
-#include "stickers/symbol_glyph_cache.h"
+#include "stickers/assets/sticker_error.h"
+#include "stickers/symbols/symbol_glyph_cache.h"
 #include "text/font_selection.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "effects/recipes/recipe_scene_limits.h"
 #include "model/board/grid_layout.h"
 #include "model/objects/text_object_keyframe.h"
-#include "stickers/sticker_evaluation.h"
-#include "stickers/sticker_object_ref.h"
+#include "stickers/assets/sticker_evaluation.h"
+#include "stickers/assets/sticker_object_ref.h"
 
 #include <algorithm>
 #include <cmath>
