@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/date.h"
+#include "platform/network/bounded_http_get.h"
 #include "stickers/assets/sticker_asset.h"
-#include "stickers/bounded_http_get.h"
 #include "stickers/catalog/sticker_discovery_config.h"
 #include "stickers/catalog/sticker_official_catalog.h"
 

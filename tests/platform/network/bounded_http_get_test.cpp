@@ -1,4 +1,4 @@
-#include "stickers/bounded_http_get.h"
+#include "platform/network/bounded_http_get.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
