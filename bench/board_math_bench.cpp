@@ -2,8 +2,8 @@
 // between grids and filling the tint words of a large board.
 
 #include "model/board/grid_layout.h"
-#include "render/cell_frame_cells.h"
-#include "render/cell_tint_state.h"
+#include "render/board/cell_frame_cells.h"
+#include "render/board/cell_tint_state.h"
 
 #include <benchmark/benchmark.h>
 

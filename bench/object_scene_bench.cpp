@@ -10,7 +10,7 @@
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/live_board.h"
+#include "render/live/live_board.h"
 #include "render/recording_host_view.h"
 
 #include <benchmark/benchmark.h>

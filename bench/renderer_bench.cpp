@@ -9,8 +9,8 @@
 #include "platform/gpu/render_pipeline.h"
 #include "platform/gpu/shader_library.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/board_renderer.h"
-#include "render/still_frame.h"
+#include "render/board/board_renderer.h"
+#include "render/still/still_frame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,8 +7,8 @@
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/gpu_error.h"
 #include "remote/board_png_configuration.h"
-#include "render/board_renderer.h"
-#include "render/still_frame.h"
+#include "render/board/board_renderer.h"
+#include "render/still/still_frame.h"
 
 #include <QBuffer>
 #include <QImage>

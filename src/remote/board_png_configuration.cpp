@@ -1,7 +1,7 @@
 #include "remote/board_png_configuration.h"
 
 #include "model/sign/sign_model.h"
-#include "render/board_sign.h"
+#include "render/board/board_sign.h"
 #include "text/installed_fonts.h"
 
 namespace lumivane {

@@ -2,7 +2,7 @@
 
 #include "model/look/material_style.h"
 #include "platform/date.h"
-#include "render/board_configuration.h"
+#include "render/board/board_configuration.h"
 
 namespace lumivane {
 

@@ -1,5 +1,5 @@
 #include "platform/desktop/window_system_effects.h"
-#include "render/live_board.h"
+#include "render/live/live_board.h"
 #include "surfaces/overlay_surface_window.h"
 #include "ui/window/board_view.h"
 

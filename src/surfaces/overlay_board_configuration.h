@@ -3,7 +3,7 @@
 #include "audience/audience_comment_ink.h"
 #include "model/board/grid_layout.h"
 #include "model/sign/sign_enums.h"
-#include "render/board_configuration.h"
+#include "render/board/board_configuration.h"
 #include "text/font_selection.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/board_configuration.h"
+#include "render/board/board_configuration.h"
 #include "surfaces/connected_display.h"
 
 #include <QSizeF>

@@ -4,7 +4,7 @@
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/null_device.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/board_renderer.h"
+#include "render/board/board_renderer.h"
 #include "text/text_mask.h"
 
 #include <QByteArray>

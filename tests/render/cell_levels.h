@@ -4,8 +4,8 @@
 // their connected parts: what a viewer sees of the text on an LED grid.
 
 #include "board_test_support.h"
-#include "render/board_renderer.h"
-#include "render/still_frame.h"
+#include "render/board/board_renderer.h"
+#include "render/still/still_frame.h"
 
 #include <QSizeF>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "render/cell_frame_cells.h"
+#include "render/board/cell_frame_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/board/graphic_eq_frame.h"
-#include "render/cell_tint_state.h"
-#include "render/primary_level_cache.h"
-#include "render/secondary_level_state.h"
+#include "render/board/cell_tint_state.h"
+#include "render/board/primary_level_cache.h"
+#include "render/board/secondary_level_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "board_test_support.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "render/board_renderer.h"
-#include "render/still_frame.h"
+#include "render/board/board_renderer.h"
+#include "render/still/still_frame.h"
 
 #include <QColor>
 

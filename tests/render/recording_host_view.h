@@ -4,7 +4,7 @@
 
 #include "platform/gpu/device.h"
 #include "platform/gpu/render_pass_descriptor.h"
-#include "render/board_host_view.h"
+#include "render/board/board_host_view.h"
 
 namespace lumivane {
 

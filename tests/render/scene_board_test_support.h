@@ -5,7 +5,7 @@
 #include "board_test_support.h"
 #include "objects/object_render_error.h"
 #include "recording_host_view.h"
-#include "render/live_board.h"
+#include "render/live/live_board.h"
 
 #include <exception>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "board_test_support.h"
 #include "model/effects/fireworks_show.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "render/board_renderer.h"
-#include "render/still_frame.h"
+#include "render/board/board_renderer.h"
+#include "render/still/still_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "board_test_support.h"
 #include "platform/fonts/pinned_fonts.h"
-#include "render/board_renderer.h"
+#include "render/board/board_renderer.h"
 #include "text/text_mask.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "model/sign/sign_presets.h"
 #include "platform/accessibility_settings.h"
 #include "render/ball_field.h"
-#include "render/effect_choice.h"
+#include "render/board/effect_choice.h"
 #include "ui/inspector/sign_inspector_inputs.h"
 #include "ui/thumbnails/sign_previews.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/saved_sign.h"
-#include "render/board_configuration.h"
+#include "render/board/board_configuration.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "model/board/pointer_plane.h"
 #include "model/sign/sign_model.h"
-#include "render/frame_layout.h"
+#include "render/board/frame_layout.h"
 #include "ui/window/sign_field_layers.h"
 
 namespace lumivane {

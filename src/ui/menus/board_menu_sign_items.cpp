@@ -8,7 +8,7 @@
 #include "model/sign/sign_model.h"
 #include "model/sign/sign_presets.h"
 #include "render/ball_field.h"
-#include "render/effect_choice.h"
+#include "render/board/effect_choice.h"
 #include "shell/board_commands.h"
 #include "shell/menu_items.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/look/color_mode.h"
 #include "model/look/material_style.h"
-#include "render/board_configuration.h"
+#include "render/board/board_configuration.h"
 
 #include <QString>
 

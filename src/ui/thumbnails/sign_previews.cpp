@@ -4,7 +4,7 @@
 #include "model/look/sign_look.h"
 #include "model/look/text_effect_parameters.h"
 #include "model/sign/sign_model.h"
-#include "render/board_sign.h"
+#include "render/board/board_sign.h"
 #include "text/installed_fonts.h"
 #include "ui/thumbnails/preview_common.h"
 

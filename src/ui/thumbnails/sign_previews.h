@@ -4,8 +4,8 @@
 #include "model/look/material_style.h"
 #include "model/sign/dynamic_overlay_kind.h"
 #include "model/sign/sign_enums.h"
-#include "render/board_configuration.h"
-#include "render/effect_choice.h"
+#include "render/board/board_configuration.h"
+#include "render/board/effect_choice.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/board_configuration.h"
+#include "render/board/board_configuration.h"
 #include "ui/thumbnails/thumbnail_picture_cache.h"
 
 #include <QByteArray>

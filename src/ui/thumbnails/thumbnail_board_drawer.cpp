@@ -4,8 +4,8 @@
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/gpu_error.h"
 #include "platform/gpu/gpu_log.h"
-#include "render/board_renderer.h"
-#include "render/still_frame.h"
+#include "render/board/board_renderer.h"
+#include "render/still/still_frame.h"
 
 #include <cstring>
 

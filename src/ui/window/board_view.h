@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/board_configuration.h"
-#include "render/live_board.h"
+#include "render/board/board_configuration.h"
+#include "render/live/live_board.h"
 #include "ui/window/board_widget.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "platform/gpu/gpu_error.h"
 #include "platform/gpu/shader_library.h"
-#include "render/board_renderer.h"
+#include "render/board/board_renderer.h"
 #include "ui/window/board_view_window.h"
 #include "ui/window/qt_window_gl_context.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/gpu/gl_device.h"
-#include "render/board_host_view.h"
+#include "render/board/board_host_view.h"
 #include "ui/window/frame_timer.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/catalogs/frame_descriptor.h"
-#include "render/frame_layout.h"
+#include "render/board/frame_layout.h"
 #include "ui/window/frame_overlay_style.h"
 
 #include <QPainterPath>

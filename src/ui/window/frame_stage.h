@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/date.h"
-#include "render/frame_layout.h"
+#include "render/board/frame_layout.h"
 #include "ui/window/frame_stage_plan.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/window/frame_stage_plan.h"
 
-#include "render/neon_tube_lighting.h"
+#include "render/board/neon_tube_lighting.h"
 #include "ui/window/chrome_paths.h"
 
 #include <algorithm>

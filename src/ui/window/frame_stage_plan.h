@@ -6,7 +6,7 @@
 #include "model/look/board_background.h"
 #include "model/look/material_style.h"
 #include "platform/date.h"
-#include "render/frame_layout.h"
+#include "render/board/frame_layout.h"
 #include "ui/window/frame_overlay_style.h"
 
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/catalogs/frame_descriptor.h"
-#include "render/neon_tube_lighting.h"
+#include "render/board/neon_tube_lighting.h"
 
 #include <QPainterPath>
 #include <QRectF>

@@ -2,7 +2,7 @@
 
 #include "model/catalogs/frame_descriptor.h"
 #include "platform/date.h"
-#include "render/frame_layout.h"
+#include "render/board/frame_layout.h"
 #include "ui/window/frame_overlay_style.h"
 #include "ui/window/neon_tube_timeline.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/date.h"
-#include "render/neon_tube_lighting.h"
+#include "render/board/neon_tube_lighting.h"
 
 #include <cstddef>
 #include <optional>

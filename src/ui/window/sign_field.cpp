@@ -11,7 +11,7 @@
 #include "platform/desktop/accessible_press.h"
 #include "render/ball_board.h"
 #include "render/ball_field.h"
-#include "render/cell_frame_cells.h"
+#include "render/board/cell_frame_cells.h"
 #include "text/installed_fonts.h"
 #include "ui/window/board_view.h"
 #include "ui/window/frame_stage.h"

@@ -1,8 +1,8 @@
 #include "ui/window/sign_field_bands.h"
 
 #include "model/sign/sign_model.h"
-#include "render/board_sign.h"
-#include "render/frame_layout.h"
+#include "render/board/board_sign.h"
+#include "render/board/frame_layout.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "model/catalogs/frame_band.h"
 #include "model/look/material_style.h"
 #include "model/sign/overlay_presentation.h"
-#include "render/board_configuration.h"
+#include "render/board/board_configuration.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ui/window/sign_field_board.h"
 
 #include "model/sign/sign_model.h"
-#include "render/board_sign.h"
+#include "render/board/board_sign.h"
 
 namespace lumivane {
 namespace {

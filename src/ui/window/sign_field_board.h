@@ -2,7 +2,7 @@
 
 #include "model/look/material_style.h"
 #include "model/sign/overlay_presentation.h"
-#include "render/board_configuration.h"
+#include "render/board/board_configuration.h"
 #include "ui/window/sign_field_layers.h"
 
 #include <QSizeF>

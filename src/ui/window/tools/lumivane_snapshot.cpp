@@ -26,7 +26,7 @@
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/gpu_error.h"
 #include "platform/gpu/submission_gate.h"
-#include "render/board_snapshot_request.h"
+#include "render/board/board_snapshot_request.h"
 #include "text/installed_fonts.h"
 #include "ui/window/frame_stage.h"
 

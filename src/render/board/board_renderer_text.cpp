@@ -1,0 +1,116 @@
+#include "render/board/board_renderer.h"
+
+#include "render/board/ink_sums.h"
+#include "text/cell_fitted_text_mask.h"
+
+#include <QSizeF>
+
+#include <span>
+
+namespace lumivane {
+namespace {
+
+// The board's text is rasterised at one pixel per view point.
+constexpr double kTextPixelScale = 1;
+
+// A texture of `size` holding `sums` (one or four per pixel, as `format` holds); null when the
+// sums are missing or the texture cannot be made.
+std::shared_ptr<gpu::Texture> makeSumsTexture(const std::vector<std::uint32_t>& sums, gpu::Device& device, QSize size,
+                                              gpu::PixelFormat format) {
+  const std::size_t rowBytes = gpu::bytesPerPixel(format) * static_cast<std::size_t>(size.width());
+  if (sums.empty() || sums.size() * sizeof(std::uint32_t) != rowBytes * static_cast<std::size_t>(size.height())) {
+    return nullptr;
+  }
+  auto texture = device.makeTexture({size.width(), size.height(), format});
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(sums.data()),
+                                            sums.size() * sizeof(std::uint32_t));
+  if (!texture || !texture->replaceRegion({0, 0, size.width(), size.height()}, bytes, rowBytes)) return nullptr;
+  return texture;
+}
+
+}  // namespace
+
+void BoardRenderer::clearTextTextures() {
+  textInputs_.reset();
+  textTexture_.reset();
+  emojiTexture_.reset();
+  inkSums_.reset();
+  emojiSums_.reset();
+  textSize_ = QSizeF(1, 1);
+}
+
+std::shared_ptr<gpu::Texture> BoardRenderer::makeMaskTexture(const QByteArray& bytes, std::int64_t bytesPerRow,
+                                                             gpu::Device& device, QSize size) {
+  if (size.width() <= 0 || size.height() <= 0 || bytesPerRow <= 0) return nullptr;
+  auto texture = device.makeTexture({size.width(), size.height(), gpu::PixelFormat::bgra8Unorm});
+  if (!texture) return nullptr;
+  const std::span<const std::uint8_t> pixels(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                             static_cast<std::size_t>(bytes.size()));
+  // replaceRegion refuses rows shorter than the width and bytes that end early.
+  if (!texture->replaceRegion({0, 0, size.width(), size.height()}, pixels, static_cast<std::size_t>(bytesPerRow))) {
+    return nullptr;
+  }
+  return texture;
+}
+
+void BoardRenderer::rebuildTextTextures(const QString& message, PlaybackMode playbackMode, ScrollAxis scrollAxis,
+                                        bool allowsPortraitTate, const FontSelection& fontSelection, double viewWidth,
+                                        double viewHeight, double textScale) {
+  if (message.isEmpty()) {
+    clearTextTextures();
+    return;
+  }
+  const bool still = playbackMode == PlaybackMode::still;
+  const bool vertical =
+      (!still && scrollAxis == ScrollAxis::vertical) || (still && allowsPortraitTate && viewWidth <= viewHeight);
+  const QSizeF field(viewWidth, viewHeight);
+  TextInputs inputs{message, still, vertical, fontSelection, field, textScale};
+  if (textInputs_ == inputs && textTexture_) return;
+  const std::optional<TextMask> mask =
+      vertical ? TextMask::rasterizeVertical(message, still, fontSelection, std::nullopt, field, textScale,
+                                             kTextPixelScale, std::nullopt, false, false, {})
+               : rasterizeFittedToCells(message, still, fontSelection, false, {}, field, textScale, kTextPixelScale,
+                                        TextCellGrid{grid_.cellSize});
+  if (!mask) {
+    clearTextTextures();
+    return;
+  }
+  applyTextMaskOverride(*mask);
+  if (textTexture_) textInputs_ = std::move(inputs);
+}
+
+void BoardRenderer::applyTextMaskOverride(const TextMask& mask) {
+  textInputs_.reset();
+  if (!device_) {
+    clearTextTextures();
+    return;
+  }
+  auto text = makeMaskTexture(mask.pixels, mask.bytesPerRow, *device_, mask.size);
+  // A mask without emoji bytes has no emoji: the pass binds the transparent texture instead.
+  // Nor has one whose emoji bytes are all zero, the usual case: its textures would cost 20
+  // bytes a pixel and the summing time, and the pass reads zero from the stand-in just the same.
+  const bool hasEmojiBytes = !mask.emojiPixels.isEmpty() && !isBlankMask(mask.emojiPixels, mask.size, mask.bytesPerRow);
+  auto emoji =
+      text && hasEmojiBytes ? makeMaskTexture(mask.emojiPixels, mask.bytesPerRow, *device_, mask.size) : nullptr;
+  auto inkSums = text ? makeSumsTexture(summedInk(mask.pixels, mask.size, mask.bytesPerRow), *device_, mask.size,
+                                        gpu::PixelFormat::r32Uint)
+                      : nullptr;
+  auto emojiSums = emoji ? makeSumsTexture(summedColours(mask.emojiPixels, mask.size, mask.bytesPerRow), *device_,
+                                           mask.size, gpu::PixelFormat::rgba32Uint)
+                         : nullptr;
+  if (!text || !inkSums || (hasEmojiBytes && (!emoji || !emojiSums))) {
+    clearTextTextures();
+    return;
+  }
+  textTexture_ = std::move(text);
+  emojiTexture_ = std::move(emoji);
+  inkSums_ = std::move(inkSums);
+  emojiSums_ = std::move(emojiSums);
+  textSize_ = QSizeF(mask.size);
+}
+
+BoardRenderer::TextMaskIdentity BoardRenderer::textMaskIdentity(const TextMask& mask) {
+  return {mask.generation, mask.size.width(), mask.size.height(), mask.pixels.size(), mask.emojiPixels.size()};
+}
+
+}  // namespace lumivane

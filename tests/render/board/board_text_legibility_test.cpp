@@ -1,0 +1,175 @@
+// Text on the LED grid reads like a purpose-made LED font: at the cell heights where a fine
+// mask averaged over each cell breaks letters up, every letter and digit lights as one whole
+// shape with its counters open, and neighbouring letters never touch.
+#include "platform/fonts/pinned_fonts.h"
+#include "render/board_test_support.h"
+#include "render/cell_levels.h"
+#include "render/text_scale_for_capitals.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <queue>
+#include <vector>
+
+namespace lumivane {
+namespace {
+
+using testing::CellLevels;
+
+const bool kFontsPinned = testing::pinTestFonts().ok;
+
+constexpr double kPitch = 4;
+const QSizeF kField(2400, 160);  // 600 × 40 cells
+
+std::optional<double> textScaleForCapitals(int rows) { return testing::textScaleForCapitals(kField, kPitch, rows); }
+
+// Lit cells grouped into glyphs: runs of columns holding light, separated by dark columns. For
+// each glyph, its pieces of light and the dark areas its strokes enclose.
+struct GlyphShapes {
+  int pieces = 0;
+  int counters = 0;
+};
+
+std::vector<GlyphShapes> glyphShapes(const CellLevels& cells) {
+  // Labels of the lit parts (8 neighbours) and of the dark parts (4 neighbours).
+  const auto label = [&](bool lit, bool eight, std::vector<bool>& touchesEdge) {
+    std::vector<int> labels(cells.levels.size(), -1);
+    for (int row = 0; row < cells.rows; ++row) {
+      for (int column = 0; column < cells.columns; ++column) {
+        const auto index = static_cast<std::size_t>(row * cells.columns + column);
+        if (labels[index] >= 0 || cells.lit(column, row) != lit) continue;
+        const int id = static_cast<int>(touchesEdge.size());
+        touchesEdge.push_back(false);
+        std::queue<std::pair<int, int>> open;
+        open.push({column, row});
+        labels[index] = id;
+        while (!open.empty()) {
+          const auto [c, r] = open.front();
+          open.pop();
+          if (c == 0 || r == 0 || c == cells.columns - 1 || r == cells.rows - 1) touchesEdge[id] = true;
+          for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+              if ((dx == 0 && dy == 0) || (!eight && dx != 0 && dy != 0)) continue;
+              const int nc = c + dx;
+              const int nr = r + dy;
+              if (nc < 0 || nr < 0 || nc >= cells.columns || nr >= cells.rows) continue;
+              const auto next = static_cast<std::size_t>(nr * cells.columns + nc);
+              if (labels[next] >= 0 || cells.lit(nc, nr) != lit) continue;
+              labels[next] = id;
+              open.push({nc, nr});
+            }
+          }
+        }
+      }
+    }
+    return labels;
+  };
+  std::vector<bool> litEdges;
+  std::vector<bool> darkEdges;
+  const std::vector<int> litLabels = label(true, true, litEdges);
+  const std::vector<int> darkLabels = label(false, false, darkEdges);
+
+  std::vector<int> glyphOfColumn(static_cast<std::size_t>(cells.columns), -1);
+  int glyphs = 0;
+  bool inGlyph = false;
+  for (int column = 0; column < cells.columns; ++column) {
+    bool anyLit = false;
+    for (int row = 0; row < cells.rows; ++row) anyLit = anyLit || cells.lit(column, row);
+    if (anyLit && !inGlyph) ++glyphs;
+    inGlyph = anyLit;
+    if (anyLit) glyphOfColumn[static_cast<std::size_t>(column)] = glyphs - 1;
+  }
+  std::vector<GlyphShapes> shapes(static_cast<std::size_t>(glyphs));
+  std::map<int, int> glyphOfPiece;
+  std::map<int, int> glyphOfCounter;
+  for (int row = 0; row < cells.rows; ++row) {
+    for (int column = 0; column < cells.columns; ++column) {
+      const auto index = static_cast<std::size_t>(row * cells.columns + column);
+      const int glyph = glyphOfColumn[static_cast<std::size_t>(column)];
+      if (litLabels[index] >= 0) glyphOfPiece.emplace(litLabels[index], glyph);
+      if (darkLabels[index] >= 0 && !darkEdges[static_cast<std::size_t>(darkLabels[index])] && glyph >= 0) {
+        glyphOfCounter.emplace(darkLabels[index], glyph);
+      }
+    }
+  }
+  for (const auto& [piece, glyph] : glyphOfPiece) ++shapes[static_cast<std::size_t>(glyph)].pieces;
+  for (const auto& [counter, glyph] : glyphOfCounter) ++shapes[static_cast<std::size_t>(glyph)].counters;
+  return shapes;
+}
+
+// Pieces of light each glyph is drawn with: the dotted letters have two.
+int expectedPieces(QChar character) { return character == u'i' || character == u'j' ? 2 : 1; }
+
+// Counters that must stay open, per glyph: at least these many enclosed dark areas.
+const std::map<QChar, int> kOpenCounters{{u'0', 1}, {u'8', 2}, {u'a', 1}, {u'e', 1}, {u'B', 2},
+                                         {u'A', 1}, {u'D', 1}, {u'O', 1}, {u'o', 1}};
+
+// Lower-case letters need more rows than capitals: at 5 rows of capitals their x-height of 4
+// rows leaves no room for the dots of i and j or the counters of a and e.
+constexpr int kMinLowerCaseCapitals = 7;
+// Counters need as many: at 5 rows an 8 has one row for each bar and counter, and may close one.
+constexpr int kMinCounterCapitals = 7;
+
+const QString kSets[] = {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+                         QStringLiteral("0123456789")};
+
+class BoardTextLegibilityTest : public testing::GLBoardTest {
+ protected:
+  std::optional<CellLevels> drawn(const QString& message, double textScale) {
+    return testing::drawnMessageCells(device_, message, textScale, kPitch, kField);
+  }
+};
+
+TEST_F(BoardTextLegibilityTest, EveryLetterAndDigitLightsWholeWithItsCountersOpen) {
+  ASSERT_TRUE(kFontsPinned);
+  for (const int capitals : {5, 7, 9, 12}) {
+    const std::optional<double> scale = textScaleForCapitals(capitals);
+    ASSERT_TRUE(scale) << capitals << " rows";
+    for (const QString& set : kSets) {
+      if (set == kSets[1] && capitals < kMinLowerCaseCapitals) continue;
+      SCOPED_TRACE(::testing::Message() << "capitals " << capitals << " rows, " << set.toStdString());
+      QString spaced;
+      for (const QChar character : set) spaced += QString(character) + u' ';
+      const auto cells = drawn(spaced.trimmed(), *scale);
+      ASSERT_TRUE(cells);
+      EXPECT_EQ(cells->halfLit(), 0);
+      const std::vector<GlyphShapes> shapes = glyphShapes(*cells);
+      ASSERT_EQ(shapes.size(), static_cast<std::size_t>(set.size()));
+      for (qsizetype i = 0; i < set.size(); ++i) {
+        const QChar character = set[i];
+        EXPECT_EQ(shapes[static_cast<std::size_t>(i)].pieces, expectedPieces(character))
+            << "pieces of " << QString(character).toStdString();
+        const auto counters = kOpenCounters.find(character);
+        if (capitals >= kMinCounterCapitals && counters != kOpenCounters.end()) {
+          EXPECT_GE(shapes[static_cast<std::size_t>(i)].counters, counters->second)
+              << "counters of " << QString(character).toStdString();
+        }
+      }
+    }
+  }
+}
+
+TEST_F(BoardTextLegibilityTest, NeighbouringLettersNeverTouch) {
+  ASSERT_TRUE(kFontsPinned);
+  for (const int capitals : {5, 7, 9, 12}) {
+    const std::optional<double> scale = textScaleForCapitals(capitals);
+    ASSERT_TRUE(scale) << capitals << " rows";
+    for (const QString& message : {kSets[0], kSets[1], kSets[2], QStringLiteral("ff"), QStringLiteral("office")}) {
+      if (message.front().isLower() && capitals < kMinLowerCaseCapitals) continue;
+      SCOPED_TRACE(::testing::Message() << "capitals " << capitals << " rows, " << message.toStdString());
+      const auto cells = drawn(message, *scale);
+      ASSERT_TRUE(cells);
+      int expected = 0;
+      for (const QChar character : message) expected += expectedPieces(character);
+      EXPECT_EQ(testing::litParts(*cells), expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumivane
