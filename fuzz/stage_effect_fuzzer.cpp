@@ -1,10 +1,10 @@
 // Stage effects and their shows on any JSON: each decoder gives a value or throws
 // DecodingError; any other exception escapes and counts as a crash.
 #include "fuzz_support.h"
-#include "model/effects/baked_show.h"
-#include "model/effects/fireworks_show.h"
-#include "model/effects/stage_effect.h"
 #include "model/json/decoding_error.h"
+#include "model/stage/baked_show.h"
+#include "model/stage/fireworks_show.h"
+#include "model/stage/stage_effect.h"
 
 namespace {
 

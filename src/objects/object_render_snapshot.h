@@ -3,7 +3,7 @@
 #include "model/look/color_mode.h"
 #include "model/look/glyph_color.h"
 #include "model/look/text_paint.h"
-#include "model/objects/text_object_keyframe.h"
+#include "model/text_objects/text_object_keyframe.h"
 #include "objects/image_led_sampling.h"
 #include "objects/sticker_composite_descriptor.h"
 #include "stickers/symbols/symbol_motion.h"

@@ -3,7 +3,7 @@
 #include "model/json/raw_enum.h"
 #include "model/look/color_mode.h"
 #include "model/look/text_paint.h"
-#include "model/objects/text_object_keyframe.h"
+#include "model/text_objects/text_object_keyframe.h"
 #include "objects/generated_image_reference.h"
 #include "platform/json.h"
 #include "stickers/assets/sticker_object_ref.h"

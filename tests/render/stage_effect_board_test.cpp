@@ -1,5 +1,5 @@
 #include "board_test_support.h"
-#include "model/effects/fireworks_show.h"
+#include "model/stage/fireworks_show.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "render/board/board_renderer.h"
 #include "render/still/still_frame.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "effects/lanes/stage_effect_frame.h"
-#include "model/effects/fireworks_show.h"
 #include "model/look/glyph_color.h"
+#include "model/stage/fireworks_show.h"
 
 #include <QRectF>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/effects/stage_effect.h"
 #include "model/look/color_mode.h"
 #include "model/look/glyph_color.h"
 #include "model/look/text_paint.h"
+#include "model/stage/stage_effect.h"
 
 #include <QRectF>
 #include <QSizeF>

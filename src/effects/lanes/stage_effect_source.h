@@ -2,8 +2,8 @@
 
 #include "effects/lanes/gift_effect_board_compositor.h"
 #include "effects/lanes/stage_effect_frame.h"
-#include "model/effects/stage_effect.h"
 #include "model/look/color_mode.h"
+#include "model/stage/stage_effect.h"
 #include "platform/gpu/buffer.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/recorded_command_buffer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "effects/lanes/stage_effect_output.h"
-#include "model/effects/fireworks_show.h"
+#include "model/stage/fireworks_show.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/recorded_command_buffer.h"
 #include "platform/gpu/shader_library.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "effects/lanes/stage_fireworks_compositor.h"
-#include "model/effects/stage_effect.h"
 #include "model/look/color_mode.h"
+#include "model/stage/stage_effect.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/recorded_command_buffer.h"
 #include "platform/gpu/render_pipeline.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/effects/stage_effect.h"
 #include "model/json/raw_enum.h"
+#include "model/stage/stage_effect.h"
 #include "platform/json.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/effects/stage_effect.h"
+#include "model/stage/stage_effect.h"
 #include "platform/json.h"
 
 #include <map>

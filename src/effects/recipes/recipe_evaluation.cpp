@@ -2,7 +2,7 @@
 // text a stage effect shows.
 #include "effects/recipes/recipe_scene.h"
 
-#include "model/objects/text_object_keyframe.h"
+#include "model/text_objects/text_object_keyframe.h"
 
 #include <algorithm>
 #include <cmath>

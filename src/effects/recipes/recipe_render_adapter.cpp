@@ -2,7 +2,7 @@
 
 #include "effects/recipes/recipe_scene_limits.h"
 #include "model/board/grid_layout.h"
-#include "model/objects/text_object_keyframe.h"
+#include "model/text_objects/text_object_keyframe.h"
 #include "stickers/assets/sticker_evaluation.h"
 #include "stickers/assets/sticker_object_ref.h"
 

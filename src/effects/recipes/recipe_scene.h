@@ -6,10 +6,10 @@
 #include "effects/recipes/recipe_primitive.h"
 #include "effects/recipes/recipe_region.h"
 #include "effects/recipes/recipe_slot.h"
-#include "model/effects/stage_effect.h"
-#include "model/effects/stage_effect_led_frame.h"
 #include "model/json/raw_enum.h"
 #include "model/sign/work_template_origin.h"
+#include "model/stage/stage_effect.h"
+#include "model/stage/stage_effect_led_frame.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "effects/recordings/lmvn_baked_asset_resolver.h"
 #include "effects/recordings/lmvn_runtime_decoder.h"
-#include "model/effects/baked_show.h"
+#include "model/stage/baked_show.h"
 #include "platform/shared_lru_cache.h"
 
 #include <cstddef>

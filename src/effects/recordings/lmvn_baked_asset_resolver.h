@@ -1,7 +1,7 @@
 #pragma once
 
 #include "effects/recordings/lmvn_runtime_decoder.h"
-#include "model/effects/baked_show.h"
+#include "model/stage/baked_show.h"
 
 #include <QByteArray>
 

@@ -3,8 +3,8 @@
 #include "effects/recordings/baked_show_resolution.h"
 #include "effects/recordings/lmvn_playback.h"
 #include "model/board/grid_layout.h"
-#include "model/effects/baked_show.h"
 #include "model/look/cell_tint.h"
+#include "model/stage/baked_show.h"
 
 #include <memory>
 #include <optional>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/effects/stage_effect.h"
 #include "model/look/color_mode.h"
 #include "model/look/text_paint.h"
 #include "model/sign/dynamic_overlay_kind.h"
 #include "model/sign/sign_enums.h"
 #include "model/sign/sign_timer.h"
 #include "model/sign/work_template_origin.h"
+#include "model/stage/stage_effect.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/catalogs/cell_frame.h"
-#include "model/effects/stage_effect.h"
 #include "model/look/color_mode.h"
 #include "model/look/material_style.h"
 #include "model/look/text_paint.h"
 #include "model/sign/sign_enums.h"
+#include "model/stage/stage_effect.h"
 #include "platform/gpu/device.h"
 #include "render/board/board_configuration.h"
 #include "render/board/board_renderer.h"

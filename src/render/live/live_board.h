@@ -1,8 +1,8 @@
 #pragma once
 
 #include "effects/recordings/stage_baked_playback.h"
-#include "model/effects/stage_effect.h"
 #include "model/look/cell_tint.h"
+#include "model/stage/stage_effect.h"
 #include "render/board/board_clock.h"
 #include "render/board/board_configuration.h"
 #include "render/board/board_host_view.h"

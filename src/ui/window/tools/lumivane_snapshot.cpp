@@ -15,13 +15,13 @@
 // Everything that moves follows --time (default 0), so the same options give the same picture.
 
 #include "model/catalogs/frame_catalog.h"
-#include "model/effects/stage_effect.h"
 #include "model/look/color_mode.h"
 #include "model/look/material_style.h"
 #include "model/look/text_paint.h"
 #include "model/sign/font_id.h"
 #include "model/sign/sign_enums.h"
 #include "model/sign/sign_model.h"
+#include "model/stage/stage_effect.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/gpu_error.h"

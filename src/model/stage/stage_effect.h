@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/effects/baked_show.h"
-#include "model/effects/fireworks_show.h"
 #include "model/json/decoding_error.h"
 #include "model/json/raw_enum.h"
+#include "model/stage/baked_show.h"
+#include "model/stage/fireworks_show.h"
 #include "platform/json.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "model/objects/text_object_keyframe.h"
+#include "model/text_objects/text_object_keyframe.h"
 
 #include "model/json/json_reading.h"
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/effects/stage_effect.h"
-#include "model/effects/stage_effect_led_frame.h"
+#include "model/stage/stage_effect.h"
+#include "model/stage/stage_effect_led_frame.h"
 
 namespace lumivane {
 namespace {

@@ -1,4 +1,4 @@
-#include "model/effects/fireworks_show.h"
+#include "model/stage/fireworks_show.h"
 
 #include <algorithm>
 #include <charconv>

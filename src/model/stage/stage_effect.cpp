@@ -1,4 +1,4 @@
-#include "model/effects/stage_effect.h"
+#include "model/stage/stage_effect.h"
 
 #include "model/json/json_number_reading.h"
 #include "model/json/json_reading.h"

@@ -1,7 +1,7 @@
-#include "model/effects/baked_show.h"
+#include "model/stage/baked_show.h"
 
-#include "model/effects/stage_effect.h"
 #include "model/json/json_reading.h"
+#include "model/stage/stage_effect.h"
 
 #include <cmath>
 #include <stdexcept>

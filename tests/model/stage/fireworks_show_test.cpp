@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/effects/fireworks_show.h"
+#include "model/stage/fireworks_show.h"
 
 namespace lumivane {
 namespace {
