@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/look/glyph_color.h"
-#include "objects/generated_image_rasterizer.h"
+#include "objects/images/generated_image_rasterizer.h"
 #include "objects/object_render_snapshot.h"
-#include "objects/sticker_composite_renderer.h"
-#include "objects/text_paint_coordinate_map.h"
+#include "objects/stickers/sticker_composite_renderer.h"
+#include "objects/text/text_paint_coordinate_map.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/recorded_command_buffer.h"
 #include "platform/gpu/shader_library.h"

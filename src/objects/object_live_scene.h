@@ -1,8 +1,8 @@
 #pragma once
 
-#include "objects/generated_image_asset.h"
+#include "objects/images/generated_image_asset.h"
 #include "objects/object_playback_clock.h"
-#include "objects/text_object_document.h"
+#include "objects/text/text_object_document.h"
 #include "stickers/assets/sticker_definition.h"
 #include "stickers/symbols/symbol_definition.h"
 #include "stickers/symbols/symbol_motion.h"

@@ -4,8 +4,8 @@
 #include "model/look/glyph_color.h"
 #include "model/look/text_paint.h"
 #include "model/text_objects/text_object_keyframe.h"
-#include "objects/image_led_sampling.h"
-#include "objects/sticker_composite_descriptor.h"
+#include "objects/images/image_led_sampling.h"
+#include "objects/stickers/sticker_composite_descriptor.h"
 #include "stickers/symbols/symbol_motion.h"
 #include "text/text_mask.h"
 

@@ -3,7 +3,7 @@
 #include "model/sign/sign_model.h"
 #include "objects/object_glyph_source_cache.h"
 #include "objects/object_render_error.h"
-#include "objects/symbol_glyph_text_mask.h"
+#include "objects/stickers/symbol_glyph_text_mask.h"
 #include "stickers/assets/sticker_evaluation.h"
 #include "stickers/symbols/symbol_glyph_cache.h"
 

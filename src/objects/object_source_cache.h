@@ -1,10 +1,10 @@
 #pragma once
 
-#include "objects/generated_image_asset.h"
-#include "objects/generated_image_reference.h"
+#include "objects/images/generated_image_asset.h"
+#include "objects/images/generated_image_reference.h"
 #include "objects/object_render_snapshot.h"
-#include "objects/text_object.h"
-#include "objects/text_object_document.h"
+#include "objects/text/text_object.h"
+#include "objects/text/text_object_document.h"
 #include "stickers/assets/sticker_definition.h"
 #include "stickers/symbols/symbol_definition.h"
 #include "stickers/symbols/symbol_motion.h"

@@ -1,7 +1,7 @@
 // Small objects, symbols and stickers for the object scene tests.
 #pragma once
 
-#include "objects/text_object.h"
+#include "objects/text/text_object.h"
 #include "stickers/assets/sticker_definition.h"
 #include "stickers/sticker_asset_fixtures.h"
 #include "stickers/symbols/symbol_definition.h"

@@ -4,7 +4,7 @@
 #include "model/json/raw_enum.h"
 #include "model/look/color_mode.h"
 #include "model/look/text_paint.h"
-#include "objects/image_led_sampling.h"
+#include "objects/images/image_led_sampling.h"
 #include "stickers/symbols/symbol_motion.h"
 #include "text/text_object_layout.h"
 

@@ -1,6 +1,6 @@
 #include "effects/recipes/recipe_render_adapter.h"
 
-#include "objects/symbol_glyph_text_mask.h"
+#include "objects/stickers/symbol_glyph_text_mask.h"
 #include "stickers/assets/sticker_error.h"
 #include "stickers/symbols/symbol_glyph_cache.h"
 #include "text/font_selection.h"
