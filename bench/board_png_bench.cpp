@@ -7,7 +7,7 @@
 #include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "platform/gpu/submission_gate.h"
-#include "remote/board_png.h"
+#include "remote/frames/board_png.h"
 #include "text/installed_fonts.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // The LAN server's request parser, request text functions and form decoder on any bytes: they never crash and
 // agree with each other.
 #include "fuzz_support.h"
-#include "remote/form_encoding.h"
-#include "remote/http_request_text.h"
-#include "remote/lan_request.h"
+#include "remote/http/form_encoding.h"
+#include "remote/http/http_request_text.h"
+#include "remote/http/lan_request.h"
 
 #include <QStringDecoder>
 

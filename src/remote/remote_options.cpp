@@ -10,7 +10,7 @@
 #include "model/sign/sign_model.h"
 #include "model/sign/sign_presets.h"
 #include "platform/fonts/font_database.h"
-#include "remote/signed_decimal.h"
+#include "remote/http/signed_decimal.h"
 
 #include <QByteArray>
 #include <QStringList>

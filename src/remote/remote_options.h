@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/date.h"
-#include "remote/form_encoding.h"
+#include "remote/http/form_encoding.h"
 
 #include <QString>
 

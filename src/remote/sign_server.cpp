@@ -5,10 +5,10 @@
 #include "platform/network/tcp_request_listener.h"
 #include "platform/secret_store.h"
 #include "platform/test_run_detection.h"
-#include "remote/board_png.h"
-#include "remote/http_request_text.h"
+#include "remote/frames/board_png.h"
+#include "remote/http/http_request_text.h"
+#include "remote/http/lan_peer_address.h"
 #include "remote/lan_base_url.h"
-#include "remote/lan_peer_address.h"
 #include "remote/remote_log.h"
 
 #include <QStringDecoder>

@@ -4,12 +4,12 @@
 #include "model/sign/sign_model.h"
 #include "platform/observable_object.h"
 #include "platform/secret_store.h"
-#include "remote/board_png_cache.h"
+#include "remote/frames/board_png_cache.h"
+#include "remote/http/lan_host_check.h"
+#include "remote/http/lan_request.h"
+#include "remote/http/lan_response.h"
+#include "remote/http/request_limits.h"
 #include "remote/lan_connection_state.h"
-#include "remote/lan_host_check.h"
-#include "remote/lan_request.h"
-#include "remote/lan_response.h"
-#include "remote/request_limits.h"
 
 #include <QHostAddress>
 #include <QPointer>

@@ -1,0 +1,64 @@
+#include "remote/pages/lan_page_scripts.h"
+
+namespace lumivane {
+
+const char kRemotePageScript[] = R"JS((function(){
+var img=document.getElementById('b');
+function refreshImage(){if(img)img.src='/frame.png?t='+Date.now();}
+setInterval(refreshImage,1000);
+var main=document.querySelector('main');
+var rail=document.querySelectorAll('.tabs button');
+var panels=[];
+function collectPanels(){panels=main?main.querySelectorAll('[data-tab]'):[];}
+function currentTab(){var tab=location.hash.replace(/^#/,'');try{tab=decodeURIComponent(tab);}catch(e){}return tab||'msg';}
+function show(tab){
+var known=false,i;
+for(i=0;i<panels.length;i++)if(panels[i].getAttribute('data-tab')===tab)known=true;
+if(!known)tab='msg';
+for(i=0;i<panels.length;i++)panels[i].hidden=panels[i].getAttribute('data-tab')!==tab;
+for(i=0;i<rail.length;i++){var on=rail[i].getAttribute('data-tab')===tab;rail[i].classList.toggle('active',on);rail[i].setAttribute('aria-selected',on?'true':'false');}
+try{history.replaceState(null,'','#'+tab);}catch(e){}
+}
+for(var r=0;r<rail.length;r++)rail[r].addEventListener('click',function(){show(this.getAttribute('data-tab'));});
+window.addEventListener('hashchange',function(){show(currentTab());});
+collectPanels();show(currentTab());
+document.addEventListener('submit',function(ev){
+var form=ev.target;ev.preventDefault();
+try{
+var pairs=[];
+new FormData(form).forEach(function(value,name){pairs.push([name,value]);});
+if(ev.submitter&&ev.submitter.name)pairs.push([ev.submitter.name,ev.submitter.value]);
+var rewritesMessage=pairs.some(function(p){return p[0]==='m'||p[0]==='overlay';});
+var box=document.querySelector('textarea[name=m]');
+var draft=(!rewritesMessage&&box)?box.value:null;
+}catch(e){form.submit();return;}
+fetch(form.getAttribute('action'),{method:'POST',redirect:'manual',headers:{'Content-Type':'application/x-www-form-urlencoded'},body:new URLSearchParams(pairs).toString()})
+.then(function(){return fetch('/',{cache:'no-store'});})
+.then(function(answer){return answer.text();})
+.then(function(text){
+var fresh=new DOMParser().parseFromString(text,'text/html').querySelector('main');
+if(fresh&&main){
+main.innerHTML=fresh.innerHTML;collectPanels();
+if(draft!==null){var newBox=main.querySelector('textarea[name=m]');if(newBox)newBox.value=draft;}
+show(currentTab());
+}
+refreshImage();
+}).catch(function(){form.submit();});
+});
+})();)JS";
+
+const char kAudiencePageScript[] = R"JS((function(){
+document.addEventListener('submit',function(ev){
+var form=ev.target;
+if(form.method!=='post')return;
+ev.preventDefault();
+var pairs=[];
+new FormData(form).forEach(function(value,name){pairs.push([name,value]);});
+if(ev.submitter&&ev.submitter.name)pairs.push([ev.submitter.name,ev.submitter.value]);
+fetch(form.getAttribute('action'),{method:'POST',redirect:'manual',headers:{'Content-Type':'application/x-www-form-urlencoded'},body:new URLSearchParams(pairs).toString()})
+.then(function(){var field=form.querySelector('input[type=text]');if(field){field.value='';field.focus();}},
+function(){form.submit();});
+});
+})();)JS";
+
+}  // namespace lumivane
