@@ -7,8 +7,8 @@
 //
 // --save writes the last frame of each case as a PNG into DIRECTORY.
 
+#include "board_view/board_view.h"
 #include "platform/gpu/submission_gate.h"
-#include "ui/window/board_view.h"
 
 #include <QApplication>
 #include <QDir>

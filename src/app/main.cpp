@@ -3,6 +3,9 @@
 #include "app/lumivane_app.h"
 #include "app/startup_report.h"
 #include "app/windowless_remote_report.h"
+#include "board_view/board_view.h"
+#include "board_view/board_widget.h"
+#include "board_view/sign_field.h"
 #include "platform/allocator_tuning.h"
 #include "platform/defaults.h"
 #include "platform/descriptor_limit.h"
@@ -14,9 +17,6 @@
 #include "remote/lan_base_url.h"
 #include "remote/sign_server.h"
 #include "ui/main_window/main_window.h"
-#include "ui/window/board_view.h"
-#include "ui/window/board_widget.h"
-#include "ui/window/sign_field.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "app/startup_report.h"
 
+#include "board_view/board_widget.h"
 #include "platform/gpu/submission_gate.h"
-#include "ui/window/board_widget.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
+#include "board_view/board_view.h"
 #include "platform/desktop/window_system_effects.h"
 #include "render/live/live_board.h"
 #include "surfaces/overlay_surface_window.h"
-#include "ui/window/board_view.h"
 
 #include <QScreen>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "surfaces/share_board_window.h"
 
+#include "board_view/sign_field.h"
 #include "platform/desktop/window_placement.h"
 #include "surfaces/share_window_geometry.h"
-#include "ui/window/sign_field.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "surfaces/share_window.h"
 
+#include "board_view/sign_field.h"
 #include "platform/defaults.h"
 #include "platform/desktop/window_placement.h"
 #include "surfaces/share_board_window.h"
-#include "ui/window/sign_field.h"
 
 namespace lumivane {
 

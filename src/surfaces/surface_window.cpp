@@ -1,8 +1,8 @@
 #include "surfaces/surface_window.h"
 
-#include "ui/window/board_widget.h"
-#include "ui/window/sign_field.h"
-#include "ui/window/window_visibility_probe.h"
+#include "board_view/board_widget.h"
+#include "board_view/sign_field.h"
+#include "board_view/window_visibility_probe.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

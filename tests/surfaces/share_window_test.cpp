@@ -1,6 +1,7 @@
 #include "surfaces/share_window.h"
 
 #include "audience/audience_comment_feed.h"
+#include "board_view/sign_field.h"
 #include "content/qr_board.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
@@ -12,7 +13,6 @@
 #include "support/temp_dir.h"
 #include "surfaces/share_board_window.h"
 #include "text/installed_fonts.h"
-#include "ui/window/sign_field.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

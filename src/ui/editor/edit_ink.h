@@ -1,9 +1,9 @@
 #pragma once
 
+#include "board_view/sign_field.h"
 #include "model/board/grid_layout.h"
 #include "model/look/glyph_color.h"
 #include "ui/editor/text_range.h"
-#include "ui/window/sign_field.h"
 
 #include <QPointF>
 #include <QRectF>

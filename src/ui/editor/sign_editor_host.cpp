@@ -1,12 +1,12 @@
 #include "ui/editor/sign_editor_host.h"
 
+#include "board_view/board_view.h"
+#include "board_view/frame_stage.h"
+#include "board_view/sign_field.h"
 #include "content/qr_board.h"
 #include "content/sign_editing.h"
 #include "model/sign/sign_model.h"
 #include "text/installed_fonts.h"
-#include "ui/window/board_view.h"
-#include "ui/window/frame_stage.h"
-#include "ui/window/sign_field.h"
 
 #include <QMouseEvent>
 #include <QTimer>

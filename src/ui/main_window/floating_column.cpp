@@ -1,6 +1,6 @@
 #include "ui/main_window/floating_column.h"
 
-#include "ui/window/over_board_window.h"
+#include "board_view/over_board_window.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>

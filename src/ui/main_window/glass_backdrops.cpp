@@ -1,7 +1,7 @@
 #include "ui/main_window/glass_backdrops.h"
 
+#include "board_view/board_widget.h"
 #include "ui/main_window/glass_panel.h"
-#include "ui/window/board_widget.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "ui/main_window/glass_panel.h"
 
+#include "board_view/over_board_window.h"
 #include "ui/panels/glass_palette.h"
-#include "ui/window/over_board_window.h"
 
 #include <QPainter>
 #include <QPainterPath>

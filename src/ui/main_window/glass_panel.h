@@ -6,7 +6,7 @@
 
 namespace lumivane {
 
-// A panel laid over the board, an over-board window (ui/window/over_board_window.h) shaped to its
+// A panel laid over the board, an over-board window (board_view/over_board_window.h) shaped to its
 // rounded outline by a mask.
 // A native window cannot be translucent over GL, so the panel paints the glass itself: a blurred
 // copy of the board beneath it (its backdrop, handed in by `GlassBackdrops`) under a dark tint,

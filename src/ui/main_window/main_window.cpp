@@ -1,5 +1,9 @@
 #include "ui/main_window/main_window.h"
 
+#include "board_view/board_view.h"
+#include "board_view/over_board_window.h"
+#include "board_view/sign_field.h"
+#include "board_view/window_visibility_probe.h"
 #include "content/qr_board.h"
 #include "content/recent_messages.h"
 #include "content/saved_signs.h"
@@ -31,10 +35,6 @@
 #include "ui/panels/pane_tabs.h"
 #include "ui/panels/presentation.h"
 #include "ui/remote_panels/remote_panel.h"
-#include "ui/window/board_view.h"
-#include "ui/window/over_board_window.h"
-#include "ui/window/sign_field.h"
-#include "ui/window/window_visibility_probe.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

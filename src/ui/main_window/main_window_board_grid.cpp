@@ -1,9 +1,9 @@
 #include "ui/main_window/main_window_board_grid.h"
 
+#include "board_view/sign_field_layers.h"
 #include "model/board/pointer_plane.h"
 #include "model/sign/sign_model.h"
 #include "render/board/frame_layout.h"
-#include "ui/window/sign_field_layers.h"
 
 namespace lumivane {
 

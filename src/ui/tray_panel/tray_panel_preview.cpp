@@ -1,10 +1,10 @@
 #include "ui/tray_panel/tray_panel_preview.h"
 
-#include "ui/window/board_widget.h"
-#include "ui/window/chrome_paths.h"
-#include "ui/window/over_board_window.h"
-#include "ui/window/sign_field.h"
-#include "ui/window/window_visibility_probe.h"
+#include "board_view/board_widget.h"
+#include "board_view/chrome_paths.h"
+#include "board_view/over_board_window.h"
+#include "board_view/sign_field.h"
+#include "board_view/window_visibility_probe.h"
 
 #include <QEvent>
 #include <QPainter>

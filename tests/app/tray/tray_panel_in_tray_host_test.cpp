@@ -1,13 +1,13 @@
 #include "app/app_tray_icon.h"
 #include "app/tray_panel_popup.h"
 
+#include "board_view/board_widget.h"
+#include "board_view/sign_field.h"
 #include "model/sign/sign_model.h"
 #include "platform/gpu/submission_gate.h"
 #include "ui/main_window/main_window_fixture.h"
 #include "ui/menus/app_commands.h"
 #include "ui/tray_panel/tray_panel.h"
-#include "ui/window/board_widget.h"
-#include "ui/window/sign_field.h"
 
 #include <QApplication>
 #include <QGuiApplication>

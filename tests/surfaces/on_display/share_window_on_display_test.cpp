@@ -1,6 +1,9 @@
 #include "surfaces/share_window.h"
 
 #include "audience/audience_comment_feed.h"
+#include "board_view/board_view.h"
+#include "board_view/board_view_test_support.h"
+#include "board_view/sign_field.h"
 #include "content/qr_board.h"
 #include "model/board/pointer_plane.h"
 #include "model/look/sign_look.h"
@@ -15,9 +18,6 @@
 #include "surfaces/share_board_window.h"
 #include "surfaces/sign_windows.h"
 #include "text/installed_fonts.h"
-#include "ui/window/board_view.h"
-#include "ui/window/board_view_test_support.h"
-#include "ui/window/sign_field.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
 #include "ui/main_window/glass_backdrops.h"
 #include "main_window_fixture.h"
 
+#include "board_view/board_view.h"
+#include "board_view/sign_field.h"
 #include "ui/main_window/floating_column.h"
 #include "ui/main_window/glass_panel.h"
-#include "ui/window/board_view.h"
-#include "ui/window/sign_field.h"
 
 #include <QScreen>
 

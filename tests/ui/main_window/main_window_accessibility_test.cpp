@@ -2,9 +2,9 @@
 // control has a name and an action, and is found and pressed by its name.
 #include "main_window_fixture.h"
 
+#include "board_view/board_view.h"
+#include "board_view/sign_field.h"
 #include "support/accessible_walk.h"
-#include "ui/window/board_view.h"
-#include "ui/window/sign_field.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -2,14 +2,14 @@
 
 #include "support/installed_translation.h"
 
+#include "board_view/board_view.h"
+#include "board_view/sign_field.h"
 #include "ui/main_window/board_toolbar.h"
 #include "ui/main_window/floating_column.h"
 #include "ui/panels/feature_pane.h"
 #include "ui/panels/inspector_navigation.h"
 #include "ui/panels/pane_tab_header.h"
 #include "ui/panels/pane_tabs.h"
-#include "ui/window/board_view.h"
-#include "ui/window/sign_field.h"
 
 #include <QPointer>
 #include <QStackedWidget>

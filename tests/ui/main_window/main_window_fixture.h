@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/board_view_test_support.h"
+#include "board_view/board_view_test_support.h"
 
 #include "audience/audience_comment_feed.h"
 #include "content/qr_board.h"

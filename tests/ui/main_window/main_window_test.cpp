@@ -1,13 +1,13 @@
 #include "ui/main_window/main_window.h"
 #include "main_window_fixture.h"
 
+#include "board_view/board_view.h"
+#include "board_view/sign_field.h"
+#include "board_view/sign_field_qr_overlay.h"
 #include "content/sign_content.h"
 #include "ui/main_window/board_toolbar.h"
 #include "ui/main_window/floating_column.h"
 #include "ui/main_window/main_window_board_grid.h"
-#include "ui/window/board_view.h"
-#include "ui/window/sign_field.h"
-#include "ui/window/sign_field_qr_overlay.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "ui/editor/sign_editor_host.h"
 #include "main_window_fixture.h"
 
+#include "board_view/sign_field.h"
 #include "ui/editor/sign_editor.h"
-#include "ui/window/sign_field.h"
 
 #include <QTest>
 
