@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/bundle.h"
-#include "platform/gpu/gl_context_egl.h"
-#include "platform/gpu/gl_device.h"
 #include "platform/gpu/recorded_command_buffer.h"
 #include "platform/gpu/submission_gate.h"
+#include "support/headless_gl_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,19 +20,11 @@
 namespace lumivane::testing {
 
 // A headless GL device per test, drawing with the bundle's shaders.
-class ObjectGPUTest : public ::testing::Test {
- public:
-  using Pixel = std::array<std::uint8_t, 4>;  // blue, green, red, alpha
-
+class ObjectGPUTest : public HeadlessGLTest<> {
  protected:
   void SetUp() override {
     gpu::SubmissionGate::shared().markLaunched();
-    context_ = gpu::HeadlessEGLContext::create();
-    device_ = gpu::GLDevice::create(context_);
-  }
-  void TearDown() override {
-    device_.reset();
-    context_.reset();
+    HeadlessGLTest::SetUp();
   }
 
   std::shared_ptr<gpu::RecordedCommandBuffer> commandBuffer() { return device_->makeCommandBuffer(); }
@@ -54,22 +45,6 @@ class ObjectGPUTest : public ::testing::Test {
     }
     return texture;
   }
-
-  static Pixel pixelAt(const std::vector<std::uint8_t>& pixels, int width, int x, int y) {
-    const std::size_t at =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
-  }
-
-  static bool near(const Pixel& actual, const Pixel& expected, int tolerance = 1) {
-    for (std::size_t i = 0; i < 4; ++i) {
-      if (std::abs(int{actual[i]} - int{expected[i]}) > tolerance) return false;
-    }
-    return true;
-  }
-
-  std::shared_ptr<gpu::HeadlessEGLContext> context_;
-  std::shared_ptr<gpu::GLDevice> device_;
 };
 
 // For its lifetime, points the bundle at a copy of the bundle's shaders that lacks one file.

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/gpu/gl_context_egl.h"
-#include "platform/gpu/gl_device.h"
 #include "platform/gpu/null_device.h"
 #include "platform/gpu/submission_gate.h"
 #include "render/board/board_renderer.h"
+#include "support/headless_gl_test.h"
 #include "text/text_mask.h"
 
 #include <QByteArray>
@@ -59,24 +58,16 @@ class RationedNullDevice : public gpu::NullDevice {
 };
 
 // Each test draws on its own headless GL device, with the submission gate open.
-class GLBoardTest : public ::testing::Test {
+class GLBoardTest : public HeadlessGLTest<> {
  protected:
-  using Pixel = std::array<std::uint8_t, 4>;  // blue, green, red, alpha
-
   void SetUp() override {
     gpu::SubmissionGate::shared().markLaunched();
-    context_ = gpu::HeadlessEGLContext::create();
-    device_ = gpu::GLDevice::create(context_);
-  }
-  void TearDown() override {
-    device_.reset();
-    context_.reset();
+    HeadlessGLTest::SetUp();
   }
 
+  using HeadlessGLTest::pixelAt;
   static Pixel pixelAt(const BoardRenderer::SnapshotPixelBuffer& picture, int x, int y) {
-    const std::size_t at =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
-    return {picture.bgraBytes[at], picture.bgraBytes[at + 1], picture.bgraBytes[at + 2], picture.bgraBytes[at + 3]};
+    return pixelAt(picture.bgraBytes, picture.width, x, y);
   }
   // The pixel at the centre of a cell of a grid of `columns` × `rows` filling the picture.
   static Pixel cellCentre(const BoardRenderer::SnapshotPixelBuffer& picture, std::int64_t columns, std::int64_t rows,
@@ -87,9 +78,6 @@ class GLBoardTest : public ::testing::Test {
                    static_cast<int>((static_cast<double>(row) + 0.5) * cellHeight));
   }
   static int brightest(const Pixel& pixel) { return std::max({int{pixel[0]}, int{pixel[1]}, int{pixel[2]}}); }
-
-  std::shared_ptr<gpu::HeadlessEGLContext> context_;
-  std::shared_ptr<gpu::GLDevice> device_;
 };
 
 }  // namespace lumivane::testing

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/gpu/gl_context_egl.h"
-#include "platform/gpu/gl_device.h"
 #include "shader_bundle_test.h"
+#include "support/headless_gl_test.h"
 
 #include <array>
 #include <cstdint>
@@ -36,22 +35,8 @@ void main() { fragColor = color; }
 )";
 
 // A headless device per test, with the test's own shader bundle.
-class GLDeviceTest : public ShaderBundleTest {
+class GLDeviceTest : public HeadlessGLTest<ShaderBundleTest> {
  protected:
-  using Pixel = std::array<std::uint8_t, 4>;  // blue, green, red, alpha
-
-  void SetUp() override {
-    ShaderBundleTest::SetUp();
-    context_ = gpu::HeadlessEGLContext::create();
-    device_ = gpu::GLDevice::create(context_);
-  }
-
-  void TearDown() override {
-    device_.reset();
-    context_.reset();
-    ShaderBundleTest::TearDown();
-  }
-
   // A buffer holding `floats`, uploaded.
   std::shared_ptr<gpu::Buffer> floatBuffer(const std::vector<float>& floats) {
     auto buffer = device_->makeBuffer(floats.size() * sizeof(float));
@@ -68,23 +53,6 @@ class GLDeviceTest : public ShaderBundleTest {
     return device_->makeRenderPipelineState(
         gpu::makePremultipliedPipelineDescriptor(library.makeFunction(vertex), library.makeFunction(fragment), format));
   }
-
-  static Pixel pixelAt(const std::vector<std::uint8_t>& pixels, int width, int x, int y) {
-    const std::size_t at =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
-  }
-
-  // Within one step of rounding per channel.
-  static bool near(const Pixel& actual, const Pixel& expected, int tolerance = 1) {
-    for (std::size_t i = 0; i < 4; ++i) {
-      if (std::abs(int{actual[i]} - int{expected[i]}) > tolerance) return false;
-    }
-    return true;
-  }
-
-  std::shared_ptr<gpu::HeadlessEGLContext> context_;
-  std::shared_ptr<gpu::GLDevice> device_;
 };
 
 }  // namespace lumivane::testing

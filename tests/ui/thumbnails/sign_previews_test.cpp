@@ -7,6 +7,7 @@
 #include "platform/defaults.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "render/cell_levels.h"
+#include "support/headless_gl_test.h"
 #include "support/temp_dir.h"
 #include "text/installed_fonts.h"
 #include "ui/thumbnails/sign_thumbnail_size.h"
@@ -241,22 +242,12 @@ int litRowSpan(const testing::CellLevels& cells) {
 }
 
 // The size tiles' previews drawn on a headless GL device.
-class SizeTilePreviewsTest : public SignPreviewsTest {
+class SizeTilePreviewsTest : public testing::HeadlessGLTest<SignPreviewsTest> {
  protected:
   void SetUp() override {
-    SignPreviewsTest::SetUp();
     gpu::SubmissionGate::shared().markLaunched();
-    context_ = gpu::HeadlessEGLContext::create();
-    device_ = gpu::GLDevice::create(context_);
+    HeadlessGLTest::SetUp();
   }
-  void TearDown() override {
-    device_.reset();
-    context_.reset();
-    SignPreviewsTest::TearDown();
-  }
-
-  std::shared_ptr<gpu::HeadlessEGLContext> context_;
-  std::shared_ptr<gpu::GLDevice> device_;
 };
 
 TEST_F(SizeTilePreviewsTest, TilesShowTextOfAtLeastFiveRowsGrowingWithTheSize) {
