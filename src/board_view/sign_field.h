@@ -3,7 +3,7 @@
 #include "board_view/sign_field_qr_overlay.h"
 #include "board_view/sign_field_schedule.h"
 #include "model/board/grid_layout.h"
-#include "model/board/pausable_danmaku_clock.h"
+#include "model/board/pausable_board_clock.h"
 #include "model/look/cell_tint.h"
 #include "platform/date.h"
 #include "render/board/frame_layout.h"
@@ -119,7 +119,7 @@ class SignField : public QWidget {
   const SignFieldQROverlay& fullQRImage() const { return *fullQR_; }
   const SignFieldQROverlay& cornerQRCard() const { return *cornerQR_; }
   const QUuid& commentSurfaceID() const { return commentSurfaceID_; }
-  const PausableDanmakuClock& playbackClock() const { return playbackClock_; }
+  const PausableBoardClock& playbackClock() const { return playbackClock_; }
 
  signals:
   // A board of a frame band has been made: its native window stacks over every window shown
@@ -156,7 +156,7 @@ class SignField : public QWidget {
   SignFieldEditing editing_;
   std::shared_ptr<const TextMask> editMask_;
 
-  PausableDanmakuClock playbackClock_;
+  PausableBoardClock playbackClock_;
   std::optional<Date> lastTick_;
   std::optional<Date> lastBallTick_;
   std::shared_ptr<ScrollExportClock> ballScrollClock_ = std::make_shared<ScrollExportClock>();

@@ -37,7 +37,7 @@ BoardConfiguration signFieldBandConfiguration(const SignModel& model, const Fram
   surface.liveShaderClock = inputs.isActive && !inputs.transportPaused;
   surface.ambientFrameInterval = 1.0 / 15;
   surface.isActive = inputs.isActive;
-  BoardConfiguration configuration = danmakuBoardConfigurationFromSign(sign, surface);
+  BoardConfiguration configuration = boardConfigurationFromSign(sign, surface);
   configuration.tintScale = band.tintScale;
   return configuration;
 }

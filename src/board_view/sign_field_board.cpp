@@ -23,7 +23,7 @@ BoardConfiguration signFieldBoardConfiguration(const SignModel& model, const Sig
   surface.timestamp = inputs.clockTime;
   surface.liveShaderClock = inputs.isActive && !inputs.transportPaused;
   surface.isActive = inputs.isActive;
-  BoardConfiguration configuration = danmakuBoardConfigurationFromSign(sign, surface);
+  BoardConfiguration configuration = boardConfigurationFromSign(sign, surface);
   // The edited draft stands still in the font as chosen; a code filling the board shows no text.
   if (inputs.qrFillsBoard) {
     configuration.message.clear();

@@ -15,7 +15,7 @@ BoardConfiguration boardPNGConfiguration(const SignModel& model, MaterialStyle m
   surface.mirrors = false;
   surface.timestamp = now.unixSeconds();
   surface.scrollTimestamp = scrollSeconds;
-  BoardConfiguration view = danmakuBoardConfigurationFromSign(sign, surface);
+  BoardConfiguration view = boardConfigurationFromSign(sign, surface);
   // The picture shows the bare board: the message in its colour, lying down.
   view.bannerPaint.reset();
   view.allowsPortraitTate = false;

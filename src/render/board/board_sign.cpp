@@ -28,7 +28,7 @@ BoardSign BoardSign::of(const SignModel& model, const OverlayPresentation& prese
   return sign;
 }
 
-BoardConfiguration danmakuBoardConfigurationFromSign(const BoardSign& sign, const BoardSurfaceInputs& surface) {
+BoardConfiguration boardConfigurationFromSign(const BoardSign& sign, const BoardSurfaceInputs& surface) {
   BoardConfiguration configuration;
   configuration.stageEffectDimFlashing = sign.dimFlashingLights;
   configuration.liveShaderClock = surface.liveShaderClock;

@@ -72,6 +72,6 @@ struct BoardSurfaceInputs {
 // a sign through this one function, then adds only what belongs to the surface itself (its
 // layers, an edited text, a band's own text). The text effect shows only on a sign that stands
 // still and not under reduce motion; live digits stand still in equal-width digits.
-BoardConfiguration danmakuBoardConfigurationFromSign(const BoardSign& sign, const BoardSurfaceInputs& surface);
+BoardConfiguration boardConfigurationFromSign(const BoardSign& sign, const BoardSurfaceInputs& surface);
 
 }  // namespace lumivane

@@ -23,7 +23,7 @@ BoardConfiguration boardSnapshotConfiguration(const BoardSnapshotRequest& reques
   surface.boardSize = QSizeF(request.pixelSize);
   surface.timestamp = request.timeSeconds;
   surface.scrollTimestamp = request.timeSeconds;
-  BoardConfiguration view = danmakuBoardConfigurationFromSign(sign, surface);
+  BoardConfiguration view = boardConfigurationFromSign(sign, surface);
   // What only the tool asks for: a brighter or dimmer tint and a stage effect over the board.
   view.tintScale = request.tintScale;
   view.stageEffect = request.stageEffect;

@@ -116,7 +116,7 @@ BoardConfiguration savedSignPreview(const SavedSign& sign, InstalledFonts& fonts
   surface.textScale = sign.textScale * kSavedSignTextScaleFactor;
   surface.timestamp = seconds;
   surface.ambientFrameInterval = kPreviewFrameInterval;
-  BoardConfiguration configuration = danmakuBoardConfigurationFromSign(shown, surface);
+  BoardConfiguration configuration = boardConfigurationFromSign(shown, surface);
   configuration.objectFrameInterval = kPreviewObjectFrameInterval;
   configuration.isCameraSafe = true;
   return configuration;

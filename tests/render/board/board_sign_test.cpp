@@ -186,7 +186,7 @@ TEST_F(BoardSignTest, TheSignAndTheSurfaceFillTheirFields) {
     surface.timestamp = kTimestamp;
     const BoardSign sign = BoardSign::of(model, presentation, MaterialStyle::heart, FontSelection::systemHeavy(),
                                          c.sign.reduceMotion, false);
-    const BoardConfiguration configuration = danmakuBoardConfigurationFromSign(sign, surface);
+    const BoardConfiguration configuration = boardConfigurationFromSign(sign, surface);
     EXPECT_EQ(configuration.message, e.message);
     EXPECT_EQ(configuration.isDisplayActive, e.isDisplayActive);
     EXPECT_EQ(configuration.isRainbow, e.isRainbow);
@@ -218,7 +218,7 @@ TEST_F(BoardSignTest, TheLEDFrameFitsTheGridOfTheBoardSize) {
     SCOPED_TRACE(size.width());
     BoardSurfaceInputs surface;
     surface.boardSize = size;
-    const BoardConfiguration configuration = danmakuBoardConfigurationFromSign(sign, surface);
+    const BoardConfiguration configuration = boardConfigurationFromSign(sign, surface);
     const GridLayout grid = GridLayout::forField(size, sign.ledPitch);
     ASSERT_EQ(static_cast<std::int64_t>(configuration.ledFrameLevels.size()), grid.cellCount());
     // The outline's corners are lit and the centre is not.
@@ -229,7 +229,7 @@ TEST_F(BoardSignTest, TheLEDFrameFitsTheGridOfTheBoardSize) {
     EXPECT_EQ(configuration.ledTextReserve, (Float4{2, 2, 2, 2}));
 
     surface.showsLEDFrame = false;
-    const BoardConfiguration bare = danmakuBoardConfigurationFromSign(sign, surface);
+    const BoardConfiguration bare = boardConfigurationFromSign(sign, surface);
     EXPECT_TRUE(bare.ledFrameLevels.empty());
     EXPECT_EQ(bare.ledTextReserve, Float4{});
   }

@@ -108,7 +108,7 @@ TEST_F(StillFrameTest, AStillFrameIsTheLiveBoardsFrame) {
   surface.boardSize = layout.boardSize();
   surface.timestamp = kTime;
   surface.scrollTimestamp = kTime;
-  const BoardConfiguration framed = danmakuBoardConfigurationFromSign(sign, surface);
+  const BoardConfiguration framed = boardConfigurationFromSign(sign, surface);
   ASSERT_FALSE(framed.ledFrameLevels.empty());
   cases.push_back({"an LED frame at a fractional content rectangle", framed, layout.boardRect().size()});
 

@@ -8,7 +8,7 @@ namespace lumivane {
 
 // The playback clock of a board field: it runs while the sign plays and holds its time while
 // paused, so effects resume where they stopped. Starts paused at 0.
-struct PausableDanmakuClock {
+struct PausableBoardClock {
   double elapsed = 0;               // seconds of the finished running spans
   std::optional<Date> activeSince;  // start of the current span; none while paused
 
@@ -18,7 +18,7 @@ struct PausableDanmakuClock {
   // Starting a running clock or pausing a paused one changes nothing.
   void setRunning(bool running, Date date);
 
-  friend bool operator==(const PausableDanmakuClock&, const PausableDanmakuClock&) = default;
+  friend bool operator==(const PausableBoardClock&, const PausableBoardClock&) = default;
 };
 
 }  // namespace lumivane

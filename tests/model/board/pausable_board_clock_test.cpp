@@ -1,4 +1,4 @@
-#include "model/board/pausable_danmaku_clock.h"
+#include "model/board/pausable_board_clock.h"
 #include "model/board/banner_scroll.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@ namespace {
 
 Date at(double seconds) { return Date{seconds}; }
 
-TEST(PausableDanmakuClockTest, KeepsTimeAcrossPauses) {
-  PausableDanmakuClock clock;
+TEST(PausableBoardClockTest, KeepsTimeAcrossPauses) {
+  PausableBoardClock clock;
   EXPECT_FALSE(clock.isRunning());
   EXPECT_EQ(clock.time(at(100)), 0);
   clock.setRunning(true, at(10));
@@ -26,10 +26,10 @@ TEST(PausableDanmakuClockTest, KeepsTimeAcrossPauses) {
   EXPECT_EQ(clock.time(at(5)), 3);  // a date before the span adds nothing
 }
 
-TEST(PausableDanmakuClockTest, PausingBeforeTheSpanStartAddsNothing) {
-  PausableDanmakuClock clock{2, at(50)};
+TEST(PausableBoardClockTest, PausingBeforeTheSpanStartAddsNothing) {
+  PausableBoardClock clock{2, at(50)};
   clock.setRunning(false, at(40));
-  EXPECT_EQ(clock, (PausableDanmakuClock{2, std::nullopt}));
+  EXPECT_EQ(clock, (PausableBoardClock{2, std::nullopt}));
 }
 
 TEST(BannerScrollTest, OriginWrapsOverTextPlusOneAndAHalfFields) {

@@ -1,15 +1,15 @@
-#include "model/board/pausable_danmaku_clock.h"
+#include "model/board/pausable_board_clock.h"
 
 #include <algorithm>
 
 namespace lumivane {
 
-double PausableDanmakuClock::time(Date date) const {
+double PausableBoardClock::time(Date date) const {
   if (!activeSince) return elapsed;
   return elapsed + std::max(0.0, date.secondsSince(*activeSince));
 }
 
-void PausableDanmakuClock::setRunning(bool running, Date date) {
+void PausableBoardClock::setRunning(bool running, Date date) {
   if (running) {
     if (!activeSince) activeSince = date;
     return;
