@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <queue>
+#include <utility>
 #include <vector>
 
 namespace lumivane::testing {
@@ -72,11 +73,18 @@ inline std::optional<CellLevels> drawnMessageCells(const std::shared_ptr<gpu::GL
   return drawnCellLevels(device, view, field);
 }
 
-// Cells that are lit (`wantLit`) or not, grouped into connected parts (8 or 4 neighbours);
-// whether each part touches the board's edge.
-inline std::vector<bool> connectedParts(const CellLevels& cells, bool wantLit, bool eightNeighbours) {
-  std::vector<int> part(cells.levels.size(), -1);
+// Cells that are lit (`wantLit`) or not, grouped into connected parts (8 or 4 neighbours): the
+// part of every cell (-1 for cells of the other kind) and whether each part touches the board's
+// edge.
+struct CellParts {
+  std::vector<int> partOfCell;
   std::vector<bool> touchesEdge;
+};
+
+inline CellParts labelledParts(const CellLevels& cells, bool wantLit, bool eightNeighbours) {
+  CellParts parts{std::vector<int>(cells.levels.size(), -1), {}};
+  std::vector<int>& part = parts.partOfCell;
+  std::vector<bool>& touchesEdge = parts.touchesEdge;
   for (int row = 0; row < cells.rows; ++row) {
     for (int column = 0; column < cells.columns; ++column) {
       const auto index = static_cast<std::size_t>(row * cells.columns + column);
@@ -105,7 +113,12 @@ inline std::vector<bool> connectedParts(const CellLevels& cells, bool wantLit, b
       }
     }
   }
-  return touchesEdge;
+  return parts;
+}
+
+// Whether each connected part (as `labelledParts` groups them) touches the board's edge.
+inline std::vector<bool> connectedParts(const CellLevels& cells, bool wantLit, bool eightNeighbours) {
+  return labelledParts(cells, wantLit, eightNeighbours).touchesEdge;
 }
 
 // The pieces of lit text (cells touching at an edge or a corner belong together).

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <queue>
 #include <vector>
 
 namespace lumivane {
@@ -36,43 +35,13 @@ struct GlyphShapes {
 };
 
 std::vector<GlyphShapes> glyphShapes(const CellLevels& cells) {
-  // Labels of the lit parts (8 neighbours) and of the dark parts (4 neighbours).
-  const auto label = [&](bool lit, bool eight, std::vector<bool>& touchesEdge) {
-    std::vector<int> labels(cells.levels.size(), -1);
-    for (int row = 0; row < cells.rows; ++row) {
-      for (int column = 0; column < cells.columns; ++column) {
-        const auto index = static_cast<std::size_t>(row * cells.columns + column);
-        if (labels[index] >= 0 || cells.lit(column, row) != lit) continue;
-        const int id = static_cast<int>(touchesEdge.size());
-        touchesEdge.push_back(false);
-        std::queue<std::pair<int, int>> open;
-        open.push({column, row});
-        labels[index] = id;
-        while (!open.empty()) {
-          const auto [c, r] = open.front();
-          open.pop();
-          if (c == 0 || r == 0 || c == cells.columns - 1 || r == cells.rows - 1) touchesEdge[id] = true;
-          for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-              if ((dx == 0 && dy == 0) || (!eight && dx != 0 && dy != 0)) continue;
-              const int nc = c + dx;
-              const int nr = r + dy;
-              if (nc < 0 || nr < 0 || nc >= cells.columns || nr >= cells.rows) continue;
-              const auto next = static_cast<std::size_t>(nr * cells.columns + nc);
-              if (labels[next] >= 0 || cells.lit(nc, nr) != lit) continue;
-              labels[next] = id;
-              open.push({nc, nr});
-            }
-          }
-        }
-      }
-    }
-    return labels;
-  };
-  std::vector<bool> litEdges;
-  std::vector<bool> darkEdges;
-  const std::vector<int> litLabels = label(true, true, litEdges);
-  const std::vector<int> darkLabels = label(false, false, darkEdges);
+  // The lit parts join at edges and corners; dark areas only at edges, so a diagonal stroke
+  // closes a counter.
+  const testing::CellParts lit = testing::labelledParts(cells, true, true);
+  const testing::CellParts dark = testing::labelledParts(cells, false, false);
+  const std::vector<int>& litLabels = lit.partOfCell;
+  const std::vector<int>& darkLabels = dark.partOfCell;
+  const std::vector<bool>& darkEdges = dark.touchesEdge;
 
   std::vector<int> glyphOfColumn(static_cast<std::size_t>(cells.columns), -1);
   int glyphs = 0;
