@@ -1,6 +1,7 @@
 #include "board_test_support.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "render/board/board_renderer.h"
+#include "render/board/ink_sums.h"
 #include "text/text_mask.h"
 
 #include <gtest/gtest.h>
@@ -53,23 +54,21 @@ class TextTexturesTest : public ::testing::Test {
   BoardRenderer renderer_{device_};
 };
 
-TEST_F(TextTexturesTest, AnOverrideMaskBecomesTheTextAndEmojiTextures) {
+TEST_F(TextTexturesTest, AnOverrideMaskBecomesTheInkAndEmojiSums) {
   TextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
   mask.emojiPixels[0] = 0x7F;
   renderer_.applyTextMaskOverride(mask);
-  ASSERT_NE(renderer_.textTexture(), nullptr);
-  ASSERT_NE(renderer_.emojiTexture(), nullptr);
+  ASSERT_NE(renderer_.inkSums(), nullptr);
+  ASSERT_NE(renderer_.emojiSums(), nullptr);
   EXPECT_EQ(renderer_.textSize(), QSizeF(6, 4));
-  const auto text = renderer_.textTexture()->readBGRA8Pixels();
-  const auto emoji = renderer_.emojiTexture()->readBGRA8Pixels();
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(text.data()), static_cast<qsizetype>(text.size())), mask.pixels);
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(emoji.data()), static_cast<qsizetype>(emoji.size())),
-            mask.emojiPixels);
+  EXPECT_EQ(renderer_.inkSums()->readUnsignedIntegers(), summedInk(mask.pixels, mask.size, mask.bytesPerRow));
+  EXPECT_EQ(renderer_.emojiSums()->readUnsignedIntegers(),
+            summedColours(mask.emojiPixels, mask.size, mask.bytesPerRow));
 }
 
 TEST_F(TextTexturesTest, AnUnusableMaskLeavesTheBoardWithoutText) {
   renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2)));
-  ASSERT_NE(renderer_.textTexture(), nullptr);
+  ASSERT_NE(renderer_.inkSums(), nullptr);
   struct Case {
     const char* what;
     TextMask mask;
@@ -88,30 +87,30 @@ TEST_F(TextTexturesTest, AnUnusableMaskLeavesTheBoardWithoutText) {
     SCOPED_TRACE(c.what);
     renderer_.applyTextMaskOverride(testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2)));
     renderer_.applyTextMaskOverride(c.mask);
-    EXPECT_EQ(renderer_.textTexture(), nullptr);
-    EXPECT_EQ(renderer_.emojiTexture(), nullptr);
+    EXPECT_EQ(renderer_.inkSums(), nullptr);
+    EXPECT_EQ(renderer_.emojiSums(), nullptr);
     EXPECT_EQ(renderer_.textSize(), QSizeF(1, 1));
   }
 }
 
-TEST_F(TextTexturesTest, AMaskWithoutEmojiBytesHasNoEmojiTexture) {
+TEST_F(TextTexturesTest, AMaskWithoutEmojiBytesHasNoEmojiSums) {
   TextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
   mask.emojiPixels.clear();
   renderer_.applyTextMaskOverride(mask);
-  EXPECT_NE(renderer_.textTexture(), nullptr);
-  EXPECT_EQ(renderer_.emojiTexture(), nullptr);
+  EXPECT_NE(renderer_.inkSums(), nullptr);
+  EXPECT_EQ(renderer_.emojiSums(), nullptr);
 }
 
-TEST_F(TextTexturesTest, AMaskWhoseEmojiBytesAreAllZeroHasNoEmojiTexture) {
+TEST_F(TextTexturesTest, AMaskWhoseEmojiBytesAreAllZeroHasNoEmojiSums) {
   // The usual message: its emoji layer is blank, and the board reads no emoji from it.
   TextMask mask = testing::blockTextMask(QSize(6, 4), QRect(1, 1, 2, 2));
   renderer_.applyTextMaskOverride(mask);
-  EXPECT_NE(renderer_.textTexture(), nullptr);
-  EXPECT_EQ(renderer_.emojiTexture(), nullptr);
+  EXPECT_NE(renderer_.inkSums(), nullptr);
+  EXPECT_EQ(renderer_.emojiSums(), nullptr);
   // One coloured pixel, even the last, makes it an emoji layer again.
   mask.emojiPixels[mask.emojiPixels.size() - 1] = 0x40;
   renderer_.applyTextMaskOverride(mask);
-  EXPECT_NE(renderer_.emojiTexture(), nullptr);
+  EXPECT_NE(renderer_.emojiSums(), nullptr);
 }
 
 TEST_F(TextTexturesTest, TheMessageGoesToTheRasteriserItsLayoutAsksFor) {
@@ -148,15 +147,14 @@ TEST_F(TextTexturesTest, TheMessageGoesToTheRasteriserItsLayoutAsksFor) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(c.expected);
     renderer_.rebuildTextTextures(message, c.mode, c.axis, c.tate, font, c.field.width(), c.field.height(), 1);
-    ASSERT_NE(renderer_.textTexture(), nullptr);
+    ASSERT_NE(renderer_.inkSums(), nullptr);
     EXPECT_EQ(renderer_.textSize(), QSizeF(c.expected->size));
-    const auto pixels = renderer_.textTexture()->readBGRA8Pixels();
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pixels.data()), static_cast<qsizetype>(pixels.size())),
-              c.expected->pixels);
+    EXPECT_EQ(renderer_.inkSums()->readUnsignedIntegers(),
+              summedInk(c.expected->pixels, c.expected->size, c.expected->bytesPerRow));
   }
   renderer_.rebuildTextTextures(QString(), Mode::still, Axis::horizontal, false, font, 200, 100, 1);
-  EXPECT_EQ(renderer_.textTexture(), nullptr);
-  EXPECT_EQ(renderer_.emojiTexture(), nullptr);
+  EXPECT_EQ(renderer_.inkSums(), nullptr);
+  EXPECT_EQ(renderer_.emojiSums(), nullptr);
   EXPECT_EQ(renderer_.textSize(), QSizeF(1, 1));
 }
 

@@ -138,6 +138,22 @@ std::vector<std::uint8_t> GLTexture::readPixels() const {
   return grey ? greyToBGRA8(pixels) : pixels;
 }
 
+std::vector<std::uint32_t> GLTexture::readIntegers() const {
+  if (isFramebufferTarget_ || !core_->makeCurrent()) return {};
+  const std::size_t channels = pixelFormat() == PixelFormat::rgba32Uint ? 4 : 1;
+  std::vector<std::uint32_t> values(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * channels);
+  clearGLErrors();
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+  glBindTexture(GL_TEXTURE_2D, handle_.name());
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+  glGetTexImage(GL_TEXTURE_2D, 0, channels == 4 ? GL_RGBA_INTEGER : GL_RED_INTEGER, GL_UNSIGNED_INT, values.data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+  if (!takeGLErrors().empty()) return {};
+  return values;
+}
+
 std::shared_ptr<GLSamplerState> GLSamplerState::make(std::shared_ptr<GLDeviceCore> core,
                                                      const SamplerDescriptor& descriptor) {
   const auto filter = [](SamplerFilter f) -> GLint { return f == SamplerFilter::linear ? GL_LINEAR : GL_NEAREST; };

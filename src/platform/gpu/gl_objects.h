@@ -56,6 +56,7 @@ class GLTexture final : public Texture {
  protected:
   bool replaceCheckedRegion(const PixelRegion& region, const std::uint8_t* bytes, std::size_t bytesPerRow) override;
   std::vector<std::uint8_t> readPixels() const override;
+  std::vector<std::uint32_t> readIntegers() const override;
 
  private:
   GLTexture(std::shared_ptr<GLDeviceCore> core, const TextureDescriptor& descriptor, GLTextureHandle handle,

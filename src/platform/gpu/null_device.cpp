@@ -40,6 +40,13 @@ class NullTexture final : public Texture {
     return std::vector<std::uint8_t>(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 4);
   }
 
+  std::vector<std::uint32_t> readIntegers() const override {
+    if (pixelFormat() == PixelFormat::r8Uint) return {pixels_.begin(), pixels_.end()};
+    std::vector<std::uint32_t> values(pixels_.size() / sizeof(std::uint32_t));
+    std::memcpy(values.data(), pixels_.data(), values.size() * sizeof(std::uint32_t));
+    return values;
+  }
+
  private:
   std::vector<std::uint8_t> pixels_;
 };

@@ -18,6 +18,11 @@ bool Texture::replaceRegion(const PixelRegion& region, std::span<const std::uint
 
 std::vector<std::uint8_t> Texture::readBGRA8Pixels() const { return readPixels(); }
 
+std::vector<std::uint32_t> Texture::readUnsignedIntegers() const {
+  if (!isIntegerFormat(pixelFormat())) return {};
+  return readIntegers();
+}
+
 std::vector<std::uint8_t> greyToBGRA8(std::span<const std::uint8_t> grey) {
   std::vector<std::uint8_t> pixels;
   pixels.reserve(grey.size() * 4);

@@ -53,11 +53,17 @@ class Texture {
   // into it. Empty when the texture cannot be read (a view's framebuffer, an integer format).
   std::vector<std::uint8_t> readBGRA8Pixels() const;
 
+  // An integer texture's values, one per channel, top row first, width × channels per row.
+  // Waits for the work that draws into it. Empty for other formats or when it cannot be read.
+  std::vector<std::uint32_t> readUnsignedIntegers() const;
+
  protected:
   explicit Texture(const TextureDescriptor& descriptor) : descriptor_(descriptor) {}
   // The arguments have been checked.
   virtual bool replaceCheckedRegion(const PixelRegion& region, const std::uint8_t* bytes, std::size_t bytesPerRow) = 0;
   virtual std::vector<std::uint8_t> readPixels() const = 0;
+  // Called for integer formats only.
+  virtual std::vector<std::uint32_t> readIntegers() const = 0;
 
  private:
   TextureDescriptor descriptor_;

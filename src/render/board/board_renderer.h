@@ -172,17 +172,16 @@ class BoardRenderer {
   void rebuildTextTextures(const QString& message, PlaybackMode playbackMode, ScrollAxis scrollAxis,
                            bool allowsPortraitTate, const FontSelection& fontSelection, double viewWidth,
                            double viewHeight, double textScale);
-  // Replaces the text and emoji textures with those of a ready mask (the editor's live text).
+  // Replaces the text's sums with those of a ready mask (the editor's live text).
   void applyTextMaskOverride(const TextMask& mask);
   static TextMaskIdentity textMaskIdentity(const TextMask& mask);
-  // A BGRA texture of `size` holding `bytes`, top row first; null when it cannot be made or
-  // the bytes are too short.
-  static std::shared_ptr<gpu::Texture> makeMaskTexture(const QByteArray& bytes, std::int64_t bytesPerRow,
-                                                       gpu::Device& device, QSize size);
-  // Points; (1, 1) while there is no text texture.
+  // Points; (1, 1) while there is no text.
   QSizeF textSize() const { return textSize_; }
-  const std::shared_ptr<gpu::Texture>& textTexture() const { return textTexture_; }
-  const std::shared_ptr<gpu::Texture>& emojiTexture() const { return emojiTexture_; }
+  // Summed-area tables of the text's ink (r32Uint) and its emoji colours (rgba32Uint), see
+  // ink_sums.h: all the cell passes read of a mask, so the mask itself is never uploaded. Null
+  // without text; the emoji sums are null too when the text has no emoji.
+  const std::shared_ptr<gpu::Texture>& inkSums() const { return inkSums_; }
+  const std::shared_ptr<gpu::Texture>& emojiSums() const { return emojiSums_; }
   // What the cell passes last decided, one texel per cell (columns × rows, row 0 the top row):
   // rgb the colour a cell lights in, alpha its level. Null before the first pass of a grid.
   const std::shared_ptr<gpu::Texture>& cellLightTexture() const { return cellTextures_.light; }
@@ -325,10 +324,8 @@ class BoardRenderer {
   CellBufferRing tints_;
   CellBufferRing secondaryTints_;
 
-  std::shared_ptr<gpu::Texture> textTexture_;
-  std::shared_ptr<gpu::Texture> emojiTexture_;
   // Summed-area tables of the text's ink and the emoji colours (see ink_sums.h), from which the
-  // cell passes find each cell's ink; null while the texture they sum is.
+  // cell passes find each cell's ink.
   std::shared_ptr<gpu::Texture> inkSums_;
   std::shared_ptr<gpu::Texture> emojiSums_;
   std::shared_ptr<gpu::Texture> cameraTexture_;

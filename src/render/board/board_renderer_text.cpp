@@ -32,25 +32,9 @@ std::shared_ptr<gpu::Texture> makeSumsTexture(const std::vector<std::uint32_t>& 
 
 void BoardRenderer::clearTextTextures() {
   textInputs_.reset();
-  textTexture_.reset();
-  emojiTexture_.reset();
   inkSums_.reset();
   emojiSums_.reset();
   textSize_ = QSizeF(1, 1);
-}
-
-std::shared_ptr<gpu::Texture> BoardRenderer::makeMaskTexture(const QByteArray& bytes, std::int64_t bytesPerRow,
-                                                             gpu::Device& device, QSize size) {
-  if (size.width() <= 0 || size.height() <= 0 || bytesPerRow <= 0) return nullptr;
-  auto texture = device.makeTexture({size.width(), size.height(), gpu::PixelFormat::bgra8Unorm});
-  if (!texture) return nullptr;
-  const std::span<const std::uint8_t> pixels(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                             static_cast<std::size_t>(bytes.size()));
-  // replaceRegion refuses rows shorter than the width and bytes that end early.
-  if (!texture->replaceRegion({0, 0, size.width(), size.height()}, pixels, static_cast<std::size_t>(bytesPerRow))) {
-    return nullptr;
-  }
-  return texture;
 }
 
 void BoardRenderer::rebuildTextTextures(const QString& message, PlaybackMode playbackMode, ScrollAxis scrollAxis,
@@ -65,7 +49,7 @@ void BoardRenderer::rebuildTextTextures(const QString& message, PlaybackMode pla
       (!still && scrollAxis == ScrollAxis::vertical) || (still && allowsPortraitTate && viewWidth <= viewHeight);
   const QSizeF field(viewWidth, viewHeight);
   TextInputs inputs{message, still, vertical, fontSelection, field, textScale};
-  if (textInputs_ == inputs && textTexture_) return;
+  if (textInputs_ == inputs && inkSums_) return;
   const std::optional<TextMask> mask =
       vertical ? TextMask::rasterizeVertical(message, still, fontSelection, std::nullopt, field, textScale,
                                              kTextPixelScale, std::nullopt, false, false, {})
@@ -76,7 +60,7 @@ void BoardRenderer::rebuildTextTextures(const QString& message, PlaybackMode pla
     return;
   }
   applyTextMaskOverride(*mask);
-  if (textTexture_) textInputs_ = std::move(inputs);
+  if (inkSums_) textInputs_ = std::move(inputs);
 }
 
 void BoardRenderer::applyTextMaskOverride(const TextMask& mask) {
@@ -85,25 +69,20 @@ void BoardRenderer::applyTextMaskOverride(const TextMask& mask) {
     clearTextTextures();
     return;
   }
-  auto text = makeMaskTexture(mask.pixels, mask.bytesPerRow, *device_, mask.size);
-  // A mask without emoji bytes has no emoji: the pass binds the transparent texture instead.
-  // Nor has one whose emoji bytes are all zero, the usual case: its textures would cost 20
-  // bytes a pixel and the summing time, and the pass reads zero from the stand-in just the same.
+  // A mask without emoji bytes has no emoji: the pass binds the zero sums instead. Nor has one
+  // whose emoji bytes are all zero, the usual case: its sums would cost 16 bytes a pixel and
+  // the summing time, and the pass reads zero from the stand-in just the same.
   const bool hasEmojiBytes = !mask.emojiPixels.isEmpty() && !isBlankMask(mask.emojiPixels, mask.size, mask.bytesPerRow);
-  auto emoji =
-      text && hasEmojiBytes ? makeMaskTexture(mask.emojiPixels, mask.bytesPerRow, *device_, mask.size) : nullptr;
-  auto inkSums = text ? makeSumsTexture(summedInk(mask.pixels, mask.size, mask.bytesPerRow), *device_, mask.size,
-                                        gpu::PixelFormat::r32Uint)
-                      : nullptr;
-  auto emojiSums = emoji ? makeSumsTexture(summedColours(mask.emojiPixels, mask.size, mask.bytesPerRow), *device_,
-                                           mask.size, gpu::PixelFormat::rgba32Uint)
-                         : nullptr;
-  if (!text || !inkSums || (hasEmojiBytes && (!emoji || !emojiSums))) {
+  auto inkSums = makeSumsTexture(summedInk(mask.pixels, mask.size, mask.bytesPerRow), *device_, mask.size,
+                                 gpu::PixelFormat::r32Uint);
+  auto emojiSums = inkSums && hasEmojiBytes
+                       ? makeSumsTexture(summedColours(mask.emojiPixels, mask.size, mask.bytesPerRow), *device_,
+                                         mask.size, gpu::PixelFormat::rgba32Uint)
+                       : nullptr;
+  if (!inkSums || (hasEmojiBytes && !emojiSums)) {
     clearTextTextures();
     return;
   }
-  textTexture_ = std::move(text);
-  emojiTexture_ = std::move(emoji);
   inkSums_ = std::move(inkSums);
   emojiSums_ = std::move(emojiSums);
   textSize_ = QSizeF(mask.size);

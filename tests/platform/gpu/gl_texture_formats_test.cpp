@@ -1,5 +1,6 @@
 #include "gl_device_test_support.h"
 #include "gl_test_shaders.h"
+#include "integer_texture_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,9 @@ TEST_F(GLDeviceTest, OneBytePixelsUploadInRowsOfAnyLengthAndReadBackAsGrey) {
   EXPECT_EQ(texture->readBGRA8Pixels(), expected);
   EXPECT_FALSE(texture->replaceRegion({0, 0, 3, 2}, rows, 2)) << "a row shorter than the region";
   EXPECT_FALSE(texture->replaceRegion({0, 0, 3, 2}, std::span(rows).first(5), 3)) << "too few bytes";
-
-  auto integers = device_->makeTexture({3, 1, PixelFormat::r8Uint});
-  ASSERT_NE(integers, nullptr);
-  EXPECT_TRUE(integers->replaceRegion({0, 0, 3, 1}, std::span(rows).first(3), 3));
-  EXPECT_TRUE(integers->readBGRA8Pixels().empty());
 }
+
+TEST_F(GLDeviceTest, IntegerTexturesReadBackTheirValues) { testing::expectIntegerTexturesReadBack(*device_); }
 
 TEST_F(GLDeviceTest, ShadersReadOneByteTexturesAsAFractionAndAsAnInteger) {
   writeShader(QStringLiteral("full.vert"), testing::kFullTargetVertexSource);

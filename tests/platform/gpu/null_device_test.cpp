@@ -1,4 +1,5 @@
 #include "platform/gpu/null_device.h"
+#include "integer_texture_cases.h"
 #include "platform/gpu/gpu_error.h"
 #include "shader_bundle_test.h"
 
@@ -159,14 +160,16 @@ TEST_F(NullDeviceTest, PipelinesAreCheckedAndBackgroundBuildsReportAtThePoll) {
   EXPECT_EQ(failed, 1);
 }
 
-TEST_F(NullDeviceTest, OneByteTexturesReadBackAsGreyOrNotAtAll) {
+TEST_F(NullDeviceTest, OneByteTexturesReadBackAsGrey) {
   NullDevice device;
   auto grey = device.makeTexture({3, 1, PixelFormat::r8Unorm});
   ASSERT_TRUE(grey->replaceRegion({0, 0, 3, 1}, std::vector<std::uint8_t>{0, 9, 255}, 3));
   EXPECT_EQ(grey->readBGRA8Pixels(), (std::vector<std::uint8_t>{0, 0, 0, 255, 9, 9, 9, 255, 255, 255, 255, 255}));
-  auto integers = device.makeTexture({3, 1, PixelFormat::r8Uint});
-  ASSERT_TRUE(integers->replaceRegion({0, 0, 3, 1}, std::vector<std::uint8_t>{1, 2, 3}, 3));
-  EXPECT_TRUE(integers->readBGRA8Pixels().empty());
+}
+
+TEST_F(NullDeviceTest, IntegerTexturesReadBackTheirValues) {
+  NullDevice device;
+  testing::expectIntegerTexturesReadBack(device);
 }
 
 TEST_F(NullDeviceTest, BlitPassesKeepTheirCopiesAndRefuseUnlikeTextures) {

@@ -177,7 +177,7 @@ TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSums) {
   TextMask mask = testing::blockTextMask(QSize(20, 10), QRect(2, 2, 5, 5));
   mask.emojiPixels[4 * 3 + 3] = static_cast<char>(0xFF);
   renderer_.applyTextMaskOverride(mask);
-  ASSERT_NE(renderer_.textTexture(), nullptr);
+  ASSERT_NE(renderer_.inkSums(), nullptr);
   const auto passes = encode();
   ASSERT_TRUE(passes);
   for (int slot : {0, 1}) {
@@ -197,7 +197,7 @@ TEST_F(BoardPassTest, ATextMaskIsReadThroughItsSums) {
 
   // Without a mask the sums go with the text.
   renderer_.applyTextMaskOverride(TextMask{});
-  EXPECT_EQ(renderer_.textTexture(), nullptr);
+  EXPECT_EQ(renderer_.inkSums(), nullptr);
   const auto cleared = encode();
   ASSERT_TRUE(cleared);
   EXPECT_EQ(cleared->coverage.textures.at(0)->width(), 1);

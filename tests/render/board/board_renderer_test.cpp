@@ -156,7 +156,7 @@ TEST(BoardRendererWithoutDeviceTest, StaysInertWhateverIsAsked) {
   renderer.advanceTints(Layer::tints, {1});
   EXPECT_TRUE(renderer.cellRing(Layer::primaryLevels).buffers.empty());
   renderer.applyTextMaskOverride(testing::blockTextMask(QSize(4, 4), QRect(0, 0, 2, 2)));
-  EXPECT_EQ(renderer.textTexture(), nullptr);
+  EXPECT_EQ(renderer.inkSums(), nullptr);
   EXPECT_EQ(renderer.textSize(), QSizeF(1, 1));
   renderer.writeUniforms({});
   EXPECT_TRUE(renderer.lastUniforms().has_value());
