@@ -33,7 +33,9 @@ constexpr int kGLMinorVersion = 3;
 }  // namespace
 
 void BoardWidget::prepareApplication() {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // No Qt::AA_ShareOpenGLContexts: every board view has a context and device of its own and
+  // shares no GL object with another, and Qt's global share context would be one more context
+  // that nothing draws with (on a software driver, a few MiB and a pool of rasteriser threads).
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setRenderableType(QSurfaceFormat::OpenGL);
   format.setVersion(kGLMajorVersion, kGLMinorVersion);
@@ -186,7 +188,6 @@ void BoardWidget::createContext() {
   if (contextFailed_) return;
   auto context = std::make_unique<QOpenGLContext>();
   context->setFormat(window_->requestedFormat());
-  context->setShareContext(QOpenGLContext::globalShareContext());
   if (!context->create()) {
     // A window system without OpenGL (Qt's offscreen one): the board stays dark.
     qCWarning(lcBoardView) << "The board cannot draw: no OpenGL context";

@@ -50,8 +50,7 @@ class BoardWidget : public QWidget, public BoardHostView {
   static constexpr const char* kPresentVertexFunctionName = "boardPresentVertex";
   static constexpr const char* kPresentFragmentFunctionName = "boardPresentFragment";
 
-  // Call before the QApplication is made: views get OpenGL 4.3 core contexts, shared with
-  // each other and with any OpenGL widget.
+  // Call before the QApplication is made: views get OpenGL 4.3 core contexts, each its own.
   static void prepareApplication();
   // Whether the window system gives OpenGL contexts to views. Qt's offscreen platform does
   // not, and a window holding an OpenGL view there crashes when it is shown: surfaces check
