@@ -191,6 +191,40 @@ TEST_F(ObjectCompositorTest, LayersInkWhereTheyStandAndOwnTheirColour) {
       << "ink without a tint takes the board's colour";
 }
 
+TEST_F(ObjectCompositorTest, ColourLayersPaintTheirColourAndLayersWithoutColourLeaveItBeneath) {
+  // The emoji layer: all ink, and blue (premultiplied, opaque) in its colour pixels.
+  Layer emoji = inkLayer();
+  auto coloured = std::make_shared<TextMask>(*emoji.source.mask);
+  for (qsizetype at = 0; at < coloured->emojiPixels.size(); at += 4) {
+    coloured->emojiPixels[at] = static_cast<char>(0xFF);
+    coloured->emojiPixels[at + 3] = static_cast<char>(0xFF);
+  }
+  emoji.source.mask = coloured;
+  const Layer plainOver = inkLayer();  // the same place, no colour of its own
+
+  const auto colourAtCentre = [&](const Output& output) {
+    return pixel(output.emoji->readBGRA8Pixels(), kCanvasWidth, kCanvasWidth / 2, kCanvasHeight / 2);
+  };
+  EXPECT_EQ(colourAtCentre(compose({emoji})), (std::array<int, 4>{255, 0, 0, 255}));
+  const Output covered = compose({emoji, plainOver});
+  EXPECT_EQ(colourAtCentre(covered), (std::array<int, 4>{255, 0, 0, 255}))
+      << "a layer without colour keeps the colour beneath it";
+  EXPECT_TRUE(inked(covered, kCanvasWidth / 2, kCanvasHeight / 2));
+  EXPECT_EQ(colourAtCentre(compose({plainOver})), (std::array<int, 4>{0, 0, 0, 0}));
+
+  Layer shortColour = inkLayer();
+  auto cut = std::make_shared<TextMask>(*shortColour.source.mask);
+  cut->emojiPixels.chop(cut->bytesPerRow);
+  shortColour.source.mask = cut;
+  auto commands = device_->makeCommandBuffer();
+  try {
+    compositor_->render({shortColour}, std::nullopt, *commands, kCanvasWidth, kCanvasHeight, 1);
+    ADD_FAILURE() << "colour pixels one row short were accepted";
+  } catch (const ObjectRenderError& error) {
+    EXPECT_EQ(error, ObjectRenderError::invalidSource());
+  }
+}
+
 TEST_F(ObjectCompositorTest, MirroringFlipsTheSourceWithinItsQuad) {
   Layer layer = inkLayer();
   layer.source.mask = inkMask(QSize(16, 16), QRect(0, 0, 8, 16));  // ink on the left half only
