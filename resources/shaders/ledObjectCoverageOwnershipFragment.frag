@@ -9,6 +9,14 @@
 // Blending is off: a layer replaces the layers beneath it where it has ink, and leaves them
 // where it has none.
 
+// PLAIN_LAYER 1 specialises the shader for a layer without motion effect (kind 0) and without
+// a gradient or character-rainbow paint: the effect would multiply the ink by exactly 1 and the
+// paint branches are never taken, so leaving them out draws the same and costs less on drivers
+// that work out every branch of a fragment.
+#ifndef PLAIN_LAYER
+#define PLAIN_LAYER 0
+#endif
+
 in vec2 vTexCoord;
 in vec2 vCanvasFraction;
 
@@ -60,12 +68,17 @@ vec3 hueColor(float hue) {
 
 void main() {
   if (any(lessThan(vTexCoord, vec2(0.0))) || any(greaterThan(vTexCoord, vec2(1.0)))) discard;
+#if PLAIN_LAYER
+  float ink = texture(sourceText, vTexCoord).a * clamp(opacity, 0.0, 1.0);
+#else
   float ink = texture(sourceText, vTexCoord).a * clamp(opacity, 0.0, 1.0) * effectBrightness(vTexCoord);
+#endif
   if (ink <= 0.0) discard;
 
-  int paintKind = int(paintC.x + 0.5);
   vec3 color = vec3(0.0);
   float owned = 1.0;
+#if !PLAIN_LAYER
+  int paintKind = int(paintC.x + 0.5);
   if (paintKind == 1) {
     // A gradient across the whole text, or across each character.
     vec2 place;
@@ -80,7 +93,9 @@ void main() {
     // Every character its own hue, stepping round the colour wheel from the phase.
     float character = texture(paintCoordinates, vTexCoord).b;
     color = hueColor(paintA.y + character * 0.13) * paintA.x;
-  } else if (tint.w > 0.5 && tint.w < 1.5) {
+  } else
+#endif
+  if (tint.w > 0.5 && tint.w < 1.5) {
     color = tint.rgb;
   } else if (tint.w > 1.5 && tint.w < 2.5) {
     // The board's own rainbow, which runs along the canvas; the tint lanes carry minus the

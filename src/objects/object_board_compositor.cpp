@@ -71,6 +71,10 @@ ObjectBoardCompositor::ObjectBoardCompositor(std::shared_ptr<gpu::Device> device
   ownership.pixelFormat = gpu::PixelFormat::rgba16Float;
   coverageDescriptor.secondColorAttachment = ownership;
   coveragePipeline_ = device_->makeRenderPipelineState(coverageDescriptor);
+  coverageDescriptor.fragmentFunction = requireObjectShaderFunction([&] {
+    return library.makeFunction(QLatin1String(kCoverageFunctionName), {{kPlainLayerDefine, 1}});
+  });
+  plainCoveragePipeline_ = device_->makeRenderPipelineState(coverageDescriptor);
 
   linearSampler_ =
       device_->makeSamplerState({gpu::SamplerFilter::linear, gpu::SamplerFilter::linear,
@@ -78,7 +82,7 @@ ObjectBoardCompositor::ObjectBoardCompositor(std::shared_ptr<gpu::Device> device
   nearestSampler_ =
       device_->makeSamplerState({gpu::SamplerFilter::nearest, gpu::SamplerFilter::nearest,
                                  gpu::SamplerAddressMode::clampToZero, gpu::SamplerAddressMode::clampToZero});
-  if (!colorPipeline_ || !coveragePipeline_ || !linearSampler_ || !nearestSampler_) {
+  if (!colorPipeline_ || !coveragePipeline_ || !plainCoveragePipeline_ || !linearSampler_ || !nearestSampler_) {
     throw ObjectRenderError::unavailableGPU();
   }
 }
@@ -212,7 +216,13 @@ void ObjectBoardCompositor::encodePass(const std::vector<ObjectRenderSnapshot::L
   if (!colorPass) pass.secondColorAttachment = attachment(target_->ownership);
   auto encoder = commandBuffer.makeRenderCommandEncoder(pass);
   if (!encoder) throw ObjectRenderError::cannotEncode();
-  encoder->setRenderPipelineState(colorPass ? colorPipeline_ : coveragePipeline_);
+  const gpu::RenderPipelineState* pipeline = nullptr;  // the one set last
+  const auto usePipeline = [&](const std::shared_ptr<gpu::RenderPipelineState>& wanted) {
+    if (pipeline == wanted.get()) return;
+    encoder->setRenderPipelineState(wanted);
+    pipeline = wanted.get();
+  };
+  usePipeline(colorPass ? colorPipeline_ : coveragePipeline_);
 
   const int width = target_->text->width();
   const int height = target_->text->height();
@@ -241,6 +251,7 @@ void ObjectBoardCompositor::encodePass(const std::vector<ObjectRenderSnapshot::L
     } else {
       const Float4 tint = coverageTint(layer, tintScale);
       const ObjectPaintBlock paint = paintBlock(layer, source->paintBounds, tintScale);
+      usePipeline(drawsAsPlainCoverage(effect, paint) ? plainCoveragePipeline_ : coveragePipeline_);
       encoder->setFragmentTexture(source->text, kSourceTextureSlot);
       encoder->setFragmentSamplerState(sampler, kSourceTextureSlot);
       // Coordinates name characters: blending two would name neither.

@@ -23,7 +23,8 @@ namespace lumivane {
 // Draws the layers of an object snapshot (the painted banner, scene objects, stickers) into
 // three canvas-sized textures the board samples in place of its plain text: text coverage,
 // emoji colour and tint ownership (see ledObjectCoverageOwnershipFragment.frag). Each layer is
-// a posed quad: one pass writes coverage and ownership, a second the colours.
+// a posed quad: one pass writes coverage and ownership (a layer without motion effect or paint
+// of its own through a plain specialisation of the shader), a second the colours.
 //
 // Sources are uploaded when their id is new and kept while frames keep using it, so a layer
 // that only moves costs no upload. A text source without emoji has no colour upload and is
@@ -41,6 +42,8 @@ class ObjectBoardCompositor {
   static constexpr const char* kVertexFunctionName = "ledObjectCompositeVertex";
   static constexpr const char* kColorFunctionName = "ledObjectCompositeFragment";
   static constexpr const char* kCoverageFunctionName = "ledObjectCoverageOwnershipFragment";
+  // Set to 1 in the coverage shader for layers without motion effect or paint of their own.
+  static constexpr const char* kPlainLayerDefine = "PLAIN_LAYER";
   // Canvas sides the compositor accepts, in pixels.
   static constexpr double kMinCanvasSide = 2;
   static constexpr double kMaxCanvasSide = 16384;
@@ -98,6 +101,7 @@ class ObjectBoardCompositor {
   std::unique_ptr<StickerCompositeRenderer> stickerRenderer_;
   std::shared_ptr<gpu::RenderPipelineState> colorPipeline_;
   std::shared_ptr<gpu::RenderPipelineState> coveragePipeline_;
+  std::shared_ptr<gpu::RenderPipelineState> plainCoveragePipeline_;  // drawsAsPlainCoverage layers
   std::shared_ptr<gpu::SamplerState> linearSampler_;
   std::shared_ptr<gpu::SamplerState> nearestSampler_;
   QHash<QUuid, SourceTextures> sources_;

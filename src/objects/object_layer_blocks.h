@@ -53,6 +53,11 @@ Float4 coverageTint(const ObjectRenderSnapshot::Layer& layer, float tintScale);
 // layer cycles with the board's own rainbow.
 ObjectPaintBlock paintBlock(const ObjectRenderSnapshot::Layer& layer, Float4 paintBounds, float tintScale);
 
+// Whether the coverage pass may draw a layer with these blocks through the shader's plain
+// specialisation: no motion effect and no gradient or character-rainbow paint, where the full
+// shader would multiply the ink by exactly 1 and take none of the paint branches.
+bool drawsAsPlainCoverage(const ObjectEffectBlock& effect, const ObjectPaintBlock& paint);
+
 // Whether a paint colours each character on its own and so needs per-pixel paint coordinates.
 bool paintNeedsCoordinates(const std::optional<TextPaint>& paint);
 

@@ -225,6 +225,30 @@ TEST_F(ObjectCompositorTest, ColourLayersPaintTheirColourAndLayersWithoutColourL
   }
 }
 
+TEST_F(ObjectCompositorTest, ThePlainCoverageShaderDrawsWhatTheFullOneDraws) {
+  // A pulse of strength 0 brightens by exactly 1 but needs the full shader; without it the
+  // same layer takes the plain one. Both in one pass too, half the canvas each.
+  Layer left = inkLayer({0.3, 0.4});
+  left.source.mask = inkMask(QSize(20, 12), QRect(2, 1, 13, 9));
+  left.pose.rotation = 0.3;
+  left.pose.scale = 1.3;
+  Layer right = inkLayer({0.7, 0.6});
+  right.tintPacking = ObjectRenderSnapshot::tintPacking(ColorMode::named(ColorMode::Kind::rainbow));
+  right.opacity = 0.6f;
+  const auto full = [](Layer layer) {
+    layer.symbolEffect = SymbolEffectParams{1, 0.25f, 0, 0};
+    return layer;
+  };
+  const auto pictures = [&](const std::vector<Layer>& layers) {
+    const Output output = compose(layers);
+    return std::pair(output.text->readBGRA8Pixels(), output.ownership->readBGRA8Pixels());
+  };
+  const auto plain = pictures({left, right});
+  EXPECT_EQ(plain, pictures({full(left), full(right)}));
+  EXPECT_EQ(plain, pictures({full(left), right}));
+  EXPECT_TRUE(inked(compose({left, right}), 19, 13));
+}
+
 TEST_F(ObjectCompositorTest, MirroringFlipsTheSourceWithinItsQuad) {
   Layer layer = inkLayer();
   layer.source.mask = inkMask(QSize(16, 16), QRect(0, 0, 8, 16));  // ink on the left half only
