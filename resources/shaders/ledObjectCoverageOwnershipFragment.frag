@@ -9,10 +9,10 @@
 // Blending is off: a layer replaces the layers beneath it where it has ink, and leaves them
 // where it has none.
 
-// PLAIN_LAYER 1 specialises the shader for a layer without motion effect (kind 0) and without
-// a gradient or character-rainbow paint: the effect would multiply the ink by exactly 1 and the
-// paint branches are never taken, so leaving them out draws the same and costs less on drivers
-// that work out every branch of a fragment.
+// PLAIN_LAYER 1 specialises the shader for a layer without a gradient or character-rainbow
+// paint whose effect is none, pulse or blink (the same brightness all over the layer): the
+// branches it leaves out are never taken for such a layer, so it draws the same and costs less
+// on drivers that work out every branch of a fragment.
 #ifndef PLAIN_LAYER
 #define PLAIN_LAYER 0
 #endif
@@ -49,6 +49,7 @@ float effectBrightness(vec2 uv) {
   float s = clamp(effectStrength, 0.0, 1.0);
   if (effectKind == 1u) return 1.0 - s * 0.5 * (1.0 - cos(kTau * effectPhase));
   if (effectKind == 2u) return effectPhase < 0.5 ? 1.0 : 1.0 - s;
+#if !PLAIN_LAYER
   if (effectKind == 3u) {
     float flicker = fract(sin(dot(floor(uv * 8.0) + effectSalt * 97.0, vec2(12.9898, 78.233)) + floor(effectPhase * 6.0)) * 43758.5453);
     return 1.0 - s * step(0.6, flicker) * 0.8;
@@ -58,6 +59,7 @@ float effectBrightness(vec2 uv) {
     return 1.0 - s * 0.5 * (1.0 - band);
   }
   if (effectKind == 5u) return 1.0 - s * 0.25 * (1.0 + sin(kTau * (effectPhase + uv.x + effectSalt)));
+#endif
   return 1.0;
 }
 
@@ -68,11 +70,7 @@ vec3 hueColor(float hue) {
 
 void main() {
   if (any(lessThan(vTexCoord, vec2(0.0))) || any(greaterThan(vTexCoord, vec2(1.0)))) discard;
-#if PLAIN_LAYER
-  float ink = texture(sourceText, vTexCoord).a * clamp(opacity, 0.0, 1.0);
-#else
   float ink = texture(sourceText, vTexCoord).a * clamp(opacity, 0.0, 1.0) * effectBrightness(vTexCoord);
-#endif
   if (ink <= 0.0) discard;
 
   vec3 color = vec3(0.0);

@@ -23,8 +23,8 @@ namespace lumivane {
 // Draws the layers of an object snapshot (the painted banner, scene objects, stickers) into
 // three canvas-sized textures the board samples in place of its plain text: text coverage,
 // emoji colour and tint ownership (see ledObjectCoverageOwnershipFragment.frag). Each layer is
-// a posed quad: one pass writes coverage and ownership (a layer without motion effect or paint
-// of its own through a plain specialisation of the shader), a second the colours.
+// a posed quad: one pass writes coverage and ownership (a layer without paint of its own or an
+// effect that varies across it through a plain specialisation of the shader), a second the colours.
 //
 // Sources are uploaded when their id is new and kept while frames keep using it, so a layer
 // that only moves costs no upload. A text source without emoji has no colour upload and is
@@ -42,7 +42,7 @@ class ObjectBoardCompositor {
   static constexpr const char* kVertexFunctionName = "ledObjectCompositeVertex";
   static constexpr const char* kColorFunctionName = "ledObjectCompositeFragment";
   static constexpr const char* kCoverageFunctionName = "ledObjectCoverageOwnershipFragment";
-  // Set to 1 in the coverage shader for layers without motion effect or paint of their own.
+  // Set to 1 in the coverage shader for layers drawsAsPlainCoverage accepts.
   static constexpr const char* kPlainLayerDefine = "PLAIN_LAYER";
   // Canvas sides the compositor accepts, in pixels.
   static constexpr double kMinCanvasSide = 2;

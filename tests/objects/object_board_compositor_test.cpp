@@ -226,7 +226,7 @@ TEST_F(ObjectCompositorTest, ColourLayersPaintTheirColourAndLayersWithoutColourL
 }
 
 TEST_F(ObjectCompositorTest, ThePlainCoverageShaderDrawsWhatTheFullOneDraws) {
-  // A pulse of strength 0 brightens by exactly 1 but needs the full shader; without it the
+  // A twinkle of strength 0 brightens by exactly 1 but needs the full shader; without it the
   // same layer takes the plain one. Both in one pass too, half the canvas each.
   Layer left = inkLayer({0.3, 0.4});
   left.source.mask = inkMask(QSize(20, 12), QRect(2, 1, 13, 9));
@@ -236,7 +236,7 @@ TEST_F(ObjectCompositorTest, ThePlainCoverageShaderDrawsWhatTheFullOneDraws) {
   right.tintPacking = ObjectRenderSnapshot::tintPacking(ColorMode::named(ColorMode::Kind::rainbow));
   right.opacity = 0.6f;
   const auto full = [](Layer layer) {
-    layer.symbolEffect = SymbolEffectParams{1, 0.25f, 0, 0};
+    layer.symbolEffect = SymbolEffectParams{3, 0.25f, 0, 0.5f};
     return layer;
   };
   const auto pictures = [&](const std::vector<Layer>& layers) {

@@ -28,7 +28,7 @@ TEST(LEDObjectLayerBlocksTest, ASolidPaintTintsTheCoverageWhateverTheLayersOwnTi
   }
 }
 
-TEST(LEDObjectLayerBlocksTest, OnlyLayersWithoutEffectOrPaintOfTheirOwnDrawAsPlainCoverage) {
+TEST(LEDObjectLayerBlocksTest, LayersWithoutPaintOrAnEffectVaryingAcrossThemDrawAsPlainCoverage) {
   const TextPaint::Gradient gradient{{255, 0, 0}, {0, 0, 255}, TextPaint::Axis::vertical, TextPaint::Scope::text};
   const struct {
     const char* name;
@@ -41,7 +41,11 @@ TEST(LEDObjectLayerBlocksTest, OnlyLayersWithoutEffectOrPaintOfTheirOwnDrawAsPla
       {"solid colour", TextPaint{TextPaint::Solid{ColorMode::custom({1, 2, 3})}}, std::nullopt, true},
       {"gradient", TextPaint{gradient}, std::nullopt, false},
       {"still character rainbow", TextPaint{TextPaint::CharacterRainbow{false}}, std::nullopt, false},
-      {"pulse", std::nullopt, SymbolEffectParams{1, 0.25f, 0.5f, 0}, false},
+      {"pulse", std::nullopt, SymbolEffectParams{1, 0.25f, 0.5f, 0}, true},
+      {"blink", std::nullopt, SymbolEffectParams{2, 0.75f, 0.5f, 0}, true},
+      {"twinkle", std::nullopt, SymbolEffectParams{3, 0.25f, 0.5f, 0.1f}, false},
+      {"shimmer", std::nullopt, SymbolEffectParams{5, 0.25f, 0.5f, 0.1f}, false},
+      {"pulse with a gradient", TextPaint{gradient}, SymbolEffectParams{1, 0.25f, 0.5f, 0}, false},
   };
   for (const auto& c : cases) {
     Layer layer;
