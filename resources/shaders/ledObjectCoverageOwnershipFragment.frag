@@ -9,6 +9,14 @@
 // Blending is off: a layer replaces the layers beneath it where it has ink, and leaves them
 // where it has none.
 
+// PLAIN_LAYER 1 specialises the shader for a layer without a gradient or character-rainbow
+// paint whose effect is none, pulse or blink (the same brightness all over the layer): the
+// branches it leaves out are never taken for such a layer, so it draws the same and costs less
+// on drivers that work out every branch of a fragment.
+#ifndef PLAIN_LAYER
+#define PLAIN_LAYER 0
+#endif
+
 in vec2 vTexCoord;
 in vec2 vCanvasFraction;
 
@@ -41,6 +49,7 @@ float effectBrightness(vec2 uv) {
   float s = clamp(effectStrength, 0.0, 1.0);
   if (effectKind == 1u) return 1.0 - s * 0.5 * (1.0 - cos(kTau * effectPhase));
   if (effectKind == 2u) return effectPhase < 0.5 ? 1.0 : 1.0 - s;
+#if !PLAIN_LAYER
   if (effectKind == 3u) {
     float flicker = fract(sin(dot(floor(uv * 8.0) + effectSalt * 97.0, vec2(12.9898, 78.233)) + floor(effectPhase * 6.0)) * 43758.5453);
     return 1.0 - s * step(0.6, flicker) * 0.8;
@@ -50,6 +59,7 @@ float effectBrightness(vec2 uv) {
     return 1.0 - s * 0.5 * (1.0 - band);
   }
   if (effectKind == 5u) return 1.0 - s * 0.25 * (1.0 + sin(kTau * (effectPhase + uv.x + effectSalt)));
+#endif
   return 1.0;
 }
 
@@ -63,9 +73,10 @@ void main() {
   float ink = texture(sourceText, vTexCoord).a * clamp(opacity, 0.0, 1.0) * effectBrightness(vTexCoord);
   if (ink <= 0.0) discard;
 
-  int paintKind = int(paintC.x + 0.5);
   vec3 color = vec3(0.0);
   float owned = 1.0;
+#if !PLAIN_LAYER
+  int paintKind = int(paintC.x + 0.5);
   if (paintKind == 1) {
     // A gradient across the whole text, or across each character.
     vec2 place;
@@ -80,7 +91,9 @@ void main() {
     // Every character its own hue, stepping round the colour wheel from the phase.
     float character = texture(paintCoordinates, vTexCoord).b;
     color = hueColor(paintA.y + character * 0.13) * paintA.x;
-  } else if (tint.w > 0.5 && tint.w < 1.5) {
+  } else
+#endif
+  if (tint.w > 0.5 && tint.w < 1.5) {
     color = tint.rgb;
   } else if (tint.w > 1.5 && tint.w < 2.5) {
     // The board's own rainbow, which runs along the canvas; the tint lanes carry minus the

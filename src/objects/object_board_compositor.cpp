@@ -24,6 +24,19 @@ bool validCanvasSide(double side) {
          side <= ObjectBoardCompositor::kMaxCanvasSide;
 }
 
+// Whether any pixel of a source buffer (already checked to cover `size`) has alpha: a colour
+// source without it would only be discarded by every fragment of the colour pass.
+bool anyAlpha(const QByteArray& bytes, std::int64_t bytesPerRow, QSize size) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  for (int row = 0; row < size.height(); ++row) {
+    const std::uint8_t* pixel = data + static_cast<std::ptrdiff_t>(row) * bytesPerRow;
+    for (int column = 0; column < size.width(); ++column, pixel += 4) {
+      if (pixel[3] != 0) return true;
+    }
+  }
+  return false;
+}
+
 // The size a layer's quad has at scale 1.
 QSizeF displaySizeOf(const ObjectRenderSnapshot::Source& source) {
   if (source.displaySize) return *source.displaySize;
@@ -58,6 +71,10 @@ ObjectBoardCompositor::ObjectBoardCompositor(std::shared_ptr<gpu::Device> device
   ownership.pixelFormat = gpu::PixelFormat::rgba16Float;
   coverageDescriptor.secondColorAttachment = ownership;
   coveragePipeline_ = device_->makeRenderPipelineState(coverageDescriptor);
+  coverageDescriptor.fragmentFunction = requireObjectShaderFunction([&] {
+    return library.makeFunction(QLatin1String(kCoverageFunctionName), {{kPlainLayerDefine, 1}});
+  });
+  plainCoveragePipeline_ = device_->makeRenderPipelineState(coverageDescriptor);
 
   linearSampler_ =
       device_->makeSamplerState({gpu::SamplerFilter::linear, gpu::SamplerFilter::linear,
@@ -65,7 +82,7 @@ ObjectBoardCompositor::ObjectBoardCompositor(std::shared_ptr<gpu::Device> device
   nearestSampler_ =
       device_->makeSamplerState({gpu::SamplerFilter::nearest, gpu::SamplerFilter::nearest,
                                  gpu::SamplerAddressMode::clampToZero, gpu::SamplerAddressMode::clampToZero});
-  if (!colorPipeline_ || !coveragePipeline_ || !linearSampler_ || !nearestSampler_) {
+  if (!colorPipeline_ || !coveragePipeline_ || !plainCoveragePipeline_ || !linearSampler_ || !nearestSampler_) {
     throw ObjectRenderError::unavailableGPU();
   }
 }
@@ -134,7 +151,11 @@ ObjectBoardCompositor::SourceTextures ObjectBoardCompositor::prepareSource(const
     made.sampledNearest = true;
   } else {
     made.text = makeSourceTexture(mask.pixels, mask.bytesPerRow, mask.size);
-    made.emoji = makeSourceTexture(mask.emojiPixels, mask.bytesPerRow, mask.size);
+    checkSourceBytes(mask.emojiPixels, mask.bytesPerRow, mask.size);
+    // Most text has no emoji: its colour layer is left out rather than drawn transparent.
+    if (anyAlpha(mask.emojiPixels, mask.bytesPerRow, mask.size)) {
+      made.emoji = makeSourceTexture(mask.emojiPixels, mask.bytesPerRow, mask.size);
+    }
     if (needsCoordinates) made.coordinates = paintCoordinates_->makeCoordinateTexture(mask, made.text, commandBuffer);
     made.paintBounds = mask.paintBounds();
   }
@@ -142,13 +163,17 @@ ObjectBoardCompositor::SourceTextures ObjectBoardCompositor::prepareSource(const
   return made;
 }
 
-std::shared_ptr<gpu::Texture> ObjectBoardCompositor::makeSourceTexture(const QByteArray& bytes,
-                                                                       std::int64_t bytesPerRow, QSize size) {
+void ObjectBoardCompositor::checkSourceBytes(const QByteArray& bytes, std::int64_t bytesPerRow, QSize size) {
   const auto side = [](int value) { return value >= 1 && value <= kMaxCanvasSide; };
   if (!side(size.width()) || !side(size.height()) || bytesPerRow < 4LL * size.width() ||
       bytes.size() / size.height() < bytesPerRow) {
     throw ObjectRenderError::invalidSource();
   }
+}
+
+std::shared_ptr<gpu::Texture> ObjectBoardCompositor::makeSourceTexture(const QByteArray& bytes,
+                                                                       std::int64_t bytesPerRow, QSize size) {
+  checkSourceBytes(bytes, bytesPerRow, size);
   auto texture = device_->makeTexture({size.width(), size.height(), gpu::PixelFormat::bgra8Unorm});
   if (!texture) throw ObjectRenderError::cannotAllocateTexture();
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
@@ -191,7 +216,13 @@ void ObjectBoardCompositor::encodePass(const std::vector<ObjectRenderSnapshot::L
   if (!colorPass) pass.secondColorAttachment = attachment(target_->ownership);
   auto encoder = commandBuffer.makeRenderCommandEncoder(pass);
   if (!encoder) throw ObjectRenderError::cannotEncode();
-  encoder->setRenderPipelineState(colorPass ? colorPipeline_ : coveragePipeline_);
+  const gpu::RenderPipelineState* pipeline = nullptr;  // the one set last
+  const auto usePipeline = [&](const std::shared_ptr<gpu::RenderPipelineState>& wanted) {
+    if (pipeline == wanted.get()) return;
+    encoder->setRenderPipelineState(wanted);
+    pipeline = wanted.get();
+  };
+  usePipeline(colorPass ? colorPipeline_ : coveragePipeline_);
 
   const int width = target_->text->width();
   const int height = target_->text->height();
@@ -202,6 +233,7 @@ void ObjectBoardCompositor::encodePass(const std::vector<ObjectRenderSnapshot::L
       encoder->endEncoding();
       throw ObjectRenderError::invalidSource();
     }
+    if (colorPass && !source->emoji) continue;
     const std::optional<gpu::PixelRegion> scissor = layerScissor(layer.clipRect, width, height);
     if (!scissor) continue;
     encoder->setScissorRect(*scissor);
@@ -219,6 +251,7 @@ void ObjectBoardCompositor::encodePass(const std::vector<ObjectRenderSnapshot::L
     } else {
       const Float4 tint = coverageTint(layer, tintScale);
       const ObjectPaintBlock paint = paintBlock(layer, source->paintBounds, tintScale);
+      usePipeline(drawsAsPlainCoverage(effect, paint) ? plainCoveragePipeline_ : coveragePipeline_);
       encoder->setFragmentTexture(source->text, kSourceTextureSlot);
       encoder->setFragmentSamplerState(sampler, kSourceTextureSlot);
       // Coordinates name characters: blending two would name neither.

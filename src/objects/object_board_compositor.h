@@ -23,12 +23,14 @@ namespace lumivane {
 // Draws the layers of an object snapshot (the painted banner, scene objects, stickers) into
 // three canvas-sized textures the board samples in place of its plain text: text coverage,
 // emoji colour and tint ownership (see ledObjectCoverageOwnershipFragment.frag). Each layer is
-// a posed quad: one pass writes coverage and ownership, a second the colours.
+// a posed quad: one pass writes coverage and ownership (a layer without paint of its own or an
+// effect that varies across it through a plain specialisation of the shader), a second the colours.
 //
 // Sources are uploaded when their id is new and kept while frames keep using it, so a layer
-// that only moves costs no upload. Everything is encoded into the caller's command buffer;
-// nothing is committed or waited for here. Used on the thread of its device's context; one per
-// board renderer.
+// that only moves costs no upload. A text source without emoji has no colour upload and is
+// left out of the colour pass, where all its fragments would be discarded. Everything is encoded into the caller's
+// command buffer; nothing is committed or waited for here. Used on the thread of its device's context; one per board
+// renderer.
 class ObjectBoardCompositor {
  public:
   struct Output {
@@ -40,6 +42,8 @@ class ObjectBoardCompositor {
   static constexpr const char* kVertexFunctionName = "ledObjectCompositeVertex";
   static constexpr const char* kColorFunctionName = "ledObjectCompositeFragment";
   static constexpr const char* kCoverageFunctionName = "ledObjectCoverageOwnershipFragment";
+  // Set to 1 in the coverage shader for layers drawsAsPlainCoverage accepts.
+  static constexpr const char* kPlainLayerDefine = "PLAIN_LAYER";
   // Canvas sides the compositor accepts, in pixels.
   static constexpr double kMinCanvasSide = 2;
   static constexpr double kMaxCanvasSide = 16384;
@@ -75,7 +79,7 @@ class ObjectBoardCompositor {
  private:
   struct SourceTextures {
     std::shared_ptr<gpu::Texture> text;
-    std::shared_ptr<gpu::Texture> emoji;
+    std::shared_ptr<gpu::Texture> emoji;        // none when the source has no colour: the colour pass skips it
     std::shared_ptr<gpu::Texture> coordinates;  // only for paints that colour each character
     Float4 paintBounds{0, 0, 1, 1};
     bool sampledNearest = false;  // quantised images keep their cells sharp
@@ -83,6 +87,9 @@ class ObjectBoardCompositor {
 
   void ensureTarget(int width, int height);
   SourceTextures prepareSource(const ObjectRenderSnapshot::Layer& layer, gpu::RecordedCommandBuffer& commandBuffer);
+  // Throws ObjectRenderError::invalidSource unless `bytes` hold `size` pixels in rows of
+  // `bytesPerRow`, each side within 1...kMaxCanvasSide.
+  static void checkSourceBytes(const QByteArray& bytes, std::int64_t bytesPerRow, QSize size);
   std::shared_ptr<gpu::Texture> makeSourceTexture(const QByteArray& bytes, std::int64_t bytesPerRow, QSize size);
   void copyBase(const Output& base, gpu::RecordedCommandBuffer& commandBuffer);
   void encodePass(const std::vector<ObjectRenderSnapshot::Layer>& layers, bool colorPass, bool keepContents,
@@ -94,6 +101,7 @@ class ObjectBoardCompositor {
   std::unique_ptr<StickerCompositeRenderer> stickerRenderer_;
   std::shared_ptr<gpu::RenderPipelineState> colorPipeline_;
   std::shared_ptr<gpu::RenderPipelineState> coveragePipeline_;
+  std::shared_ptr<gpu::RenderPipelineState> plainCoveragePipeline_;  // drawsAsPlainCoverage layers
   std::shared_ptr<gpu::SamplerState> linearSampler_;
   std::shared_ptr<gpu::SamplerState> nearestSampler_;
   QHash<QUuid, SourceTextures> sources_;

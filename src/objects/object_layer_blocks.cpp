@@ -47,6 +47,12 @@ ObjectPaintBlock paintBlock(const ObjectRenderSnapshot::Layer& layer, Float4 pai
   return block;
 }
 
+bool drawsAsPlainCoverage(const ObjectEffectBlock& effect, const ObjectPaintBlock& paint) {
+  // The paint kind is the third vector's first lane: 0 none or solid, 1 gradient, 2 rainbow.
+  // Effects 0 to 2 (none, pulse, blink) brighten the whole layer alike.
+  return effect.kind <= 2 && paint.vectors[2][0] == 0.0f;
+}
+
 bool paintNeedsCoordinates(const std::optional<TextPaint>& paint) {
   if (!paint) return false;
   if (std::holds_alternative<TextPaint::CharacterRainbow>(paint->value)) return true;

@@ -53,6 +53,12 @@ Float4 coverageTint(const ObjectRenderSnapshot::Layer& layer, float tintScale);
 // layer cycles with the board's own rainbow.
 ObjectPaintBlock paintBlock(const ObjectRenderSnapshot::Layer& layer, Float4 paintBounds, float tintScale);
 
+// Whether the coverage pass may draw a layer with these blocks through the shader's plain
+// specialisation: no gradient or character-rainbow paint, and no effect or one that brightens
+// the whole layer alike (pulse, blink), where the full shader takes none of the branches the
+// specialisation leaves out.
+bool drawsAsPlainCoverage(const ObjectEffectBlock& effect, const ObjectPaintBlock& paint);
+
 // Whether a paint colours each character on its own and so needs per-pixel paint coordinates.
 bool paintNeedsCoordinates(const std::optional<TextPaint>& paint);
 

@@ -191,6 +191,64 @@ TEST_F(ObjectCompositorTest, LayersInkWhereTheyStandAndOwnTheirColour) {
       << "ink without a tint takes the board's colour";
 }
 
+TEST_F(ObjectCompositorTest, ColourLayersPaintTheirColourAndLayersWithoutColourLeaveItBeneath) {
+  // The emoji layer: all ink, and blue (premultiplied, opaque) in its colour pixels.
+  Layer emoji = inkLayer();
+  auto coloured = std::make_shared<TextMask>(*emoji.source.mask);
+  for (qsizetype at = 0; at < coloured->emojiPixels.size(); at += 4) {
+    coloured->emojiPixels[at] = static_cast<char>(0xFF);
+    coloured->emojiPixels[at + 3] = static_cast<char>(0xFF);
+  }
+  emoji.source.mask = coloured;
+  const Layer plainOver = inkLayer();  // the same place, no colour of its own
+
+  const auto colourAtCentre = [&](const Output& output) {
+    return pixel(output.emoji->readBGRA8Pixels(), kCanvasWidth, kCanvasWidth / 2, kCanvasHeight / 2);
+  };
+  EXPECT_EQ(colourAtCentre(compose({emoji})), (std::array<int, 4>{255, 0, 0, 255}));
+  const Output covered = compose({emoji, plainOver});
+  EXPECT_EQ(colourAtCentre(covered), (std::array<int, 4>{255, 0, 0, 255}))
+      << "a layer without colour keeps the colour beneath it";
+  EXPECT_TRUE(inked(covered, kCanvasWidth / 2, kCanvasHeight / 2));
+  EXPECT_EQ(colourAtCentre(compose({plainOver})), (std::array<int, 4>{0, 0, 0, 0}));
+
+  Layer shortColour = inkLayer();
+  auto cut = std::make_shared<TextMask>(*shortColour.source.mask);
+  cut->emojiPixels.chop(cut->bytesPerRow);
+  shortColour.source.mask = cut;
+  auto commands = device_->makeCommandBuffer();
+  try {
+    compositor_->render({shortColour}, std::nullopt, *commands, kCanvasWidth, kCanvasHeight, 1);
+    ADD_FAILURE() << "colour pixels one row short were accepted";
+  } catch (const ObjectRenderError& error) {
+    EXPECT_EQ(error, ObjectRenderError::invalidSource());
+  }
+}
+
+TEST_F(ObjectCompositorTest, ThePlainCoverageShaderDrawsWhatTheFullOneDraws) {
+  // A twinkle of strength 0 brightens by exactly 1 but needs the full shader; without it the
+  // same layer takes the plain one. Both in one pass too, half the canvas each.
+  Layer left = inkLayer({0.3, 0.4});
+  left.source.mask = inkMask(QSize(20, 12), QRect(2, 1, 13, 9));
+  left.pose.rotation = 0.3;
+  left.pose.scale = 1.3;
+  Layer right = inkLayer({0.7, 0.6});
+  right.tintPacking = ObjectRenderSnapshot::tintPacking(ColorMode::named(ColorMode::Kind::rainbow));
+  right.opacity = 0.6f;
+  const auto full = [](Layer layer) {
+    layer.symbolEffect = SymbolEffectParams{3, 0.25f, 0, 0.5f};
+    return layer;
+  };
+  const auto pictures = [&](const std::vector<Layer>& layers) {
+    const Output output = compose(layers);
+    return std::pair(output.text->readBGRA8Pixels(), output.ownership->readBGRA8Pixels());
+  };
+  const auto plain = pictures({left, right});
+  EXPECT_EQ(plain, pictures({full(left), full(right)}));
+  EXPECT_EQ(plain, pictures({full(left), right}));
+  EXPECT_TRUE(inked(compose({left, right}), 19, 13));
+}
+
 TEST_F(ObjectCompositorTest, MirroringFlipsTheSourceWithinItsQuad) {
   Layer layer = inkLayer();
   layer.source.mask = inkMask(QSize(16, 16), QRect(0, 0, 8, 16));  // ink on the left half only

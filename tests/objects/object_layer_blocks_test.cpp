@@ -28,6 +28,33 @@ TEST(LEDObjectLayerBlocksTest, ASolidPaintTintsTheCoverageWhateverTheLayersOwnTi
   }
 }
 
+TEST(LEDObjectLayerBlocksTest, LayersWithoutPaintOrAnEffectVaryingAcrossThemDrawAsPlainCoverage) {
+  const TextPaint::Gradient gradient{{255, 0, 0}, {0, 0, 255}, TextPaint::Axis::vertical, TextPaint::Scope::text};
+  const struct {
+    const char* name;
+    std::optional<TextPaint> paint;
+    std::optional<SymbolEffectParams> effect;
+    bool plain;
+  } cases[] = {
+      {"nothing", std::nullopt, std::nullopt, true},
+      {"solid rainbow", TextPaint{TextPaint::Solid{ColorMode::named(ColorMode::Kind::rainbow)}}, std::nullopt, true},
+      {"solid colour", TextPaint{TextPaint::Solid{ColorMode::custom({1, 2, 3})}}, std::nullopt, true},
+      {"gradient", TextPaint{gradient}, std::nullopt, false},
+      {"still character rainbow", TextPaint{TextPaint::CharacterRainbow{false}}, std::nullopt, false},
+      {"pulse", std::nullopt, SymbolEffectParams{1, 0.25f, 0.5f, 0}, true},
+      {"blink", std::nullopt, SymbolEffectParams{2, 0.75f, 0.5f, 0}, true},
+      {"twinkle", std::nullopt, SymbolEffectParams{3, 0.25f, 0.5f, 0.1f}, false},
+      {"shimmer", std::nullopt, SymbolEffectParams{5, 0.25f, 0.5f, 0.1f}, false},
+      {"pulse with a gradient", TextPaint{gradient}, SymbolEffectParams{1, 0.25f, 0.5f, 0}, false},
+  };
+  for (const auto& c : cases) {
+    Layer layer;
+    layer.textPaint = c.paint;
+    layer.symbolEffect = c.effect;
+    EXPECT_EQ(drawsAsPlainCoverage(effectBlock(layer), paintBlock(layer, {0, 0, 1, 1}, 1)), c.plain) << c.name;
+  }
+}
+
 TEST(LEDObjectLayerBlocksTest, OnlyPerCharacterPaintsNeedCoordinates) {
   const TextPaint::Gradient gradient{{255, 0, 0}, {0, 0, 255}, TextPaint::Axis::horizontal, TextPaint::Scope::text};
   TextPaint::Gradient perCharacter = gradient;
