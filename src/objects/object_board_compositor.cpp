@@ -4,6 +4,7 @@
 #include "objects/object_render_error.h"
 #include "objects/object_shader_function.h"
 #include "platform/gpu/render_pipeline.h"
+#include "text/ink_sums.h"
 
 #include <QSet>
 
@@ -22,19 +23,6 @@ bool validPose(const ObjectRenderSnapshot::Layer& layer) {
 bool validCanvasSide(double side) {
   return std::isfinite(side) && side >= ObjectBoardCompositor::kMinCanvasSide &&
          side <= ObjectBoardCompositor::kMaxCanvasSide;
-}
-
-// Whether any pixel of a source buffer (already checked to cover `size`) has alpha: a colour
-// source without it would only be discarded by every fragment of the colour pass.
-bool anyAlpha(const QByteArray& bytes, std::int64_t bytesPerRow, QSize size) {
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-  for (int row = 0; row < size.height(); ++row) {
-    const std::uint8_t* pixel = data + static_cast<std::ptrdiff_t>(row) * bytesPerRow;
-    for (int column = 0; column < size.width(); ++column, pixel += 4) {
-      if (pixel[3] != 0) return true;
-    }
-  }
-  return false;
 }
 
 // The size a layer's quad has at scale 1.
@@ -152,8 +140,8 @@ ObjectBoardCompositor::SourceTextures ObjectBoardCompositor::prepareSource(const
   } else {
     made.text = makeSourceTexture(mask.pixels, mask.bytesPerRow, mask.size);
     checkSourceBytes(mask.emojiPixels, mask.bytesPerRow, mask.size);
-    // Most text has no emoji: its colour layer is left out rather than drawn transparent.
-    if (anyAlpha(mask.emojiPixels, mask.bytesPerRow, mask.size)) {
+    // Most text has no emoji: its blank colour layer is left out rather than drawn transparent.
+    if (!isBlankMask(mask.emojiPixels, mask.size, mask.bytesPerRow)) {
       made.emoji = makeSourceTexture(mask.emojiPixels, mask.bytesPerRow, mask.size);
     }
     if (needsCoordinates) made.coordinates = paintCoordinates_->makeCoordinateTexture(mask, made.text, commandBuffer);

@@ -1,7 +1,7 @@
 #include "board_test_support.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "render/board/board_renderer.h"
-#include "render/board/ink_sums.h"
+#include "text/ink_sums.h"
 #include "text/text_mask.h"
 
 #include <gtest/gtest.h>

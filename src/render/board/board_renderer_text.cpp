@@ -1,7 +1,7 @@
 #include "render/board/board_renderer.h"
 
-#include "render/board/ink_sums.h"
 #include "text/cell_fitted_text_mask.h"
+#include "text/ink_sums.h"
 
 #include <QSizeF>
 

@@ -1,4 +1,4 @@
-#include "render/board/ink_sums.h"
+#include "text/ink_sums.h"
 
 #include <QByteArray>
 #include <QSize>
