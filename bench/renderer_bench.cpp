@@ -63,7 +63,8 @@ struct BoardBench {
     viewSize = QSizeF(size.width, size.height);
     loadStillFrame(renderer, view, viewSize);
     target = device->makeTexture({size.width, size.height, gpu::PixelFormat::bgra8Unorm});
-    pass = gpu::clearingRenderPass(target, {0, 0, 0, 1});
+    // Cleared to transparent black, as a view clears its drawable before the board.
+    pass = gpu::clearingRenderPass(target, {0, 0, 0, 0});
     image = device->makeTexture({size.width, size.height, gpu::PixelFormat::bgra8Unorm});
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.width) * size.height * 4, 0x80);
     image->replaceRegion({0, 0, size.width, size.height}, pixels, static_cast<std::size_t>(size.width) * 4);

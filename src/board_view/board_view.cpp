@@ -36,7 +36,7 @@ void BoardView::deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device) {
   board_->renderer().setTransparentHousing(hasTransparentBackground());
   // Build the configured material's pipeline off the drawing path, so the first frame finds it.
   const MaterialStyle material = configuration_ ? configuration_->materialStyle : BoardRenderer::kDefaultMaterialStyle;
-  board_->renderer().warmPipeline(material, BoardRenderer::kViewPixelFormat);
+  board_->renderer().warmPipeline(BoardRenderer::viewPipelineKey(material));
   applyStoredConfiguration();
 }
 

@@ -58,10 +58,15 @@ class BoardRenderer {
  public:
   using Uniforms = BoardUniforms;
 
-  // One board pipeline per drawable pixel format and material.
+  // One board pipeline per drawable pixel format, material and blending.
   struct PipelineKey {
     gpu::PixelFormat pixelFormat = gpu::PixelFormat::bgra8Unorm;
     MaterialStyle materialStyle = MaterialStyle::component;
+    // Drawn into a pass cleared to transparent black, as views draw: the lamps cover every pixel
+    // and their premultiplied colour over nothing is that colour, so the pipeline writes it
+    // without blending (a software rasteriser saves reading back every pixel). Otherwise the
+    // lamps blend over what the pass starts with.
+    bool overTransparentBlack = false;
 
     friend bool operator==(const PipelineKey&, const PipelineKey&) = default;
   };
@@ -245,11 +250,14 @@ class BoardRenderer {
   // built; the build lands at a later Device::pollCompletions(). A failure leaves the key free
   // to be warmed again; like every pipeline failure it is logged once (lcGPU) and otherwise
   // changes nothing.
-  void warmPipeline(MaterialStyle style, gpu::PixelFormat pixelFormat);
+  void warmPipeline(const PipelineKey& key);
+  // The pipeline a view draws `style` with.
+  static PipelineKey viewPipelineKey(MaterialStyle style) { return {kViewPixelFormat, style, true}; }
   // The pipeline of the current material for `pixelFormat`, built now when it is not cached;
   // null when it cannot be built. A key whose build keeps failing is tried again on every call
   // but logged only the first time.
-  std::shared_ptr<gpu::RenderPipelineState> boardPipeline(gpu::PixelFormat pixelFormat);
+  std::shared_ptr<gpu::RenderPipelineState> boardPipeline(gpu::PixelFormat pixelFormat,
+                                                          bool overTransparentBlack = false);
   bool hasBuiltPipeline(const PipelineKey& key) const;
   bool isWarmingPipeline(const PipelineKey& key) const;
 

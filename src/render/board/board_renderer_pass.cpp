@@ -176,7 +176,11 @@ bool BoardRenderer::encodeBoardPass(const gpu::RenderPassDescriptor& descriptor,
 
   const std::shared_ptr<gpu::Texture>& target = descriptor.colorAttachment.texture;
   if (!target) return false;
-  auto pipeline = boardPipeline(target->pixelFormat());
+  const gpu::RenderPassColorAttachment& attachment = descriptor.colorAttachment;
+  const gpu::ClearColor& clear = attachment.clearColor;
+  const bool overTransparentBlack = attachment.loadAction == gpu::LoadAction::clear && clear.red == 0 &&
+                                    clear.green == 0 && clear.blue == 0 && clear.alpha == 0;
+  auto pipeline = boardPipeline(target->pixelFormat(), overTransparentBlack);
   if (!pipeline) return false;
 
   const std::shared_ptr<gpu::Buffer>& primary = primaryLevels_.current;

@@ -20,7 +20,10 @@ gpu::RenderPipelineDescriptor boardPipelineDescriptor(const BoardRenderer::Pipel
   gpu::ShaderFunction vertex = library.makeFunction(QLatin1String(BoardRenderer::kVertexFunctionName));
   gpu::ShaderFunction fragment = gpu::makeMaterialFunction(QLatin1String(BoardRenderer::kFragmentFunctionName), library,
                                                            shaderIndexInt(key.materialStyle));
-  return gpu::makePremultipliedPipelineDescriptor(std::move(vertex), std::move(fragment), key.pixelFormat);
+  gpu::RenderPipelineDescriptor descriptor =
+      gpu::makePremultipliedPipelineDescriptor(std::move(vertex), std::move(fragment), key.pixelFormat);
+  descriptor.colorAttachment.blendingEnabled = !key.overTransparentBlack;
+  return descriptor;
 }
 
 }  // namespace
@@ -28,7 +31,8 @@ gpu::RenderPipelineDescriptor boardPipelineDescriptor(const BoardRenderer::Pipel
 std::size_t BoardRenderer::PipelineKeyHash::operator()(const PipelineKey& key) const {
   const std::size_t format = std::hash<int>()(static_cast<int>(key.pixelFormat));
   const std::size_t style = std::hash<std::string_view>()(rawValue(key.materialStyle));
-  return format ^ (style + 0x9e3779b97f4a7c15ULL + (format << 6) + (format >> 2));
+  const std::size_t mixed = format ^ (style + 0x9e3779b97f4a7c15ULL + (format << 6) + (format >> 2));
+  return key.overTransparentBlack ? ~mixed : mixed;
 }
 
 void BoardRenderer::PipelineStore::logFailureOnce(const PipelineKey& key, PipelineBuildStage stage,
@@ -60,8 +64,7 @@ bool BoardRenderer::hasBuiltPipeline(const PipelineKey& key) const { return pipe
 
 bool BoardRenderer::isWarmingPipeline(const PipelineKey& key) const { return pipelineStore_->warming.contains(key); }
 
-void BoardRenderer::warmPipeline(MaterialStyle style, gpu::PixelFormat pixelFormat) {
-  const PipelineKey key{pixelFormat, style};
+void BoardRenderer::warmPipeline(const PipelineKey& key) {
   if (hasBuiltPipeline(key) || isWarmingPipeline(key) || !device_) return;
   gpu::RenderPipelineDescriptor descriptor;
   try {
@@ -85,8 +88,9 @@ void BoardRenderer::warmPipeline(MaterialStyle style, gpu::PixelFormat pixelForm
       });
 }
 
-std::shared_ptr<gpu::RenderPipelineState> BoardRenderer::boardPipeline(gpu::PixelFormat pixelFormat) {
-  const PipelineKey key{pixelFormat, lastMaterialStyle_.value_or(kDefaultMaterialStyle)};
+std::shared_ptr<gpu::RenderPipelineState> BoardRenderer::boardPipeline(gpu::PixelFormat pixelFormat,
+                                                                       bool overTransparentBlack) {
+  const PipelineKey key{pixelFormat, lastMaterialStyle_.value_or(kDefaultMaterialStyle), overTransparentBlack};
   if (const auto found = pipelineStore_->pipelines.find(key); found != pipelineStore_->pipelines.end()) {
     return found->second;
   }

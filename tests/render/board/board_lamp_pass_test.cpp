@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace lumivane {
@@ -60,7 +61,28 @@ struct ReferenceBoard {
   }
 };
 
-class BoardLampPassTest : public testing::GLBoardTest {};
+class BoardLampPassTest : public testing::GLBoardTest {
+ protected:
+  static constexpr double kRowCellSide = 12;
+
+  // `renderer` set to one row of square cells, kRowCellSide points a side, lit at these levels
+  // in these tints and drawn in `material`.
+  static void setUpRow(BoardRenderer& renderer, const std::vector<double>& levels, const std::vector<CellTint>& tints,
+                       MaterialStyle material) {
+    const auto columns = static_cast<int>(levels.size());
+    renderer.setGrid({1, columns, QSizeF(kRowCellSide, kRowCellSide)});
+    renderer.advanceLevels(BoardRenderer::CellLayer::primaryLevels, levels);
+    renderer.advanceTints(BoardRenderer::CellLayer::tints, tints);
+    renderer.setMaterialStyle(material);
+    BoardUniformValues values;
+    values.viewSize = QSizeF(columns * kRowCellSide, kRowCellSide);
+    values.columns = columns;
+    values.rows = 1;
+    values.materialStyle = material;
+    values.isCameraSafe = true;
+    renderer.writeUniforms(composeBoardUniforms(values));
+  }
+};
 
 TEST_F(BoardLampPassTest, TheTwoPassPictureMatchesACellByCellReference) {
   struct Case {
@@ -135,21 +157,11 @@ TEST_F(BoardLampPassTest, TheTwoPassPictureMatchesACellByCellReference) {
 TEST_F(BoardLampPassTest, ATransparentHousingCoversOnlyWhereLampsAreLitByTheirLevel) {
   // One row: unlit, lit red at full, black (a comment band) at 0.7, lit white at half.
   constexpr int kColumns = 4;
-  const QSizeF cell(12, 12);
   BoardRenderer renderer(device_);
-  renderer.setGrid({1, kColumns, cell});
-  renderer.advanceLevels(BoardRenderer::CellLayer::primaryLevels, {0, 1, 0.7, 0.5});
-  renderer.advanceTints(BoardRenderer::CellLayer::tints,
-                        {kCellTintNone, packCellTint({1, 0, 0}), kCellTintCommentBandTag, packCellTint({1, 1, 1})});
-  renderer.setMaterialStyle(MaterialStyle::denseSquare);
+  setUpRow(renderer, {0, 1, 0.7, 0.5},
+           {kCellTintNone, packCellTint({1, 0, 0}), kCellTintCommentBandTag, packCellTint({1, 1, 1})},
+           MaterialStyle::denseSquare);
   renderer.setTransparentHousing(true);
-  BoardUniformValues values;
-  values.viewSize = QSizeF(kColumns * cell.width(), cell.height());
-  values.columns = kColumns;
-  values.rows = 1;
-  values.materialStyle = MaterialStyle::denseSquare;
-  values.isCameraSafe = true;
-  renderer.writeUniforms(composeBoardUniforms(values));
   renderer.setHostedConfiguration(BoardConfiguration{});
   const auto picture = renderer.renderSnapshotPixelBuffer(kColumns * 12, 12);
   ASSERT_TRUE(picture);
@@ -172,6 +184,54 @@ TEST_F(BoardLampPassTest, ATransparentHousingCoversOnlyWhereLampsAreLitByTheirLe
   const auto opaque = renderer.renderSnapshotPixelBuffer(kColumns * 12, 12);
   ASSERT_TRUE(opaque);
   EXPECT_EQ(cellCentre(*opaque, kColumns, 1, 0, 0)[3], 255) << "an ordinary board stays opaque";
+}
+
+// A view clears its drawable to transparent black and draws the lamps without blending; over
+// anything else they blend. Both must give the picture blending over transparent black gives,
+// bit for bit, where the lamps glow past their cover too; over opaque black it stays opaque.
+TEST_F(BoardLampPassTest, LampsOverTransparentBlackDrawWhatBlendingDraws) {
+  constexpr int kColumns = 4;
+  BoardRenderer renderer(device_);
+  setUpRow(renderer, {0, 1, 0.6, 0.3},
+           {kCellTintNone, packCellTint({1, 0, 0}), packCellTint({0.2f, 1, 0.4f}), packCellTint({1, 1, 1})},
+           MaterialStyle::classic);
+
+  // The board drawn by one pass that starts cleared to `clear`, or that loads a target a pass
+  // of its own cleared.
+  const auto draw = [&](gpu::ClearColor clear, bool loadsClearedTarget) {
+    auto target = device_->makeTexture({kColumns * 12, 12, gpu::PixelFormat::bgra8Unorm});
+    auto commands = device_->makeCommandBuffer();
+    gpu::RenderPassDescriptor pass = gpu::clearingRenderPass(target, clear);
+    if (loadsClearedTarget) {
+      commands->makeRenderCommandEncoder(pass)->endEncoding();
+      pass.colorAttachment.loadAction = gpu::LoadAction::load;
+    }
+    EXPECT_TRUE(renderer.encodeBoardPass(pass, *commands));
+    gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
+    {
+      const auto held = gate.lock();
+      EXPECT_TRUE(gate.commitIfActive(held, renderer.submissionOwnerID(), commands));
+    }
+    commands->waitUntilCompleted();
+    return target->readBGRA8Pixels();
+  };
+  const std::vector<std::uint8_t> overNothing = draw({0, 0, 0, 0}, false);
+  const std::vector<std::uint8_t> blended = draw({0, 0, 0, 0}, true);
+  const std::vector<std::uint8_t> overBlack = draw({0, 0, 0, 1}, false);
+  EXPECT_TRUE(renderer.hasBuiltPipeline({gpu::PixelFormat::bgra8Unorm, MaterialStyle::classic, true}));
+  EXPECT_TRUE(renderer.hasBuiltPipeline({gpu::PixelFormat::bgra8Unorm, MaterialStyle::classic, false}));
+
+  ASSERT_EQ(overNothing.size(), blended.size());
+  ASSERT_EQ(overNothing.size(), overBlack.size());
+  EXPECT_TRUE(overNothing == blended);
+  int glowing = 0;
+  for (std::size_t i = 0; i < overNothing.size(); i += 4) {
+    const bool light = std::max({overNothing[i], overNothing[i + 1], overNothing[i + 2]}) > 0;
+    glowing += light && overNothing[i + 3] < 255 ? 1 : 0;
+    EXPECT_EQ(overBlack[i + 3], 255) << "pixel " << i / 4;
+    for (std::size_t channel = 0; channel < 3; ++channel) EXPECT_EQ(overBlack[i + channel], overNothing[i + channel]);
+  }
+  EXPECT_GT(glowing, 0) << "no pixel shows light beside its lamp's cover";
 }
 
 }  // namespace

@@ -258,22 +258,22 @@ TEST_F(BoardPassTest, APassBeforeAnyMaterialDrawsTheComponentLamp) {
 
 TEST_F(BoardPassTest, WarmingBuildsEachKeyOnceInTheBackground) {
   const Key key{BoardRenderer::kViewPixelFormat, MaterialStyle::heart};
-  renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
-  renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
+  renderer_.warmPipeline(key);
+  renderer_.warmPipeline(key);
   EXPECT_EQ(device_->asyncPipelineBuilds, 1);
   EXPECT_TRUE(renderer_.isWarmingPipeline(key));
   EXPECT_FALSE(renderer_.hasBuiltPipeline(key));
   device_->pollCompletions();
   EXPECT_FALSE(renderer_.isWarmingPipeline(key));
   EXPECT_TRUE(renderer_.hasBuiltPipeline(key));
-  renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
+  renderer_.warmPipeline(key);
   EXPECT_EQ(device_->asyncPipelineBuilds, 1);
 }
 
 TEST_F(BoardPassTest, APassWhileItsKeyIsWarmingBuildsAtOnce) {
   renderer_.setMaterialStyle(MaterialStyle::star);
   const Key key{gpu::PixelFormat::bgra8Unorm, MaterialStyle::star};
-  renderer_.warmPipeline(key.materialStyle, key.pixelFormat);
+  renderer_.warmPipeline(key);
   ASSERT_TRUE(encode());
   EXPECT_TRUE(renderer_.hasBuiltPipeline(key));
   device_->pollCompletions();
@@ -286,7 +286,7 @@ TEST_F(BoardPassTest, APassWhileItsKeyIsWarmingBuildsAtOnce) {
 TEST_F(BoardPassTest, ABuildFinishingAfterTheRendererIsGoneStoresNothing) {
   {
     BoardRenderer shortLived(device_);
-    shortLived.warmPipeline(MaterialStyle::circle, gpu::PixelFormat::bgra8Unorm);
+    shortLived.warmPipeline({gpu::PixelFormat::bgra8Unorm, MaterialStyle::circle});
   }
   device_->pollCompletions();  // must not touch the renderer that went
   EXPECT_FALSE(device_->hasWorkInFlight());
@@ -298,7 +298,7 @@ TEST_F(BoardPassTest, WithoutAShaderLibraryNothingIsBuiltOrDrawn) {
   const QByteArray previous = qgetenv(Bundle::kResourceDirVariable);
   qputenv(Bundle::kResourceDirVariable, emptyBundle.path().toLocal8Bit());
   CapturedLog log(kGPULogCategory);
-  renderer_.warmPipeline(MaterialStyle::classic, gpu::PixelFormat::bgra8Unorm);
+  renderer_.warmPipeline({gpu::PixelFormat::bgra8Unorm, MaterialStyle::classic});
   EXPECT_FALSE(renderer_.isWarmingPipeline({gpu::PixelFormat::bgra8Unorm, MaterialStyle::classic}));
   EXPECT_EQ(device_->asyncPipelineBuilds, 0);
   EXPECT_FALSE(encode());
@@ -342,7 +342,7 @@ TEST(BoardPipelineFailureTest, AFailingBuildIsRetriedButLoggedOncePerMaterialAnd
   CapturedLog log(kGPULogCategory);
   constexpr int kFrames = 3;
   for (int frame = 0; frame < kFrames; ++frame) {
-    renderer.warmPipeline(warmed.materialStyle, warmed.pixelFormat);
+    renderer.warmPipeline(warmed);
     device->pollCompletions();
     EXPECT_FALSE(renderer.isWarmingPipeline(warmed));  // free to be warmed again
     auto commands = device->makeCommandBuffer();

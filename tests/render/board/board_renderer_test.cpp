@@ -160,7 +160,7 @@ TEST(BoardRendererWithoutDeviceTest, StaysInertWhateverIsAsked) {
   EXPECT_EQ(renderer.textSize(), QSizeF(1, 1));
   renderer.writeUniforms({});
   EXPECT_TRUE(renderer.lastUniforms().has_value());
-  renderer.warmPipeline(MaterialStyle::classic, gpu::PixelFormat::bgra8Unorm);
+  renderer.warmPipeline({gpu::PixelFormat::bgra8Unorm, MaterialStyle::classic});
   EXPECT_EQ(renderer.boardPipeline(gpu::PixelFormat::bgra8Unorm), nullptr);
   gpu::NullDevice other;
   auto commands = other.makeCommandBuffer();
