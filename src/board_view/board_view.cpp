@@ -42,6 +42,8 @@ void BoardView::deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device) {
 
 bool BoardView::drawBoardFrame() { return board_ && board_->drawFrame(*this); }
 
+bool BoardView::redrawBoardFrame() { return board_ && board_->redrawFrame(*this); }
+
 void BoardView::drawableSizeChanged(QSize drawablePixels) {
   if (board_) board_->handleDrawableResize(*this, drawablePixels);
 }

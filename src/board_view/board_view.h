@@ -34,6 +34,7 @@ class BoardView : public BoardWidget {
  protected:
   void deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device) override;
   bool drawBoardFrame() override;
+  bool redrawBoardFrame() override;
   void drawableSizeChanged(QSize drawablePixels) override;
 
  private:

@@ -100,6 +100,8 @@ void BoardWidget::deviceDidChange(const std::shared_ptr<gpu::GLDevice>&) {}
 
 bool BoardWidget::drawBoardFrame() { return false; }
 
+bool BoardWidget::redrawBoardFrame() { return false; }
+
 void BoardWidget::drawableSizeChanged(QSize) {}
 
 QSizeF BoardWidget::boundsSize() const { return QSizeF(width(), height()); }
@@ -161,6 +163,11 @@ void BoardWidget::synchroniseDrawableSize() {
 
 std::optional<gpu::RenderPassDescriptor> BoardWidget::currentRenderPassDescriptor() {
   if (!device_ || drawableSize_.isEmpty()) return std::nullopt;
+  if (drawsIntoWindow()) {
+    auto target = windowTarget();
+    if (!target) return std::nullopt;
+    return gpu::clearingRenderPass(std::move(target), {0, 0, 0, 0});
+  }
   if (!drawable_) {
     drawable_ = device_->makeTexture({drawableSize_.width(), drawableSize_.height(), BoardRenderer::kViewPixelFormat});
     if (!drawable_) return std::nullopt;
@@ -261,29 +268,43 @@ void BoardWidget::render() {
 
 void BoardWidget::paintPicture() {
   if (!device_) {
-    QOpenGLFunctions* gl = context_->functions();
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, context_->defaultFramebufferObject());
-    gl->glClearColor(0, 0, 0, 0);
-    gl->glClear(GL_COLOR_BUFFER_BIT);
+    clearWindow();
     return;
   }
   device_->pollCompletions();
   synchroniseDrawableSize();
+  // Drawing straight into the window, the view keeps no drawable of its own.
+  const bool intoWindow = drawsIntoWindow();
+  if (intoWindow) drawable_.reset();
   const bool due = frameRequested_ || (drawableStale_ && (drawsOnRequest_ || !paused_));
+  bool drawn = false;
   if (due) {
     frameRequested_ = false;
     if (beforeDraw) beforeDraw();
-    if (drawBoardFrame()) {
+    drawn = drawBoardFrame();
+    if (drawn) {
       drawableStale_ = false;
       ++boardFrameCount_;
     }
   }
-  present();
+  if (!intoWindow) {
+    present();
+    return;
+  }
+  // What was swapped out is gone: a repaint without a new frame draws the last one again.
+  if (!drawn && !redrawBoardFrame()) clearWindow();
+}
+
+void BoardWidget::clearWindow() {
+  QOpenGLFunctions* gl = context_->functions();
+  gl->glBindFramebuffer(GL_FRAMEBUFFER, context_->defaultFramebufferObject());
+  gl->glClearColor(0, 0, 0, 0);
+  gl->glClear(GL_COLOR_BUFFER_BIT);
 }
 
 QImage BoardWidget::grabFramebuffer() {
   if (!makeWindowCurrent()) return {};
-  // What was swapped in cannot be read back: show the drawable once more, without swapping.
+  // What was swapped in cannot be read back: show the board once more, without swapping.
   paintPicture();
   const QSize size = framebufferSize();
   QImage image(size, QImage::Format_RGBA8888_Premultiplied);
@@ -341,11 +362,15 @@ std::shared_ptr<gpu::RenderPipelineState> BoardWidget::presentPipeline() {
   return presentPipelineFailed_ ? nullptr : presentPipeline_;
 }
 
-void BoardWidget::present() {
+std::shared_ptr<gpu::Texture> BoardWidget::windowTarget() {
   // The window's framebuffer: the view's size in device pixels, 8 bits per channel.
-  const QSize targetSize = framebufferSize();
-  auto target = device_->makeFramebufferTarget(gpu::GLFramebufferHandle(context_->defaultFramebufferObject()),
-                                               targetSize.width(), targetSize.height(), gpu::PixelFormat::bgra8Unorm);
+  const QSize size = framebufferSize();
+  return device_->makeFramebufferTarget(gpu::GLFramebufferHandle(context_->defaultFramebufferObject()), size.width(),
+                                        size.height(), gpu::PixelFormat::bgra8Unorm);
+}
+
+void BoardWidget::present() {
+  auto target = windowTarget();
   auto commands = device_->makeCommandBuffer();
   if (!target || !commands) return;
   auto encoder = commands->makeRenderCommandEncoder(gpu::clearingRenderPass(std::move(target), {0, 0, 0, 0}));

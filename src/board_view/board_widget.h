@@ -24,12 +24,14 @@ namespace lumivane {
 class BoardViewWindow;
 class QtWindowGLContext;
 
-// The GPU view every LED board is drawn in. The board is drawn into its own drawable, a
-// half-float texture of the view's size times the device pixel ratio times a rendering scale,
-// which each repaint shows scaled to fit and clamped to the displayable range on a native window
-// of the view's own, embedded in it: a repaint reaches the screen with one buffer swap, with no
-// further copy through the composition of the widgets around it. The window lets input through
-// to the widget.
+// The GPU view every LED board is drawn in, on a native window of the view's own embedded in it:
+// a repaint reaches the screen with one buffer swap, with no further copy through the
+// composition of the widgets around it. The window lets input through to the widget.
+//
+// The board's drawable is the view's size times the device pixel ratio times a rendering scale.
+// At the window's own size (a scale of 1) the board is drawn straight into the window, and a
+// repaint without a new board frame draws the last one again; at another scale it is drawn into
+// a texture of its own, which each repaint shows scaled to fit.
 //
 // A paused view draws a board frame only when asked (draw(), or a repaint while
 // set-needs-display is on); a running one draws at its preferred rate from a timer. It pauses
@@ -101,7 +103,7 @@ class BoardWidget : public QWidget, public BoardHostView {
   // The window's pixels under `rect` (the view's coordinates, clipped to the view), top row
   // first, at device pixels; only inside afterPresent, a null image elsewhere.
   QImage readPresentedPixels(const QRect& rect);
-  // Shows the drawable again in the next turn of the event loop, without a new board frame.
+  // Shows the board again in the next turn of the event loop, without a new board frame.
   void presentAgain() { requestRender(); }
 
   // BoardHostView.
@@ -122,6 +124,9 @@ class BoardWidget : public QWidget, public BoardHostView {
   virtual void deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device);
   // Draws one board frame into currentRenderPassDescriptor(); true when it committed one.
   virtual bool drawBoardFrame();
+  // Draws the last board frame once more, unchanged, into currentRenderPassDescriptor(); true
+  // when it committed one.
+  virtual bool redrawBoardFrame();
   virtual void drawableSizeChanged(QSize drawablePixels);
 
   void resizeEvent(QResizeEvent* event) override;
@@ -140,7 +145,11 @@ class BoardWidget : public QWidget, public BoardHostView {
   void requestRender();
   void render();
   void paintPicture();
+  void clearWindow();
   QSize framebufferSize() const;
+  // The board is drawn straight into the window: its drawable is the window's framebuffer.
+  bool drawsIntoWindow() const { return drawableSize_ == framebufferSize(); }
+  std::shared_ptr<gpu::Texture> windowTarget();
   void synchroniseDrawableSize();
   void reportLayout();
   void observeClipView();
@@ -169,7 +178,7 @@ class BoardWidget : public QWidget, public BoardHostView {
   bool frameRequested_ = false;  // a board frame is due at the next paint
   bool renderQueued_ = false;    // a paint is queued for the next turn of the event loop
   bool presenting_ = false;      // inside afterPresent: the window's framebuffer may be read
-  bool drawableStale_ = true;    // the drawable shows nothing drawn for its current size yet
+  bool drawableStale_ = true;    // no board frame drawn at the drawable's current size yet
   FrameTimer frameTimer_;
   QTimer completionPoll_;
 
@@ -183,7 +192,7 @@ class BoardWidget : public QWidget, public BoardHostView {
 
   QSize drawableSize_;
   std::shared_ptr<gpu::GLDevice> device_;
-  std::shared_ptr<gpu::Texture> drawable_;
+  std::shared_ptr<gpu::Texture> drawable_;  // drawn into, then shown, unless drawing into the window
   std::shared_ptr<gpu::RenderPipelineState> presentPipeline_;
   std::shared_ptr<gpu::SamplerState> presentSampler_;
   bool presentPipelineFailed_ = false;

@@ -221,6 +221,32 @@ TEST_F(BoardViewTest, TheBoardIsShownInTheWidget) {
   EXPECT_GT(lit, 100) << "the message lights no cells";
 }
 
+// Drawn straight into the window (a rendering scale of 1) or through a drawable of its own, the
+// board shows; and a repaint without a new board frame (an exposure, a read-back) shows the same
+// picture again, not what the last buffer swap left behind.
+TEST_F(BoardViewTest, ARepaintWithoutANewFrameShowsTheSameBoard) {
+  for (const double scale : {1.0, 0.5}) {
+    SCOPED_TRACE(scale);
+    BoardConfiguration configuration = thumbnail(QStringLiteral("HHHH"));
+    configuration.ledPitch = 4;
+    configuration.boardTint = {1, 1, 1};
+    configuration.renderingScale = scale;
+    auto view = shownView(configuration);
+    ASSERT_TRUE(view->isPaused());
+    const auto frames = view->boardFrameCount();
+    const QImage first = view->grabFramebuffer();
+    const QImage second = view->grabFramebuffer();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(view->boardFrameCount(), frames) << "a read-back drew a new board frame";
+    int lit = 0;
+    for (int y = 0; y < first.height(); ++y) {
+      for (int x = 0; x < first.width(); ++x) lit += qGray(first.pixel(x, y)) > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 100) << "the message lights no cells";
+    EXPECT_TRUE(first == second);
+  }
+}
+
 // What the view shows is the board as drawn offscreen at the view's size in device pixels, the
 // same way up: "T" is lit along its top, so a picture upside down lights other pixels.
 TEST_F(BoardViewTest, TheViewShowsTheBoardUprightAtItsSizeInDevicePixels) {

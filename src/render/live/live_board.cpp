@@ -65,6 +65,15 @@ bool LiveBoard::drawFrame(BoardHostView& view) {
   }
 
   if (configuration && !configuration->isDisplayActive) return false;
+  if (!commitBoardPass(view)) return false;
+  pendingObjectPresentation_ = false;
+  ++committedFrameCount_;
+  return true;
+}
+
+bool LiveBoard::redrawFrame(BoardHostView& view) { return committedFrameCount_ > 0 && commitBoardPass(view); }
+
+bool LiveBoard::commitBoardPass(BoardHostView& view) {
   gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
   if (!gate.isApplicationActive()) return false;
   const auto pass = view.currentRenderPassDescriptor();
@@ -77,16 +86,8 @@ bool LiveBoard::drawFrame(BoardHostView& view) {
     view.setPaused(true);
     return false;
   }
-  bool committed = false;
-  {
-    const auto held = gate.lock();
-    committed = gate.commitIfActive(held, renderer_->submissionOwnerID(), commandBuffer);
-  }
-  if (committed) {
-    pendingObjectPresentation_ = false;
-    ++committedFrameCount_;
-  }
-  return committed;
+  const auto held = gate.lock();
+  return gate.commitIfActive(held, renderer_->submissionOwnerID(), commandBuffer);
 }
 
 void LiveBoard::advanceLiveClock(double nowSeconds) {

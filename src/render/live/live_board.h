@@ -69,9 +69,12 @@ class LiveBoard {
   // afterwards: then no draw is requested.
   void apply(BoardHostView& view, bool forDraw);
   // One frame: advances the live clock and encodes and commits the board pass into the view's
-  // drawable. True when a frame was committed (the view then shows the drawable). A pass that
-  // cannot be encoded pauses the view.
+  // current pass. True when a frame was committed. A pass that cannot be encoded pauses the view.
   bool drawFrame(BoardHostView& view);
+  // The last frame once more, as the renderer holds it, into the view's current pass: no clock
+  // advances and nothing is applied (a view drawing straight into its window repaints this way).
+  // False before a first frame, or when nothing could be committed.
+  bool redrawFrame(BoardHostView& view);
   // The drawable changed size: the text is set again for it and one frame drawn.
   void handleDrawableResize(BoardHostView& view, QSize drawablePixels);
   // One coalesced draw of a paused view on a later turn of the main loop, however many
@@ -154,6 +157,10 @@ class LiveBoard {
 
   // What both constructors set up around the renderer.
   void setUp();
+
+  // Encodes the board pass as the renderer holds it into the view's current pass and commits
+  // it through the gate; true when committed.
+  bool commitBoardPass(BoardHostView& view);
 
   // The steps of apply, in their order.
   void trackStageEffect(const BoardConfiguration& configuration);
