@@ -80,11 +80,11 @@ void SignServer::start() {
   TcpRequestListener* listener = listener_.get();
   connect(listener, &TcpRequestListener::listening, this, [this](quint16 port) {
     listeningPort_ = port;
-    qCInfo(lcRemote).noquote() << QStringLiteral("MacSignServer listening on *:%1").arg(port);
+    qCInfo(lcRemote).noquote() << QStringLiteral("The LAN remote is listening on port %1").arg(port);
     setConnectionState({LANConnectionState::Kind::ready, {}});
   });
   connect(listener, &TcpRequestListener::failed, this, [this](const QString& reason) {
-    qCWarning(lcRemote).noquote() << "MacSignServer: " + reason;
+    qCWarning(lcRemote).noquote() << "The LAN remote cannot listen: " + reason;
     // Nothing listens, so the next refresh tries again.
     listener_.release()->deleteLater();
     listeningPort_ = 0;
