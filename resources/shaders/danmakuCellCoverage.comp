@@ -7,6 +7,12 @@
 
 layout(local_size_x = 8, local_size_y = 8) in;
 
+// 0 for a message without emoji: its emoji coverage is zero, and a software rasteriser would
+// still fetch the four sums the emoji branch reads.
+#ifndef READS_EMOJI_SUMS
+#define READS_EMOJI_SUMS 1
+#endif
+
 layout(std140, binding = 1) uniform BoardUniforms {
   vec4 viewportAndGrid;  // view width, height (points), columns, rows
   vec4 textRect;         // text texture origin x, y, width, height (points, y down)
@@ -64,7 +70,9 @@ void main() {
     // Pixels outside the mask hold no ink but still count towards the cell's area.
     float area = 255.0 * float(max(high.x - low.x, 1)) * float(max(high.y - low.y, 1));
     ink = float(boxSums(inkSums, clampedLow, clampedHigh).x) / area;
+#if READS_EMOJI_SUMS
     if (textureSize(emojiSums, 0) == size) emoji = vec4(boxSums(emojiSums, clampedLow, clampedHigh)) / area;
+#endif
   }
   imageStore(inkCoverage, cell, vec4(min(ink, 1.0), -1.0, -1.0, -1.0));
   imageStore(emojiCoverage, cell, min(emoji, vec4(1.0)));

@@ -16,6 +16,7 @@
 #include "platform/gpu/pixel_format.h"
 #include "platform/gpu/recorded_command_buffer.h"
 #include "platform/gpu/render_pass_descriptor.h"
+#include "platform/gpu/shader_library.h"
 #include "render/board/board_configuration.h"
 #include "render/board/board_uniforms.h"
 #include "render/board/cell_buffer_ring.h"
@@ -107,6 +108,8 @@ class BoardRenderer {
   static constexpr const char* kVertexFunctionName = "danmakuVertex";
   static constexpr const char* kFragmentFunctionName = "danmakuFragment";
   static constexpr const char* kCellCoverageFunctionName = "danmakuCellCoverage";
+  // Set to 0 in the coverage pass of a message without emoji sums.
+  static constexpr const char* kReadsEmojiSumsDefine = "READS_EMOJI_SUMS";
   static constexpr const char* kCellLightFunctionName = "danmakuCellLight";
   // The coverage pass over composed layers: samples the composed pictures, a capped number of
   // taps per cell, instead of the plain text's summed-area tables.
@@ -288,7 +291,8 @@ class BoardRenderer {
   std::shared_ptr<gpu::RenderPipelineState> buildPipeline(const PipelineKey& key);
   // The compute pipeline of a cell pass, built on first use; null when it cannot be built (the
   // failure is logged once).
-  std::shared_ptr<gpu::ComputePipelineState> cellPipeline(const char* functionName);
+  std::shared_ptr<gpu::ComputePipelineState> cellPipeline(const char* functionName,
+                                                          const std::vector<gpu::ShaderDefine>& defines = {});
   // Makes the cell textures anew when the grid's size changed; false when they cannot be made.
   bool prepareCellTextures();
   // Encodes the two cell passes with their pipelines; false when an encoder cannot be made.

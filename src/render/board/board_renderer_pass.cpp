@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <limits>
+#include <vector>
 
 namespace lumivane {
 
@@ -189,8 +190,11 @@ bool BoardRenderer::encodeBoardPass(const gpu::RenderPassDescriptor& descriptor,
   if (cells <= 0 || cells > std::numeric_limits<int>::max() || !holdsCells(*primary, cells)) return false;
   if (!prepareCellTextures()) return false;
   // Nothing is recorded until every pipeline is at hand, so a failure leaves no pass behind.
-  auto coverage = cellPipeline(composition == Composition::composed ? kComposedCellCoverageFunctionName
-                                                                    : kCellCoverageFunctionName);
+  // A message without emoji has no emoji sums for its coverage pass to read.
+  std::vector<gpu::ShaderDefine> coverageDefines;
+  if (!emojiSums_) coverageDefines.push_back({kReadsEmojiSumsDefine, 0});
+  auto coverage = composition == Composition::composed ? cellPipeline(kComposedCellCoverageFunctionName)
+                                                       : cellPipeline(kCellCoverageFunctionName, coverageDefines);
   auto light = cellPipeline(kCellLightFunctionName);
   if (!coverage || !light) return false;
   if (!encodeCellPasses(commandBuffer, std::move(coverage), std::move(light), camera, composedLayers_)) return false;

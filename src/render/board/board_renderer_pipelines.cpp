@@ -117,20 +117,23 @@ std::shared_ptr<gpu::RenderPipelineState> BoardRenderer::buildPipeline(const Pip
   return pipeline;
 }
 
-std::shared_ptr<gpu::ComputePipelineState> BoardRenderer::cellPipeline(const char* functionName) {
+std::shared_ptr<gpu::ComputePipelineState> BoardRenderer::cellPipeline(const char* functionName,
+                                                                       const std::vector<gpu::ShaderDefine>& defines) {
   PipelineStore& store = *pipelineStore_;
-  const std::string name(functionName);
+  // One pipeline per function and specialisation.
+  std::string name(functionName);
+  for (const gpu::ShaderDefine& define : defines) name += " " + define.name + "=" + std::to_string(define.value);
   if (const auto found = store.cellPipelines.find(name); found != store.cellPipelines.end()) return found->second;
   if (!device_) return nullptr;
   try {
     const gpu::ShaderLibrary library = gpu::ShaderLibrary::makeDefault();
-    auto pipeline = device_->makeComputePipelineState(library.makeFunction(QLatin1String(functionName)));
+    auto pipeline = device_->makeComputePipelineState(library.makeFunction(QLatin1String(functionName), defines));
     if (pipeline) store.cellPipelines[name] = pipeline;
     return pipeline;
   } catch (const gpu::GPUError& error) {
     // Tried again on every frame, logged the first time only.
     if (store.failedCellPipelines.insert(name).second) {
-      qCWarning(lcGPU).nospace().noquote() << "The board's cell pass " << QLatin1String(functionName)
+      qCWarning(lcGPU).nospace().noquote() << "The board's cell pass " << QString::fromStdString(name)
                                            << " cannot be made: " << QString::fromStdString(error.description());
     }
     return nullptr;

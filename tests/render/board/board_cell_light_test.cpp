@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lumivane {
@@ -159,6 +162,47 @@ TEST_F(BoardCellLightTest, TheWaveMovesWholeColumnsOfFinishedLetters) {
     }
   }
   EXPECT_GT(movedColumns, 0);
+}
+
+// Ink under an emoji lights in the emoji's colour, other ink in the board's; a message without
+// emoji has no emoji sums and its coverage pass reads none.
+TEST_F(BoardCellLightTest, EmojiInkLightsInItsOwnColourAndOtherInkInTheBoards) {
+  // Two strokes, over columns 3-4 and 7-8 of the 12 × 6 board.
+  const auto plain = strokesMask({{30, 20}, {70, 20}});
+  auto withEmoji = std::make_shared<TextMask>(*plain);
+  for (int y = 10; y < 50; ++y) {
+    for (int x = 30; x < 50; ++x) {
+      char* pixel = withEmoji->emojiPixels.data() + y * withEmoji->bytesPerRow + 4 * x;
+      pixel[2] = pixel[3] = static_cast<char>(0xFF);  // opaque red, blue-green-red-alpha
+    }
+  }
+  // The colour of every cell, blue, green, red (0 ... 255).
+  const auto cellColours = [&](std::shared_ptr<const TextMask> mask) {
+    BoardConfiguration view = stillBoard(10);
+    view.message = QStringLiteral("(mask)");
+    view.textMaskOverride = std::move(mask);
+    BoardRenderer renderer(device_);
+    loadStillFrame(renderer, view, QSizeF(120, 60));
+    EXPECT_TRUE(renderer.renderSnapshotPixelBuffer(120, 60));
+    EXPECT_NE(renderer.cellLightTexture(), nullptr);
+    return renderer.cellLightTexture() ? renderer.cellLightTexture()->readBGRA8Pixels() : std::vector<std::uint8_t>{};
+  };
+  const std::vector<std::uint8_t> plainColours = cellColours(plain);
+  const std::vector<std::uint8_t> emojiColours = cellColours(withEmoji);
+  const auto colourAt = [](const std::vector<std::uint8_t>& colours, int column, int row) {
+    const auto at = static_cast<std::size_t>((row * 12 + column) * 4);
+    return std::array<int, 3>{colours.at(at), colours.at(at + 1), colours.at(at + 2)};
+  };
+  for (int row = 1; row <= 4; ++row) {
+    SCOPED_TRACE(row);
+    const std::array<int, 3> board = colourAt(plainColours, 8, row);
+    EXPECT_EQ(colourAt(plainColours, 3, row), board);
+    EXPECT_EQ(colourAt(emojiColours, 8, row), board);
+    const std::array<int, 3> emoji = colourAt(emojiColours, 3, row);
+    EXPECT_GE(emoji[2], 250);
+    EXPECT_LE(std::max(emoji[0], emoji[1]), 5);
+    EXPECT_NE(board, emoji);
+  }
 }
 
 }  // namespace
