@@ -191,10 +191,10 @@ bool BoardRenderer::encodeBoardPass(const gpu::RenderPassDescriptor& descriptor,
   if (!prepareCellTextures()) return false;
   // Nothing is recorded until every pipeline is at hand, so a failure leaves no pass behind.
   // A message without emoji has no emoji sums for its coverage pass to read.
-  std::vector<gpu::ShaderDefine> coverageDefines;
-  if (!emojiSums_) coverageDefines.push_back({kReadsEmojiSumsDefine, 0});
+  static const std::vector<gpu::ShaderDefine> kWithoutEmojiSums{{kReadsEmojiSumsDefine, 0}};
   auto coverage = composition == Composition::composed ? cellPipeline(kComposedCellCoverageFunctionName)
-                                                       : cellPipeline(kCellCoverageFunctionName, coverageDefines);
+                  : emojiSums_                         ? cellPipeline(kCellCoverageFunctionName)
+                                                       : cellPipeline(kCellCoverageFunctionName, kWithoutEmojiSums);
   auto light = cellPipeline(kCellLightFunctionName);
   if (!coverage || !light) return false;
   if (!encodeCellPasses(commandBuffer, std::move(coverage), std::move(light), camera, composedLayers_)) return false;
