@@ -9,4 +9,6 @@ void keepFreedMemoryForReuse() {
   mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
 }
 
+void returnFreedMemoryToSystem() { malloc_trim(0); }
+
 }  // namespace lumivane

@@ -9,4 +9,8 @@ namespace lumivane {
 // call this first thing in main, before any thread starts, so both see the same allocator.
 void keepFreedMemoryForReuse();
 
+// Hands the memory freed so far back to the system now, against keepFreedMemoryForReuse: for
+// a thread that has just let go of a large share of the heap it will not soon need again.
+void returnFreedMemoryToSystem();
+
 }  // namespace lumivane

@@ -1,10 +1,12 @@
 #include "ui/thumbnails/sign_thumbnail_renderer.h"
 
+#include "platform/allocator_tuning.h"
 #include "platform/gpu/submission_gate.h"
 #include "ui/thumbnails/thumbnail_board_drawer.h"
 
 #include <QMetaObject>
 #include <QThread>
+#include <QTimer>
 
 #include <mutex>
 
@@ -17,30 +19,35 @@ struct SignThumbnailRenderer::LaunchLink {
   SignThumbnailRenderer* renderer = nullptr;  // guarded by mutex
 };
 
-namespace {
-
-// The board renderer's drawing, made on the worker by its first picture.
-SignThumbnailRenderer::DrawFunction boardDrawing() {
+SignThumbnailRenderer::SignThumbnailRenderer(qint64 cacheByteLimit, std::chrono::milliseconds releaseAfterIdle)
+    : SignThumbnailRenderer(cacheByteLimit, {}, {}, releaseAfterIdle) {
+  // The board renderer's drawing: its context is made on the worker by the first picture.
+  // Nothing has been posted to the worker yet.
   auto drawer = std::make_shared<ThumbnailBoardDrawer>();
-  return [drawer](const BoardConfiguration& configuration, QSizeF points, QSize pixels) {
+  drawer_.draw = [drawer](const BoardConfiguration& configuration, QSizeF points, QSize pixels) {
     return drawer->draw(configuration, points, pixels);
   };
+  drawer_.release = [drawer] { drawer->release(); };
 }
 
-}  // namespace
-
-SignThumbnailRenderer::SignThumbnailRenderer(qint64 cacheByteLimit, QObject* parent)
-    : SignThumbnailRenderer(cacheByteLimit, boardDrawing(), parent) {}
-
-SignThumbnailRenderer::SignThumbnailRenderer(qint64 cacheByteLimit, DrawFunction draw, QObject* parent)
-    : QObject(parent),
+SignThumbnailRenderer::SignThumbnailRenderer(qint64 cacheByteLimit, DrawFunction draw, ReleaseFunction release,
+                                             std::chrono::milliseconds releaseAfterIdle)
+    : QObject(nullptr),
       cache_(cacheByteLimit),
-      draw_(std::make_shared<DrawFunction>(std::move(draw))),
+      drawer_{std::move(draw), std::move(release)},
       launchLink_(std::make_shared<LaunchLink>()) {
   launchLink_->renderer = this;
   thread_ = new QThread(this);
   thread_->setObjectName(QStringLiteral("SignThumbnails"));
   worker_ = new QObject;
+  idleTimer_ = new QTimer(worker_);
+  idleTimer_->setSingleShot(true);
+  idleTimer_->setInterval(releaseAfterIdle);
+  connect(idleTimer_, &QTimer::timeout, worker_, [this] {
+    if (!drawer_.release) return;
+    drawer_.release();
+    returnFreedMemoryToSystem();
+  });
   worker_->moveToThread(thread_);
   thread_->start();
 }
@@ -54,7 +61,12 @@ SignThumbnailRenderer::~SignThumbnailRenderer() {
   // Requests still queued are skipped; the drawing (and with it the GL context, device and
   // renderer) goes on the worker, where its context is current.
   QMetaObject::invokeMethod(
-      worker_, [draw = std::move(draw_)]() mutable { draw.reset(); }, Qt::BlockingQueuedConnection);
+      worker_,
+      [this] {
+        idleTimer_->stop();
+        drawer_ = {};
+      },
+      Qt::BlockingQueuedConnection);
   thread_->quit();
   thread_->wait();
   delete worker_;
@@ -99,9 +111,10 @@ void SignThumbnailRenderer::drawWaitingRequests() {
 void SignThumbnailRenderer::startOnWorker(Request request) {
   QMetaObject::invokeMethod(
       worker_,
-      [this, request = std::move(request), stopping = stopping_, draw = draw_] {
-        if (stopping->load() || !*draw) return;
-        std::optional<QImage> picture = (*draw)(request.configuration, request.points, request.pixels);
+      [this, request = std::move(request), stopping = stopping_] {
+        if (stopping->load() || !drawer_.draw) return;
+        std::optional<QImage> picture = drawer_.draw(request.configuration, request.points, request.pixels);
+        idleTimer_->start();
         // The renderer waits for this queue before it goes, so it is still there to post to.
         QMetaObject::invokeMethod(
             this,

@@ -11,12 +11,14 @@
 #include <QSizeF>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QThread;
+class QTimer;
 
 namespace lumivane {
 
@@ -30,11 +32,16 @@ namespace lumivane {
 // waits for, so a preview that has moved on ignores older pictures. Frames of animated
 // previews are announced but not kept, so they do not push the still pictures out. While the
 // GPU gate is closed (before the application has launched), requests wait and are drawn
-// once it opens.
+// once it opens. Between bursts of pictures the drawing lets go of what it holds: once no
+// picture has been asked for in `releaseAfterIdle`, the worker calls its release function (for
+// the board renderer, its GL context with the driver's threads and compiled shaders) and hands
+// the freed memory back to the system; the next picture makes it all again.
 class SignThumbnailRenderer : public QObject {
   Q_OBJECT
  public:
   static constexpr qint64 kDefaultCacheBytes = 48 * 1024 * 1024;
+  // Long enough to span the gaps between the pictures of one edit or one library scroll.
+  static constexpr std::chrono::milliseconds kReleaseAfterIdle{3000};
 
   // Draws one picture, on the worker thread: a configuration on a view of `points`, `pixels`
   // large; nothing when it cannot be drawn.
@@ -50,9 +57,15 @@ class SignThumbnailRenderer : public QObject {
     bool keepsInCache = true;  // false for the frames of an animated preview
   };
 
-  explicit SignThumbnailRenderer(qint64 cacheByteLimit = kDefaultCacheBytes, QObject* parent = nullptr);
-  // Draws with `draw` on the worker thread instead of the board renderer (tests).
-  SignThumbnailRenderer(qint64 cacheByteLimit, DrawFunction draw, QObject* parent = nullptr);
+  // Lets go of what drawing holds between pictures, on the worker thread.
+  using ReleaseFunction = std::function<void()>;
+
+  explicit SignThumbnailRenderer(qint64 cacheByteLimit = kDefaultCacheBytes,
+                                 std::chrono::milliseconds releaseAfterIdle = kReleaseAfterIdle);
+  // Draws with `draw` and releases with `release` on the worker thread instead of the board
+  // renderer (tests).
+  SignThumbnailRenderer(qint64 cacheByteLimit, DrawFunction draw, ReleaseFunction release = {},
+                        std::chrono::milliseconds releaseAfterIdle = kReleaseAfterIdle);
   ~SignThumbnailRenderer() override;  // stops and joins the worker
   SignThumbnailRenderer(const SignThumbnailRenderer&) = delete;
   SignThumbnailRenderer& operator=(const SignThumbnailRenderer&) = delete;
@@ -84,7 +97,12 @@ class SignThumbnailRenderer : public QObject {
   QObject* worker_ = nullptr;  // lives on thread_
   // Read by the worker: true once the renderer is going, so queued requests are skipped.
   std::shared_ptr<std::atomic_bool> stopping_ = std::make_shared<std::atomic_bool>(false);
-  std::shared_ptr<DrawFunction> draw_;  // called on the worker only
+  struct Drawer {
+    DrawFunction draw;
+    ReleaseFunction release;
+  };
+  Drawer drawer_;                // used and destroyed on the worker only
+  QTimer* idleTimer_ = nullptr;  // a child of worker_: started and stopped there only
   QSet<QByteArray> drawing_;
   std::vector<Request> waitingForLaunch_;
   std::shared_ptr<LaunchLink> launchLink_;

@@ -13,13 +13,16 @@ namespace lumivane {
 
 ThumbnailBoardDrawer::ThumbnailBoardDrawer() = default;
 
-ThumbnailBoardDrawer::~ThumbnailBoardDrawer() {
+ThumbnailBoardDrawer::~ThumbnailBoardDrawer() { release(); }
+
+void ThumbnailBoardDrawer::release() {
   if (!context_) return;
   // The renderer's GL objects go while their context is current.
   context_->makeCurrent();
   renderer_.reset();
   device_.reset();
   context_->doneCurrent();
+  context_.reset();
 }
 
 bool ThumbnailBoardDrawer::ensureRenderer() {

@@ -36,6 +36,10 @@ class ThumbnailBoardDrawer {
   // or nothing when it cannot be drawn (no GL, the GPU gate closed, an empty size).
   std::optional<QImage> draw(const BoardConfiguration& configuration, QSizeF points, QSize pixels);
 
+  // Lets go of the context, device and renderer, and with them the driver's threads and
+  // compiled shaders, until the next picture makes them again. From the drawing thread.
+  void release();
+
  private:
   bool ensureRenderer();
 

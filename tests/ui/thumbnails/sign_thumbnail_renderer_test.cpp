@@ -98,6 +98,21 @@ TEST_F(SignThumbnailRendererLaunchedTest, FramesOfAnimatedPreviewsAreDeliveredBu
   EXPECT_TRUE(renderer.cachedPicture(frame.key).isNull());
 }
 
+TEST_F(SignThumbnailRendererLaunchedTest, TheDrawingIsReleasedWhenIdleAndMadeAgainForTheNextPicture) {
+  FakeDrawing drawing;
+  SignThumbnailRenderer renderer(1 << 20, drawing.function(), drawing.releaseFunction(), std::chrono::milliseconds(20));
+  QSignalSpy ready(&renderer, &SignThumbnailRenderer::pictureReady);
+
+  renderer.request(requestFor(QStringLiteral("A")));
+  ASSERT_TRUE(processUntil([&] { return drawing.releases == 1; }));
+  EXPECT_EQ(ready.count(), 1);
+
+  renderer.request(requestFor(QStringLiteral("B")));
+  ASSERT_TRUE(processUntil([&] { return drawing.releases == 2; }));
+  ASSERT_EQ(ready.count(), 2);
+  EXPECT_EQ(ready.at(1).at(1).value<QImage>().pixel(0, 0), FakeDrawing::colourOf(QStringLiteral("B")));
+}
+
 TEST_F(SignThumbnailRendererLaunchedTest, TheWorkerDrawsTheSamePixelsAsTheMainThread) {
   ASSERT_TRUE(kFontsPinned);
   auto request = requestFor(QStringLiteral("Hi 42"));
@@ -110,6 +125,11 @@ TEST_F(SignThumbnailRendererLaunchedTest, TheWorkerDrawsTheSamePixelsAsTheMainTh
   ASSERT_TRUE(expected);
   EXPECT_EQ(expected->size(), request.pixels);
   EXPECT_DOUBLE_EQ(expected->devicePixelRatio(), 2.0);
+  // Released, the drawer makes its context and renderer again for the next picture.
+  onMainThread.release();
+  const std::optional<QImage> again = onMainThread.draw(request.configuration, request.points, request.pixels);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, *expected);
 
   SignThumbnailRenderer renderer;
   QSignalSpy ready(&renderer, &SignThumbnailRenderer::pictureReady);

@@ -16,9 +16,10 @@
 namespace lumivane::testing {
 
 // Draws a flat picture whose colour stands for the message, on the worker, counting the
-// pictures; while `held`, each picture waits until the test lets it go.
+// pictures and the releases; while `held`, each picture waits until the test lets it go.
 struct FakeDrawing {
   std::atomic_int draws{0};
+  std::atomic_int releases{0};
   std::atomic_bool held{false};
   QSemaphore released;
 
@@ -32,6 +33,10 @@ struct FakeDrawing {
       image.fill(colourOf(configuration.message));
       return image;
     };
+  }
+
+  SignThumbnailRenderer::ReleaseFunction releaseFunction() {
+    return [this] { ++releases; };
   }
 };
 
