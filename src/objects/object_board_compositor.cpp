@@ -8,6 +8,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -78,9 +79,16 @@ ObjectBoardCompositor::ObjectBoardCompositor(std::shared_ptr<gpu::Device> device
 ObjectBoardCompositor::Output ObjectBoardCompositor::render(const std::vector<ObjectRenderSnapshot::Layer>& layers,
                                                             const std::optional<Output>& base,
                                                             gpu::RecordedCommandBuffer& commandBuffer,
-                                                            double canvasWidth, double canvasHeight, float tintScale) {
+                                                            double canvasWidth, double canvasHeight, float tintScale,
+                                                            double compositionScale) {
   if (!validCanvasSide(canvasWidth) || !validCanvasSide(canvasHeight)) throw ObjectRenderError::invalidCanvas();
-  ensureTarget(static_cast<int>(std::ceil(canvasWidth)), static_cast<int>(std::ceil(canvasHeight)));
+  const bool keepContents = base && base->text;
+  // A base was drawn at the canvas's own size.
+  const double targetScale = keepContents || !(compositionScale > 0) ? 1.0 : std::min(compositionScale, 1.0);
+  const auto targetSide = [targetScale](double side) {
+    return static_cast<int>(std::max(std::ceil(side * targetScale), kMinCanvasSide));
+  };
+  ensureTarget(targetSide(canvasWidth), targetSide(canvasHeight));
 
   // A source id that leaves the frame loses its upload; the old map stays until the new one is
   // complete, so a failing frame keeps what the last good one prepared.
@@ -95,11 +103,15 @@ ObjectBoardCompositor::Output ObjectBoardCompositor::render(const std::vector<Ob
   const QList<QUuid> liveIDs = sources_.keys();
   stickerRenderer_->pruneTargets(QSet<QUuid>(liveIDs.begin(), liveIDs.end()));
 
-  if (base && base->text) copyBase(*base, commandBuffer);
-  const bool keepContents = base && base->text;
-  encodePass(layers, false, keepContents, commandBuffer, canvasWidth, canvasHeight, tintScale);
-  encodePass(layers, true, keepContents, commandBuffer, canvasWidth, canvasHeight, tintScale);
+  if (keepContents) copyBase(*base, commandBuffer);
+  encodePass(layers, false, keepContents, commandBuffer, canvasWidth, canvasHeight, tintScale, targetScale);
+  encodePass(layers, true, keepContents, commandBuffer, canvasWidth, canvasHeight, tintScale, targetScale);
   return *target_;
+}
+
+double ObjectBoardCompositor::compositionScaleForCells(double cellPixels) {
+  if (!(cellPixels > kSamplesPerCell)) return 1;
+  return kSamplesPerCell / cellPixels;
 }
 
 void ObjectBoardCompositor::ensureTarget(int width, int height) {
@@ -190,7 +202,7 @@ void ObjectBoardCompositor::copyBase(const Output& base, gpu::RecordedCommandBuf
 
 void ObjectBoardCompositor::encodePass(const std::vector<ObjectRenderSnapshot::Layer>& layers, bool colorPass,
                                        bool keepContents, gpu::RecordedCommandBuffer& commandBuffer, double canvasWidth,
-                                       double canvasHeight, float tintScale) {
+                                       double canvasHeight, float tintScale, double targetScale) {
   const auto attachment = [keepContents](std::shared_ptr<gpu::Texture> texture) {
     gpu::RenderPassColorAttachment made;
     made.texture = std::move(texture);
@@ -222,7 +234,11 @@ void ObjectBoardCompositor::encodePass(const std::vector<ObjectRenderSnapshot::L
       throw ObjectRenderError::invalidSource();
     }
     if (colorPass && !source->emoji) continue;
-    const std::optional<gpu::PixelRegion> scissor = layerScissor(layer.clipRect, width, height);
+    const std::optional<QRectF> clip =
+        layer.clipRect
+            ? std::optional(QRectF(layer.clipRect->topLeft() * targetScale, layer.clipRect->size() * targetScale))
+            : std::nullopt;
+    const std::optional<gpu::PixelRegion> scissor = layerScissor(clip, width, height);
     if (!scissor) continue;
     encoder->setScissorRect(*scissor);
 

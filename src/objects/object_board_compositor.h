@@ -65,10 +65,20 @@ class ObjectBoardCompositor {
 
   // Composes `layers` on a canvas of `canvasWidth` × `canvasHeight` pixels, over copies of
   // `base` when given (a stage-effect lane's three textures, each of the canvas's size and the
-  // output's formats). Throws ObjectRenderError; on a throw the uploads of the previous
-  // frame are kept.
+  // output's formats). Without a base the output may be drawn at `compositionScale` (0 ... 1) of
+  // the canvas's pixels: layers, poses and clips keep their canvas units, and the output covers
+  // the same canvas with fewer pixels. Throws ObjectRenderError; on a throw the uploads of the
+  // previous frame are kept.
   Output render(const std::vector<ObjectRenderSnapshot::Layer>& layers, const std::optional<Output>& base,
-                gpu::RecordedCommandBuffer& commandBuffer, double canvasWidth, double canvasHeight, float tintScale);
+                gpu::RecordedCommandBuffer& commandBuffer, double canvasWidth, double canvasHeight, float tintScale,
+                double compositionScale = 1);
+
+  // Samples across a board cell that the composed output keeps: the board averages the output
+  // over each cell, and its cost is the posed layers' fragments, so a canvas whose cells are
+  // more pixels across than this is composed at a smaller scale.
+  static constexpr double kSamplesPerCell = 4;
+  // The composition scale for cells `cellPixels` canvas pixels across (the shorter side).
+  static double compositionScaleForCells(double cellPixels);
 
   // Text and image sources uploaded from scratch so far.
   std::int64_t sourceUploadCount() const { return sourceUploadCount_; }
@@ -93,7 +103,8 @@ class ObjectBoardCompositor {
   std::shared_ptr<gpu::Texture> makeSourceTexture(const QByteArray& bytes, std::int64_t bytesPerRow, QSize size);
   void copyBase(const Output& base, gpu::RecordedCommandBuffer& commandBuffer);
   void encodePass(const std::vector<ObjectRenderSnapshot::Layer>& layers, bool colorPass, bool keepContents,
-                  gpu::RecordedCommandBuffer& commandBuffer, double canvasWidth, double canvasHeight, float tintScale);
+                  gpu::RecordedCommandBuffer& commandBuffer, double canvasWidth, double canvasHeight, float tintScale,
+                  double targetScale);
 
   std::shared_ptr<gpu::Device> device_;
   std::unique_ptr<TextPaintCoordinateMap> paintCoordinates_;

@@ -64,9 +64,9 @@ class ObjectCompositorTest : public ::testing::Test {
 
   // Composes one frame and waits for the GPU.
   Output compose(const std::vector<Layer>& layers, const std::optional<Output>& base = std::nullopt,
-                 double width = kCanvasWidth, double height = kCanvasHeight) {
+                 double width = kCanvasWidth, double height = kCanvasHeight, double scale = 1) {
     auto commands = device_->makeCommandBuffer();
-    Output output = compositor_->render(layers, base, *commands, width, height, 1);
+    Output output = compositor_->render(layers, base, *commands, width, height, 1, scale);
     commands->commit();
     commands->waitUntilCompleted();
     EXPECT_EQ(commands->status(), gpu::CommandBufferStatus::completed) << commands->errorDescription();
@@ -270,6 +270,55 @@ TEST_F(ObjectCompositorTest, ClipRectanglesCutLayersAndOneOutsideDrawsNothing) {
   layer.clipRect = QRectF(100, 100, 10, 10);
   const Output outside = compose({layer});
   EXPECT_FALSE(inked(outside, 32, 16));
+}
+
+TEST_F(ObjectCompositorTest, AComposedScaleDrawsTheSameCanvasOnFewerPixels) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double scale;
+    QSize size;
+  } sizes[] = {{0.5, {32, 16}}, {0.001, {2, 2}}, {2, {64, 32}}, {nan, {64, 32}}, {0, {64, 32}}};
+  for (const auto& c : sizes) {
+    const Output output = compose({}, std::nullopt, kCanvasWidth, kCanvasHeight, c.scale);
+    EXPECT_EQ(QSize(output.text->width(), output.text->height()), c.size) << c.scale;
+    EXPECT_EQ(QSize(output.ownership->width(), output.ownership->height()), c.size) << c.scale;
+  }
+
+  // Poses and clips stay in canvas units: half the pixels show the same picture.
+  Layer layer = inkLayer({0.25, 0.5});
+  layer.source.mask = inkMask(QSize(20, 12), QRect(2, 1, 13, 9));
+  layer.pose.rotation = 0.3;
+  layer.pose.scale = 1.3;
+  const auto coverage = [](const Output& output) {
+    const Pixels pixels = output.text->readBGRA8Pixels();
+    double sum = 0;
+    for (std::size_t at = 3; at < pixels.size(); at += 4) sum += pixels[at];
+    return sum;
+  };
+  const double fullCoverage = coverage(compose({layer}));
+  const Output half = compose({layer}, std::nullopt, kCanvasWidth, kCanvasHeight, 0.5);
+  EXPECT_NEAR(coverage(half) * 4, fullCoverage, fullCoverage * 0.05);
+  EXPECT_TRUE(inked(half, 8, 8));
+  EXPECT_FALSE(inked(half, 24, 8));
+
+  Layer clipped = inkLayer();
+  clipped.clipRect = QRectF(0, 0, 32, 32);
+  const Output clippedHalf = compose({clipped}, std::nullopt, kCanvasWidth, kCanvasHeight, 0.5);
+  EXPECT_TRUE(inked(clippedHalf, 15, 8));
+  EXPECT_FALSE(inked(clippedHalf, 17, 8)) << "the clip is scaled with the canvas";
+
+  // A lane's base is the canvas's size, so its layers are drawn at full size over it.
+  Output base{device_->makeTexture({kCanvasWidth, kCanvasHeight, gpu::PixelFormat::bgra8Unorm}),
+              device_->makeTexture({kCanvasWidth, kCanvasHeight, gpu::PixelFormat::bgra8Unorm}),
+              device_->makeTexture({kCanvasWidth, kCanvasHeight, gpu::PixelFormat::rgba16Float})};
+  const Output over = compose({inkLayer({0.75, 0.5})}, base, kCanvasWidth, kCanvasHeight, 0.5);
+  EXPECT_EQ(over.text->width(), kCanvasWidth);
+  EXPECT_TRUE(inked(over, 48, 16));
+
+  const struct { double cellPixels, scale; } scales[] = {{40, 0.1}, {10, 0.4}, {4, 1}, {1.5, 1}, {nan, 1}};
+  for (const auto& c : scales) {
+    EXPECT_DOUBLE_EQ(ObjectBoardCompositor::compositionScaleForCells(c.cellPixels), c.scale) << c.cellPixels;
+  }
 }
 
 TEST_F(ObjectCompositorTest, BaseTexturesAreCopiedUnderTheLayersAndMustMatchTheCanvas) {

@@ -6,6 +6,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <vector>
@@ -71,9 +73,13 @@ BoardRenderer::Composition BoardRenderer::composePendingLayers(gpu::RecordedComm
     }
   }
   try {
-    composedLayers_ = compositor->render(pendingObjectSnapshot_->layers, base, commandBuffer,
-                                         pendingObjectSnapshot_->canvasSize.width(),
-                                         pendingObjectSnapshot_->canvasSize.height(), tintScale);
+    // The canvas lies on the board's field, so its cells are the canvas over the grid.
+    const QSizeF canvas = pendingObjectSnapshot_->canvasSize;
+    const double cellPixels = std::min(canvas.width() / static_cast<double>(std::max<std::int64_t>(grid_.columns, 1)),
+                                       canvas.height() / static_cast<double>(std::max<std::int64_t>(grid_.rows, 1)));
+    composedLayers_ =
+        compositor->render(pendingObjectSnapshot_->layers, base, commandBuffer, canvas.width(), canvas.height(),
+                           tintScale, ObjectBoardCompositor::compositionScaleForCells(cellPixels));
   } catch (const ObjectRenderError& error) {
     reportObjectError(error);
     return Composition::failed;
