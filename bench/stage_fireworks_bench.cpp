@@ -1,10 +1,12 @@
 // The fireworks lane's frame pass on a headless GL context: the built-in show at its busiest
 // moment on a full-HD canvas at the sign's default pitch, beside the plain board frame of the
 // same size, reported as a ratio. The message is prepared once per message, so a frame costs
-// the shell query, one uniform block and this one compute pass.
+// the shell query, one uniform block and this one compute pass. The lane draws at the scale the
+// board composes it at (argument 1) or at every canvas pixel (argument 0).
 
 #include "effects/lanes/stage_effect_frame.h"
 #include "effects/lanes/stage_fireworks_compositor.h"
+#include "objects/object_board_compositor.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
 #include "platform/gpu/shader_library.h"
@@ -53,10 +55,11 @@ struct FireworksBench {
     live = show.shells(show.busiestMoment());
   }
 
-  bool drawFireworksFrame() {
+  bool drawFireworksFrame(double compositionScale) {
     auto commands = device->makeCommandBuffer();
     compositor.composite(message, message, owned, live, stageEffectMessageRect(kMessagePixels, QSizeF(kWidth, kHeight)),
-                         {1, 0.98f, 0.95f}, static_cast<float>(kPitch), false, kWidth, kHeight, *commands);
+                         {1, 0.98f, 0.95f}, static_cast<float>(kPitch), false, kWidth, kHeight, *commands,
+                         compositionScale);
     commands->commit();
     commands->waitUntilCompleted();
     return commands->status() == gpu::CommandBufferStatus::completed;
@@ -89,7 +92,8 @@ struct FireworksBench {
 // Each round draws one fireworks pass and one board frame, so both see the same machine load.
 void BM_BusiestFireworksFrame(benchmark::State& state) {
   FireworksBench bench;
-  if (!bench.drawFireworksFrame() || !bench.drawBoardFrame()) {
+  const double scale = state.range(0) != 0 ? ObjectBoardCompositor::compositionScaleForCells(kPitch) : 1.0;
+  if (!bench.drawFireworksFrame(scale) || !bench.drawBoardFrame()) {
     state.SkipWithError("the fireworks or the board could not be drawn");
     return;
   }
@@ -97,7 +101,7 @@ void BM_BusiestFireworksFrame(benchmark::State& state) {
   double boardTotal = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    bench.drawFireworksFrame();
+    bench.drawFireworksFrame(scale);
     const double seconds = secondsSince(start);
     fireworksTotal += seconds;
     state.SetIterationTime(seconds);
@@ -113,7 +117,7 @@ void BM_BusiestFireworksFrame(benchmark::State& state) {
   state.counters["board_ms"] = boardTotal / rounds * 1e3;
   state.counters["fireworks_per_board"] = fireworksTotal / boardTotal;
 }
-BENCHMARK(BM_BusiestFireworksFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BusiestFireworksFrame)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace lumivane

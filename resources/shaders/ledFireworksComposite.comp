@@ -184,7 +184,8 @@ void main() {
   ivec2 pixel = ivec2(gl_GlobalInvocationID.xy);
   ivec2 target = imageSize(outText);
   if (pixel.x >= target.x || pixel.y >= target.y) return;
-  vec2 point = vec2(pixel) + 0.5;
+  // The target may hold fewer pixels than the canvas: each stands for its share of it.
+  vec2 point = (vec2(pixel) + 0.5) * canvas.xy / vec2(target);
   ivec2 cells = imageSize(skyCells);
   ivec2 cell = clamp(ivec2(point / (canvas.xy / vec2(cells))), ivec2(0), cells - 1);
   vec4 light = imageLoad(skyCells, cell);

@@ -83,12 +83,14 @@ ObjectBoardCompositor::Output ObjectBoardCompositor::render(const std::vector<Ob
                                                             double compositionScale) {
   if (!validCanvasSide(canvasWidth) || !validCanvasSide(canvasHeight)) throw ObjectRenderError::invalidCanvas();
   const bool keepContents = base && base->text;
-  // A base was drawn at the canvas's own size.
-  const double targetScale = keepContents || !(compositionScale > 0) ? 1.0 : std::min(compositionScale, 1.0);
-  const auto targetSide = [targetScale](double side) {
-    return static_cast<int>(std::max(std::ceil(side * targetScale), kMinCanvasSide));
-  };
-  ensureTarget(targetSide(canvasWidth), targetSide(canvasHeight));
+  double targetScale = usableCompositionScale(compositionScale);
+  // A lane draws its base at the composition scale or at the canvas's own size; the layers
+  // go over it at its size.
+  if (keepContents && (base->text->width() != composedSide(canvasWidth, targetScale) ||
+                       base->text->height() != composedSide(canvasHeight, targetScale))) {
+    targetScale = 1;
+  }
+  ensureTarget(composedSide(canvasWidth, targetScale), composedSide(canvasHeight, targetScale));
 
   // A source id that leaves the frame loses its upload; the old map stays until the new one is
   // complete, so a failing frame keeps what the last good one prepared.
@@ -107,6 +109,14 @@ ObjectBoardCompositor::Output ObjectBoardCompositor::render(const std::vector<Ob
   encodePass(layers, false, keepContents, commandBuffer, canvasWidth, canvasHeight, tintScale, targetScale);
   encodePass(layers, true, keepContents, commandBuffer, canvasWidth, canvasHeight, tintScale, targetScale);
   return *target_;
+}
+
+double ObjectBoardCompositor::usableCompositionScale(double compositionScale) {
+  return compositionScale > 0 ? std::min(compositionScale, 1.0) : 1.0;
+}
+
+int ObjectBoardCompositor::composedSide(double canvasSide, double compositionScale) {
+  return static_cast<int>(std::max(std::ceil(canvasSide * usableCompositionScale(compositionScale)), kMinCanvasSide));
 }
 
 double ObjectBoardCompositor::compositionScaleForCells(double cellPixels) {

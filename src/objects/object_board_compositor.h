@@ -64,11 +64,11 @@ class ObjectBoardCompositor {
   ObjectBoardCompositor(std::shared_ptr<gpu::Device> device, const gpu::ShaderLibrary& library);
 
   // Composes `layers` on a canvas of `canvasWidth` × `canvasHeight` pixels, over copies of
-  // `base` when given (a stage-effect lane's three textures, each of the canvas's size and the
-  // output's formats). Without a base the output may be drawn at `compositionScale` (0 ... 1) of
-  // the canvas's pixels: layers, poses and clips keep their canvas units, and the output covers
-  // the same canvas with fewer pixels. Throws ObjectRenderError; on a throw the uploads of the
-  // previous frame are kept.
+  // `base` when given (a stage-effect lane's three textures in the output's formats). The output
+  // is drawn at `compositionScale` (0 ... 1) of the canvas's pixels (composedSide): layers, poses
+  // and clips keep their canvas units, and the output covers the same canvas with fewer pixels.
+  // A base must be of that size or of the canvas's own; the output takes its size. Throws
+  // ObjectRenderError; on a throw the uploads of the previous frame are kept.
   Output render(const std::vector<ObjectRenderSnapshot::Layer>& layers, const std::optional<Output>& base,
                 gpu::RecordedCommandBuffer& commandBuffer, double canvasWidth, double canvasHeight, float tintScale,
                 double compositionScale = 1);
@@ -79,6 +79,9 @@ class ObjectBoardCompositor {
   static constexpr double kSamplesPerCell = 4;
   // The composition scale for cells `cellPixels` canvas pixels across (the shorter side).
   static double compositionScaleForCells(double cellPixels);
+  // A canvas side in pixels at `compositionScale` (a scale outside 0 ... 1 counts as 1), rounded
+  // up and at least kMinCanvasSide: the size of the textures composed for it.
+  static int composedSide(double canvasSide, double compositionScale);
 
   // Text and image sources uploaded from scratch so far.
   std::int64_t sourceUploadCount() const { return sourceUploadCount_; }
@@ -100,6 +103,7 @@ class ObjectBoardCompositor {
   // Throws ObjectRenderError::invalidSource unless `bytes` hold `size` pixels in rows of
   // `bytesPerRow`, each side within 1...kMaxCanvasSide.
   static void checkSourceBytes(const QByteArray& bytes, std::int64_t bytesPerRow, QSize size);
+  static double usableCompositionScale(double compositionScale);
   std::shared_ptr<gpu::Texture> makeSourceTexture(const QByteArray& bytes, std::int64_t bytesPerRow, QSize size);
   void copyBase(const Output& base, gpu::RecordedCommandBuffer& commandBuffer);
   void encodePass(const std::vector<ObjectRenderSnapshot::Layer>& layers, bool colorPass, bool keepContents,

@@ -307,13 +307,25 @@ TEST_F(ObjectCompositorTest, AComposedScaleDrawsTheSameCanvasOnFewerPixels) {
   EXPECT_TRUE(inked(clippedHalf, 15, 8));
   EXPECT_FALSE(inked(clippedHalf, 17, 8)) << "the clip is scaled with the canvas";
 
-  // A lane's base is the canvas's size, so its layers are drawn at full size over it.
-  Output base{device_->makeTexture({kCanvasWidth, kCanvasHeight, gpu::PixelFormat::bgra8Unorm}),
-              device_->makeTexture({kCanvasWidth, kCanvasHeight, gpu::PixelFormat::bgra8Unorm}),
-              device_->makeTexture({kCanvasWidth, kCanvasHeight, gpu::PixelFormat::rgba16Float})};
-  const Output over = compose({inkLayer({0.75, 0.5})}, base, kCanvasWidth, kCanvasHeight, 0.5);
-  EXPECT_EQ(over.text->width(), kCanvasWidth);
-  EXPECT_TRUE(inked(over, 48, 16));
+  // Over a lane's base the layers are drawn at the base's size: the scaled one or the canvas's.
+  const auto baseOf = [&](int width, int height) {
+    return Output{device_->makeTexture({width, height, gpu::PixelFormat::bgra8Unorm}),
+                  device_->makeTexture({width, height, gpu::PixelFormat::bgra8Unorm}),
+                  device_->makeTexture({width, height, gpu::PixelFormat::rgba16Float})};
+  };
+  const Output overFull =
+      compose({inkLayer({0.75, 0.5})}, baseOf(kCanvasWidth, kCanvasHeight), kCanvasWidth, kCanvasHeight, 0.5);
+  EXPECT_EQ(overFull.text->width(), kCanvasWidth);
+  EXPECT_TRUE(inked(overFull, 48, 16));
+  const Output overHalf =
+      compose({inkLayer({0.75, 0.5})}, baseOf(kCanvasWidth / 2, kCanvasHeight / 2), kCanvasWidth, kCanvasHeight, 0.5);
+  EXPECT_EQ(overHalf.text->width(), kCanvasWidth / 2);
+  EXPECT_TRUE(inked(overHalf, 24, 8));
+  auto commands = device_->makeCommandBuffer();
+  EXPECT_THROW(
+      compositor_->render({}, baseOf(kCanvasWidth / 2, kCanvasHeight), *commands, kCanvasWidth, kCanvasHeight, 1, 0.5),
+      ObjectRenderError)
+      << "a base of neither size";
 
   const struct { double cellPixels, scale; } scales[] = {{40, 0.1}, {10, 0.4}, {4, 1}, {1.5, 1}, {nan, 1}};
   for (const auto& c : scales) {

@@ -2,6 +2,7 @@
 
 #include "objects/object_render_error.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace lumivane {
@@ -25,10 +26,18 @@ StageEffectLane::Kind StageEffectLane::kind() const {
 StageEffectOutput StageEffectLane::render(const StageEffectLaneFrame& frame,
                                           gpu::RecordedCommandBuffer& commandBuffer) {
   return std::visit(
-      [&](auto& source) {
-        return source->render(frame.message, frame.font, frame.color, frame.effect, frame.reduceMotion,
-                              frame.timeSeconds, frame.canvasPixels.width(), frame.canvasPixels.height(),
-                              frame.ledPitchPixels, frame.dimFlashing, commandBuffer);
+      [&](auto& source) -> StageEffectOutput {
+        const auto draw = [&](auto... scale) {
+          return source->render(frame.message, frame.font, frame.color, frame.effect, frame.reduceMotion,
+                                frame.timeSeconds, frame.canvasPixels.width(), frame.canvasPixels.height(),
+                                frame.ledPitchPixels, frame.dimFlashing, commandBuffer, scale...);
+        };
+        // Only the fireworks lane draws at a composition scale.
+        if constexpr (std::is_same_v<std::decay_t<decltype(source)>, std::unique_ptr<StageFireworksSource>>) {
+          return draw(frame.compositionScale);
+        } else {
+          return draw();
+        }
       },
       source_);
 }

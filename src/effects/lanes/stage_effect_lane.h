@@ -30,6 +30,9 @@ struct StageEffectLaneFrame {
   double timeSeconds = 0;  // the effect time
   QSizeF canvasPixels;     // the object-layer canvas
   float ledPitchPixels = 0;
+  // The share of the canvas's pixels (0 ... 1) the fireworks lane draws, as the object
+  // compositor composes; the cluster lane draws every pixel.
+  double compositionScale = 1;
 };
 
 // The live lane drawing a stage effect: the fireworks lane for an effect whose show is a
@@ -52,7 +55,8 @@ class StageEffectLane {
   Kind kind() const;
   bool fits(const StageEffect& effect) const { return kind() == kindFor(effect); }
 
-  // Encodes the frame into `commandBuffer` and returns the three canvas-size textures; throws
+  // Encodes the frame into `commandBuffer` and returns the three textures covering the canvas;
+  // throws
   // what the lane's source throws.
   StageEffectOutput render(const StageEffectLaneFrame& frame, gpu::RecordedCommandBuffer& commandBuffer);
 

@@ -2,6 +2,7 @@
 
 #include "effects/lanes/fireworks_uniforms.h"
 #include "model/board/grid_layout.h"
+#include "objects/object_board_compositor.h"
 
 #include <QString>
 
@@ -49,15 +50,16 @@ StageFireworksCompositor::StageFireworksCompositor(std::shared_ptr<gpu::Device> 
 StageFireworksCompositor::Output StageFireworksCompositor::composite(
     std::shared_ptr<gpu::Texture> text, std::shared_ptr<gpu::Texture> emoji, std::shared_ptr<gpu::Texture> ownership,
     const FireworksShow::LiveShells& live, const QRectF& messageRectPixels, const Float3& tint, float ledPitchPixels,
-    bool dimFlashing, double canvasWidthPixels, double canvasHeightPixels, gpu::RecordedCommandBuffer& commandBuffer) {
+    bool dimFlashing, double canvasWidthPixels, double canvasHeightPixels, gpu::RecordedCommandBuffer& commandBuffer,
+    double compositionScale) {
   const QRectF& rect = messageRectPixels;
   if (!Output::acceptsCanvasSide(canvasWidthPixels) || !Output::acceptsCanvasSide(canvasHeightPixels) ||
       !std::isfinite(ledPitchPixels) || !(ledPitchPixels > 0) || !isFinite(rect.x()) || !isFinite(rect.y()) ||
       !isFinite(rect.width()) || !isFinite(rect.height()) || !(rect.width() > 0) || !(rect.height() > 0)) {
     throw Failure(Failure::Code::invalidCanvas);
   }
-  const int width = static_cast<int>(std::ceil(canvasWidthPixels));
-  const int height = static_cast<int>(std::ceil(canvasHeightPixels));
+  const int width = ObjectBoardCompositor::composedSide(canvasWidthPixels, compositionScale);
+  const int height = ObjectBoardCompositor::composedSide(canvasHeightPixels, compositionScale);
   auto target = Output::reusingOrMaking(target_, *device_, width, height, gpu::PixelFormat::bgra8Unorm);
   if (!target) throw Failure(Failure::Code::allocation);
   target_ = std::move(target);

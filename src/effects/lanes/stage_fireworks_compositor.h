@@ -42,15 +42,17 @@ class StageFireworksCompositor {
   // pipeline that does not build.
   StageFireworksCompositor(std::shared_ptr<gpu::Device> device, const gpu::ShaderLibrary& library);
 
-  // Encodes the pass into `commandBuffer` and returns the target, reused while the canvas
-  // (rounded up to whole pixels) keeps its size. The message textures are mask-size rasters
+  // Encodes the pass into `commandBuffer` and returns the target, reused while it keeps its
+  // size: the canvas at `compositionScale` (ObjectBoardCompositor::composedSide), each target
+  // pixel showing its share of the canvas. The message textures are mask-size rasters
   // drawn into `messageRectPixels`. Throws Failure: invalidCanvas for a side outside 2...16384
   // or not finite, an LED pitch not above 0 or a rectangle that is not finite or empty;
   // allocation (the old target stays) or encoder.
   Output composite(std::shared_ptr<gpu::Texture> text, std::shared_ptr<gpu::Texture> emoji,
                    std::shared_ptr<gpu::Texture> ownership, const FireworksShow::LiveShells& live,
                    const QRectF& messageRectPixels, const Float3& tint, float ledPitchPixels, bool dimFlashing,
-                   double canvasWidthPixels, double canvasHeightPixels, gpu::RecordedCommandBuffer& commandBuffer);
+                   double canvasWidthPixels, double canvasHeightPixels, gpu::RecordedCommandBuffer& commandBuffer,
+                   double compositionScale = 1);
 
  private:
   std::shared_ptr<gpu::Device> device_;

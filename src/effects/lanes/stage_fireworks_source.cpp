@@ -40,12 +40,10 @@ StageFireworksSource::StageFireworksSource(std::shared_ptr<gpu::Device> device, 
   if (!empty_ || !empty_->replaceRegion({0, 0, 1, 1}, clear, 4)) throw ObjectRenderError::cannotAllocateTexture();
 }
 
-StageFireworksCompositor::Output StageFireworksSource::render(const QString& message, const FontSelection& font,
-                                                              const ColorMode& color, const StageEffect& effect,
-                                                              bool reduceMotion, double timeSeconds,
-                                                              double canvasWidthPixels, double canvasHeightPixels,
-                                                              float ledPitchPixels, bool dimFlashing,
-                                                              gpu::RecordedCommandBuffer& commandBuffer) {
+StageFireworksCompositor::Output StageFireworksSource::render(
+    const QString& message, const FontSelection& font, const ColorMode& color, const StageEffect& effect,
+    bool reduceMotion, double timeSeconds, double canvasWidthPixels, double canvasHeightPixels, float ledPitchPixels,
+    bool dimFlashing, gpu::RecordedCommandBuffer& commandBuffer, double compositionScale) {
   const FireworksShow* show = effect.show ? effect.show->fireworksShow() : nullptr;
   if (show == nullptr) throw ObjectRenderError::invalidSource();
 
@@ -62,10 +60,10 @@ StageFireworksCompositor::Output StageFireworksSource::render(const QString& mes
   if (prepared_) {
     return compositor_.composite(prepared_->text, prepared_->emoji, prepared_->ownership, live,
                                  stageEffectMessageRect(prepared_->size, canvas), color.rgb(), ledPitchPixels,
-                                 dimFlashing, canvasWidthPixels, canvasHeightPixels, commandBuffer);
+                                 dimFlashing, canvasWidthPixels, canvasHeightPixels, commandBuffer, compositionScale);
   }
   return compositor_.composite(empty_, empty_, empty_, live, QRectF(QPointF(0, 0), canvas), color.rgb(), ledPitchPixels,
-                               dimFlashing, canvasWidthPixels, canvasHeightPixels, commandBuffer);
+                               dimFlashing, canvasWidthPixels, canvasHeightPixels, commandBuffer, compositionScale);
 }
 
 void StageFireworksSource::prepare(const Key& key, gpu::RecordedCommandBuffer& commandBuffer) {

@@ -50,7 +50,8 @@ class StageFireworksSource {
   StageFireworksSource(std::shared_ptr<gpu::Device> device, const gpu::ShaderLibrary& library);
 
   // Encodes the frame of `effect` at `timeSeconds` (modulo the show's duration; the show's
-  // busiest moment under reduced motion) and returns the three canvas-size textures. Prepares
+  // busiest moment under reduced motion) and returns the three textures covering the canvas at
+  // `compositionScale` (StageFireworksCompositor::composite). Prepares
   // the message first when message, font or colour changed; an empty message, or one that
   // does not rasterise, draws the fireworks alone. Throws ObjectRenderError (invalidSource
   // for an effect without a fireworks show; texture failures, after which the next frame
@@ -59,7 +60,8 @@ class StageFireworksSource {
   StageFireworksCompositor::Output render(const QString& message, const FontSelection& font, const ColorMode& color,
                                           const StageEffect& effect, bool reduceMotion, double timeSeconds,
                                           double canvasWidthPixels, double canvasHeightPixels, float ledPitchPixels,
-                                          bool dimFlashing, gpu::RecordedCommandBuffer& commandBuffer);
+                                          bool dimFlashing, gpu::RecordedCommandBuffer& commandBuffer,
+                                          double compositionScale = 1);
 
   // An rgba16Float texture of `text`'s size: the message's colour where it has ink, as the
   // object compositor's ownership pass writes it. Throws ObjectRenderError

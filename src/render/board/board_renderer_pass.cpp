@@ -51,8 +51,14 @@ BoardRenderer::Composition BoardRenderer::composePendingLayers(gpu::RecordedComm
   ObjectBoardCompositor* compositor = ensureObjectCompositor();
   if (!compositor) return Composition::failed;
   const float tintScale = hostedConfiguration_ ? static_cast<float>(hostedConfiguration_->tintScale) : 1.0f;
+  // The canvas lies on the board's field, so its cells are the canvas over the grid.
+  const QSizeF canvas = pendingObjectSnapshot_->canvasSize;
+  const double cellPixels = std::min(canvas.width() / static_cast<double>(std::max<std::int64_t>(grid_.columns, 1)),
+                                     canvas.height() / static_cast<double>(std::max<std::int64_t>(grid_.rows, 1)));
+  const double compositionScale = ObjectBoardCompositor::compositionScaleForCells(cellPixels);
   std::optional<ObjectBoardCompositor::Output> base;
   if (pendingStageEffectFrame_) {
+    pendingStageEffectFrame_->compositionScale = compositionScale;
     try {
       const StageEffectOutput lane =
           renderStageEffectLane(stageEffectLane_, device_, *pendingStageEffectFrame_, commandBuffer);
@@ -73,13 +79,8 @@ BoardRenderer::Composition BoardRenderer::composePendingLayers(gpu::RecordedComm
     }
   }
   try {
-    // The canvas lies on the board's field, so its cells are the canvas over the grid.
-    const QSizeF canvas = pendingObjectSnapshot_->canvasSize;
-    const double cellPixels = std::min(canvas.width() / static_cast<double>(std::max<std::int64_t>(grid_.columns, 1)),
-                                       canvas.height() / static_cast<double>(std::max<std::int64_t>(grid_.rows, 1)));
-    composedLayers_ =
-        compositor->render(pendingObjectSnapshot_->layers, base, commandBuffer, canvas.width(), canvas.height(),
-                           tintScale, ObjectBoardCompositor::compositionScaleForCells(cellPixels));
+    composedLayers_ = compositor->render(pendingObjectSnapshot_->layers, base, commandBuffer, canvas.width(),
+                                         canvas.height(), tintScale, compositionScale);
   } catch (const ObjectRenderError& error) {
     reportObjectError(error);
     return Composition::failed;

@@ -65,6 +65,33 @@ TEST_F(StageLaneTest, TheSkyIsLitOncePerLEDCell) {
   EXPECT_GT(litCells, 20);
 }
 
+// Composed at half scale, each pixel stands for a 2 × 2 block of the canvas: the sky is the same
+// per cell, the message still lights, and the cluster lane keeps drawing every canvas pixel.
+TEST_F(StageLaneTest, AtHalfScaleTheFireworksLaneDrawsTheSameSkyOnAQuarterOfThePixels) {
+  StageEffectLaneFrame frame = frameOf(StageEffect::nagaoka(), nagaokaFireworksShow().busiestMoment());
+  const Picture full(*draw(frame).text);
+  frame.compositionScale = 0.5;
+  const StageEffectOutput output = draw(frame);
+  const Picture half(*output.text);
+  ASSERT_EQ(QSize(half.width, half.height), QSize(kWidth / 2, kHeight / 2));
+  EXPECT_EQ(QSize(output.ownership->width(), output.ownership->height()), QSize(kWidth / 2, kHeight / 2));
+  int lit = 0;
+  for (int y = 0; y < kMessageTop / 2; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      ASSERT_EQ(half.alpha(x, y), full.alpha(2 * x, 2 * y)) << x << "," << y;
+      lit += half.alpha(x, y) > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(lit, 20);
+  EXPECT_GT(half.maxAlpha(50, kMessageTop / 2, 110, kMessageBottom / 2), 200) << "the message";
+
+  StageEffect christmas;
+  christmas.surround = StageEffect::Surround::christmas;
+  StageEffectLaneFrame cluster = frameOf(christmas, 1);
+  cluster.compositionScale = 0.5;
+  EXPECT_EQ(draw(cluster).text->width(), kWidth);
+}
+
 TEST_F(StageLaneTest, ReducedMotionDrawsTheSameStillEveryTime) {
   for (StageEffect effect : {StageEffect::nagaoka(), [] {
                                StageEffect e;
