@@ -23,8 +23,8 @@ StageEffectLane::Kind StageEffectLane::kind() const {
   return std::holds_alternative<std::unique_ptr<StageFireworksSource>>(source_) ? Kind::fireworks : Kind::cluster;
 }
 
-StageEffectOutput StageEffectLane::render(const StageEffectLaneFrame& frame,
-                                          gpu::RecordedCommandBuffer& commandBuffer) {
+StageEffectOutput StageEffectLane::render(const StageEffectLaneFrame& frame, gpu::RecordedCommandBuffer& commandBuffer,
+                                          double compositionScale) {
   return std::visit(
       [&](auto& source) -> StageEffectOutput {
         const auto draw = [&](auto... scale) {
@@ -34,7 +34,7 @@ StageEffectOutput StageEffectLane::render(const StageEffectLaneFrame& frame,
         };
         // Only the fireworks lane draws at a composition scale.
         if constexpr (std::is_same_v<std::decay_t<decltype(source)>, std::unique_ptr<StageFireworksSource>>) {
-          return draw(frame.compositionScale);
+          return draw(compositionScale);
         } else {
           return draw();
         }
@@ -54,12 +54,12 @@ StageFireworksSource* StageEffectLane::fireworksSource() {
 
 StageEffectOutput renderStageEffectLane(std::optional<StageEffectLane>& lane,
                                         const std::shared_ptr<gpu::Device>& device, const StageEffectLaneFrame& frame,
-                                        gpu::RecordedCommandBuffer& commandBuffer) {
+                                        gpu::RecordedCommandBuffer& commandBuffer, double compositionScale) {
   if (!lane || !lane->fits(frame.effect)) {
     if (!device) throw ObjectRenderError::unavailableGPU();
     lane = StageEffectLane::make(frame.effect, device, gpu::ShaderLibrary::makeDefault());
   }
-  return lane->render(frame, commandBuffer);
+  return lane->render(frame, commandBuffer, compositionScale);
 }
 
 }  // namespace lumivane

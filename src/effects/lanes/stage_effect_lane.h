@@ -30,9 +30,6 @@ struct StageEffectLaneFrame {
   double timeSeconds = 0;  // the effect time
   QSizeF canvasPixels;     // the object-layer canvas
   float ledPitchPixels = 0;
-  // The share of the canvas's pixels (0 ... 1) the fireworks lane draws, as the object
-  // compositor composes; the cluster lane draws every pixel.
-  double compositionScale = 1;
 };
 
 // The live lane drawing a stage effect: the fireworks lane for an effect whose show is a
@@ -56,9 +53,11 @@ class StageEffectLane {
   bool fits(const StageEffect& effect) const { return kind() == kindFor(effect); }
 
   // Encodes the frame into `commandBuffer` and returns the three textures covering the canvas;
-  // throws
-  // what the lane's source throws.
-  StageEffectOutput render(const StageEffectLaneFrame& frame, gpu::RecordedCommandBuffer& commandBuffer);
+  // throws what the lane's source throws. The fireworks lane draws `compositionScale` (0 ... 1)
+  // of the canvas's pixels, as the object compositor composes
+  // (ObjectBoardCompositor::composedSide); the cluster lane draws every pixel.
+  StageEffectOutput render(const StageEffectLaneFrame& frame, gpu::RecordedCommandBuffer& commandBuffer,
+                           double compositionScale = 1);
 
   // The source of the lane's kind; null for the other kind.
   StageEffectSource* clusterSource();
@@ -71,14 +70,14 @@ class StageEffectLane {
   Source source_;
 };
 
-// Draws `frame` through `lane`: the lane is kept when it fits the frame's effect, otherwise
-// replaced by a new one made on `device` with the bundle's shader library. Throws
+// Draws `frame` through `lane` at `compositionScale` (StageEffectLane::render): the lane is kept when it fits the
+// frame's effect, otherwise replaced by a new one made on `device` with the bundle's shader library. Throws
 // ObjectRenderError (unavailableGPU without a device), the library's GPUError and what
 // making and rendering the lane throw; a lane that cannot be made leaves `lane` as it was.
 // Callers pass only effects drawn live (StageEffect::usesLiveLane), and drop the lane
 // when the effect goes or turns baked.
 StageEffectOutput renderStageEffectLane(std::optional<StageEffectLane>& lane,
                                         const std::shared_ptr<gpu::Device>& device, const StageEffectLaneFrame& frame,
-                                        gpu::RecordedCommandBuffer& commandBuffer);
+                                        gpu::RecordedCommandBuffer& commandBuffer, double compositionScale = 1);
 
 }  // namespace lumivane

@@ -58,10 +58,9 @@ BoardRenderer::Composition BoardRenderer::composePendingLayers(gpu::RecordedComm
   const double compositionScale = ObjectBoardCompositor::compositionScaleForCells(cellPixels);
   std::optional<ObjectBoardCompositor::Output> base;
   if (pendingStageEffectFrame_) {
-    pendingStageEffectFrame_->compositionScale = compositionScale;
     try {
       const StageEffectOutput lane =
-          renderStageEffectLane(stageEffectLane_, device_, *pendingStageEffectFrame_, commandBuffer);
+          renderStageEffectLane(stageEffectLane_, device_, *pendingStageEffectFrame_, commandBuffer, compositionScale);
       base = ObjectBoardCompositor::Output{lane.text, lane.emoji, lane.ownership};
     } catch (const ObjectRenderError& error) {
       reportObjectError(error);

@@ -68,10 +68,9 @@ TEST_F(StageLaneTest, TheSkyIsLitOncePerLEDCell) {
 // Composed at half scale, each pixel stands for a 2 × 2 block of the canvas: the sky is the same
 // per cell, the message still lights, and the cluster lane keeps drawing every canvas pixel.
 TEST_F(StageLaneTest, AtHalfScaleTheFireworksLaneDrawsTheSameSkyOnAQuarterOfThePixels) {
-  StageEffectLaneFrame frame = frameOf(StageEffect::nagaoka(), nagaokaFireworksShow().busiestMoment());
+  const StageEffectLaneFrame frame = frameOf(StageEffect::nagaoka(), nagaokaFireworksShow().busiestMoment());
   const Picture full(*draw(frame).text);
-  frame.compositionScale = 0.5;
-  const StageEffectOutput output = draw(frame);
+  const StageEffectOutput output = draw(frame, 0.5);
   const Picture half(*output.text);
   ASSERT_EQ(QSize(half.width, half.height), QSize(kWidth / 2, kHeight / 2));
   EXPECT_EQ(QSize(output.ownership->width(), output.ownership->height()), QSize(kWidth / 2, kHeight / 2));
@@ -87,9 +86,7 @@ TEST_F(StageLaneTest, AtHalfScaleTheFireworksLaneDrawsTheSameSkyOnAQuarterOfTheP
 
   StageEffect christmas;
   christmas.surround = StageEffect::Surround::christmas;
-  StageEffectLaneFrame cluster = frameOf(christmas, 1);
-  cluster.compositionScale = 0.5;
-  EXPECT_EQ(draw(cluster).text->width(), kWidth);
+  EXPECT_EQ(draw(frameOf(christmas, 1), 0.5).text->width(), kWidth);
 }
 
 TEST_F(StageLaneTest, ReducedMotionDrawsTheSameStillEveryTime) {

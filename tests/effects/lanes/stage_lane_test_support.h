@@ -89,10 +89,10 @@ class StageLaneTest : public TempDirTest {
     return frame;
   }
 
-  // The frame drawn through the test's lane, waited for.
-  StageEffectOutput draw(const StageEffectLaneFrame& frame) {
+  // The frame drawn through the test's lane at `compositionScale`, waited for.
+  StageEffectOutput draw(const StageEffectLaneFrame& frame, double compositionScale = 1) {
     auto commandBuffer = device_->makeCommandBuffer();
-    const StageEffectOutput output = renderStageEffectLane(lane_, device_, frame, *commandBuffer);
+    const StageEffectOutput output = renderStageEffectLane(lane_, device_, frame, *commandBuffer, compositionScale);
     commandBuffer->commit();
     commandBuffer->waitUntilCompleted();
     EXPECT_EQ(commandBuffer->status(), gpu::CommandBufferStatus::completed) << commandBuffer->errorDescription();
