@@ -1,5 +1,6 @@
 #version 430 core
-// The cluster lane of a stage effect. Draws, for each canvas pixel, a chasing ring of lights
+// The cluster lane of a stage effect. Draws, for each target pixel (its share of the canvas, which
+// the target may hold at less than one pixel per canvas pixel), a chasing ring of lights
 // round the canvas (the christmas surround) and the message's glyph clusters, which in a hop
 // relay light in turn: the cluster whose turn it is hops up and shines, the others wait dimmed,
 // and after the last one the whole message rests lit. Writes the object compositor's base
@@ -134,7 +135,7 @@ void main() {
   ivec2 pixel = ivec2(gl_GlobalInvocationID.xy);
   ivec2 target = imageSize(outText);
   if (pixel.x >= target.x || pixel.y >= target.y) return;
-  vec2 point = vec2(pixel) + 0.5;
+  vec2 point = (vec2(pixel) + 0.5) * canvas.xy / vec2(target);
 
   // Which cluster hops now, and how high; none while the relay rests or stands still.
   int hopping = -1;

@@ -1,5 +1,7 @@
 #include "effects/lanes/gift_effect_board_compositor.h"
 
+#include "objects/object_board_compositor.h"
+
 #include <QString>
 
 #include <cmath>
@@ -46,7 +48,8 @@ GiftEffectBoardCompositor::GiftEffectBoardCompositor(std::shared_ptr<gpu::Device
 GiftEffectBoardCompositor::Output GiftEffectBoardCompositor::composite(
     std::shared_ptr<gpu::Texture> text, std::shared_ptr<gpu::Texture> emoji, std::shared_ptr<gpu::Texture> identifiers,
     std::shared_ptr<gpu::Buffer> clusters, std::uint32_t count, const StageEffectUniforms& uniforms, const Float3& tint,
-    double canvasWidthPixels, double canvasHeightPixels, gpu::RecordedCommandBuffer& commandBuffer) {
+    double canvasWidthPixels, double canvasHeightPixels, gpu::RecordedCommandBuffer& commandBuffer,
+    double compositionScale) {
   if (!Output::acceptsCanvasSide(canvasWidthPixels) || !Output::acceptsCanvasSide(canvasHeightPixels)) {
     throw Failure(Failure::Code::invalidCanvas);
   }
@@ -59,8 +62,8 @@ GiftEffectBoardCompositor::Output GiftEffectBoardCompositor::composite(
     throw Failure(Failure::Code::invalidSource);
   }
   if (!text || !emoji || !identifiers) throw Failure(Failure::Code::invalidSource);
-  const int width = static_cast<int>(std::ceil(canvasWidthPixels));
-  const int height = static_cast<int>(std::ceil(canvasHeightPixels));
+  const int width = ObjectBoardCompositor::composedSide(canvasWidthPixels, compositionScale);
+  const int height = ObjectBoardCompositor::composedSide(canvasHeightPixels, compositionScale);
   auto target = Output::reusingOrMaking(target_, *device_, width, height, maskPixelFormat_);
   if (!target) throw Failure(Failure::Code::allocation);
   target_ = std::move(target);

@@ -41,15 +41,17 @@ class GiftEffectBoardCompositor {
   GiftEffectBoardCompositor(std::shared_ptr<gpu::Device> device, const gpu::ShaderLibrary& library,
                             gpu::PixelFormat maskPixelFormat);
 
-  // Encodes the pass into `commandBuffer` and returns the target, reused while the canvas
-  // (rounded up to whole pixels) keeps its size. `clusters` holds at least `count` records;
+  // Encodes the pass into `commandBuffer` and returns the target, reused while it keeps its
+  // size: the canvas at `compositionScale` (ObjectBoardCompositor::composedSide), each target
+  // pixel showing its share of the canvas. `clusters` holds at least `count` records;
   // `uniforms` carries the canvas and the message rectangle. Throws Failure: invalidCanvas for
   // a side outside 2...16384 or not finite, invalidSource for a short cluster buffer or an
   // unusable message rectangle, allocation (the old target stays) or encoder.
   Output composite(std::shared_ptr<gpu::Texture> text, std::shared_ptr<gpu::Texture> emoji,
                    std::shared_ptr<gpu::Texture> identifiers, std::shared_ptr<gpu::Buffer> clusters,
                    std::uint32_t count, const StageEffectUniforms& uniforms, const Float3& tint,
-                   double canvasWidthPixels, double canvasHeightPixels, gpu::RecordedCommandBuffer& commandBuffer);
+                   double canvasWidthPixels, double canvasHeightPixels, gpu::RecordedCommandBuffer& commandBuffer,
+                   double compositionScale = 1);
 
   gpu::PixelFormat maskPixelFormat() const { return maskPixelFormat_; }
 

@@ -2,7 +2,6 @@
 
 #include "objects/object_render_error.h"
 
-#include <type_traits>
 #include <utility>
 
 namespace lumivane {
@@ -27,17 +26,9 @@ StageEffectOutput StageEffectLane::render(const StageEffectLaneFrame& frame, gpu
                                           double compositionScale) {
   return std::visit(
       [&](auto& source) -> StageEffectOutput {
-        const auto draw = [&](auto... scale) {
-          return source->render(frame.message, frame.font, frame.color, frame.effect, frame.reduceMotion,
-                                frame.timeSeconds, frame.canvasPixels.width(), frame.canvasPixels.height(),
-                                frame.ledPitchPixels, frame.dimFlashing, commandBuffer, scale...);
-        };
-        // Only the fireworks lane draws at a composition scale.
-        if constexpr (std::is_same_v<std::decay_t<decltype(source)>, std::unique_ptr<StageFireworksSource>>) {
-          return draw(compositionScale);
-        } else {
-          return draw();
-        }
+        return source->render(frame.message, frame.font, frame.color, frame.effect, frame.reduceMotion,
+                              frame.timeSeconds, frame.canvasPixels.width(), frame.canvasPixels.height(),
+                              frame.ledPitchPixels, frame.dimFlashing, commandBuffer, compositionScale);
       },
       source_);
 }

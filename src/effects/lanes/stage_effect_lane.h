@@ -53,9 +53,8 @@ class StageEffectLane {
   bool fits(const StageEffect& effect) const { return kind() == kindFor(effect); }
 
   // Encodes the frame into `commandBuffer` and returns the three textures covering the canvas;
-  // throws what the lane's source throws. The fireworks lane draws `compositionScale` (0 ... 1)
-  // of the canvas's pixels, as the object compositor composes
-  // (ObjectBoardCompositor::composedSide); the cluster lane draws every pixel.
+  // throws what the lane's source throws. Each texture holds `compositionScale` (0 ... 1) of the
+  // canvas's pixels, as the object compositor composes (ObjectBoardCompositor::composedSide).
   StageEffectOutput render(const StageEffectLaneFrame& frame, gpu::RecordedCommandBuffer& commandBuffer,
                            double compositionScale = 1);
 

@@ -13,12 +13,10 @@ namespace lumivane {
 StageEffectSource::StageEffectSource(std::shared_ptr<gpu::Device> device, const gpu::ShaderLibrary& library)
     : device_(std::move(device)), compositor_(device_, library, gpu::PixelFormat::bgra8Unorm) {}
 
-GiftEffectBoardCompositor::Output StageEffectSource::render(const QString& message, const FontSelection& font,
-                                                            const ColorMode& color, const StageEffect& effect,
-                                                            bool reduceMotion, double timeSeconds,
-                                                            double canvasWidthPixels, double canvasHeightPixels,
-                                                            float ledPitchPixels, bool dimFlashing,
-                                                            gpu::RecordedCommandBuffer& commandBuffer) {
+GiftEffectBoardCompositor::Output StageEffectSource::render(
+    const QString& message, const FontSelection& font, const ColorMode& color, const StageEffect& effect,
+    bool reduceMotion, double timeSeconds, double canvasWidthPixels, double canvasHeightPixels, float ledPitchPixels,
+    bool dimFlashing, gpu::RecordedCommandBuffer& commandBuffer, double compositionScale) {
   Key key{message, font, color};
   if (!key_ || !(*key_ == key)) prepare(key);
   if (!prepared_ || !prepared_->text) throw ObjectRenderError::invalidSource();
@@ -33,7 +31,8 @@ GiftEffectBoardCompositor::Output StageEffectSource::render(const QString& messa
       static_cast<float>(rect.x() / canvasWidthPixels), static_cast<float>(rect.y() / canvasHeightPixels),
       static_cast<float>(rect.width() / canvasWidthPixels), static_cast<float>(rect.height() / canvasHeightPixels)};
   return compositor_.composite(prepared.text, prepared.emoji, prepared.identifiers, prepared.clusters, prepared.count,
-                               uniforms, color.rgb(), canvasWidthPixels, canvasHeightPixels, commandBuffer);
+                               uniforms, color.rgb(), canvasWidthPixels, canvasHeightPixels, commandBuffer,
+                               compositionScale);
 }
 
 void StageEffectSource::prepare(const Key& key) {

@@ -52,14 +52,16 @@ class StageEffectSource {
   StageEffectSource(std::shared_ptr<gpu::Device> device, const gpu::ShaderLibrary& library);
 
   // Encodes the frame of `effect` at `timeSeconds` into `commandBuffer` and returns the three
-  // canvas-size textures. Prepares the message first when message, font or colour changed.
+  // textures covering the canvas at `compositionScale` (GiftEffectBoardCompositor::composite).
+  // Prepares the message first when message, font or colour changed.
   // Throws ObjectRenderError (invalidSource for a message without clusters, texture and
   // buffer failures), StageEffect::Failure (invalidTime for a negative or non-finite time),
   // GiftEffectBoardCompositor::Failure. A failure changes no prepared state.
   GiftEffectBoardCompositor::Output render(const QString& message, const FontSelection& font, const ColorMode& color,
                                            const StageEffect& effect, bool reduceMotion, double timeSeconds,
                                            double canvasWidthPixels, double canvasHeightPixels, float ledPitchPixels,
-                                           bool dimFlashing, gpu::RecordedCommandBuffer& commandBuffer);
+                                           bool dimFlashing, gpu::RecordedCommandBuffer& commandBuffer,
+                                           double compositionScale = 1);
 
   const std::optional<Key>& key() const { return key_; }
   const std::optional<Prepared>& prepared() const { return prepared_; }

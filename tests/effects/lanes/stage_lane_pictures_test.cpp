@@ -66,7 +66,7 @@ TEST_F(StageLaneTest, TheSkyIsLitOncePerLEDCell) {
 }
 
 // Composed at half scale, each pixel stands for a 2 × 2 block of the canvas: the sky is the same
-// per cell, the message still lights, and the cluster lane keeps drawing every canvas pixel.
+// per cell and the message still lights.
 TEST_F(StageLaneTest, AtHalfScaleTheFireworksLaneDrawsTheSameSkyOnAQuarterOfThePixels) {
   const StageEffectLaneFrame frame = frameOf(StageEffect::nagaoka(), nagaokaFireworksShow().busiestMoment());
   const Picture full(*draw(frame).text);
@@ -83,10 +83,33 @@ TEST_F(StageLaneTest, AtHalfScaleTheFireworksLaneDrawsTheSameSkyOnAQuarterOfTheP
   }
   EXPECT_GT(lit, 20);
   EXPECT_GT(half.maxAlpha(50, kMessageTop / 2, 110, kMessageBottom / 2), 200) << "the message";
+}
 
-  StageEffect christmas;
-  christmas.surround = StageEffect::Surround::christmas;
-  EXPECT_EQ(draw(frameOf(christmas, 1), 0.5).text->width(), kWidth);
+// The cluster lane at half scale shows the whole canvas on a quarter of the pixels: block by
+// block it carries the full picture's ink, the surround's ring reaching the far edges.
+TEST_F(StageLaneTest, AtHalfScaleTheClusterLaneShowsTheWholeCanvasOnAQuarterOfThePixels) {
+  StageEffect effect;
+  effect.surround = StageEffect::Surround::christmas;
+  effect.presentation = StageEffect::Presentation::hopRelay;
+  const StageEffectLaneFrame frame = frameOf(effect, 1);
+  const Picture full(*draw(frame).text);
+  const StageEffectOutput output = draw(frame, 0.5);
+  const Picture half(*output.text);
+  ASSERT_EQ(QSize(half.width, half.height), QSize(kWidth / 2, kHeight / 2));
+  EXPECT_EQ(QSize(output.ownership->width(), output.ownership->height()), QSize(kWidth / 2, kHeight / 2));
+  constexpr int kBlock = 10;  // half-scale pixels
+  for (int y = 0; y < half.height; y += kBlock) {
+    for (int x = 0; x < half.width; x += kBlock) {
+      const double area = kBlock * kBlock;
+      const double halfMean = static_cast<double>(half.sumAlpha(x, y, x + kBlock, y + kBlock)) / area;
+      const double fullMean =
+          static_cast<double>(full.sumAlpha(2 * x, 2 * y, 2 * (x + kBlock), 2 * (y + kBlock))) / (4 * area);
+      EXPECT_NEAR(halfMean, fullMean, 8) << x << "," << y;
+    }
+  }
+  EXPECT_GT(half.maxAlpha(half.width - kBlock, 0, half.width, half.height), 150) << "the ring's right side";
+  EXPECT_GT(half.maxAlpha(0, half.height - kBlock, half.width, half.height), 150) << "the ring's bottom";
+  EXPECT_GT(half.maxAlpha(50, kMessageTop / 2, 110, kMessageBottom / 2), 50) << "the message";
 }
 
 TEST_F(StageLaneTest, ReducedMotionDrawsTheSameStillEveryTime) {
