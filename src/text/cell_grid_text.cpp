@@ -13,8 +13,12 @@
 namespace lumivane::text_mask_detail {
 namespace {
 
-// Cells smaller than this many points a side are fine enough for the mask at one pixel per point.
-constexpr double kMinFittedCellPoints = 2;
+// Cells smaller than a point a side would get no point of their own in the enlarged mask; the
+// mask at one pixel per point is already as fine as they are. Any larger cell gains from fitting:
+// a board a little narrower than a whole number of pitches has cells a little under the pitch
+// (44 cells of 1.98 points on a preview 87 points wide at pitch 2), and averaging the fine mask
+// over those breaks small letters apart.
+constexpr double kMinFittedCellPoints = 1;
 // Hinting rounds capital heights: the smallest size that reaches the least height is found in
 // steps of this share, from a little under the size proportion alone suggests.
 constexpr double kCapitalSizeStep = 0.04;

@@ -20,7 +20,7 @@ namespace lumivane::text_mask_detail {
 
 // Whether a text measured at its final point size is small enough on `grid` to be fitted to
 // its cells: its lines fewer than grid.fittedBelowLineCells cells tall, on cells of at
-// least two points a side (finer cells gain nothing from it).
+// least a point a side (finer cells gain nothing from it).
 bool isFittedToCells(const HorizontalText& text, const TextCellGrid& grid);
 
 // The capital height in pixels of `font` set grid-fitted: the inked rows of its "H"; no value

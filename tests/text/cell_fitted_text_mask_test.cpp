@@ -67,10 +67,17 @@ int inkedRows(const TextMask& mask) {
 
 TEST_F(PinnedFontsTest, SmallTextComesInWholeCellsOfItsBoard) {
   // Square cells and cells of a fractional size, as a board whose size is no multiple of its
-  // pitch has; the emoji layer comes in the same cells, each the colour of the emoji over it.
-  for (const QSizeF cell : {QSizeF(4, 4), QSizeF(8, 8), QSizeF(5.5, 5.25)}) {
+  // pitch has, down to cells of little more than a point; the emoji layer comes in the same
+  // cells, each the colour of the emoji over it. Each text's line is under 16 of its cells.
+  struct Case {
+    QSizeF cell;
+    double textScale;
+  };
+  for (const Case& example : {Case{QSizeF(4, 4), 1.5}, Case{QSizeF(8, 8), 1.5}, Case{QSizeF(5.5, 5.25), 1.5},
+                              Case{QSizeF(1.98, 2), 0.6}, Case{QSizeF(1.25, 1.5), 0.4}}) {
+    const QSizeF cell = example.cell;
     SCOPED_TRACE(::testing::Message() << cell.width() << " × " << cell.height());
-    const auto mask = onCells(QStringLiteral("Go 42 \U0001F600"), 1.5, cell);
+    const auto mask = onCells(QStringLiteral("Go 42 \U0001F600"), example.textScale, cell);
     ASSERT_TRUE(mask);
     EXPECT_EQ(mask->bytesPerRow, 4 * mask->size.width());
     EXPECT_EQ(mask->pixels.size(), mask->bytesPerRow * mask->size.height());
@@ -100,6 +107,13 @@ TEST_F(PinnedFontsTest, LinesOfSixteenCellsAndMoreKeepTheFineMask) {
   const auto unfitted = onCells(QStringLiteral("Tall"), 4, QSizeF(8, 8), 0);
   ASSERT_TRUE(unfitted);
   EXPECT_EQ(*unfitted, *plain);
+  // Cells under a point are finer than the mask's pixels: a short line keeps the fine mask.
+  const auto shortLine =
+      TextMask::rasterizeFitted(QStringLiteral("Tall"), true, FontSelection::systemHeavy(), false, {}, kField, 0.4, 1);
+  ASSERT_TRUE(shortLine);
+  const auto onTinyCells = onCells(QStringLiteral("Tall"), 0.4, QSizeF(0.9, 0.9));
+  ASSERT_TRUE(onTinyCells);
+  EXPECT_EQ(*onTinyCells, *shortLine);
 }
 
 TEST_F(PinnedFontsTest, TextBelowTheSmallestLegibleSizeIsDrawnAtItAndRunsPastTheField) {

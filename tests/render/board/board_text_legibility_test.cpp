@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace lumivane {
@@ -136,6 +137,54 @@ TEST_F(BoardTextLegibilityTest, NeighbouringLettersNeverTouch) {
       int expected = 0;
       for (const QChar character : message) expected += expectedPieces(character);
       EXPECT_EQ(testing::litParts(*cells), expected);
+    }
+  }
+}
+
+// The lit cells of `cells` inside the rectangle that holds them all, as rows of '#' and '.'.
+std::vector<std::string> litPattern(const CellLevels& cells) {
+  int left = cells.columns, right = -1, top = cells.rows, bottom = -1;
+  for (int row = 0; row < cells.rows; ++row) {
+    for (int column = 0; column < cells.columns; ++column) {
+      if (!cells.lit(column, row)) continue;
+      left = std::min(left, column);
+      right = std::max(right, column);
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  }
+  std::vector<std::string> pattern;
+  for (int row = top; row <= bottom; ++row) {
+    std::string line;
+    for (int column = left; column <= right; ++column) line += cells.lit(column, row) ? '#' : '.';
+    pattern.push_back(line);
+  }
+  return pattern;
+}
+
+// A board is rarely a whole number of pitches wide: its cells are then a little wider or taller
+// than the pitch (a preview tile 87 points wide has 44 cells of 1.98 points). Text fitted to the
+// cells must still light each cell as its own pixel: on the same cell height, the very glyphs
+// of whole-pitch cells; on other heights (the font is hinted at another size), whole glyphs.
+TEST_F(BoardTextLegibilityTest, FittedTextLightsWholeCellsOnCellsOfAnyFractionalSize) {
+  ASSERT_TRUE(kFontsPinned);
+  constexpr double kTilePitch = 2;
+  const QString message = QStringLiteral("123");
+  const auto reference = testing::drawnMessageCells(device_, message, 1.5, kTilePitch, QSizeF(80, 56));
+  ASSERT_TRUE(reference);
+  ASSERT_EQ(reference->halfLit(), 0);
+  const std::vector<std::string> expected = litPattern(*reference);
+  ASSERT_EQ(expected.size(), 5u);
+  for (const QSizeF field : {QSizeF(81, 56), QSizeF(83, 56), QSizeF(87, 56), QSizeF(80, 57), QSizeF(85, 59)}) {
+    SCOPED_TRACE(::testing::Message() << field.width() << " x " << field.height() << " points");
+    const auto cells = testing::drawnMessageCells(device_, message, 1.5, kTilePitch, field);
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(cells->halfLit(), 0);
+    if (cells->rows == reference->rows) {
+      EXPECT_EQ(litPattern(*cells), expected);
+    } else {
+      EXPECT_EQ(litPattern(*cells).size(), expected.size());
+      EXPECT_EQ(testing::litParts(*cells), 3);
     }
   }
 }
