@@ -129,18 +129,20 @@ TEST_F(BoardViewTest, ScrollingRunsAtTheRequestedRateAndMovesTheTextByTheRule) {
     EXPECT_FLOAT_EQ(textX(), 300);
 
     // The view keeps drawing by itself; every frame at one clock reading moves nothing more.
+    const auto distance = [&] { return view->liveBoard()->clock().scrollDistancePoints; };
     const auto frames = view->boardFrameCount();
     now += 0.05;
     ASSERT_TRUE(waitUntil([&] { return view->boardFrameCount() >= frames + 3; }));
-    EXPECT_NEAR(textX(), 300 - 0.05 * 96, 1e-3);
+    EXPECT_NEAR(distance(), 0.05 * 96, 1e-3);
 
     // A long stall moves the text a tenth of a second's worth.
     now += 5;
     const auto later = view->boardFrameCount();
     ASSERT_TRUE(waitUntil([&] { return view->boardFrameCount() >= later + 2; }));
-    EXPECT_NEAR(textX(), 300 - 0.05 * 96 - 9.6, 1e-3);
-    const QPointF expected = bannerScrollOrigin(false, false, QSizeF(300, 100), renderer.textSize(),
-                                                view->liveBoard()->clock().scrollDistancePoints);
+    EXPECT_NEAR(distance(), 0.05 * 96 + 9.6, 1e-3);
+    // Drawn where the scroll has taken it, on the nearest cell's edge.
+    const QPointF expected = placedOnWholeCells(
+        bannerScrollOrigin(false, false, QSizeF(300, 100), renderer.textSize(), distance()), renderer.grid().cellSize);
     EXPECT_NEAR(textX(), expected.x(), 1e-3);
   }
 }

@@ -18,8 +18,8 @@ inline constexpr double kMaxBannerScrollStepSeconds = 0.1;
 QPointF bannerScrollOrigin(bool still, bool vertical, QSizeF field, QSizeF text, double traveledPoints);
 
 // `origin` moved to the nearest corner of a cell of `cellSize` (a grid starting at the field's
-// origin), so still text always lights the same cells whatever fraction of a cell centring left
-// over. Unchanged when a side of the cell is not finite and positive.
+// origin), so text always lights the same cells whatever fraction of a cell centring or the
+// scroll left over. Unchanged when a side of the cell is not finite and positive.
 QPointF placedOnWholeCells(QPointF origin, QSizeF cellSize);
 
 // Distance the banner scrolls over a clock step of `elapsedSeconds`, capped at

@@ -31,7 +31,8 @@ void BoardClock::advance(double nowSeconds, ClockLanes& lanes) {
 
 QPointF BoardClock::scrollingTextOrigin() const {
   const bool vertical = lastScrollAxis == ScrollAxis::vertical;
-  return bannerScrollOrigin(false, vertical, captureViewportSize, textSize, scrollDistancePoints);
+  return placedOnWholeCells(bannerScrollOrigin(false, vertical, captureViewportSize, textSize, scrollDistancePoints),
+                            cellSize);
 }
 
 float BoardClock::huePhase(double shaderTimeSeconds, bool driven) {

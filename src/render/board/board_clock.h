@@ -35,6 +35,10 @@ struct BoardClock {
   std::optional<ScrollAxis> lastScrollAxis;
   QSizeF captureViewportSize{0, 0};  // the view's bounds at the last apply
   QSizeF textSize{1, 1};             // the text texture in view points; (1, 1) without text
+  // The board's cells at the last apply. Text moves a whole cell at a time, as on an LED sign:
+  // placed across a cell edge, a letter's strokes would split between two cells and light as
+  // scattered cells while it scrolls. No cells (an empty size) leave the text where it is.
+  QSizeF cellSize;
   // Shader clock = media time + offset, so a live board continues from its configuration's time.
   double liveShaderClockOffsetSeconds = 0;
   TextEffect liveTextEffect = TextEffect::none;
@@ -48,7 +52,7 @@ struct BoardClock {
   // Lanes the clock does not drive keep their values.
   void advance(double nowSeconds, ClockLanes& lanes);
 
-  // The text's place for the current scroll distance (scrolling text only).
+  // The text's place for the current scroll distance, on whole cells (scrolling text only).
   QPointF scrollingTextOrigin() const;
 
   // fract(0.12 × t) with the sign of t when the hue is driven, else kFixedHuePhase.

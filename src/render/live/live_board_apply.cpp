@@ -283,9 +283,10 @@ QPointF LiveBoard::advanceTextPosition(const BoardConfiguration& configuration, 
     configuration.scrollExportClock->traveled = clock_.scrollDistancePoints;
     configuration.scrollExportClock->textPaintTime = times.frame;
   }
+  clock_.cellSize = renderer_->grid().cellSize;
   const QPointF origin =
       bannerScrollOrigin(still, vertical, bounds, clock_.textSize, still ? 0 : clock_.scrollDistancePoints);
-  return still ? placedOnWholeCells(origin, renderer_->grid().cellSize) : origin;
+  return placedOnWholeCells(origin, clock_.cellSize);
 }
 
 void LiveBoard::writeFrameUniforms(const BoardConfiguration& configuration, QSizeF bounds, QPointF textOrigin,

@@ -65,6 +65,23 @@ TEST(BoardClockTest, TextWrapsAfterItsWidthPlusOneAndAHalfViewports) {
   EXPECT_EQ(clock.scrollingTextOrigin(), QPointF(0, -0.5));  // a period of one point
 }
 
+TEST(BoardClockTest, OnABoardOfCellsScrollingTextMovesAWholeCellAtATime) {
+  // Cells of 4 points: the text 30 points from the top sits on the nearest cell's edge, 32.
+  struct Case {
+    double distance;
+    float x;
+  };
+  for (const Case c : {Case{9.6, 192}, Case{10, 192}, Case{11.9, 188}, Case{12, 188}}) {
+    BoardClock clock = scrollingClock();
+    clock.cellSize = QSizeF(4, 4);
+    clock.scrollDistancePoints = c.distance;
+    ClockLanes lanes;
+    clock.advance(0, lanes);
+    EXPECT_FLOAT_EQ(lanes.textRect[0], c.x) << c.distance;
+    EXPECT_FLOAT_EQ(lanes.textRect[1], 32) << c.distance;
+  }
+}
+
 TEST(BoardClockTest, AStillTextKeepsItsRectangle) {
   BoardClock clock = scrollingClock();
   clock.scrollDrivesTextRect = false;

@@ -189,5 +189,37 @@ TEST_F(BoardTextLegibilityTest, FittedTextLightsWholeCellsOnCellsOfAnyFractional
   }
 }
 
+// Scrolling text moves a whole cell at a time, as on an LED sign: wherever the scroll has taken
+// it, each glyph lights the cells it lights standing still. Moved by a fraction of a cell, small
+// letters would split across cell edges and light as scattered cells.
+TEST_F(BoardTextLegibilityTest, ScrollingTextKeepsTheShapeItHasStandingStill) {
+  ASSERT_TRUE(kFontsPinned);
+  constexpr double kTilePitch = 2;
+  const QSizeF field(80, 56);
+  const QString message = QStringLiteral("123");
+  const auto still = testing::drawnMessageCells(device_, message, 1.5, kTilePitch, field);
+  ASSERT_TRUE(still);
+  const std::vector<std::string> expected = litPattern(*still);
+  ASSERT_EQ(expected.size(), 5u);
+  // At 96 points a second the text, 16 cells wide with its border, is wholly on the board
+  // between about 0.4 and 0.8 s after it entered; these times leave it 0, 0.48, 0.2 and 0.8 of
+  // a cell off the grid.
+  for (const double seconds : {0.5, 0.51, 0.525, 0.6}) {
+    SCOPED_TRACE(::testing::Message() << seconds << " s after entering");
+    BoardConfiguration view;
+    view.materialStyle = MaterialStyle::classic;
+    view.playbackMode = PlaybackMode::scrolling;
+    view.ledPitch = kTilePitch;
+    view.isCameraSafe = true;
+    view.textScale = 1.5;
+    view.message = message;
+    view.scrollTimestamp = seconds;
+    const auto cells = testing::drawnCellLevels(device_, view, field);
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(cells->halfLit(), 0);
+    EXPECT_EQ(litPattern(*cells), expected);
+  }
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -1,5 +1,6 @@
 #include "render/recording_host_view.h"
 
+#include "model/board/banner_scroll.h"
 #include "platform/gpu/null_device.h"
 #include "platform/gpu/submission_gate.h"
 #include "render/live/live_board.h"
@@ -190,17 +191,23 @@ TEST_F(LiveBoardTest, TheTextRectangleAdvancesBy96PointsPerSecondTimesTheSpeed) 
   const float startX = board_.renderer().lastUniforms()->textRect[0];
   EXPECT_FLOAT_EQ(startX, 300);  // enters at the right edge
 
+  // The text is drawn where the scroll has taken it, on the nearest cell's edge.
+  const auto onWholeCells = [this](double x) {
+    return placedOnWholeCells(QPointF(x, 0), board_.renderer().grid().cellSize).x();
+  };
   // A second of frames at 60 per second.
   for (int frame = 1; frame <= 60; ++frame) {
     mediaTime_ = 50 + frame / 60.0;
     board_.advanceLiveClock(mediaTime_);
   }
-  EXPECT_NEAR(board_.renderer().lastUniforms()->textRect[0], 300 - 192, 1e-3);
+  EXPECT_NEAR(board_.clock().scrollDistancePoints, 192, 1e-3);
+  EXPECT_NEAR(board_.renderer().lastUniforms()->textRect[0], onWholeCells(300 - 192), 1e-3);
 
   // A stalled frame moves the text only a tenth of a second's worth.
   mediaTime_ += 5;
   board_.advanceLiveClock(mediaTime_);
-  EXPECT_NEAR(board_.renderer().lastUniforms()->textRect[0], 300 - 192 - 19.2, 1e-3);
+  EXPECT_NEAR(board_.clock().scrollDistancePoints, 192 + 19.2, 1e-3);
+  EXPECT_NEAR(board_.renderer().lastUniforms()->textRect[0], onWholeCells(300 - 192 - 19.2), 1e-3);
 
   // Each frame rewrites only the uniform block.
   EXPECT_EQ(board_.textRebuildCount(), 1);
