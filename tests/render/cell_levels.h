@@ -37,6 +37,24 @@ struct CellLevels {
     }
     return columnsLit;
   }
+  // The smallest rectangle of cells holding every lit cell: an empty rectangle when none is lit.
+  struct Bounds {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool empty() const { return right < left; }
+  };
+  Bounds litBounds() const {
+    Bounds bounds{columns, rows, -1, -1};
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        if (!lit(column, row)) continue;
+        bounds.left = std::min(bounds.left, column);
+        bounds.right = std::max(bounds.right, column);
+        bounds.top = std::min(bounds.top, row);
+        bounds.bottom = std::max(bounds.bottom, row);
+      }
+    }
+    return bounds;
+  }
   // Cells neither fully lit nor dark.
   int halfLit() const {
     return static_cast<int>(std::count_if(levels.begin(), levels.end(), [](int v) { return v > 2 && v < 253; }));

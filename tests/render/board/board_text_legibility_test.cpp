@@ -143,20 +143,11 @@ TEST_F(BoardTextLegibilityTest, NeighbouringLettersNeverTouch) {
 
 // The lit cells of `cells` inside the rectangle that holds them all, as rows of '#' and '.'.
 std::vector<std::string> litPattern(const CellLevels& cells) {
-  int left = cells.columns, right = -1, top = cells.rows, bottom = -1;
-  for (int row = 0; row < cells.rows; ++row) {
-    for (int column = 0; column < cells.columns; ++column) {
-      if (!cells.lit(column, row)) continue;
-      left = std::min(left, column);
-      right = std::max(right, column);
-      top = std::min(top, row);
-      bottom = std::max(bottom, row);
-    }
-  }
+  const CellLevels::Bounds lit = cells.litBounds();
   std::vector<std::string> pattern;
-  for (int row = top; row <= bottom; ++row) {
+  for (int row = lit.top; row <= lit.bottom; ++row) {
     std::string line;
-    for (int column = left; column <= right; ++column) line += cells.lit(column, row) ? '#' : '.';
+    for (int column = lit.left; column <= lit.right; ++column) line += cells.lit(column, row) ? '#' : '.';
     pattern.push_back(line);
   }
   return pattern;

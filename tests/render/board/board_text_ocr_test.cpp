@@ -40,28 +40,16 @@ constexpr int kMarginCells = 4;
 
 // The lit cells as dark squares on white, cropped to the text with a blank margin.
 QImage presentedForReading(const CellLevels& cells) {
-  int left = cells.columns;
-  int right = -1;
-  int top = cells.rows;
-  int bottom = -1;
-  for (int row = 0; row < cells.rows; ++row) {
-    for (int column = 0; column < cells.columns; ++column) {
-      if (!cells.lit(column, row)) continue;
-      left = std::min(left, column);
-      right = std::max(right, column);
-      top = std::min(top, row);
-      bottom = std::max(bottom, row);
-    }
-  }
-  if (right < left) return {};
-  QImage image((right - left + 1 + 2 * kMarginCells) * kCellPixels, (bottom - top + 1 + 2 * kMarginCells) * kCellPixels,
-               QImage::Format_Grayscale8);
+  const CellLevels::Bounds lit = cells.litBounds();
+  if (lit.empty()) return {};
+  QImage image((lit.right - lit.left + 1 + 2 * kMarginCells) * kCellPixels,
+               (lit.bottom - lit.top + 1 + 2 * kMarginCells) * kCellPixels, QImage::Format_Grayscale8);
   image.fill(255);
-  for (int row = top; row <= bottom; ++row) {
-    for (int column = left; column <= right; ++column) {
+  for (int row = lit.top; row <= lit.bottom; ++row) {
+    for (int column = lit.left; column <= lit.right; ++column) {
       const int shade = 255 - cells.at(column, row);
-      const int x = (column - left + kMarginCells) * kCellPixels;
-      const int y = (row - top + kMarginCells) * kCellPixels;
+      const int x = (column - lit.left + kMarginCells) * kCellPixels;
+      const int y = (row - lit.top + kMarginCells) * kCellPixels;
       for (int dy = 0; dy < kCellPixels; ++dy) {
         std::fill_n(image.scanLine(y + dy) + x, kCellPixels, static_cast<uchar>(shade));
       }
