@@ -40,7 +40,7 @@ void BoardView::deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device) {
   applyStoredConfiguration();
 }
 
-bool BoardView::drawBoardFrame() { return board_ && board_->drawFrame(*this); }
+BoardFrameOutcome BoardView::drawBoardFrame() { return board_ ? board_->drawFrame(*this) : BoardFrameOutcome::none; }
 
 bool BoardView::redrawBoardFrame() { return board_ && board_->redrawFrame(*this); }
 

@@ -33,7 +33,7 @@ class BoardView : public BoardWidget {
 
  protected:
   void deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device) override;
-  bool drawBoardFrame() override;
+  BoardFrameOutcome drawBoardFrame() override;
   bool redrawBoardFrame() override;
   void drawableSizeChanged(QSize drawablePixels) override;
 

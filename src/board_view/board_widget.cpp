@@ -70,7 +70,10 @@ std::optional<QSize> BoardWidget::drawableSizeFor(QSizeF boundsPoints, double de
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   window_ = new BoardViewWindow;
-  window_->onExpose = [this] { render(); };
+  window_->onExpose = [this] {
+    windowDamaged_ = true;
+    render();
+  };
   window_->onSurfaceAboutToBeDestroyed = [this] { releaseWindowSurface(); };
   container_ = QWidget::createWindowContainer(window_, this);
   container_->setGeometry(rect());
@@ -98,7 +101,7 @@ void BoardWidget::setTransparentBackground(bool transparent) {
 
 void BoardWidget::deviceDidChange(const std::shared_ptr<gpu::GLDevice>&) {}
 
-bool BoardWidget::drawBoardFrame() { return false; }
+BoardFrameOutcome BoardWidget::drawBoardFrame() { return BoardFrameOutcome::none; }
 
 bool BoardWidget::redrawBoardFrame() { return false; }
 
@@ -214,6 +217,7 @@ void BoardWidget::createContext() {
   }
   drawable_.reset();
   drawableStale_ = true;
+  windowDamaged_ = true;
   presentPipelineFailed_ = false;
   deviceDidChange(device_);
   updateTimer();
@@ -249,6 +253,7 @@ void BoardWidget::releaseWindowSurface() {
   // rasterises on threads of its own): they must be done before the surface and its buffers go.
   // The surface still exists here.
   if (window_->handle() && context_->makeCurrent(window_)) context_->functions()->glFinish();
+  windowDamaged_ = true;
   // The context stays; it is made current on the offscreen surface until the window has a
   // surface again.
   if (QOpenGLContext::currentContext() == context_.get()) context_->doneCurrent();
@@ -256,20 +261,24 @@ void BoardWidget::releaseWindowSurface() {
 
 void BoardWidget::render() {
   if (!window_->isExposed() || !makeWindowCurrent()) return;
-  paintPicture();
+  // A frame that shows what the window already shows is not swapped in: the window keeps it,
+  // and the swap and the present pass cost as much as a small board frame.
+  if (!paintPicture(!windowDamaged_)) return;
   if (afterPresent && device_) {
     presenting_ = true;
     afterPresent();
     presenting_ = false;
   }
   context_->swapBuffers(window_);
+  windowDamaged_ = false;
+  ++presentedFrameCount_;
   if (device_ && device_->hasWorkInFlight() && !completionPoll_.isActive()) completionPoll_.start();
 }
 
-void BoardWidget::paintPicture() {
+bool BoardWidget::paintPicture(bool mayKeepShownPicture) {
   if (!device_) {
     clearWindow();
-    return;
+    return true;
   }
   device_->pollCompletions();
   synchroniseDrawableSize();
@@ -281,18 +290,24 @@ void BoardWidget::paintPicture() {
   if (due) {
     frameRequested_ = false;
     if (beforeDraw) beforeDraw();
-    drawn = drawBoardFrame();
-    if (drawn) {
-      drawableStale_ = false;
-      ++boardFrameCount_;
+    BoardFrameOutcome outcome = drawBoardFrame();
+    // The picture is unchanged, but not where it is painted: a new drawable, or a back buffer
+    // that must show it.
+    if (outcome == BoardFrameOutcome::unchanged && (drawableStale_ || !mayKeepShownPicture)) {
+      outcome = redrawBoardFrame() ? BoardFrameOutcome::committed : BoardFrameOutcome::none;
     }
+    if (outcome != BoardFrameOutcome::none) ++boardFrameCount_;
+    if (outcome == BoardFrameOutcome::unchanged) return false;
+    drawn = outcome == BoardFrameOutcome::committed;
+    if (drawn) drawableStale_ = false;
   }
   if (!intoWindow) {
     present();
-    return;
+    return true;
   }
   // What was swapped out is gone: a repaint without a new frame draws the last one again.
   if (!drawn && !redrawBoardFrame()) clearWindow();
+  return true;
 }
 
 void BoardWidget::clearWindow() {
@@ -305,7 +320,7 @@ void BoardWidget::clearWindow() {
 QImage BoardWidget::grabFramebuffer() {
   if (!makeWindowCurrent()) return {};
   // What was swapped in cannot be read back: show the board once more, without swapping.
-  paintPicture();
+  paintPicture(false);
   const QSize size = framebufferSize();
   QImage image(size, QImage::Format_RGBA8888_Premultiplied);
   QOpenGLFunctions* gl = context_->functions();

@@ -86,8 +86,10 @@ class BoardWidget : public QWidget, public BoardHostView {
   const std::shared_ptr<gpu::GLDevice>& device() const { return device_; }
   int preferredFramesPerSecond() const { return frameTimer_.framesPerSecond(); }
   bool drawsOnRequest() const { return drawsOnRequest_; }
-  // Board frames drawn so far.
+  // Board frames so far: drawn anew, or found unchanged and left on screen as they were.
   std::int64_t boardFrameCount() const { return boardFrameCount_; }
+  // Pictures handed to the window so far (buffer swaps).
+  std::int64_t presentedFrameCount() const { return presentedFrameCount_; }
 
   // Makes the view's GL context current (on its window, or on an offscreen surface while the
   // window has none), to make or let go of GL objects outside a frame. Nothing without one.
@@ -122,8 +124,9 @@ class BoardWidget : public QWidget, public BoardHostView {
   // For the view's owner, which draws the board. A new device, or null when the context goes:
   // whatever was made from the old device must be let go here (its context is current).
   virtual void deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device);
-  // Draws one board frame into currentRenderPassDescriptor(); true when it committed one.
-  virtual bool drawBoardFrame();
+  // Draws one board frame into currentRenderPassDescriptor(), or finds that the last one still
+  // shows it.
+  virtual BoardFrameOutcome drawBoardFrame();
   // Draws the last board frame once more, unchanged, into currentRenderPassDescriptor(); true
   // when it committed one.
   virtual bool redrawBoardFrame();
@@ -144,7 +147,9 @@ class BoardWidget : public QWidget, public BoardHostView {
   void releaseWindowSurface();
   void requestRender();
   void render();
-  void paintPicture();
+  // Paints the view's picture into the window's back buffer. False when the window still shows
+  // this frame's picture, so that nothing was painted (only when `mayKeepShownPicture`).
+  bool paintPicture(bool mayKeepShownPicture);
   void clearWindow();
   QSize framebufferSize() const;
   // The board is drawn straight into the window: its drawable is the window's framebuffer.
@@ -179,6 +184,7 @@ class BoardWidget : public QWidget, public BoardHostView {
   bool renderQueued_ = false;    // a paint is queued for the next turn of the event loop
   bool presenting_ = false;      // inside afterPresent: the window's framebuffer may be read
   bool drawableStale_ = true;    // no board frame drawn at the drawable's current size yet
+  bool windowDamaged_ = true;    // exposed since the last swap, or never painted: it must be painted
   FrameTimer frameTimer_;
   QTimer completionPoll_;
 
@@ -197,6 +203,7 @@ class BoardWidget : public QWidget, public BoardHostView {
   std::shared_ptr<gpu::SamplerState> presentSampler_;
   bool presentPipelineFailed_ = false;
   std::int64_t boardFrameCount_ = 0;
+  std::int64_t presentedFrameCount_ = 0;
 };
 
 }  // namespace lumivane

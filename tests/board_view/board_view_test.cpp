@@ -52,6 +52,19 @@ class BoardViewTest : public ::testing::Test {
     settle();
     return view;
   }
+
+  // A shown 300 × 100 board view whose board reads the time from `now`, then given
+  // `configuration`; null when it has no live board.
+  std::unique_ptr<BoardView> viewOnClock(const BoardConfiguration& configuration, const double& now) {
+    auto view = std::make_unique<BoardView>();
+    view->resize(300, 100);
+    view->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    if (!waitUntil([&] { return view->liveBoard() != nullptr; })) return nullptr;
+    view->liveBoard()->setMediaClock([&now] { return now; });
+    view->setConfiguration(configuration);
+    return view;
+  }
 };
 
 TEST_F(BoardViewTest, AStillMessageDrawsOncePerChangeAndThenStaysPaused) {
@@ -113,14 +126,9 @@ TEST_F(BoardViewTest, ScrollingRunsAtTheRequestedRateAndMovesTheTextByTheRule) {
     SCOPED_TRACE(rate);
     BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
     configuration.ambientFrameInterval = interval;
-    auto view = std::make_unique<BoardView>();
-    view->resize(300, 100);
-    view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    ASSERT_TRUE(waitUntil([&] { return view->liveBoard() != nullptr; }));
     double now = 100;
-    view->liveBoard()->setMediaClock([&now] { return now; });
-    view->setConfiguration(configuration);
+    auto view = viewOnClock(configuration, now);
+    ASSERT_TRUE(view);
 
     EXPECT_FALSE(view->isPaused());
     EXPECT_EQ(view->preferredFramesPerSecond(), rate);
@@ -144,6 +152,50 @@ TEST_F(BoardViewTest, ScrollingRunsAtTheRequestedRateAndMovesTheTextByTheRule) {
     const QPointF expected = placedOnWholeCells(
         bannerScrollOrigin(false, false, QSizeF(300, 100), renderer.textSize(), distance()), renderer.grid().cellSize);
     EXPECT_NEAR(textX(), expected.x(), 1e-3);
+  }
+}
+
+// Between two cells a scrolling board's picture stands still: the window keeps the one it shows
+// and nothing is swapped in until the text reaches another cell. A board on which anything else
+// moves is shown anew every frame, and a read-back still finds the board.
+TEST_F(BoardViewTest, TheWindowKeepsItsPictureUntilScrollingTextReachesAnotherCell) {
+  for (const bool rainbow : {false, true}) {
+    SCOPED_TRACE(rainbow ? "rainbow" : "plain");
+    BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
+    configuration.isRainbow = rainbow;
+    double now = 100;
+    auto view = viewOnClock(configuration, now);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitUntil([&] { return view->boardFrameCount() >= 2; }));
+
+    // The clock stands still: the view keeps running its frames.
+    const auto frames = view->boardFrameCount();
+    const auto presented = view->presentedFrameCount();
+    ASSERT_TRUE(waitUntil([&] { return view->boardFrameCount() >= frames + 5; }));
+    if (rainbow) {
+      EXPECT_GE(view->presentedFrameCount(), presented + 5);
+      continue;
+    }
+    EXPECT_EQ(view->presentedFrameCount(), presented);
+
+    // The text moves on to other cells and is shown there: well into the board, a few frames
+    // of a tenth of a second each (a frame moves it no further).
+    for (int step = 1; step <= 6; ++step) {
+      now += 0.1;
+      ASSERT_TRUE(waitUntil([&] { return view->liveBoard()->clock().scrollDistancePoints > step * 9.6 - 0.1; }));
+    }
+    EXPECT_GT(view->presentedFrameCount(), presented);
+    settle();
+    const auto moved = view->presentedFrameCount();
+    const QImage shown = view->grabFramebuffer();
+    int lit = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) lit += qGray(shown.pixel(x, y)) > 100 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 0) << "a read-back between cells finds no board";
+    const auto later = view->boardFrameCount();
+    ASSERT_TRUE(waitUntil([&] { return view->boardFrameCount() >= later + 3; }));
+    EXPECT_EQ(view->presentedFrameCount(), moved);
   }
 }
 

@@ -9,6 +9,13 @@
 
 namespace lumivane {
 
+// What a board did with one frame of its view.
+enum class BoardFrameOutcome {
+  committed,  // a new picture went into the view's current pass
+  unchanged,  // nothing was drawn: the last committed picture is still this frame's
+  none,       // nothing was drawn and there is nothing to show
+};
+
 // What a live board needs of the view it draws into: its size, its drawable, and the pause
 // state and frame rate that the board's pacing sets. The hosted board widget is one; tests and
 // offscreen surfaces provide their own.

@@ -40,6 +40,12 @@ bool boardNeedsClock(const ClockNeeds& needs) {
          needs.boardFieldNeedsClock;
 }
 
+bool onlyScrollingTextMoves(const ClockNeeds& needs) {
+  ClockNeeds standing = needs;
+  standing.scrolls = false;
+  return boardNeedsClock(needs) && !boardNeedsClock(standing);
+}
+
 std::optional<int> framesPerSecond(double frameIntervalSeconds) {
   if (!std::isfinite(frameIntervalSeconds) || frameIntervalSeconds <= 0) return std::nullopt;
   const double rate = std::round(1.0 / frameIntervalSeconds);  // std::round rounds halves away from zero

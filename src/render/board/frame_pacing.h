@@ -60,6 +60,10 @@ bool hueFollowsClock(const ClockNeeds& needs);
 // flicker instead, unless the board must stay calm.
 bool boardNeedsClock(const ClockNeeds& needs);
 
+// Only scrolling text moves: each frame's picture follows from where the text stands, so a frame
+// whose text stands on the same cells as the last one's shows the same picture.
+bool onlyScrollingTextMoves(const ClockNeeds& needs);
+
 // The frame rate of a frame interval: 1 / interval rounded half away from zero, at least 1 and
 // at most kMaxFramesPerSecond. No value for an interval that is not finite and positive: the
 // view keeps its rate.

@@ -6,6 +6,22 @@
 #include "render/still/video_recording_frame_handle.h"
 
 namespace lumivane {
+namespace {
+
+// The lanes of the uniform block that a running board moves, read back from it.
+ClockLanes clockLanesOf(const BoardUniforms& uniforms) {
+  return {uniforms.textRect, uniforms.appearance, uniforms.spike, uniforms.textEffect};
+}
+
+// Two frames of a board on which only scrolling text moves show the same picture when every
+// moving lane but the shader time is equal: nothing shown follows the shader time then.
+bool showSamePicture(ClockLanes a, ClockLanes b) {
+  a.appearance[3] = 0;
+  b.appearance[3] = 0;
+  return a == b;
+}
+
+}  // namespace
 
 LiveBoard::LiveBoard(std::shared_ptr<gpu::Device> device)
     : ownedRenderer_(std::make_unique<BoardRenderer>(std::move(device))) {
@@ -49,12 +65,12 @@ void LiveBoard::setHostedConfiguration(BoardConfiguration configuration) {
   renderer_->setHostedConfiguration(std::move(configuration));
 }
 
-bool LiveBoard::drawFrame(BoardHostView& view) {
+BoardFrameOutcome LiveBoard::drawFrame(BoardHostView& view) {
   const auto& configuration = renderer_->hostedConfiguration();
   if (configuration && (configuration->objectScene || configuration->recipeScene)) {
     // A scene's snapshot changes with time: every frame applies again.
     apply(view, true);
-    if (!pendingObjectPresentation_) return false;
+    if (!pendingObjectPresentation_) return BoardFrameOutcome::none;
   } else if (configuration && layers_.pending && lastLiveShaderClock_) {
     // Composed layers (a painted message) move only when applied: the banner's scroll and an
     // animated paint are placed by apply, not by the per-frame clock.
@@ -64,11 +80,19 @@ bool LiveBoard::drawFrame(BoardHostView& view) {
     advanceLiveClock(now());
   }
 
-  if (configuration && !configuration->isDisplayActive) return false;
-  if (!commitBoardPass(view)) return false;
+  if (configuration && !configuration->isDisplayActive) return BoardFrameOutcome::none;
+  const auto& uniforms = renderer_->lastUniforms();
+  // Text moves a whole cell at a time: between two cells, a scrolling board draws the same
+  // picture frame after frame.
+  if (onlyScrollingTextMoves_ && committedLanes_ && uniforms &&
+      showSamePicture(*committedLanes_, clockLanesOf(*uniforms))) {
+    return BoardFrameOutcome::unchanged;
+  }
+  if (!commitBoardPass(view)) return BoardFrameOutcome::none;
   pendingObjectPresentation_ = false;
   ++committedFrameCount_;
-  return true;
+  if (uniforms) committedLanes_ = clockLanesOf(*uniforms);
+  return BoardFrameOutcome::committed;
 }
 
 bool LiveBoard::redrawFrame(BoardHostView& view) { return committedFrameCount_ > 0 && commitBoardPass(view); }
@@ -94,7 +118,7 @@ void LiveBoard::advanceLiveClock(double nowSeconds) {
   const auto& last = renderer_->lastUniforms();
   if (!last) return;
   BoardUniforms uniforms = *last;
-  ClockLanes lanes{uniforms.textRect, uniforms.appearance, uniforms.spike, uniforms.textEffect};
+  ClockLanes lanes = clockLanesOf(uniforms);
   clock_.advance(nowSeconds, lanes);
   uniforms.textRect = lanes.textRect;
   uniforms.appearance = lanes.appearance;
@@ -107,6 +131,7 @@ void LiveBoard::handleDrawableResize(BoardHostView& view, QSize drawablePixels) 
   if (drawablePixels.width() <= 0 || drawablePixels.height() <= 0) return;
   lastText_.viewport = QSizeF(0, 0);
   presentedStaticFrame_ = false;
+  committedLanes_.reset();
   if (renderer_->hostedConfiguration()) {
     apply(view, false);
   } else {

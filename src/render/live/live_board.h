@@ -69,8 +69,10 @@ class LiveBoard {
   // afterwards: then no draw is requested.
   void apply(BoardHostView& view, bool forDraw);
   // One frame: advances the live clock and encodes and commits the board pass into the view's
-  // current pass. True when a frame was committed. A pass that cannot be encoded pauses the view.
-  bool drawFrame(BoardHostView& view);
+  // current pass. A pass that cannot be encoded pauses the view. When only scrolling text moves
+  // and it still stands on the cells of the last committed frame, nothing is drawn: that
+  // frame's picture is this one's too (unchanged).
+  BoardFrameOutcome drawFrame(BoardHostView& view);
   // The last frame once more, as the renderer holds it, into the view's current pass: no clock
   // advances and nothing is applied (a view drawing straight into its window repaints this way).
   // False before a first frame, or when nothing could be committed.
@@ -300,6 +302,11 @@ class LiveBoard {
   bool lastLiveShaderClock_ = false;
   bool viewRunsContinuousClock_ = false;
   bool presentedStaticFrame_ = false;
+  // Only scrolling text moves on this board (as of the last apply).
+  bool onlyScrollingTextMoves_ = false;
+  // The moving lanes of the last frame committed since the last apply; none when an apply or a
+  // new drawable came after it.
+  std::optional<ClockLanes> committedLanes_;
   bool pendingObjectPresentation_ = false;
   bool drawScheduled_ = false;
   bool lastDisplayActive_ = false;

@@ -320,6 +320,8 @@ void LiveBoard::apply(BoardHostView& view, bool forDraw) {
   if (!renderer_->hostedConfiguration()) return;
   // A copy: a handler called below may hand over a new configuration.
   const BoardConfiguration configuration = *renderer_->hostedConfiguration();
+  // Whatever this apply changes, the next frame draws.
+  committedLanes_.reset();
 
   trackStageEffect(configuration);
   if (!updateDisplayActivity(view, configuration)) return;
@@ -346,6 +348,7 @@ void LiveBoard::apply(BoardHostView& view, bool forDraw) {
   const double spikeProgress = spikeProgressAt(times.frame);
   const ClockNeeds needs = clockNeeds(configuration, times, spikeProgress);
   const bool needsClock = boardNeedsClock(needs);
+  onlyScrollingTextMoves_ = onlyScrollingTextMoves(needs);
   updateViewPacing(view, configuration, needsClock, times.frame);
   if (canSkipUnchangedApply(changes.any(), needsClock, presentedStaticFrame_)) {
     clock_.lastScrollTimestamp = times.scroll;

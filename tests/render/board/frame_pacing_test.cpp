@@ -115,6 +115,41 @@ TEST(FramePacingTest, NeedsAClockExactlyWhenSomethingMoves) {
   }
 }
 
+// A board on which only scrolling text moves may keep its picture until the text reaches
+// another cell; anything else that moves changes the picture with every frame.
+TEST(FramePacingTest, OnlyScrollingTextMovesWhenNothingElseOnTheBoardDoes) {
+  struct Case {
+    const char* what;
+    void (*change)(ClockNeeds&);
+    bool onlyScrollingText;
+  };
+  const Case cases[] = {
+      {"a scrolling message", [](ClockNeeds&) {}, true},
+      {"a scrolling message in nixie lamps on a camera-safe board",
+       [](ClockNeeds& n) {
+         n.materialStyle = MaterialStyle::nixie;
+         n.isCameraSafe = true;
+       },
+       true},
+      {"a still message", [](ClockNeeds& n) { n.scrolls = false; }, false},
+      {"scrolling rainbow text", [](ClockNeeds& n) { n.isRainbow = true; }, false},
+      {"a scrolling message in flickering nixie lamps", [](ClockNeeds& n) { n.materialStyle = MaterialStyle::nixie; },
+       false},
+      {"a scrolling message with an animated text effect", [](ClockNeeds& n) { n.textEffectNeedsClock = true; }, false},
+      {"a scrolling message under a spreading ripple", [](ClockNeeds& n) { n.spikeProgress = 0.5; }, false},
+      {"a scrolling message beside a running stage effect", [](ClockNeeds& n) { n.stageEffectAnimates = true; }, false},
+      {"a scrolling message in an animated LED frame", [](ClockNeeds& n) { n.ledFrameNeedsClock = true; }, false},
+      {"a scrolling message on an animated board field", [](ClockNeeds& n) { n.boardFieldNeedsClock = true; }, false},
+  };
+  for (const Case& c : cases) {
+    ClockNeeds needs = emptyStillBoard();
+    needs.hasMessage = true;
+    needs.scrolls = true;
+    c.change(needs);
+    EXPECT_EQ(onlyScrollingTextMoves(needs), c.onlyScrollingText) << c.what;
+  }
+}
+
 TEST(FramePacingTest, FrameRateRoundsHalvesAwayFromZeroAndRejectsNonsense) {
   struct Case {
     double interval;

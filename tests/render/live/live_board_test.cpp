@@ -213,6 +213,66 @@ TEST_F(LiveBoardTest, TheTextRectangleAdvancesBy96PointsPerSecondTimesTheSpeed) 
   EXPECT_EQ(board_.textRebuildCount(), 1);
 }
 
+// Scrolling text moves a whole cell at a time: while only it moves, a frame whose text still
+// stands on the last committed frame's cells draws nothing, and one on new cells draws. Anything
+// else that moves is drawn every frame.
+TEST_F(LiveBoardTest, WhileOnlyScrollingTextMovesAFrameIsDrawnOnlyWhenTheTextReachesAnotherCell) {
+  struct Case {
+    const char* what;
+    void (*change)(BoardConfiguration&);
+    bool skipsFrames;
+  };
+  const Case cases[] = {
+      {"plain scrolling text", [](BoardConfiguration&) {}, true},
+      {"scrolling rainbow text", [](BoardConfiguration& c) { c.isRainbow = true; }, false},
+      // The lamps flicker on the shader clock alone: no lane but the time moves.
+      {"scrolling text in nixie lamps", [](BoardConfiguration& c) { c.materialStyle = MaterialStyle::nixie; }, false},
+      {"scrolling text with an animated effect", [](BoardConfiguration& c) { c.textEffectNeedsClock = true; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mediaTime_ = 50;
+    BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
+    c.change(configuration);
+    apply(configuration);
+    ASSERT_GT(board_.renderer().grid().cellSize.width(), 2)
+        << "text at 60 frames per second must take a few to cross a cell";
+    ASSERT_EQ(board_.drawFrame(view_), BoardFrameOutcome::committed);
+    float committedX = board_.renderer().lastUniforms()->textRect[0];
+    int committed = 0, unchanged = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+      mediaTime_ = 50 + frame / 60.0;
+      const BoardFrameOutcome outcome = board_.drawFrame(view_);
+      const float textX = board_.renderer().lastUniforms()->textRect[0];
+      if (!c.skipsFrames) {
+        EXPECT_EQ(outcome, BoardFrameOutcome::committed) << "frame " << frame;
+      } else if (textX == committedX) {
+        EXPECT_EQ(outcome, BoardFrameOutcome::unchanged) << "frame " << frame;
+      } else {
+        EXPECT_EQ(outcome, BoardFrameOutcome::committed) << "frame " << frame;
+      }
+      if (outcome == BoardFrameOutcome::committed) {
+        ++committed;
+        committedX = textX;
+      }
+      if (outcome == BoardFrameOutcome::unchanged) ++unchanged;
+    }
+    EXPECT_NEAR(board_.clock().scrollDistancePoints, 96, 1e-3) << "the scroll keeps its speed";
+    if (c.skipsFrames) {
+      EXPECT_GT(unchanged, committed) << "the text crosses a cell only every few frames";
+      EXPECT_GT(committed, 0);
+    }
+
+    // Whatever an apply changes, the next frame draws it, even on the same cells.
+    configuration.boardTint = {0, 1, 0};
+    apply(configuration);
+    EXPECT_EQ(board_.drawFrame(view_), BoardFrameOutcome::committed);
+    // A new drawable must be drawn into.
+    board_.handleDrawableResize(view_, QSize(300, 100));
+    EXPECT_EQ(board_.drawFrame(view_), BoardFrameOutcome::committed);
+  }
+}
+
 TEST_F(LiveBoardTest, TheShaderClockContinuesFromTheConfigurationsTime) {
   BoardConfiguration configuration = boardField(QStringLiteral("Hello"), PlaybackMode::scrolling);
   configuration.isRainbow = true;
