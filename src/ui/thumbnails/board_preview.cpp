@@ -101,6 +101,9 @@ void BoardPreview::requestFrame() {
 
 void BoardPreview::takePicture(const QByteArray& key, const QImage& picture) {
   if (key != wantedKey_) return;
+  // An animated frame often shows what is on screen already (scrolling text between two cells):
+  // painting it again would cost a repaint of the window for nothing.
+  if (pictureIsCurrent_ && picture == picture_) return;
   picture_ = picture;
   pictureIsCurrent_ = true;
   update();

@@ -43,7 +43,7 @@ class BoardPreview : public QWidget {
   QSize sizeHint() const override;
 
  signals:
-  void pictureShown();  // each time a new picture is painted in
+  void pictureShown();  // each time a picture other than the one on screen is painted in
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -99,15 +99,19 @@ TEST_F(BoardPreviewTest, AHundredPreviewsHoldNoGLWidget) {
   }
 }
 
-TEST_F(BoardPreviewTest, AnAnimatedPreviewStopsAskingForFramesWhenHidden) {
+TEST_F(BoardPreviewTest, AnAnimatedPreviewPaintsOnlyNewPicturesAndStopsAskingForFramesWhenHidden) {
   BoardPreview& preview = shownPreview();
   QSignalSpy shown(&preview, &BoardPreview::pictureShown);
   preview.setConfiguration(board(QStringLiteral("live"), true));
   EXPECT_TRUE(preview.isAnimating());
   EXPECT_TRUE(preview.isTicking());
-  ASSERT_TRUE(processUntil([&] { return shown.count() >= 3; }));
-  // Frames are shown but not kept.
+  ASSERT_TRUE(processUntil([&] { return drawing_.draws >= 3; }));
+  // Frames are shown but not kept; the same picture again is not painted again.
   EXPECT_EQ(renderer_.cacheBytes(), 0);
+  EXPECT_EQ(shown.count(), 1);
+  preview.setConfiguration(board(QStringLiteral("moved"), true));
+  ASSERT_TRUE(processUntil([&] { return shown.count() == 2; }));
+  EXPECT_EQ(centrePixel(preview), FakeDrawing::colourOf(QStringLiteral("moved")) & 0xffffff);
 
   preview.hide();
   EXPECT_FALSE(preview.isTicking());
