@@ -1,7 +1,9 @@
 // What a live board costs the process: CPU time per second of wall time for a 1920 × 1080
 // board view that scrolls at 60 frames per second, and for boards that stand still. Needs an
 // X display (run it under xvfb-run); on Xvfb the GL is Mesa's software renderer, so the
-// scrolling figure includes rasterising every frame on the CPU.
+// scrolling figure includes rasterising every frame on the CPU. Board frames are the view's
+// frames; pictures are those swapped into the window (plain scrolling text changes its picture
+// only when it reaches another cell; rainbow text, every frame).
 //
 //   live_board_bench [--seconds N] [--save DIRECTORY]
 //
@@ -65,6 +67,7 @@ void run(const Case& benchCase, int seconds, const QString& saveDirectory) {
   QTest::qWait(kWarmUpMilliseconds);
 
   const std::int64_t framesBefore = view.boardFrameCount();
+  const std::int64_t picturesBefore = view.presentedFrameCount();
   const double cpuBefore = processCPUSeconds();
   QElapsedTimer wall;
   wall.start();
@@ -75,10 +78,11 @@ void run(const Case& benchCase, int seconds, const QString& saveDirectory) {
   const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
   const double cpuSeconds = processCPUSeconds() - cpuBefore;
   const auto frames = static_cast<double>(view.boardFrameCount() - framesBefore);
+  const auto pictures = static_cast<double>(view.presentedFrameCount() - picturesBefore);
 
-  std::printf("%-34s %7.1f frames/s  %7.1f ms CPU per second  %6.2f ms CPU per frame  paused %s\n", benchCase.name,
-              frames / wallSeconds, cpuSeconds / wallSeconds * 1000, frames > 0 ? cpuSeconds / frames * 1000 : 0.0,
-              view.isPaused() ? "yes" : "no");
+  std::printf("%-34s %7.1f frames/s  %7.1f pictures/s  %7.1f ms CPU per second  %6.2f ms CPU per picture  paused %s\n",
+              benchCase.name, frames / wallSeconds, pictures / wallSeconds, cpuSeconds / wallSeconds * 1000,
+              pictures > 0 ? cpuSeconds / pictures * 1000 : 0.0, view.isPaused() ? "yes" : "no");
   if (!saveDirectory.isEmpty()) {
     const QString path = QDir(saveDirectory).filePath(QString::fromLatin1(benchCase.name).replace(' ', '_') + ".png");
     view.grabFramebuffer().save(path);
@@ -101,6 +105,13 @@ int main(int argc, char** argv) {
 
   const Case cases[] = {
       {"scrolling 1920x1080 at 60 fps", [] { return boardField(PlaybackMode::scrolling); }},
+      // The hue moves with every frame: each frame is a new picture.
+      {"scrolling rainbow 1920x1080",
+       [] {
+         BoardConfiguration configuration = boardField(PlaybackMode::scrolling);
+         configuration.isRainbow = true;
+         return configuration;
+       }},
       // Nothing on it moves (a camera-safe still message): paused, no timer.
       {"still, camera-safe message",
        [] {
