@@ -69,12 +69,12 @@ class StageEffectLane {
   Source source_;
 };
 
-// Draws `frame` through `lane` at `compositionScale` (StageEffectLane::render): the lane is kept when it fits the
-// frame's effect, otherwise replaced by a new one made on `device` with the bundle's shader library. Throws
-// ObjectRenderError (unavailableGPU without a device), the library's GPUError and what
-// making and rendering the lane throw; a lane that cannot be made leaves `lane` as it was.
-// Callers pass only effects drawn live (StageEffect::usesLiveLane), and drop the lane
-// when the effect goes or turns baked.
+// Draws `frame` through `lane` at `compositionScale` (StageEffectLane::render): the lane is
+// kept when it fits the frame's effect, otherwise replaced by a new one made on `device` with
+// the bundle's shader library. Throws ObjectRenderError (unavailableGPU without a device), the
+// library's GPUError and what making and rendering the lane throw; a lane that cannot be made
+// leaves `lane` as it was. Callers pass only effects drawn live (StageEffect::usesLiveLane),
+// and drop the lane when the effect goes or turns baked.
 StageEffectOutput renderStageEffectLane(std::optional<StageEffectLane>& lane,
                                         const std::shared_ptr<gpu::Device>& device, const StageEffectLaneFrame& frame,
                                         gpu::RecordedCommandBuffer& commandBuffer, double compositionScale = 1);
