@@ -90,9 +90,9 @@ TEST_F(PinnedFontsTest, SmallTextComesInWholeCellsOfItsBoard) {
   }
 }
 
-TEST_F(PinnedFontsTest, LinesOfSixteenCellsAndMoreKeepTheFineMask) {
+TEST_F(PinnedFontsTest, LinesOfTwentyFourCellsAndMoreKeepTheFineMask) {
   // At a text scale of 4 the 120-point field's line is 104 points: 26 cells of 4, 13 of 8;
-  // a line under 16 cells is fitted, one of 16 or more drawn as without a grid.
+  // a line under 24 cells is fitted, one of 24 or more drawn as without a grid.
   const auto plain =
       TextMask::rasterizeFitted(QStringLiteral("Tall"), true, FontSelection::systemHeavy(), false, {}, kField, 4, 1);
   ASSERT_TRUE(plain);

@@ -85,13 +85,17 @@ const std::map<std::pair<int, QString>, const char*> kKnownMisreadings{
     // 7 rows: one-cell strokes in the regular face, but a few shapes too small to tell apart.
     {{7, QStringLiteral("Open 24/7")}, "\"Open 247\": the slash, one cell wide, is dropped"},
     {{7, QStringLiteral("Gate B5")}, "\"Gate 65\": the B's upper bowl is a cell narrower than its lower one"},
-    // 8 and 9 rows: the 5's upright steps a column inwards, which reads as S after a letter.
+    // From 8 rows the engine reads a 5 after a capital as S, even where the 5 has square corners
+    // and an upright that does not step: "Gate BS" at every height up to 16 rows, in either face,
+    // fitted or not.
     {{8, QStringLiteral("Gate B5")}, "\"Gate BS\": the 5's upright steps inwards"},
-    {{9, QStringLiteral("Gate B5")}, "\"Gate BS\": the 5's upright steps inwards"},
-    // 10 rows: lines of 16 cells and more keep the fine mask, in the heavy face.
-    {{10, QStringLiteral("Gate B5")}, "\"Gate 85\": the B's corners are rounded off"},
-    {{10, QStringLiteral("Jump, kids!")}, "\"Jurnp, kids!\": the m's middle arch breaks from its stem"},
+    {{9, QStringLiteral("Gate B5")}, "\"Gate BS\": a 5 after a capital reads as S"},
+    {{11, QStringLiteral("Gate B5")}, "\"Gate BS\": a 5 after a capital reads as S"},
 };
+
+// The capital heights read: every one the board draws from 7 rows to 11. The font's hinting sets
+// capitals by its x-height, in whole pixels, and no x-height gives capitals of 10 rows.
+constexpr int kCapitalRows[] = {7, 8, 9, 11};
 
 class BoardTextOcrTest : public testing::GLBoardTest {
  protected:
@@ -100,14 +104,14 @@ class BoardTextOcrTest : public testing::GLBoardTest {
   }
 };
 
-TEST_F(BoardTextOcrTest, ShortMessagesReadBackExactlyAtSevenToTenRows) {
+TEST_F(BoardTextOcrTest, ShortMessagesReadBackExactlyAtSevenToElevenRows) {
   ASSERT_TRUE(kFontsPinned);
   const QString tesseract = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
   if (tesseract.isEmpty()) GTEST_SKIP() << "tesseract is not installed (scripts/setup-dependencies installs it)";
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString file = dir.filePath(QStringLiteral("cells.png"));
-  for (const int capitals : {7, 8, 9, 10}) {
+  for (const int capitals : kCapitalRows) {
     const std::optional<double> scale = testing::textScaleForCapitals(kField, kPitch, capitals);
     ASSERT_TRUE(scale) << capitals << " rows";
     for (const QString& message : kMessages) {
