@@ -3,14 +3,19 @@
 // X display (run it under xvfb-run); on Xvfb the GL is Mesa's software renderer, so the
 // scrolling figure includes rasterising every frame on the CPU. Board frames are the view's
 // frames; pictures are those swapped into the window (plain scrolling text changes its picture
-// only when it reaches another cell; rainbow text, every frame).
+// only when it reaches another cell; rainbow text, every frame). Beside them, the same view
+// machinery presenting one trivial full-screen pass (a textured quad) at 60 frames per second:
+// what a frame costs without the board.
 //
 //   live_board_bench [--seconds N] [--save DIRECTORY]
 //
 // --save writes the last frame of each case as a PNG into DIRECTORY.
 
 #include "board_view/board_view.h"
+#include "platform/gpu/gl_device.h"
+#include "platform/gpu/render_pipeline.h"
 #include "platform/gpu/submission_gate.h"
+#include "trivial_quad_shaders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,10 +23,13 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <time.h>
 
@@ -55,13 +63,86 @@ struct Case {
   std::function<BoardConfiguration()> configuration;
 };
 
-void run(const Case& benchCase, int seconds, const QString& saveDirectory) {
-  BoardView view;
+// A view on the board's window machinery that draws, each frame, one textured quad over the
+// whole drawable instead of a board.
+class TrivialPassView : public lumivane::BoardWidget {
+ protected:
+  void deviceDidChange(const std::shared_ptr<lumivane::gpu::GLDevice>& device) override {
+    if (device_) {
+      lumivane::gpu::SubmissionGate& gate = lumivane::gpu::SubmissionGate::shared();
+      const auto held = gate.lock();
+      gate.removeTrackedCommandBuffer(held, owner_);
+    }
+    device_ = device;
+    pipeline_.reset();
+    image_.reset();
+    sampler_.reset();
+    if (!device_) return;
+    setDrawsOnRequest(false);
+    setPreferredFramesPerSecond(60);
+    setPaused(false);
+  }
+
+  lumivane::BoardFrameOutcome drawBoardFrame() override {
+    return commitQuad() ? lumivane::BoardFrameOutcome::committed : lumivane::BoardFrameOutcome::none;
+  }
+  bool redrawBoardFrame() override { return commitQuad(); }
+
+ private:
+  bool commitQuad() {
+    namespace gpu = lumivane::gpu;
+    const auto pass = currentRenderPassDescriptor();
+    if (!pass || !device_ || !prepare(*pass)) return false;
+    auto commands = device_->makeCommandBuffer();
+    auto encoder = commands->makeRenderCommandEncoder(*pass);
+    encoder->setRenderPipelineState(pipeline_);
+    encoder->setFragmentTexture(image_, 0);
+    encoder->setFragmentSamplerState(sampler_, 0);
+    encoder->drawTriangles(0, 6);
+    encoder->endEncoding();
+    gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
+    const auto held = gate.lock();
+    return gate.commitIfActive(held, owner_, commands);
+  }
+
+  bool prepare(const lumivane::gpu::RenderPassDescriptor& pass) {
+    namespace gpu = lumivane::gpu;
+    const auto& target = pass.colorAttachment.texture;
+    if (!pipeline_ || pipeline_->pixelFormat() != target->pixelFormat()) {
+      pipeline_ = device_->makeRenderPipelineState(gpu::makePremultipliedPipelineDescriptor(
+          gpu::ShaderFunction(QStringLiteral("quad"), gpu::ShaderStage::vertex, lumivane::bench::kTrivialQuadVertex),
+          gpu::ShaderFunction(QStringLiteral("image"), gpu::ShaderStage::fragment,
+                              lumivane::bench::kTrivialQuadFragment),
+          target->pixelFormat()));
+    }
+    if (!image_ || image_->width() != target->width() || image_->height() != target->height()) {
+      image_ = device_->makeTexture({target->width(), target->height(), gpu::PixelFormat::bgra8Unorm});
+      if (!image_) return false;
+      std::vector<std::uint8_t> pixels(static_cast<std::size_t>(target->width()) * target->height() * 4, 0x80);
+      image_->replaceRegion({0, 0, target->width(), target->height()}, pixels,
+                            static_cast<std::size_t>(target->width()) * 4);
+    }
+    if (!sampler_) {
+      gpu::SamplerDescriptor linear;
+      linear.minFilter = linear.magFilter = gpu::SamplerFilter::linear;
+      sampler_ = device_->makeSamplerState(linear);
+    }
+    return pipeline_ && image_ && sampler_;
+  }
+
+  const QUuid owner_ = QUuid::createUuid();
+  std::shared_ptr<lumivane::gpu::GLDevice> device_;
+  std::shared_ptr<lumivane::gpu::RenderPipelineState> pipeline_;
+  std::shared_ptr<lumivane::gpu::Texture> image_;
+  std::shared_ptr<lumivane::gpu::SamplerState> sampler_;
+};
+
+// Shows `view` at the board's size and measures it for `seconds` after a warm-up.
+void measure(const char* name, lumivane::BoardWidget& view, int seconds, const QString& saveDirectory) {
   view.resize(kBoardSize);
-  view.setConfiguration(benchCase.configuration());
   view.show();
   if (!QTest::qWaitForWindowExposed(&view)) {
-    std::fprintf(stderr, "%s: the window was never shown\n", benchCase.name);
+    std::fprintf(stderr, "%s: the window was never shown\n", name);
     return;
   }
   QTest::qWait(kWarmUpMilliseconds);
@@ -81,12 +162,18 @@ void run(const Case& benchCase, int seconds, const QString& saveDirectory) {
   const auto pictures = static_cast<double>(view.presentedFrameCount() - picturesBefore);
 
   std::printf("%-34s %7.1f frames/s  %7.1f pictures/s  %7.1f ms CPU per second  %6.2f ms CPU per picture  paused %s\n",
-              benchCase.name, frames / wallSeconds, pictures / wallSeconds, cpuSeconds / wallSeconds * 1000,
+              name, frames / wallSeconds, pictures / wallSeconds, cpuSeconds / wallSeconds * 1000,
               pictures > 0 ? cpuSeconds / pictures * 1000 : 0.0, view.isPaused() ? "yes" : "no");
   if (!saveDirectory.isEmpty()) {
-    const QString path = QDir(saveDirectory).filePath(QString::fromLatin1(benchCase.name).replace(' ', '_') + ".png");
+    const QString path = QDir(saveDirectory).filePath(QString::fromLatin1(name).replace(' ', '_') + ".png");
     view.grabFramebuffer().save(path);
   }
+}
+
+void run(const Case& benchCase, int seconds, const QString& saveDirectory) {
+  BoardView view;
+  view.setConfiguration(benchCase.configuration());
+  measure(benchCase.name, view, seconds, saveDirectory);
 }
 
 }  // namespace
@@ -129,5 +216,7 @@ int main(int argc, char** argv) {
       {"still message, board field", [] { return boardField(PlaybackMode::still); }},
   };
   for (const Case& benchCase : cases) run(benchCase, seconds, saveDirectory);
+  TrivialPassView trivial;
+  measure("trivial pass 1920x1080 at 60 fps", trivial, seconds, saveDirectory);
   return 0;
 }

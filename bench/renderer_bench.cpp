@@ -11,6 +11,7 @@
 #include "platform/gpu/submission_gate.h"
 #include "render/board/board_renderer.h"
 #include "render/still/still_frame.h"
+#include "trivial_quad_shaders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,21 +36,6 @@ struct BoardSize {
 constexpr std::array kBoards = {BoardSize{1920, 1080, 10}, BoardSize{1920, 1080, 4}, BoardSize{3840, 2160, 6},
                                 BoardSize{7680, 4320, 6}};
 
-const std::string kQuadVertex = R"(#version 430 core
-out vec2 uv;
-void main() {
-  const vec2 corners[6] = vec2[](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(0, 1), vec2(1, 0), vec2(1, 1));
-  uv = corners[gl_VertexID];
-  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-const std::string kQuadFragment = R"(#version 430 core
-layout(binding = 8) uniform sampler2D image;
-in vec2 uv;
-out vec4 color;
-void main() { color = texture(image, uv); }
-)";
-
 // A headless device drawing one board into an offscreen target of the board's size.
 struct BoardBench {
   explicit BoardBench(const BoardSize& size, MaterialStyle material = MaterialStyle::classic)
@@ -69,8 +55,8 @@ struct BoardBench {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.width) * size.height * 4, 0x80);
     image->replaceRegion({0, 0, size.width, size.height}, pixels, static_cast<std::size_t>(size.width) * 4);
     trivialPipeline = device->makeRenderPipelineState(gpu::makePremultipliedPipelineDescriptor(
-        gpu::ShaderFunction(QStringLiteral("quad"), gpu::ShaderStage::vertex, kQuadVertex),
-        gpu::ShaderFunction(QStringLiteral("image"), gpu::ShaderStage::fragment, kQuadFragment),
+        gpu::ShaderFunction(QStringLiteral("quad"), gpu::ShaderStage::vertex, lumivane::bench::kTrivialQuadVertex),
+        gpu::ShaderFunction(QStringLiteral("image"), gpu::ShaderStage::fragment, lumivane::bench::kTrivialQuadFragment),
         gpu::PixelFormat::bgra8Unorm));
     gpu::SamplerDescriptor linear;
     linear.minFilter = linear.magFilter = gpu::SamplerFilter::linear;
