@@ -91,18 +91,21 @@ TEST_F(PinnedFontsTest, SmallTextComesInWholeCellsOfItsBoard) {
 }
 
 TEST_F(PinnedFontsTest, LinesOfTwentyFourCellsAndMoreKeepTheFineMask) {
-  // At a text scale of 4 the 120-point field's line is 104 points: 26 cells of 4, 13 of 8;
-  // a line under 24 cells is fitted, one of 24 or more drawn as without a grid.
+  // At a text scale of 4 the 120-point field's line is 104 points: 26 cells of 4, 20.8 of 5,
+  // 13 of 8; a line under 24 cells is fitted, one of 24 or more drawn as without a grid.
   const auto plain =
       TextMask::rasterizeFitted(QStringLiteral("Tall"), true, FontSelection::systemHeavy(), false, {}, kField, 4, 1);
   ASSERT_TRUE(plain);
   const auto fine = onCells(QStringLiteral("Tall"), 4, QSizeF(4, 4));
   ASSERT_TRUE(fine);
   EXPECT_EQ(*fine, *plain);
-  const auto fitted = onCells(QStringLiteral("Tall"), 4, QSizeF(8, 8));
-  ASSERT_TRUE(fitted);
-  EXPECT_NE(fitted->pixels, plain->pixels);
-  EXPECT_TRUE(comesInWholeCells(fitted->pixels, fitted->size, QSizeF(8, 8)));
+  for (const QSizeF cell : {QSizeF(5, 5), QSizeF(8, 8)}) {
+    SCOPED_TRACE(::testing::Message() << "cells of " << cell.width());
+    const auto fitted = onCells(QStringLiteral("Tall"), 4, cell);
+    ASSERT_TRUE(fitted);
+    EXPECT_NE(fitted->pixels, plain->pixels);
+    EXPECT_TRUE(comesInWholeCells(fitted->pixels, fitted->size, cell));
+  }
   // The threshold is the grid's to choose: none fits no text.
   const auto unfitted = onCells(QStringLiteral("Tall"), 4, QSizeF(8, 8), 0);
   ASSERT_TRUE(unfitted);
