@@ -13,9 +13,8 @@
 
 #include "board_view/board_view.h"
 #include "platform/gpu/gl_device.h"
-#include "platform/gpu/render_pipeline.h"
 #include "platform/gpu/submission_gate.h"
-#include "trivial_quad_shaders.h"
+#include "trivial_pass.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,7 +28,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include <time.h>
 
@@ -63,7 +61,7 @@ struct Case {
   std::function<BoardConfiguration()> configuration;
 };
 
-// A view on the board's window machinery that draws, each frame, one textured quad over the
+// A view on the board's window machinery that draws, each frame, the trivial pass over the
 // whole drawable instead of a board.
 class TrivialPassView : public lumivane::BoardWidget {
  protected:
@@ -74,9 +72,7 @@ class TrivialPassView : public lumivane::BoardWidget {
       gate.removeTrackedCommandBuffer(held, owner_);
     }
     device_ = device;
-    pipeline_.reset();
-    image_.reset();
-    sampler_.reset();
+    pass_ = {};
     if (!device_) return;
     setDrawsOnRequest(false);
     setPreferredFramesPerSecond(60);
@@ -84,57 +80,24 @@ class TrivialPassView : public lumivane::BoardWidget {
   }
 
   lumivane::BoardFrameOutcome drawBoardFrame() override {
-    return commitQuad() ? lumivane::BoardFrameOutcome::committed : lumivane::BoardFrameOutcome::none;
+    return commitPass() ? lumivane::BoardFrameOutcome::committed : lumivane::BoardFrameOutcome::none;
   }
-  bool redrawBoardFrame() override { return commitQuad(); }
+  bool redrawBoardFrame() override { return commitPass(); }
 
  private:
-  bool commitQuad() {
-    namespace gpu = lumivane::gpu;
-    const auto pass = currentRenderPassDescriptor();
-    if (!pass || !device_ || !prepare(*pass)) return false;
+  bool commitPass() {
+    const auto target = currentRenderPassDescriptor();
+    if (!target || !device_ || !pass_.prepare(*device_, *target->colorAttachment.texture)) return false;
     auto commands = device_->makeCommandBuffer();
-    auto encoder = commands->makeRenderCommandEncoder(*pass);
-    encoder->setRenderPipelineState(pipeline_);
-    encoder->setFragmentTexture(image_, 0);
-    encoder->setFragmentSamplerState(sampler_, 0);
-    encoder->drawTriangles(0, 6);
-    encoder->endEncoding();
-    gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
+    pass_.encode(*commands->makeRenderCommandEncoder(*target));
+    lumivane::gpu::SubmissionGate& gate = lumivane::gpu::SubmissionGate::shared();
     const auto held = gate.lock();
     return gate.commitIfActive(held, owner_, commands);
   }
 
-  bool prepare(const lumivane::gpu::RenderPassDescriptor& pass) {
-    namespace gpu = lumivane::gpu;
-    const auto& target = pass.colorAttachment.texture;
-    if (!pipeline_ || pipeline_->pixelFormat() != target->pixelFormat()) {
-      pipeline_ = device_->makeRenderPipelineState(gpu::makePremultipliedPipelineDescriptor(
-          gpu::ShaderFunction(QStringLiteral("quad"), gpu::ShaderStage::vertex, lumivane::bench::kTrivialQuadVertex),
-          gpu::ShaderFunction(QStringLiteral("image"), gpu::ShaderStage::fragment,
-                              lumivane::bench::kTrivialQuadFragment),
-          target->pixelFormat()));
-    }
-    if (!image_ || image_->width() != target->width() || image_->height() != target->height()) {
-      image_ = device_->makeTexture({target->width(), target->height(), gpu::PixelFormat::bgra8Unorm});
-      if (!image_) return false;
-      std::vector<std::uint8_t> pixels(static_cast<std::size_t>(target->width()) * target->height() * 4, 0x80);
-      image_->replaceRegion({0, 0, target->width(), target->height()}, pixels,
-                            static_cast<std::size_t>(target->width()) * 4);
-    }
-    if (!sampler_) {
-      gpu::SamplerDescriptor linear;
-      linear.minFilter = linear.magFilter = gpu::SamplerFilter::linear;
-      sampler_ = device_->makeSamplerState(linear);
-    }
-    return pipeline_ && image_ && sampler_;
-  }
-
   const QUuid owner_ = QUuid::createUuid();
   std::shared_ptr<lumivane::gpu::GLDevice> device_;
-  std::shared_ptr<lumivane::gpu::RenderPipelineState> pipeline_;
-  std::shared_ptr<lumivane::gpu::Texture> image_;
-  std::shared_ptr<lumivane::gpu::SamplerState> sampler_;
+  lumivane::bench::TrivialPass pass_;
 };
 
 // Shows `view` at the board's size and measures it for `seconds` after a warm-up.

@@ -6,12 +6,11 @@
 #include "platform/allocator_tuning.h"
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
-#include "platform/gpu/render_pipeline.h"
 #include "platform/gpu/shader_library.h"
 #include "platform/gpu/submission_gate.h"
 #include "render/board/board_renderer.h"
 #include "render/still/still_frame.h"
-#include "trivial_quad_shaders.h"
+#include "trivial_pass.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +18,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace lumivane {
 namespace {
@@ -51,16 +49,7 @@ struct BoardBench {
     target = device->makeTexture({size.width, size.height, gpu::PixelFormat::bgra8Unorm});
     // Cleared to transparent black, as a view clears its drawable before the board.
     pass = gpu::clearingRenderPass(target, {0, 0, 0, 0});
-    image = device->makeTexture({size.width, size.height, gpu::PixelFormat::bgra8Unorm});
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.width) * size.height * 4, 0x80);
-    image->replaceRegion({0, 0, size.width, size.height}, pixels, static_cast<std::size_t>(size.width) * 4);
-    trivialPipeline = device->makeRenderPipelineState(gpu::makePremultipliedPipelineDescriptor(
-        gpu::ShaderFunction(QStringLiteral("quad"), gpu::ShaderStage::vertex, lumivane::bench::kTrivialQuadVertex),
-        gpu::ShaderFunction(QStringLiteral("image"), gpu::ShaderStage::fragment, lumivane::bench::kTrivialQuadFragment),
-        gpu::PixelFormat::bgra8Unorm));
-    gpu::SamplerDescriptor linear;
-    linear.minFilter = linear.magFilter = gpu::SamplerFilter::linear;
-    sampler = device->makeSamplerState(linear);
+    trivialPassReady = target && trivialPass.prepare(*device, *target);
   }
 
   bool drawBoardFrame() {
@@ -76,13 +65,9 @@ struct BoardBench {
   }
 
   bool drawTrivialFrame() {
+    if (!trivialPassReady) return false;
     auto commands = device->makeCommandBuffer();
-    auto encoder = commands->makeRenderCommandEncoder(pass);
-    encoder->setRenderPipelineState(trivialPipeline);
-    encoder->setFragmentTexture(image, 0);
-    encoder->setFragmentSamplerState(sampler, 0);
-    encoder->drawTriangles(0, 6);
-    encoder->endEncoding();
+    trivialPass.encode(*commands->makeRenderCommandEncoder(pass));
     commands->commit();
     commands->waitUntilCompleted();
     return commands->status() == gpu::CommandBufferStatus::completed;
@@ -94,9 +79,8 @@ struct BoardBench {
   BoardConfiguration view;
   QSizeF viewSize;
   std::shared_ptr<gpu::Texture> target;
-  std::shared_ptr<gpu::Texture> image;
-  std::shared_ptr<gpu::RenderPipelineState> trivialPipeline;
-  std::shared_ptr<gpu::SamplerState> sampler;
+  lumivane::bench::TrivialPass trivialPass;
+  bool trivialPassReady = false;
   gpu::RenderPassDescriptor pass;
 };
 
