@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Whether there can be windows is found out while the application's objects are built.
+  lumivane::BoardWidget::SupportProbe boardSupportProbe;
+
   lumivane::Localization::installApplicationTranslation(QLocale::system());
   lumivane::Defaults defaults(lumivane::Defaults::standardFilePath());
   lumivane::LumivaneApp app(defaults);
@@ -86,11 +89,13 @@ int main(int argc, char** argv) {
           },
   });
 
-  // Windows need OpenGL views; where the window system offers none (the offscreen one), the
-  // application runs without windows.
+  // Windows need OpenGL views; where the window system offers none (the offscreen one, or a
+  // display without OpenGL), the application runs without windows. They are built while the
+  // probe still runs, and go again unshown when it answers no.
   std::unique_ptr<lumivane::AppScenes> scenes;
-  if (lumivane::BoardWidget::isSupported()) {
-    scenes = std::make_unique<lumivane::AppScenes>(app);
+  if (!lumivane::BoardWidget::isSoftwareOnlyWindowSystem()) scenes = std::make_unique<lumivane::AppScenes>(app);
+  if (scenes && !lumivane::BoardWidget::isSupported()) scenes.reset();
+  if (scenes) {
     QObject::connect(&instance, &lumivane::SingleInstance::showRequested, scenes.get(), &lumivane::AppScenes::reopen);
     lumivane::reportFirstBoardFrameIfAsked(scenes->mainWindow().signField()->boardView());
     scenes->mainWindow().show();

@@ -30,6 +30,14 @@ constexpr int kCompletionPollIntervalMilliseconds = 4;
 constexpr int kGLMajorVersion = 4;
 constexpr int kGLMinorVersion = 3;
 
+bool windowSystemGivesContexts() {
+  QOpenGLContext probe;
+  return probe.create();
+}
+
+// The probe isSupported() takes its answer from, while one runs. Main thread only.
+BoardWidget::SupportProbe* runningSupportProbe = nullptr;
+
 }  // namespace
 
 void BoardWidget::prepareApplication() {
@@ -43,16 +51,31 @@ void BoardWidget::prepareApplication() {
   QSurfaceFormat::setDefaultFormat(format);
 }
 
+bool BoardWidget::isSoftwareOnlyWindowSystem() {
+  static const QStringList kSoftwareOnly = {QStringLiteral("offscreen"), QStringLiteral("minimal"),
+                                            QStringLiteral("linuxfb"), QStringLiteral("vnc")};
+  return kSoftwareOnly.contains(QGuiApplication::platformName());
+}
+
 bool BoardWidget::isSupported() {
   static const bool supported = [] {
-    // Window systems that draw widgets in software only, without compositing OpenGL ones.
-    static const QStringList kSoftwareOnly = {QStringLiteral("offscreen"), QStringLiteral("minimal"),
-                                              QStringLiteral("linuxfb"), QStringLiteral("vnc")};
-    if (kSoftwareOnly.contains(QGuiApplication::platformName())) return false;
-    QOpenGLContext probe;
-    return probe.create();
+    if (isSoftwareOnlyWindowSystem()) return false;
+    if (runningSupportProbe != nullptr) return runningSupportProbe->answer_.get();
+    return windowSystemGivesContexts();
   }();
   return supported;
+}
+
+BoardWidget::SupportProbe::SupportProbe() {
+  if (isSoftwareOnlyWindowSystem()) return;
+  // Qt's window system integrations that give contexts let any thread make one; this one is
+  // never made current and goes with its thread.
+  answer_ = std::async(std::launch::async, windowSystemGivesContexts);
+  runningSupportProbe = this;
+}
+
+BoardWidget::SupportProbe::~SupportProbe() {
+  if (runningSupportProbe == this) runningSupportProbe = nullptr;
 }
 
 std::optional<QSize> BoardWidget::drawableSizeFor(QSizeF boundsPoints, double devicePixelRatio, double renderingScale) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -56,8 +57,32 @@ class BoardWidget : public QWidget, public BoardHostView {
   static void prepareApplication();
   // Whether the window system gives OpenGL contexts to views. Qt's offscreen platform does
   // not, and a window holding an OpenGL view there crashes when it is shown: surfaces check
-  // first. Asked once per process; needs the application object.
+  // first. Asked once per process; needs the application object. Takes a running
+  // SupportProbe's answer, waiting for it.
   static bool isSupported();
+  // Window systems that draw widgets in software only, without compositing OpenGL ones: there
+  // isSupported() is false without asking the driver.
+  static bool isSoftwareOnlyWindowSystem();
+
+  // Asks isSupported()'s question on a thread of its own, from construction until it is
+  // answered or this object goes. The first context loads the GL driver, which on a software
+  // driver is the longest single step of start-up, and the main thread has the application's
+  // objects and windows to build meanwhile. Make it after the application object and let it go
+  // first; main thread only. Qt's X11 integration sets up its OpenGL side on first use, without
+  // a lock: until isSupported() has answered, the main thread makes no OpenGL context and shows
+  // no board (building widgets is fine; their native windows come when shown).
+  class SupportProbe {
+   public:
+    SupportProbe();
+    ~SupportProbe();
+    SupportProbe(const SupportProbe&) = delete;
+    SupportProbe& operator=(const SupportProbe&) = delete;
+
+   private:
+    friend class BoardWidget;
+    // From std::async: going, it waits for the probe's thread.
+    std::future<bool> answer_;
+  };
 
   // The drawable for bounds of (w, h) points, a device pixel ratio b and a rendering scale s: each
   // side × b × s rounded half away from zero, at least 1. No value unless all four are positive

@@ -1,34 +1,22 @@
 // The application program itself, run as a separate process on the offscreen window system.
-#include "support/temp_dir.h"
+#include "program_test.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <signal.h>
 
 namespace lumivane {
 namespace {
 
-class MainTest : public testing::TempDirTest {
+class MainTest : public testing::ProgramTest {
  protected:
-  // A fresh home, settings, data and temporary folder (the single-instance socket lives there),
-  // so the program neither meets another running copy nor touches the user's files.
   void start(QProcess& program) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
-      environment.insert(QString::fromLatin1(variable), dir_.path());
-    }
+    QProcessEnvironment environment = programEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(LUMIVANE_EXECUTABLE), {});
+    ProgramTest::start(program, environment);
   }
-
-  // Generous: the program starts slowly under the sanitizers; nothing waits this long unless it fails.
-  static constexpr int kPatienceMilliseconds = 60000;
 };
 
 TEST_F(MainTest, EachTerminationSignalEndsTheProgramInOrderWithItsSettingsWritten) {
@@ -40,15 +28,9 @@ TEST_F(MainTest, EachTerminationSignalEndsTheProgramInOrderWithItsSettingsWritte
     ASSERT_TRUE(program.waitForStarted(kPatienceMilliseconds));
     // Without windows it says where its LAN remote would be once its objects are built.
     QByteArray output;
-    while (!output.contains("no OpenGL windows here") && program.waitForReadyRead(kPatienceMilliseconds)) {
-      output += program.readAll();
-    }
-    ASSERT_TRUE(output.contains("no OpenGL windows here")) << output.constData();
+    ASSERT_TRUE(readUntil(program, output, "no OpenGL windows here")) << output.constData();
     // It claims no address it does not serve (under tests the listener never starts).
-    while (!output.contains("the LAN remote is off") && program.waitForReadyRead(kPatienceMilliseconds)) {
-      output += program.readAll();
-    }
-    EXPECT_TRUE(output.contains("the LAN remote is off")) << output.constData();
+    EXPECT_TRUE(readUntil(program, output, "the LAN remote is off")) << output.constData();
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
     ASSERT_TRUE(program.waitForFinished(kPatienceMilliseconds));

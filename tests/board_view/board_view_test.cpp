@@ -351,5 +351,23 @@ TEST_F(BoardViewTest, ABoardMovedToAnotherWindowKeepsDrawingTheSameConfiguration
   EXPECT_EQ(view->liveBoard()->hostedConfiguration()->message, QStringLiteral("Move me"));
 }
 
+// Each test runs in a process of its own, so each asks the window system afresh.
+TEST_F(BoardViewTest, AProbeOnItsOwnThreadAnswersForTheProcessAndBoardsThenDraw) {
+  {
+    BoardWidget::SupportProbe probe;
+    EXPECT_TRUE(BoardWidget::isSupported());
+  }
+  EXPECT_TRUE(BoardWidget::isSupported());
+  auto view = shownView(thumbnail(QStringLiteral("After the probe")));
+  EXPECT_NE(view->liveBoard(), nullptr);
+}
+
+TEST_F(BoardViewTest, AProbeThatWentUnaskedLeavesTheQuestionToBeAskedHere) {
+  { BoardWidget::SupportProbe probe; }
+  EXPECT_TRUE(BoardWidget::isSupported());
+  auto view = shownView(thumbnail(QStringLiteral("Asked here")));
+  EXPECT_NE(view->liveBoard(), nullptr);
+}
+
 }  // namespace
 }  // namespace lumivane
