@@ -34,6 +34,9 @@ void BoardView::deviceDidChange(const std::shared_ptr<gpu::GLDevice>& device) {
   if (!device) return;
   board_ = std::make_unique<LiveBoard>(device);
   board_->renderer().setTransparentHousing(hasTransparentBackground());
+  // The text rasterises on a thread of its own while the pipeline builds: the first frame
+  // needs both.
+  if (configuration_) board_->prepareText(*configuration_, boundsSize());
   // Build the configured material's pipeline off the drawing path, so the first frame finds it.
   const MaterialStyle material = configuration_ ? configuration_->materialStyle : BoardRenderer::kDefaultMaterialStyle;
   board_->renderer().warmPipeline(BoardRenderer::viewPipelineKey(material));

@@ -1,4 +1,5 @@
 #include "board_test_support.h"
+#include "model/board/grid_layout.h"
 #include "platform/fonts/pinned_fonts.h"
 #include "render/board/board_renderer.h"
 #include "text/ink_sums.h"
@@ -156,6 +157,48 @@ TEST_F(TextTexturesTest, TheMessageGoesToTheRasteriserItsLayoutAsksFor) {
   EXPECT_EQ(renderer_.inkSums(), nullptr);
   EXPECT_EQ(renderer_.emojiSums(), nullptr);
   EXPECT_EQ(renderer_.textSize(), QSizeF(1, 1));
+}
+
+// A mask prepared on a thread of its own stands in for the one the next rebuild would rasterise
+// only when that rebuild asks for the same text on the same cells: small text is fitted to the
+// cells, so a mask for other cells, like one for another message, must not reach the board.
+TEST_F(TextTexturesTest, APreparedMaskServesOnlyARebuildOfTheSameTextOnTheSameCells) {
+  ASSERT_TRUE(kFontsPinned);
+  const auto& font = FontSelection::systemHeavy();
+  const QSizeF field(120, 24);  // six rows of cells at pitch 4: the text is fitted to them
+  struct Text {
+    QString message;
+    GridLayout grid;
+  };
+  const Text prepared{QStringLiteral("Gate 5"), GridLayout::forField(field, 4)};
+  // The ink sums of `text` rasterised by a renderer that prepared nothing.
+  const auto sumsOf = [&](BoardRenderer& renderer, const Text& text) {
+    renderer.setGrid(text.grid);
+    renderer.rebuildTextTextures(text.message, PlaybackMode::scrolling, ScrollAxis::horizontal, false, font,
+                                 field.width(), field.height(), 1);
+    EXPECT_NE(renderer.inkSums(), nullptr);
+    return renderer.inkSums() ? renderer.inkSums()->readUnsignedIntegers() : std::vector<std::uint32_t>{};
+  };
+  struct Case {
+    const char* what;
+    Text rebuilt;
+  };
+  const Case cases[] = {
+      {"the same text on the same cells", prepared},
+      {"another message", {QStringLiteral("Exit 3"), prepared.grid}},
+      {"smaller cells", {prepared.message, GridLayout::forField(field, 3)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BoardRenderer unprepared(device_);
+    const std::vector<std::uint32_t> expected = sumsOf(unprepared, c.rebuilt);
+    ASSERT_FALSE(expected.empty());
+    BoardRenderer renderer(device_);
+    renderer.prepareTextTextures(prepared.message, PlaybackMode::scrolling, ScrollAxis::horizontal, false, font, field,
+                                 1, prepared.grid);
+    EXPECT_EQ(sumsOf(renderer, c.rebuilt), expected);
+    EXPECT_EQ(renderer.textSize(), unprepared.textSize());
+  }
 }
 
 }  // namespace

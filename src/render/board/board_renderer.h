@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -180,6 +181,13 @@ class BoardRenderer {
   void rebuildTextTextures(const QString& message, PlaybackMode playbackMode, ScrollAxis scrollAxis,
                            bool allowsPortraitTate, const FontSelection& fontSelection, double viewWidth,
                            double viewHeight, double textScale);
+  // Starts rasterising, on a thread of its own, the text that rebuildTextTextures would draw
+  // for the same inputs on `grid`, so that the work overlaps the caller's own meanwhile (a new
+  // board builds its pipeline before its first frame). The next rebuildTextTextures takes the
+  // mask up when its inputs and grid are these, and discards it otherwise.
+  void prepareTextTextures(const QString& message, PlaybackMode playbackMode, ScrollAxis scrollAxis,
+                           bool allowsPortraitTate, const FontSelection& fontSelection, QSizeF field, double textScale,
+                           const GridLayout& grid);
   // Replaces the text's sums with those of a ready mask (the editor's live text).
   void applyTextMaskOverride(const TextMask& mask);
   static TextMaskIdentity textMaskIdentity(const TextMask& mask);
@@ -377,6 +385,17 @@ class BoardRenderer {
     friend bool operator==(const TextInputs&, const TextInputs&) = default;
   };
   std::optional<TextInputs> textInputs_;
+  static TextInputs textInputsFor(const QString& message, PlaybackMode playbackMode, ScrollAxis scrollAxis,
+                                  bool allowsPortraitTate, const FontSelection& fontSelection, QSizeF field,
+                                  double textScale);
+  static std::optional<TextMask> rasterizedText(const TextInputs& inputs, QSizeF cellSize);
+  // A mask being rasterised by prepareTextTextures, with what it is rasterised from.
+  struct PreparedText {
+    TextInputs inputs;
+    QSizeF cellSize;
+    std::future<std::optional<TextMask>> mask;
+  };
+  std::optional<PreparedText> preparedText_;
   GridLayout grid_{1, 1, QSizeF(1, 1)};
   std::optional<MaterialStyle> lastMaterialStyle_;
   std::optional<Uniforms> lastUniforms_;

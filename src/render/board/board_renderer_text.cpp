@@ -5,7 +5,10 @@
 
 #include <QSizeF>
 
+#include <future>
 #include <span>
+#include <system_error>
+#include <utility>
 
 namespace lumivane {
 namespace {
@@ -37,24 +40,56 @@ void BoardRenderer::clearTextTextures() {
   textSize_ = QSizeF(1, 1);
 }
 
+BoardRenderer::TextInputs BoardRenderer::textInputsFor(const QString& message, PlaybackMode playbackMode,
+                                                       ScrollAxis scrollAxis, bool allowsPortraitTate,
+                                                       const FontSelection& fontSelection, QSizeF field,
+                                                       double textScale) {
+  const bool still = playbackMode == PlaybackMode::still;
+  const bool vertical = (!still && scrollAxis == ScrollAxis::vertical) ||
+                        (still && allowsPortraitTate && field.width() <= field.height());
+  return TextInputs{message, still, vertical, fontSelection, field, textScale};
+}
+
+std::optional<TextMask> BoardRenderer::rasterizedText(const TextInputs& inputs, QSizeF cellSize) {
+  return inputs.vertical
+             ? TextMask::rasterizeVertical(inputs.message, inputs.still, inputs.fontSelection, std::nullopt,
+                                           inputs.field, inputs.textScale, kTextPixelScale, std::nullopt, false, false,
+                                           {})
+             : rasterizeFittedToCells(inputs.message, inputs.still, inputs.fontSelection, false, {}, inputs.field,
+                                      inputs.textScale, kTextPixelScale, TextCellGrid{cellSize});
+}
+
+void BoardRenderer::prepareTextTextures(const QString& message, PlaybackMode playbackMode, ScrollAxis scrollAxis,
+                                        bool allowsPortraitTate, const FontSelection& fontSelection, QSizeF field,
+                                        double textScale, const GridLayout& grid) {
+  preparedText_.reset();
+  if (message.isEmpty()) return;
+  TextInputs inputs =
+      textInputsFor(message, playbackMode, scrollAxis, allowsPortraitTate, fontSelection, field, textScale);
+  try {
+    auto mask =
+        std::async(std::launch::async, [inputs, cellSize = grid.cellSize] { return rasterizedText(inputs, cellSize); });
+    preparedText_ = PreparedText{std::move(inputs), grid.cellSize, std::move(mask)};
+  } catch (const std::system_error&) {
+    // No thread to be had: the rebuild rasterises on its own thread, as without preparing.
+  }
+}
+
 void BoardRenderer::rebuildTextTextures(const QString& message, PlaybackMode playbackMode, ScrollAxis scrollAxis,
                                         bool allowsPortraitTate, const FontSelection& fontSelection, double viewWidth,
                                         double viewHeight, double textScale) {
+  // Taken whether it is used or not: a prepared mask serves only the rebuild that follows it.
+  std::optional<PreparedText> prepared = std::exchange(preparedText_, std::nullopt);
   if (message.isEmpty()) {
     clearTextTextures();
     return;
   }
-  const bool still = playbackMode == PlaybackMode::still;
-  const bool vertical =
-      (!still && scrollAxis == ScrollAxis::vertical) || (still && allowsPortraitTate && viewWidth <= viewHeight);
-  const QSizeF field(viewWidth, viewHeight);
-  TextInputs inputs{message, still, vertical, fontSelection, field, textScale};
+  TextInputs inputs = textInputsFor(message, playbackMode, scrollAxis, allowsPortraitTate, fontSelection,
+                                    QSizeF(viewWidth, viewHeight), textScale);
   if (textInputs_ == inputs && inkSums_) return;
-  const std::optional<TextMask> mask =
-      vertical ? TextMask::rasterizeVertical(message, still, fontSelection, std::nullopt, field, textScale,
-                                             kTextPixelScale, std::nullopt, false, false, {})
-               : rasterizeFittedToCells(message, still, fontSelection, false, {}, field, textScale, kTextPixelScale,
-                                        TextCellGrid{grid_.cellSize});
+  const std::optional<TextMask> mask = prepared && prepared->inputs == inputs && prepared->cellSize == grid_.cellSize
+                                           ? prepared->mask.get()
+                                           : rasterizedText(inputs, grid_.cellSize);
   if (!mask) {
     clearTextTextures();
     return;

@@ -65,6 +65,9 @@ class LiveBoard {
   // Stores the configuration that the next apply reads.
   void setHostedConfiguration(BoardConfiguration configuration);
 
+  // Starts rasterising the text that the configuration shows on a view of `bounds` on a thread
+  // of its own, for the next apply to take up (BoardRenderer::prepareTextTextures).
+  void prepareText(const BoardConfiguration& configuration, QSizeF bounds);
   // Applies the stored configuration to `view`. `forDraw` when the caller draws a frame right
   // afterwards: then no draw is requested.
   void apply(BoardHostView& view, bool forDraw);

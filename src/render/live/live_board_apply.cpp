@@ -54,6 +54,13 @@ void LiveBoard::takeOverStageEffect(const BoardConfiguration& configuration, dou
   activeStageEffectPitch_ = static_cast<float>(configuration.ledPitch);
 }
 
+void LiveBoard::prepareText(const BoardConfiguration& configuration, QSizeF bounds) {
+  if (configuration.textMaskOverride || !(bounds.width() > 0) || !(bounds.height() > 0)) return;
+  renderer_->prepareTextTextures(configuration.message, configuration.playbackMode, configuration.scrollAxis,
+                                 configuration.allowsPortraitTate, configuration.fontSelection, bounds,
+                                 configuration.textScale, GridLayout::forField(bounds, configuration.ledPitch));
+}
+
 bool LiveBoard::rebuildTextIfNeeded(const BoardConfiguration& configuration, QSizeF viewport, bool gridUnchanged,
                                     bool scrollModeChanged, double scrollTime, const LayerOutcome& layers) {
   std::optional<BoardRenderer::TextMaskIdentity> overrideIdentity;
