@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Start-up of the application under a private X display, with a fresh home each run:
-the time from starting the process to the first board frame drawn, and the resident memory
+the time from starting the process to the swap of the first board frame, and the resident memory
 after five seconds idle with the main window shown.
 
     bench/startup_bench.py build/release/bin/lumivane [runs] [--saved-signs N]

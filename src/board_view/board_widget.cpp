@@ -295,6 +295,7 @@ void BoardWidget::render() {
   context_->swapBuffers(window_);
   windowDamaged_ = false;
   ++presentedFrameCount_;
+  if (afterSwap) afterSwap();
   if (device_ && device_->hasWorkInFlight() && !completionPoll_.isActive()) completionPoll_.start();
 }
 

@@ -127,6 +127,8 @@ class BoardWidget : public QWidget, public BoardHostView {
   // Called after each repaint has been drawn into the window, before its buffers swap, with the
   // view's context current: the moment to read back what the window shows.
   std::function<void()> afterPresent;
+  // Called after each repaint's buffers have been swapped into the window.
+  std::function<void()> afterSwap;
   // The window's pixels under `rect` (the view's coordinates, clipped to the view), top row
   // first, at device pixels; only inside afterPresent, a null image elsewhere.
   QImage readPresentedPixels(const QRect& rect);
