@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 namespace lumivane::gpu {
 
 SubmissionGate& SubmissionGate::shared() {
@@ -38,13 +40,18 @@ bool SubmissionGate::isApplicationActive() {
   return isApplicationActive_;
 }
 
-bool SubmissionGate::commitIfActive(const Lock& held, const QUuid& owner, TrackedCommandBuffer buffer) {
-  checkHeld(held);
-  if (!isApplicationActive_ || !buffer) return false;
-  // The map keeps the buffer alive; the previous one of this owner is released here.
-  gpu::CommandBuffer& committed = *buffer;
-  lastCommandBuffers_[owner] = std::move(buffer);
-  committed.commit();
+bool SubmissionGate::commitIfActive(const QUuid& owner, TrackedCommandBuffer buffer) {
+  if (!buffer) return false;
+  // Declared before the lock, so the owner's previous buffer is released after it.
+  TrackedCommandBuffer previous;
+  {
+    std::lock_guard guard(mutex_);
+    if (!isApplicationActive_) return false;
+    // The map keeps the buffer alive once this call has returned.
+    TrackedCommandBuffer& last = lastCommandBuffers_[owner];
+    previous = std::exchange(last, buffer);
+  }
+  buffer->commit();
   return true;
 }
 

@@ -20,9 +20,11 @@ namespace lumivane::gpu {
 // stays open. It keeps each renderer's last committed command buffer alive until the renderer
 // replaces it or goes away.
 //
-// Thread-safe. Renderers hold the gate's lock around commitIfActive and
-// removeTrackedCommandBuffer, and the lock is not reentrant; the held lock is passed in so the
-// rule is checked.
+// Thread-safe. The lock guards only the gate's own state, never GL work: renderers on other
+// threads draw with contexts of their own, and one renderer's commit (a preview compiling its
+// shaders, say) must not hold up another's frame. Renderers hold the lock around
+// removeTrackedCommandBuffer and trackedCount; it is not reentrant, and the held lock is passed in
+// so the rule is checked. commitIfActive takes it itself.
 class SubmissionGate {
  public:
   using TrackedCommandBuffer = std::shared_ptr<gpu::CommandBuffer>;
@@ -48,8 +50,9 @@ class SubmissionGate {
   void whenLaunched(std::function<void()> callback);
 
   // With the gate open: remembers `buffer` as `owner`'s last buffer (dropping the previous one),
-  // commits it and answers true. Closed: neither stores nor commits, and answers false.
-  bool commitIfActive(const Lock& held, const QUuid& owner, TrackedCommandBuffer buffer);
+  // commits it and answers true. Closed: neither stores nor commits, and answers false. The commit
+  // runs outside the gate's lock, on the calling thread; the caller must not hold the lock.
+  bool commitIfActive(const QUuid& owner, TrackedCommandBuffer buffer);
   // Forgets `owner`'s last buffer and hands it back (none when the owner has none).
   TrackedCommandBuffer removeTrackedCommandBuffer(const Lock& held, const QUuid& owner);
   std::size_t trackedCount(const Lock& held) const;

@@ -236,12 +236,7 @@ std::optional<BoardRenderer::SnapshotPixelBuffer> BoardRenderer::renderSnapshotP
   if (!encodeBoardPass(gpu::clearingRenderPass(target, {0, 0, 0, transparentHousing_ ? 0.0 : 1.0}), *commandBuffer))
     return std::nullopt;
 
-  bool committed = false;
-  {
-    const auto held = gate.lock();
-    committed = gate.commitIfActive(held, submissionOwnerID_, commandBuffer);
-  }
-  if (!committed) return std::nullopt;
+  if (!gate.commitIfActive(submissionOwnerID_, commandBuffer)) return std::nullopt;
   commandBuffer->waitUntilCompleted();
   // An offscreen device has no view polling it each frame: without this, every finished buffer
   // (with the textures and bytes it holds) would stay in the device's completion queue.

@@ -110,8 +110,7 @@ bool LiveBoard::commitBoardPass(BoardHostView& view) {
     view.setPaused(true);
     return false;
   }
-  const auto held = gate.lock();
-  return gate.commitIfActive(held, renderer_->submissionOwnerID(), commandBuffer);
+  return gate.commitIfActive(renderer_->submissionOwnerID(), commandBuffer);
 }
 
 void LiveBoard::advanceLiveClock(double nowSeconds) {

@@ -78,8 +78,7 @@ bool RecordingFrameRenderer::renderRecordingFrame(int width, int height, FrameCa
     deliverLater(std::move(callback), std::move(frame));
   });
 
-  auto held = gate_.lock();
-  return gate_.commitIfActive(held, submissionOwnerID_, commandBuffer);
+  return gate_.commitIfActive(submissionOwnerID_, commandBuffer);
 }
 
 }  // namespace lumivane

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace lumivane {
 namespace {
@@ -23,9 +26,8 @@ class FakeCommandBuffer : public gpu::CommandBuffer {
 
 class SubmissionGateTest : public ::testing::Test {
  protected:
-  bool commit(const QUuid& owner, const std::shared_ptr<FakeCommandBuffer>& buffer) {
-    auto held = gate.lock();
-    return gate.commitIfActive(held, owner, buffer);
+  bool commit(const QUuid& owner, const std::shared_ptr<gpu::CommandBuffer>& buffer) {
+    return gate.commitIfActive(owner, buffer);
   }
   gpu::SubmissionGate::TrackedCommandBuffer remove(const QUuid& owner) {
     auto held = gate.lock();
@@ -102,6 +104,40 @@ TEST_F(SubmissionGateTest, RemovingAnUnknownOwnerChangesNothing) {
   EXPECT_TRUE(commit(renderer, std::make_shared<FakeCommandBuffer>()));
   EXPECT_EQ(remove(otherRenderer), nullptr);
   EXPECT_EQ(tracked(), 1u);
+}
+
+// A buffer whose commit, like a driver compiling shaders, takes as long as the test says.
+class SlowCommandBuffer : public gpu::CommandBuffer {
+ public:
+  void commit() override {
+    started.set_value();
+    finish.get_future().wait();
+  }
+  bool isCompleted() const override { return false; }
+  void waitUntilCompleted() override {}
+  void addCompletedHandler(std::function<void()>) override {}
+
+  std::promise<void> started;
+  std::promise<void> finish;
+};
+
+TEST_F(SubmissionGateTest, OneRenderersCommitDoesNotHoldUpAnothersOnAnotherThread) {
+  gate.markLaunched();
+  auto slow = std::make_shared<SlowCommandBuffer>();
+  std::future<void> slowStarted = slow->started.get_future();
+  std::thread preview([&] { EXPECT_TRUE(commit(otherRenderer, slow)); });
+  slowStarted.wait();
+
+  // While the other renderer's commit runs, this thread asks the gate and commits its own frame.
+  std::future<bool> frame = std::async(std::launch::async, [&] {
+    auto buffer = std::make_shared<FakeCommandBuffer>();
+    return gate.isApplicationActive() && commit(renderer, buffer) && buffer->commits == 1 && tracked() == 2;
+  });
+  const bool done = frame.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  slow->finish.set_value();
+  preview.join();
+  ASSERT_TRUE(done) << "the frame waited for the other renderer's commit";
+  EXPECT_TRUE(frame.get());
 }
 
 TEST(SubmissionGateSharedTest, IsOneInstance) {

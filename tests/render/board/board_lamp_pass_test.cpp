@@ -208,10 +208,7 @@ TEST_F(BoardLampPassTest, LampsOverTransparentBlackDrawWhatBlendingDraws) {
     }
     EXPECT_TRUE(renderer.encodeBoardPass(pass, *commands));
     gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
-    {
-      const auto held = gate.lock();
-      EXPECT_TRUE(gate.commitIfActive(held, renderer.submissionOwnerID(), commands));
-    }
+    EXPECT_TRUE(gate.commitIfActive(renderer.submissionOwnerID(), commands));
     commands->waitUntilCompleted();
     return target->readBGRA8Pixels();
   };
