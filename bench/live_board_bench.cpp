@@ -90,9 +90,7 @@ class TrivialPassView : public lumivane::BoardWidget {
     if (!target || !device_ || !pass_.prepare(*device_, *target->colorAttachment.texture)) return false;
     auto commands = device_->makeCommandBuffer();
     pass_.encode(*commands->makeRenderCommandEncoder(*target));
-    lumivane::gpu::SubmissionGate& gate = lumivane::gpu::SubmissionGate::shared();
-    const auto held = gate.lock();
-    return gate.commitIfActive(held, owner_, commands);
+    return lumivane::gpu::SubmissionGate::shared().commitIfActive(owner_, commands);
   }
 
   const QUuid owner_ = QUuid::createUuid();

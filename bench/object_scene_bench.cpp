@@ -114,11 +114,7 @@ struct OffscreenLiveBoard {
     board.apply(view, true);
     auto commands = device->makeCommandBuffer();
     if (!board.renderer().encodeBoardPass(pass, *commands)) return false;
-    {
-      gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
-      const auto held = gate.lock();
-      gate.commitIfActive(held, board.renderer().submissionOwnerID(), commands);
-    }
+    gpu::SubmissionGate::shared().commitIfActive(board.renderer().submissionOwnerID(), commands);
     commands->waitUntilCompleted();
     device->pollCompletions();
     return commands->status() == gpu::CommandBufferStatus::completed;

@@ -46,11 +46,7 @@ void drawScrollingFrames(benchmark::State& state, std::optional<TextPaint> paint
       state.SkipWithError("the board could not be drawn");
       return;
     }
-    {
-      gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
-      const auto held = gate.lock();
-      gate.commitIfActive(held, renderer.submissionOwnerID(), commands);
-    }
+    gpu::SubmissionGate::shared().commitIfActive(renderer.submissionOwnerID(), commands);
     commands->waitUntilCompleted();
     device->pollCompletions();
   }

@@ -84,11 +84,7 @@ struct StageLaneBench {
   bool drawBoardFrame() {
     auto commands = device->makeCommandBuffer();
     if (!renderer.encodeBoardPass(pass, *commands)) return false;
-    gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
-    {
-      const auto held = gate.lock();
-      if (!gate.commitIfActive(held, renderer.submissionOwnerID(), commands)) return false;
-    }
+    if (!gpu::SubmissionGate::shared().commitIfActive(renderer.submissionOwnerID(), commands)) return false;
     commands->waitUntilCompleted();
     return commands->status() == gpu::CommandBufferStatus::completed;
   }
