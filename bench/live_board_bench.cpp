@@ -64,13 +64,14 @@ struct Case {
 // A view on the board's window machinery that draws, each frame, the trivial pass over the
 // whole drawable instead of a board.
 class TrivialPassView : public lumivane::BoardWidget {
+ public:
+  // The gate outlives every view: left tracked there, the last frame's GL objects would go at
+  // exit, after the application and its contexts.
+  ~TrivialPassView() override { forgetLastFrame(); }
+
  protected:
   void deviceDidChange(const std::shared_ptr<lumivane::gpu::GLDevice>& device) override {
-    if (device_) {
-      lumivane::gpu::SubmissionGate& gate = lumivane::gpu::SubmissionGate::shared();
-      const auto held = gate.lock();
-      gate.removeTrackedCommandBuffer(held, owner_);
-    }
+    if (device_) forgetLastFrame();
     device_ = device;
     pass_ = {};
     if (!device_) return;
@@ -85,6 +86,15 @@ class TrivialPassView : public lumivane::BoardWidget {
   bool redrawBoardFrame() override { return commitPass(); }
 
  private:
+  void forgetLastFrame() {
+    lumivane::gpu::SubmissionGate& gate = lumivane::gpu::SubmissionGate::shared();
+    lumivane::gpu::SubmissionGate::TrackedCommandBuffer released;
+    {
+      const auto held = gate.lock();
+      released = gate.removeTrackedCommandBuffer(held, owner_);
+    }
+  }
+
   bool commitPass() {
     const auto target = currentRenderPassDescriptor();
     if (!target || !device_ || !pass_.prepare(*device_, *target->colorAttachment.texture)) return false;
