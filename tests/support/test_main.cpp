@@ -27,6 +27,12 @@ int main(int argc, char** argv) {
   setenv("LUMIVANE_RESOURCE_DIR", LUMIVANE_TEST_RESOURCE_DIR, 0);
   // Passwords stay in each test's settings file, away from the user's desktop keyring.
   setenv("LUMIVANE_SECRET_STORE", "file", 1);
+  // Without a session bus address, the D-Bus library (Qt's accessibility bridge asks it for the
+  // bus) starts a bus through the X display: it forks from a process whose other threads may hold
+  // the sanitizers' allocator lock, and the child, stuck before it runs the launcher, hangs the
+  // suite or the program under test for good. An address where no bus listens fails at once.
+  // A session bus of the tester's own is kept.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/lumivane-test-session-bus", 0);
   TestApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
