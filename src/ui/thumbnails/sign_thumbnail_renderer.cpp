@@ -2,7 +2,7 @@
 
 #include "platform/allocator_tuning.h"
 #include "platform/gpu/submission_gate.h"
-#include "ui/thumbnails/thumbnail_board_drawer.h"
+#include "render/still/offscreen_board_drawer.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -23,7 +23,7 @@ SignThumbnailRenderer::SignThumbnailRenderer(qint64 cacheByteLimit, std::chrono:
     : SignThumbnailRenderer(cacheByteLimit, {}, {}, releaseAfterIdle) {
   // The board renderer's drawing: its context is made on the worker by the first picture.
   // Nothing has been posted to the worker yet.
-  auto drawer = std::make_shared<ThumbnailBoardDrawer>();
+  auto drawer = std::make_shared<OffscreenBoardDrawer>();
   drawer_.draw = [drawer](const BoardConfiguration& configuration, QSizeF points, QSize pixels) {
     return drawer->draw(configuration, points, pixels);
   };

@@ -2,7 +2,7 @@
 
 #include "platform/fonts/pinned_fonts.h"
 #include "platform/gpu/submission_gate.h"
-#include "ui/thumbnails/thumbnail_board_drawer.h"
+#include "render/still/offscreen_board_drawer.h"
 #include "ui/thumbnails/thumbnail_picture_key.h"
 #include "ui/thumbnails/thumbnail_test_support.h"
 
@@ -120,7 +120,7 @@ TEST_F(SignThumbnailRendererLaunchedTest, TheWorkerDrawsTheSamePixelsAsTheMainTh
   request.configuration.boardTint = {1.0f, 0.4f, 0.1f};
   request.configuration.textScale = 3;
 
-  ThumbnailBoardDrawer onMainThread;
+  OffscreenBoardDrawer onMainThread;
   const std::optional<QImage> expected = onMainThread.draw(request.configuration, request.points, request.pixels);
   ASSERT_TRUE(expected);
   EXPECT_EQ(expected->size(), request.pixels);

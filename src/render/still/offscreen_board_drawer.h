@@ -23,12 +23,12 @@ class HeadlessEGLContext;
 // the first picture, on the thread that asks for it; every later picture and the destructor
 // must come from that same thread, where the context stays current. Without GL (no EGL, no
 // surfaceless platform, no OpenGL 4.3) it draws nothing and does not try again.
-class ThumbnailBoardDrawer {
+class OffscreenBoardDrawer {
  public:
-  ThumbnailBoardDrawer();
-  ~ThumbnailBoardDrawer();
-  ThumbnailBoardDrawer(const ThumbnailBoardDrawer&) = delete;
-  ThumbnailBoardDrawer& operator=(const ThumbnailBoardDrawer&) = delete;
+  OffscreenBoardDrawer();
+  ~OffscreenBoardDrawer();
+  OffscreenBoardDrawer(const OffscreenBoardDrawer&) = delete;
+  OffscreenBoardDrawer& operator=(const OffscreenBoardDrawer&) = delete;
 
   // The still frame of `configuration` on a view of `points`, drawn at `pixels` (the points
   // times the device pixel ratio): the grid is laid out in points, so a picture has the same

@@ -1,4 +1,4 @@
-#include "ui/thumbnails/thumbnail_board_drawer.h"
+#include "render/still/offscreen_board_drawer.h"
 
 #include "platform/gpu/gl_context_egl.h"
 #include "platform/gpu/gl_device.h"
@@ -11,11 +11,11 @@
 
 namespace lumivane {
 
-ThumbnailBoardDrawer::ThumbnailBoardDrawer() = default;
+OffscreenBoardDrawer::OffscreenBoardDrawer() = default;
 
-ThumbnailBoardDrawer::~ThumbnailBoardDrawer() { release(); }
+OffscreenBoardDrawer::~OffscreenBoardDrawer() { release(); }
 
-void ThumbnailBoardDrawer::release() {
+void OffscreenBoardDrawer::release() {
   if (!context_) return;
   // The renderer's GL objects go while their context is current.
   context_->makeCurrent();
@@ -25,15 +25,16 @@ void ThumbnailBoardDrawer::release() {
   context_.reset();
 }
 
-bool ThumbnailBoardDrawer::ensureRenderer() {
+bool OffscreenBoardDrawer::ensureRenderer() {
   if (renderer_) return true;
   if (unavailable_) return false;
   try {
     context_ = gpu::HeadlessEGLContext::create();
     device_ = gpu::GLDevice::create(context_);
   } catch (const gpu::GPUError& error) {
-    // A process without GL stays without it: previews stay black.
-    qCWarning(lcGPU).noquote() << "Sign thumbnails cannot be drawn:" << QString::fromStdString(error.description());
+    // A process without GL stays without it: its pictures are not drawn.
+    qCWarning(lcGPU).noquote() << "Board pictures cannot be drawn offscreen:"
+                               << QString::fromStdString(error.description());
     device_.reset();
     context_.reset();
     unavailable_ = true;
@@ -43,7 +44,7 @@ bool ThumbnailBoardDrawer::ensureRenderer() {
   return true;
 }
 
-std::optional<QImage> ThumbnailBoardDrawer::draw(const BoardConfiguration& configuration, QSizeF points, QSize pixels) {
+std::optional<QImage> OffscreenBoardDrawer::draw(const BoardConfiguration& configuration, QSizeF points, QSize pixels) {
   if (pixels.isEmpty() || points.isEmpty() || !ensureRenderer()) return std::nullopt;
   loadStillFrame(*renderer_, configuration, points);
   const auto snapshot = renderer_->renderSnapshotPixelBuffer(pixels.width(), pixels.height());
