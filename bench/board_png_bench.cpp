@@ -1,7 +1,7 @@
 // The LAN remote's picture of the board: one 960 × 540 render and PNG encoding, as the remote
 // page asks for once a second, of a still message and of a scrolling one (whose text moves on
-// between pictures, so its text placement changes every time). Headless GL; llvmpipe where
-// there is no GPU.
+// between pictures, so its text placement changes every time), from the request on the main
+// thread to the picture delivered back to it. Headless GL; llvmpipe where there is no GPU.
 
 #include "model/look/sign_look.h"
 #include "model/sign/sign_model.h"
@@ -11,6 +11,7 @@
 #include "text/installed_fonts.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,15 @@ namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
+
+std::optional<QByteArray> renderAndWait(BoardPNG& png, const SignModel& model, const SignLook& look,
+                                        InstalledFonts& fonts, Date now) {
+  std::optional<std::optional<QByteArray>> delivered;
+  png.render(model, look, fonts, kWidth, kHeight, now,
+             [&delivered](std::optional<QByteArray> picture) { delivered = std::move(picture); });
+  while (!delivered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return *delivered;
+}
 
 void BM_BoardPNG(benchmark::State& state) {
   const bool scrolling = state.range(0) == 1;
@@ -37,14 +47,14 @@ void BM_BoardPNG(benchmark::State& state) {
   BoardPNG png;
   Date now = Date::fromUnixSeconds(1.7e9);
   // The first picture makes the GL context and the renderer.
-  if (!png.render(model, look, fonts, kWidth, kHeight, now)) {
+  if (!renderAndWait(png, model, look, fonts, now)) {
     state.SkipWithError("no picture");
     return;
   }
   std::size_t bytes = 0;
   for (auto _ : state) {
     now = now.addingSeconds(1);
-    const auto picture = png.render(model, look, fonts, kWidth, kHeight, now);
+    const auto picture = renderAndWait(png, model, look, fonts, now);
     if (!picture) {
       state.SkipWithError("no picture");
       return;

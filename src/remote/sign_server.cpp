@@ -115,11 +115,17 @@ void SignServer::stop() {
 
 void SignServer::answer(TcpRequestListener& listener, std::uint64_t connection, const QByteArray& bytes, bool tooLarge,
                         const QHostAddress& peer) {
+  // The board picture is answered later, by when this listener may have been retired and gone.
+  const Reply reply = [target = QPointer<TcpRequestListener>(&listener), connection](const LANResponse& response) {
+    if (target) target->respond(connection, serializedResponse(response));
+  };
   if (tooLarge) {
     // A stranger's oversized request is refused like any other of theirs.
-    listener.respond(connection,
-                     serializedResponse(isLANPeerAddress(peer) ? LANResponse::plainText("413 Payload Too Large")
-                                                               : handleRequest(QString(), peer)));
+    if (isLANPeerAddress(peer)) {
+      reply(LANResponse::plainText("413 Payload Too Large"));
+    } else {
+      handleRequest(QString(), peer, reply);
+    }
     return;
   }
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -128,7 +134,7 @@ void SignServer::answer(TcpRequestListener& listener, std::uint64_t connection, 
     listener.drop(connection);
     return;
   }
-  listener.respond(connection, serializedResponse(handleRequest(request, peer)));
+  handleRequest(request, peer, reply);
 }
 
 }  // namespace lumivane

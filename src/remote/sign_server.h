@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace lumivane {
 
@@ -31,7 +33,8 @@ class TcpRequestListener;
 // network drive the sign (the remote entrance: control page, board picture, sign-changing
 // posts) or post comments (the audience entrance: audience page, comment posts). It listens
 // while either entrance is open. Each connection carries one request, answered on the main
-// thread, where the models, the rate limit and the comment throttle live. Main thread only.
+// thread, where the models, the rate limit and the comment throttle live; only the board
+// picture is drawn elsewhere. Main thread only.
 class SignServer : public ObservableObject {
   Q_OBJECT
  public:
@@ -74,9 +77,12 @@ class SignServer : public ObservableObject {
   // The port the listener is bound to; 0 while it is not ready.
   quint16 listeningPort() const { return listeningPort_; }
 
-  // The answer to the whole text of one request from a client at `peer`. A client outside the
-  // LAN (isLANPeerAddress) is refused before anything else is looked at.
-  LANResponse handleRequest(const QString& request, const QHostAddress& peer);
+  // Sends one answer; called on the main thread.
+  using Reply = std::function<void(const LANResponse& response)>;
+  // Answers the whole text of one request from a client at `peer` through `reply`: at once, but
+  // for the board picture, which is drawn on a worker thread and answered when it is ready. A
+  // client outside the LAN (isLANPeerAddress) is refused before anything else is looked at.
+  void handleRequest(const QString& request, const QHostAddress& peer, const Reply& reply);
 
   // What the pages read and change; the model and the feed are held weakly.
   QPointer<SignModel> model;
@@ -98,10 +104,14 @@ class SignServer : public ObservableObject {
   void answer(TcpRequestListener& listener, std::uint64_t connection, const QByteArray& bytes, bool tooLarge,
               const QHostAddress& peer);
   const LocalHostNames& hostNames(double now);
-  // The answer to a request that the policy of `handleRequest` let through.
+  // The request, when the policy of `handleRequest` lets it through; else the answer it gets
+  // without being routed.
+  std::variant<LANRequest, LANResponse> admit(const QString& text, const QHostAddress& peer, double now);
+  // The answer to an admitted request other than the board picture.
   LANResponse route(const LANRequest& request, double now);
   LANResponse commentPost(const QString& body, double now);
-  LANResponse boardPicture(const LANRequest& request, double now);
+  void boardPicture(const LANRequest& request, double now, const Reply& reply);
+  void deliverBoardPicture(std::optional<QByteArray> png);
   // The two pages, built anew for each request from the current models.
   QString remotePageHTML() const;
   QString audiencePageHTML(const std::optional<QString>& acceptLanguage,
@@ -111,6 +121,13 @@ class SignServer : public ObservableObject {
   std::unique_ptr<SecretStore> secrets_;
   std::unique_ptr<BoardPNG> boardPNG_;
   BoardPNGCache boardPNGCache_;
+  // The requests for the picture being drawn: every request that comes while one is drawn
+  // waits for it rather than drawing another.
+  struct PictureRequest {
+    std::optional<QString> ifNoneMatch;
+    Reply reply;
+  };
+  std::vector<PictureRequest> waitingForPicture_;
   LANConnectionState connectionState_;
   bool audienceEnabled_ = true;
   bool administratorEnabled_ = true;

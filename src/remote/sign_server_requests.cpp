@@ -43,6 +43,11 @@ bool matchesEntityTag(const std::optional<QString>& ifNoneMatch, const QByteArra
   return false;
 }
 
+LANResponse pictureResponse(const BoardPNGCache::Picture& picture, const std::optional<QString>& ifNoneMatch) {
+  if (matchesEntityTag(ifNoneMatch, picture.entityTag)) return {"304 Not Modified", {{"ETag", picture.entityTag}}, {}};
+  return {"200 OK", {{"Content-Type", "image/png"}, {"ETag", picture.entityTag}}, picture.png};
+}
+
 }  // namespace
 
 const LocalHostNames& SignServer::hostNames(double now) {
@@ -53,11 +58,26 @@ const LocalHostNames& SignServer::hostNames(double now) {
   return hostNames_;
 }
 
-LANResponse SignServer::handleRequest(const QString& text, const QHostAddress& peer) {
+void SignServer::handleRequest(const QString& text, const QHostAddress& peer, const Reply& reply) {
+  const double now = clock();
+  std::variant<LANRequest, LANResponse> admitted = admit(text, peer, now);
+  if (const auto* answer = std::get_if<LANResponse>(&admitted)) {
+    reply(*answer);
+    return;
+  }
+  const LANRequest& request = std::get<LANRequest>(admitted);
+  if (request.method == QLatin1String("GET") && request.path == QLatin1String("/frame.png")) {
+    boardPicture(request, now, reply);
+    return;
+  }
+  reply(route(request, now));
+}
+
+std::variant<LANRequest, LANResponse> SignServer::admit(const QString& text, const QHostAddress& peer, double now) {
   if (!isLANPeerAddress(peer))
     return LANResponse::plainText("403 Forbidden", "only clients on this network are served");
 
-  const std::optional<LANRequest> parsed = parseLANRequest(text);
+  std::optional<LANRequest> parsed = parseLANRequest(text);
   if (!parsed) return LANResponse::plainText("400 Bad Request");
   const LANRequest& request = *parsed;
   const QString& method = request.method;
@@ -68,7 +88,8 @@ LANResponse SignServer::handleRequest(const QString& text, const QHostAddress& p
   // The icon browsers ask for beside every page: the same few bytes whichever entrance is open,
   // counted by no limit.
   if (isGet && path == QLatin1String("/favicon.ico") && !applicationIconPNG().isEmpty()) {
-    return {"200 OK", {{"Content-Type", "image/png"}, {"Cache-Control", "max-age=86400"}}, applicationIconPNG()};
+    return LANResponse{
+        "200 OK", {{"Content-Type", "image/png"}, {"Cache-Control", "max-age=86400"}}, applicationIconPNG()};
   }
   const bool isCommentPost = isPost && path == kCommentPath;
   const bool audienceEntrance = (isGet && path == kAudiencePath) || isCommentPost;
@@ -76,7 +97,6 @@ LANResponse SignServer::handleRequest(const QString& text, const QHostAddress& p
     return LANResponse::plainText("503 Service Unavailable", "This entrance is disabled.");
   }
 
-  const double now = clock();
   QHostAddress client = peer;
   client.setScopeId({});
   if (!isCommentPost && !rateLimits.admit(client.toString(), now)) {
@@ -99,17 +119,17 @@ LANResponse SignServer::handleRequest(const QString& text, const QHostAddress& p
     if (!password.isEmpty()) {
       const auto given = request.basicAuthPassword();
       if (!given || !constantTimeEquals(*given, password)) {
-        return {"401 Unauthorized",
-                {{"WWW-Authenticate", "Basic realm=\"Lumivane\", charset=\"UTF-8\""},
-                 {"Content-Type", "text/plain; charset=utf-8"}},
-                "This sign requires a password."};
+        return LANResponse{"401 Unauthorized",
+                           {{"WWW-Authenticate", "Basic realm=\"Lumivane\", charset=\"UTF-8\""},
+                            {"Content-Type", "text/plain; charset=utf-8"}},
+                           "This sign requires a password."};
       }
     }
   }
 
   if (isPost && request.isCrossSite()) return LANResponse::plainText("403 Forbidden", "cross-site post refused");
 
-  return route(request, now);
+  return std::move(*parsed);
 }
 
 LANResponse SignServer::route(const LANRequest& request, double now) {
@@ -123,7 +143,6 @@ LANResponse SignServer::route(const LANRequest& request, double now) {
       return htmlPage(audiencePageHTML(request.header(QStringLiteral("accept-language")),
                                        lang == fields.end() ? std::nullopt : std::optional(lang->second)));
     }
-    if (path == QLatin1String("/frame.png")) return boardPicture(request, now);
   } else if (request.method == QLatin1String("POST")) {
     const LANResponse backHome = LANResponse::redirect("/");
     if (path == QLatin1String("/msg")) {
@@ -146,16 +165,33 @@ LANResponse SignServer::route(const LANRequest& request, double now) {
   return LANResponse::plainText("404 Not Found", "not found");
 }
 
-LANResponse SignServer::boardPicture(const LANRequest& request, double now) {
-  if (!model || !look || !fontManager) return LANResponse::plainText("503 Service Unavailable", "no renderer");
-  const auto picture = boardPNGCache_.picture(now, [this] {
-    return boardPNG_->render(*model, *look, *fontManager, kSnapshotWidth, kSnapshotHeight, Date::now());
-  });
-  if (!picture) return LANResponse::plainText("503 Service Unavailable", "no renderer");
-  if (matchesEntityTag(request.header(QStringLiteral("if-none-match")), picture->entityTag)) {
-    return {"304 Not Modified", {{"ETag", picture->entityTag}}, {}};
+void SignServer::boardPicture(const LANRequest& request, double now, const Reply& reply) {
+  if (!model || !look || !fontManager) {
+    reply(LANResponse::plainText("503 Service Unavailable", "no renderer"));
+    return;
   }
-  return {"200 OK", {{"Content-Type", "image/png"}, {"ETag", picture->entityTag}}, picture->png};
+  std::optional<QString> ifNoneMatch = request.header(QStringLiteral("if-none-match"));
+  if (const auto recent = boardPNGCache_.recent(now)) {
+    reply(pictureResponse(*recent, ifNoneMatch));
+    return;
+  }
+  waitingForPicture_.push_back({std::move(ifNoneMatch), reply});
+  if (waitingForPicture_.size() > 1) return;
+  // The server owns the picture's drawer, which drops its answers when it goes.
+  boardPNG_->render(*model, *look, *fontManager, kSnapshotWidth, kSnapshotHeight, Date::now(),
+                    [this](std::optional<QByteArray> png) { deliverBoardPicture(std::move(png)); });
+}
+
+void SignServer::deliverBoardPicture(std::optional<QByteArray> png) {
+  std::vector<PictureRequest> waiting;
+  waiting.swap(waitingForPicture_);
+  // A failure is not kept: the next request tries again.
+  std::optional<BoardPNGCache::Picture> picture;
+  if (png) picture = boardPNGCache_.keep(clock(), std::move(*png));
+  for (const PictureRequest& request : waiting) {
+    request.reply(picture ? pictureResponse(*picture, request.ifNoneMatch)
+                          : LANResponse::plainText("503 Service Unavailable", "no renderer"));
+  }
 }
 
 LANResponse SignServer::commentPost(const QString& body, double now) {

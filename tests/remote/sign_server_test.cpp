@@ -82,6 +82,14 @@ Reply talk(quint16 port, Exchange exchange, int waitMs) {
   return reply;
 }
 
+// The answer to a request that is answered at once, as every one but the board picture is.
+LANResponse answerAtOnce(SignServer& server, const QString& request, const QHostAddress& peer) {
+  std::optional<LANResponse> answer;
+  server.handleRequest(request, peer, [&answer](const LANResponse& response) { answer = response; });
+  EXPECT_TRUE(answer) << "not answered at once";
+  return answer.value_or(LANResponse{});
+}
+
 class SignServerTest : public testing::TempDirTest {
  protected:
   void SetUp() override {
@@ -295,15 +303,15 @@ TEST_F(SignServerTest, ServesOnlyClientsOnTheLocalNetwork) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.peer);
-    EXPECT_EQ(server_->handleRequest(request, QHostAddress(QString::fromLatin1(c.peer))).status, c.status);
+    EXPECT_EQ(answerAtOnce(*server_, request, QHostAddress(QString::fromLatin1(c.peer))).status, c.status);
   }
   // A stranger is refused before anything else: not counted, not asked for a password, whatever
   // the request.
   EXPECT_EQ(server_->rateLimits.shared.admitted.size(), 6u);
   const QHostAddress stranger(QStringLiteral("203.0.113.5"));
-  EXPECT_EQ(server_->handleRequest(QStringLiteral("HELLO\r\n\r\n"), stranger),
+  EXPECT_EQ(answerAtOnce(*server_, QStringLiteral("HELLO\r\n\r\n"), stranger),
             LANResponse::plainText("403 Forbidden", "only clients on this network are served"));
-  EXPECT_EQ(server_->handleRequest(QStringLiteral("GET /favicon.ico HTTP/1.1\r\n\r\n"), stranger).status,
+  EXPECT_EQ(answerAtOnce(*server_, QStringLiteral("GET /favicon.ico HTTP/1.1\r\n\r\n"), stranger).status,
             "403 Forbidden");
   EXPECT_EQ(server_->rateLimits.shared.admitted.size(), 6u);
 }
@@ -320,11 +328,11 @@ TEST_F(SignServerTest, AStrangerHammeringTheServerLocksOutOnlyItself) {
   int limited = 0;
   for (int i = 0; i < 1000; ++i) {
     now_ += 0.01;
-    const QByteArray status = server_->handleRequest(guess, stranger).status;
+    const QByteArray status = answerAtOnce(*server_, guess, stranger).status;
     unauthorized += status == "401 Unauthorized" ? 1 : 0;
     limited += status == "429 Too Many Requests" ? 1 : 0;
     if (i % 100 == 0) {
-      EXPECT_EQ(server_->handleRequest(owner, ownersPhone).status, "200 OK") << i;
+      EXPECT_EQ(answerAtOnce(*server_, owner, ownersPhone).status, "200 OK") << i;
     }
   }
   // 120 within 10 s: the first 120 guesses; every later one is refused without being counted.
@@ -335,7 +343,7 @@ TEST_F(SignServerTest, AStrangerHammeringTheServerLocksOutOnlyItself) {
   const QString favicon = QString::fromLatin1("GET /favicon.ico HTTP/1.1\r\n" + host() + "\r\n");
   const std::size_t counted = server_->rateLimits.shared.admitted.size();
   for (int i = 0; i < 5; ++i) {
-    const LANResponse icon = server_->handleRequest(favicon, stranger);
+    const LANResponse icon = answerAtOnce(*server_, favicon, stranger);
     ASSERT_EQ(icon.status, "200 OK");
     EXPECT_EQ(icon.headers.front(), std::pair(QByteArray("Content-Type"), QByteArray("image/png")));
     EXPECT_FALSE(QImage::fromData(icon.body, "PNG").isNull());
@@ -417,9 +425,9 @@ TEST_F(SignServerTest, StaysShutWhenThePasswordCannotBeRead) {
   server.feed = feed_.get();
   const QByteArray host = "Host: localhost:7878\r\n";
   const QHostAddress peer(QStringLiteral("192.168.1.20"));
-  const LANResponse refused = server.handleRequest(QString::fromLatin1("GET / HTTP/1.1\r\n" + host + "\r\n"), peer);
+  const LANResponse refused = answerAtOnce(server, QString::fromLatin1("GET / HTTP/1.1\r\n" + host + "\r\n"), peer);
   EXPECT_EQ(refused, LANResponse::plainText("503 Service Unavailable", "password unavailable"));
-  EXPECT_EQ(server.handleRequest(QString::fromLatin1("POST /comment HTTP/1.1\r\n" + host + "\r\nc=hi"), peer).status,
+  EXPECT_EQ(answerAtOnce(server, QString::fromLatin1("POST /comment HTTP/1.1\r\n" + host + "\r\nc=hi"), peer).status,
             "303 See Other");
 }
 
@@ -492,6 +500,38 @@ TEST_F(SignServerTest, ServesThePictureOfTheBoard) {
     return count;
   };
   EXPECT_GT(brightPixels(lit), 10 * std::max(1, brightPixels(dot)));
+}
+
+// The picture is drawn off the main thread: its request is answered later, every request that
+// comes while it is drawn gets that same picture, and a server that goes while a picture is
+// drawn answers nothing and leaves nothing behind.
+TEST_F(SignServerTest, AnswersThePictureOnceItIsDrawn) {
+  gpu::SubmissionGate::shared().markLaunched();
+  model_->setPlaybackMode(PlaybackMode::still);
+  model_->submit(QStringLiteral("88"));
+  const QString request = QString::fromLatin1("GET /frame.png HTTP/1.1\r\n" + host() + "\r\n");
+  const QHostAddress phone(QStringLiteral("192.168.1.20"));
+  std::vector<LANResponse> answers;
+  for (int i = 0; i < 3; ++i) {
+    server_->handleRequest(request, phone, [&answers](const LANResponse& response) { answers.push_back(response); });
+  }
+  EXPECT_TRUE(answers.empty());
+  QElapsedTimer waited;
+  waited.start();
+  while (answers.size() < 3 && waited.elapsed() < 30'000) QCoreApplication::processEvents();
+  ASSERT_EQ(answers.size(), 3u);
+  ASSERT_EQ(answers[0].status, "200 OK");
+  EXPECT_EQ(QImage::fromData(answers[0].body, "PNG").size(), QSize(960, 540));
+  EXPECT_EQ(answers[1], answers[0]);
+  EXPECT_EQ(answers[2], answers[0]);
+
+  now_ += 1;
+  model_->submit(QStringLiteral("."));
+  bool answered = false;
+  server_->handleRequest(request, phone, [&answered](const LANResponse&) { answered = true; });
+  server_.reset();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(answered);
 }
 
 }  // namespace

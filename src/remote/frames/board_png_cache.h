@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 
-#include <functional>
 #include <optional>
 
 namespace lumivane {
@@ -21,9 +20,12 @@ class BoardPNGCache {
     QByteArray entityTag;  // quoted, as sent in the ETag header
   };
 
-  // The picture made within the interval before `now` (monotonic seconds), else the one
-  // `render` makes now; none when it makes none (which is not kept: the next request tries).
-  std::optional<Picture> picture(double now, const std::function<std::optional<QByteArray>()>& render);
+  // The picture kept within the interval before `now` (monotonic seconds); none when there is
+  // none, and a new one should be drawn.
+  std::optional<Picture> recent(double now) const;
+  // Keeps `png`, drawn at `now`, and returns it under its tag: the tag of the picture before
+  // when the bytes are the same.
+  Picture keep(double now, QByteArray png);
 
  private:
   std::optional<Picture> picture_;

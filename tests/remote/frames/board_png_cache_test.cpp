@@ -5,60 +5,34 @@
 namespace lumivane {
 namespace {
 
-// A renderer that counts its pictures and draws what it is told.
-struct FakeRenderer {
-  int renders = 0;
-  std::optional<QByteArray> next = QByteArray("picture A");
-  std::function<std::optional<QByteArray>()> function() {
-    return [this] {
-      ++renders;
-      return next;
-    };
-  }
-};
-
-TEST(BoardPNGCacheTest, DrawsAtMostOncePerFrameInterval) {
+TEST(BoardPNGCacheTest, KeepsAPictureForOneFrameInterval) {
   BoardPNGCache cache;
-  FakeRenderer renderer;
-  const auto first = cache.picture(100.0, renderer.function());
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->png, "picture A");
-  renderer.next = QByteArray("picture B");
+  EXPECT_FALSE(cache.recent(100.0));
+  const BoardPNGCache::Picture first = cache.keep(100.0, "picture A");
+  EXPECT_EQ(first.png, "picture A");
+  EXPECT_TRUE(first.entityTag.startsWith('"') && first.entityTag.endsWith('"'));
   // Every request of the interval gets the same bytes under the same tag.
   for (const double now : {100.0, 100.01, 100.033}) {
-    const auto again = cache.picture(now, renderer.function());
-    ASSERT_TRUE(again);
+    const auto again = cache.recent(now);
+    ASSERT_TRUE(again) << now;
     EXPECT_EQ(again->png, "picture A");
-    EXPECT_EQ(again->entityTag, first->entityTag);
+    EXPECT_EQ(again->entityTag, first.entityTag);
   }
-  EXPECT_EQ(renderer.renders, 1);
-  const auto next = cache.picture(100.0 + BoardPNGCache::kFrameIntervalSeconds, renderer.function());
-  EXPECT_EQ(renderer.renders, 2);
-  EXPECT_EQ(next->png, "picture B");
-  EXPECT_NE(next->entityTag, first->entityTag);
-  EXPECT_TRUE(next->entityTag.startsWith('"') && next->entityTag.endsWith('"'));
+  EXPECT_FALSE(cache.recent(100.0 + BoardPNGCache::kFrameIntervalSeconds));
+  // A clock that went back does not serve the picture it made "later".
+  EXPECT_FALSE(cache.recent(99.99));
+
+  const BoardPNGCache::Picture next = cache.keep(101.0, "picture B");
+  EXPECT_EQ(next.png, "picture B");
+  EXPECT_NE(next.entityTag, first.entityTag);
 }
 
 TEST(BoardPNGCacheTest, AStillBoardKeepsItsTag) {
   BoardPNGCache cache;
-  FakeRenderer renderer;
-  const auto first = cache.picture(1.0, renderer.function());
-  const auto later = cache.picture(2.0, renderer.function());
-  EXPECT_EQ(renderer.renders, 2);
-  EXPECT_EQ(later->entityTag, first->entityTag);
-}
-
-TEST(BoardPNGCacheTest, KeepsNoFailureAndNoPictureFromTheFuture) {
-  BoardPNGCache cache;
-  FakeRenderer renderer;
-  renderer.next = std::nullopt;
-  EXPECT_FALSE(cache.picture(5.0, renderer.function()));
-  renderer.next = QByteArray("drawn");
-  EXPECT_TRUE(cache.picture(5.0, renderer.function()));
-  EXPECT_EQ(renderer.renders, 2);
-  // A clock that went back does not serve the picture it made "later".
-  renderer.next = QByteArray("earlier");
-  EXPECT_EQ(cache.picture(4.0, renderer.function())->png, "earlier");
+  const BoardPNGCache::Picture first = cache.keep(1.0, "still");
+  const BoardPNGCache::Picture later = cache.keep(2.0, "still");
+  EXPECT_EQ(later.entityTag, first.entityTag);
+  EXPECT_TRUE(cache.recent(2.01));
 }
 
 }  // namespace

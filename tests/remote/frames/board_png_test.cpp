@@ -8,13 +8,17 @@
 #include "support/temp_dir.h"
 #include "text/installed_fonts.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace lumivane {
 namespace {
@@ -23,6 +27,20 @@ const bool kFontsPinned = testing::pinTestFonts().ok;
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
+
+// The picture that `png` draws, once it has been delivered.
+std::optional<QByteArray> renderAndWait(BoardPNG& png, const SignModel& model, const SignLook& look,
+                                        InstalledFonts& fonts, int width, int height, Date now) {
+  std::optional<std::optional<QByteArray>> delivered;
+  png.render(model, look, fonts, width, height, now,
+             [&delivered](std::optional<QByteArray> picture) { delivered = std::move(picture); });
+  // The first picture makes the GL context: seconds on a busy machine with software GL.
+  QElapsedTimer waited;
+  waited.start();
+  while (!delivered && waited.elapsed() < 60'000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_TRUE(delivered) << "no picture delivered";
+  return delivered.value_or(std::nullopt);
+}
 
 class BoardPNGTest : public testing::TempDirTest {
  protected:
@@ -38,8 +56,8 @@ class BoardPNGTest : public testing::TempDirTest {
     model_->setTextScale(2);
   }
 
-  std::optional<QByteArray> render(double secondsLater = 0) {
-    return png_.render(*model_, *look_, *fonts_, kWidth, kHeight, start_.addingSeconds(secondsLater));
+  std::optional<QByteArray> render(double secondsLater = 0, int width = kWidth) {
+    return renderAndWait(png_, *model_, *look_, *fonts_, width, kHeight, start_.addingSeconds(secondsLater));
   }
 
   // The picture decoded, or a null image.
@@ -81,7 +99,7 @@ TEST_F(BoardPNGTest, NothingIsDrawnBeforeTheApplicationHasLaunched) {
 TEST_F(BoardPNGTest, DrawsTheSignAsAPNGOfTheRequestedSize) {
   ASSERT_TRUE(kFontsPinned);
   gpu::SubmissionGate::shared().markLaunched();
-  EXPECT_FALSE(png_.render(*model_, *look_, *fonts_, 0, kHeight, start_));
+  EXPECT_FALSE(render(0, 0));
 
   model_->setPlaybackMode(PlaybackMode::still);
   model_->assignMessage(QString());
@@ -129,6 +147,21 @@ TEST_F(BoardPNGTest, AScrollingMessageMovesFromOnePictureToTheNext) {
   EXPECT_GT(litPixels(first, leftHalf), 0);
   EXPECT_GT(litPixels(second, leftHalf), litPixels(first, leftHalf));
   EXPECT_NE(first, second);
+}
+
+// Once no picture has been asked for a while, the drawing lets go of its GL context; the next
+// picture makes it again and draws the same board.
+TEST_F(BoardPNGTest, DrawsAgainAfterLettingGoWhileIdle) {
+  ASSERT_TRUE(kFontsPinned);
+  gpu::SubmissionGate::shared().markLaunched();
+  model_->setPlaybackMode(PlaybackMode::still);
+  model_->submit(QStringLiteral("8"));
+  BoardPNG quickToLetGo(std::chrono::milliseconds(1));
+  const auto first = renderAndWait(quickToLetGo, *model_, *look_, *fonts_, kWidth, kHeight, start_);
+  ASSERT_TRUE(first);
+  // The worker's idle timer runs on the worker's own thread.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(renderAndWait(quickToLetGo, *model_, *look_, *fonts_, kWidth, kHeight, start_.addingSeconds(1)), first);
 }
 
 }  // namespace
