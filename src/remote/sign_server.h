@@ -10,6 +10,7 @@
 #include "remote/http/lan_response.h"
 #include "remote/http/request_limits.h"
 #include "remote/lan_connection_state.h"
+#include "text/device_fonts.h"
 
 #include <QHostAddress>
 #include <QPointer>
@@ -80,8 +81,9 @@ class SignServer : public ObservableObject {
   // Sends one answer; called on the main thread.
   using Reply = std::function<void(const LANResponse& response)>;
   // Answers the whole text of one request from a client at `peer` through `reply`: at once, but
-  // for the board picture, which is drawn on a worker thread and answered when it is ready. A
-  // client outside the LAN (isLANPeerAddress) is refused before anything else is looked at.
+  // for the control page and the board picture, which are answered once what they need has been
+  // made off the main thread. A client outside the LAN (isLANPeerAddress) is refused before
+  // anything else is looked at.
   void handleRequest(const QString& request, const QHostAddress& peer, const Reply& reply);
 
   // What the pages read and change; the model and the feed are held weakly.
@@ -112,8 +114,10 @@ class SignServer : public ObservableObject {
   LANResponse commentPost(const QString& body, double now);
   void boardPicture(const LANRequest& request, double now, const Reply& reply);
   void deliverBoardPicture(std::optional<QByteArray> png);
+  // The control page, answered once the installed fonts have been listed off the main thread.
+  void remotePage(const Reply& reply);
   // The two pages, built anew for each request from the current models.
-  QString remotePageHTML() const;
+  QString remotePageHTML(std::vector<DeviceFonts::Face> installedFaces) const;
   QString audiencePageHTML(const std::optional<QString>& acceptLanguage,
                            const std::optional<QString>& queryLanguage) const;
 

@@ -6,16 +6,35 @@
 #include "text/device_fonts.h"
 #include "text/installed_fonts.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThreadPool>
+
 namespace lumivane {
 
-QString SignServer::remotePageHTML() const {
+void SignServer::remotePage(const Reply& reply) {
+  // The installed faces are read from every font file the first time they are asked for: a few
+  // hundred milliseconds with a few hundred fonts, in which the board would stand still. They
+  // are gathered on a pool thread, and the page is built from the models here once they are back.
+  QThreadPool::globalInstance()->start([server = QPointer<SignServer>(this), reply] {
+    std::vector<DeviceFonts::Face> faces = DeviceFonts::installedFaces();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [server, reply, faces = std::move(faces)]() mutable {
+          if (server) reply(LANResponse::htmlPage(server->remotePageHTML(std::move(faces))));
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+QString SignServer::remotePageHTML(std::vector<DeviceFonts::Face> installedFaces) const {
   if (!model || look == nullptr) return {};
   RemotePageSources sources{
       .model = model.data(),
       .look = *look,
       .feed = feed.data(),
       .systemFontLabel = fontManager != nullptr ? fontManager->displayName(QStringLiteral("system-heavy")) : QString(),
-      .installedFaces = DeviceFonts::installedFaces(),
+      .installedFaces = std::move(installedFaces),
       .templateTexts = templateMessages(),
   };
   return lumivane::remotePageHTML(sources);

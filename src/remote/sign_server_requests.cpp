@@ -23,15 +23,6 @@ constexpr double kHostNamesLifetimeSeconds = 5.0;
 const QString kAudiencePath = QStringLiteral("/audience");
 const QString kCommentPath = QStringLiteral("/comment");
 
-LANResponse htmlPage(const QString& html) {
-  // No other site may show the control page in a frame of its own and trick a visitor's clicks.
-  return {"200 OK",
-          {{"Content-Type", "text/html; charset=utf-8"},
-           {"Content-Security-Policy", "frame-ancestors 'none'"},
-           {"X-Frame-Options", "DENY"}},
-          html.toUtf8()};
-}
-
 // Whether an If-None-Match header lists `entityTag` (or is "*").
 bool matchesEntityTag(const std::optional<QString>& ifNoneMatch, const QByteArray& entityTag) {
   if (!ifNoneMatch) return false;
@@ -66,9 +57,15 @@ void SignServer::handleRequest(const QString& text, const QHostAddress& peer, co
     return;
   }
   const LANRequest& request = std::get<LANRequest>(admitted);
-  if (request.method == QLatin1String("GET") && request.path == QLatin1String("/frame.png")) {
-    boardPicture(request, now, reply);
-    return;
+  if (request.method == QLatin1String("GET")) {
+    if (request.path == QLatin1String("/")) {
+      remotePage(reply);
+      return;
+    }
+    if (request.path == QLatin1String("/frame.png")) {
+      boardPicture(request, now, reply);
+      return;
+    }
   }
   reply(route(request, now));
 }
@@ -136,12 +133,11 @@ LANResponse SignServer::route(const LANRequest& request, double now) {
   const QString& path = request.path;
   const QString& body = request.body;
   if (request.method == QLatin1String("GET")) {
-    if (path == QLatin1String("/")) return htmlPage(remotePageHTML());
     if (path == kAudiencePath) {
       const FormFields fields = parseFormEncoded(request.query);
       const auto lang = fields.find(QStringLiteral("lang"));
-      return htmlPage(audiencePageHTML(request.header(QStringLiteral("accept-language")),
-                                       lang == fields.end() ? std::nullopt : std::optional(lang->second)));
+      return LANResponse::htmlPage(audiencePageHTML(request.header(QStringLiteral("accept-language")),
+                                                    lang == fields.end() ? std::nullopt : std::optional(lang->second)));
     }
   } else if (request.method == QLatin1String("POST")) {
     const LANResponse backHome = LANResponse::redirect("/");

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <arpa/inet.h>
@@ -82,11 +83,15 @@ Reply talk(quint16 port, Exchange exchange, int waitMs) {
   return reply;
 }
 
-// The answer to a request that is answered at once, as every one but the board picture is.
-LANResponse answerAtOnce(SignServer& server, const QString& request, const QHostAddress& peer) {
+// The answer to a request, once it has come (the control page and the board picture are
+// answered after work off the main thread).
+LANResponse answerTo(SignServer& server, const QString& request, const QHostAddress& peer) {
   std::optional<LANResponse> answer;
   server.handleRequest(request, peer, [&answer](const LANResponse& response) { answer = response; });
-  EXPECT_TRUE(answer) << "not answered at once";
+  QElapsedTimer waited;
+  waited.start();
+  while (!answer && waited.elapsed() < 30'000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_TRUE(answer) << "not answered";
   return answer.value_or(LANResponse{});
 }
 
@@ -303,16 +308,15 @@ TEST_F(SignServerTest, ServesOnlyClientsOnTheLocalNetwork) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.peer);
-    EXPECT_EQ(answerAtOnce(*server_, request, QHostAddress(QString::fromLatin1(c.peer))).status, c.status);
+    EXPECT_EQ(answerTo(*server_, request, QHostAddress(QString::fromLatin1(c.peer))).status, c.status);
   }
   // A stranger is refused before anything else: not counted, not asked for a password, whatever
   // the request.
   EXPECT_EQ(server_->rateLimits.shared.admitted.size(), 6u);
   const QHostAddress stranger(QStringLiteral("203.0.113.5"));
-  EXPECT_EQ(answerAtOnce(*server_, QStringLiteral("HELLO\r\n\r\n"), stranger),
+  EXPECT_EQ(answerTo(*server_, QStringLiteral("HELLO\r\n\r\n"), stranger),
             LANResponse::plainText("403 Forbidden", "only clients on this network are served"));
-  EXPECT_EQ(answerAtOnce(*server_, QStringLiteral("GET /favicon.ico HTTP/1.1\r\n\r\n"), stranger).status,
-            "403 Forbidden");
+  EXPECT_EQ(answerTo(*server_, QStringLiteral("GET /favicon.ico HTTP/1.1\r\n\r\n"), stranger).status, "403 Forbidden");
   EXPECT_EQ(server_->rateLimits.shared.admitted.size(), 6u);
 }
 
@@ -328,11 +332,11 @@ TEST_F(SignServerTest, AStrangerHammeringTheServerLocksOutOnlyItself) {
   int limited = 0;
   for (int i = 0; i < 1000; ++i) {
     now_ += 0.01;
-    const QByteArray status = answerAtOnce(*server_, guess, stranger).status;
+    const QByteArray status = answerTo(*server_, guess, stranger).status;
     unauthorized += status == "401 Unauthorized" ? 1 : 0;
     limited += status == "429 Too Many Requests" ? 1 : 0;
     if (i % 100 == 0) {
-      EXPECT_EQ(answerAtOnce(*server_, owner, ownersPhone).status, "200 OK") << i;
+      EXPECT_EQ(answerTo(*server_, owner, ownersPhone).status, "200 OK") << i;
     }
   }
   // 120 within 10 s: the first 120 guesses; every later one is refused without being counted.
@@ -343,7 +347,7 @@ TEST_F(SignServerTest, AStrangerHammeringTheServerLocksOutOnlyItself) {
   const QString favicon = QString::fromLatin1("GET /favicon.ico HTTP/1.1\r\n" + host() + "\r\n");
   const std::size_t counted = server_->rateLimits.shared.admitted.size();
   for (int i = 0; i < 5; ++i) {
-    const LANResponse icon = answerAtOnce(*server_, favicon, stranger);
+    const LANResponse icon = answerTo(*server_, favicon, stranger);
     ASSERT_EQ(icon.status, "200 OK");
     EXPECT_EQ(icon.headers.front(), std::pair(QByteArray("Content-Type"), QByteArray("image/png")));
     EXPECT_FALSE(QImage::fromData(icon.body, "PNG").isNull());
@@ -425,9 +429,9 @@ TEST_F(SignServerTest, StaysShutWhenThePasswordCannotBeRead) {
   server.feed = feed_.get();
   const QByteArray host = "Host: localhost:7878\r\n";
   const QHostAddress peer(QStringLiteral("192.168.1.20"));
-  const LANResponse refused = answerAtOnce(server, QString::fromLatin1("GET / HTTP/1.1\r\n" + host + "\r\n"), peer);
+  const LANResponse refused = answerTo(server, QString::fromLatin1("GET / HTTP/1.1\r\n" + host + "\r\n"), peer);
   EXPECT_EQ(refused, LANResponse::plainText("503 Service Unavailable", "password unavailable"));
-  EXPECT_EQ(answerAtOnce(server, QString::fromLatin1("POST /comment HTTP/1.1\r\n" + host + "\r\nc=hi"), peer).status,
+  EXPECT_EQ(answerTo(server, QString::fromLatin1("POST /comment HTTP/1.1\r\n" + host + "\r\nc=hi"), peer).status,
             "303 See Other");
 }
 
@@ -502,16 +506,28 @@ TEST_F(SignServerTest, ServesThePictureOfTheBoard) {
   EXPECT_GT(brightPixels(lit), 10 * std::max(1, brightPixels(dot)));
 }
 
-// The picture is drawn off the main thread: its request is answered later, every request that
-// comes while it is drawn gets that same picture, and a server that goes while a picture is
-// drawn answers nothing and leaves nothing behind.
-TEST_F(SignServerTest, AnswersThePictureOnceItIsDrawn) {
+// The control page's font list and the board picture are made off the main thread: their
+// requests are answered later, every request for the picture that comes while it is drawn gets
+// that same picture, and a server that goes while either is being made answers nothing and
+// leaves nothing behind.
+TEST_F(SignServerTest, AnswersThePageAndThePictureOnceTheyAreMade) {
   gpu::SubmissionGate::shared().markLaunched();
   model_->setPlaybackMode(PlaybackMode::still);
   model_->submit(QStringLiteral("88"));
   const QString request = QString::fromLatin1("GET /frame.png HTTP/1.1\r\n" + host() + "\r\n");
   const QHostAddress phone(QStringLiteral("192.168.1.20"));
+  const QString pageRequest = QString::fromLatin1("GET / HTTP/1.1\r\n" + host() + "\r\n");
   std::vector<LANResponse> answers;
+  server_->handleRequest(pageRequest, phone, [&answers](const LANResponse& response) { answers.push_back(response); });
+  EXPECT_TRUE(answers.empty());
+  QElapsedTimer waitedForPage;
+  waitedForPage.start();
+  while (answers.empty() && waitedForPage.elapsed() < 30'000) QCoreApplication::processEvents();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].status, "200 OK");
+  EXPECT_TRUE(answers[0].body.contains("<select name=\"font\""));
+  answers.clear();
+
   for (int i = 0; i < 3; ++i) {
     server_->handleRequest(request, phone, [&answers](const LANResponse& response) { answers.push_back(response); });
   }
@@ -529,7 +545,10 @@ TEST_F(SignServerTest, AnswersThePictureOnceItIsDrawn) {
   model_->submit(QStringLiteral("."));
   bool answered = false;
   server_->handleRequest(request, phone, [&answered](const LANResponse&) { answered = true; });
+  server_->handleRequest(pageRequest, phone, [&answered](const LANResponse&) { answered = true; });
   server_.reset();
+  // The font list is still gathered on its pool thread; what it posts back finds no server.
+  QThreadPool::globalInstance()->waitForDone();
   QCoreApplication::processEvents();
   EXPECT_FALSE(answered);
 }

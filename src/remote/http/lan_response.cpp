@@ -6,6 +6,15 @@ LANResponse LANResponse::plainText(const char* status, const char* body) {
   return {QByteArray(status), {{"Content-Type", "text/plain"}}, QByteArray(body)};
 }
 
+LANResponse LANResponse::htmlPage(const QString& html) {
+  // No other site may show a page in a frame of its own and trick a visitor's clicks.
+  return {"200 OK",
+          {{"Content-Type", "text/html; charset=utf-8"},
+           {"Content-Security-Policy", "frame-ancestors 'none'"},
+           {"X-Frame-Options", "DENY"}},
+          html.toUtf8()};
+}
+
 LANResponse LANResponse::redirect(const QByteArray& location) {
   return {"303 See Other", {{"Location", location}}, {}};
 }

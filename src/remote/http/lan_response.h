@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@ struct LANResponse {
 
   // A status with a single Content-Type "text/plain" header and `body`.
   static LANResponse plainText(const char* status, const char* body = "");
+  // "200 OK" with `html` as UTF-8, which no other site may show in a frame.
+  static LANResponse htmlPage(const QString& html);
   // "303 See Other" to `location`, with an empty body.
   static LANResponse redirect(const QByteArray& location);
 
