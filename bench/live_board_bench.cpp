@@ -86,14 +86,7 @@ class TrivialPassView : public lumivane::BoardWidget {
   bool redrawBoardFrame() override { return commitPass(); }
 
  private:
-  void forgetLastFrame() {
-    lumivane::gpu::SubmissionGate& gate = lumivane::gpu::SubmissionGate::shared();
-    lumivane::gpu::SubmissionGate::TrackedCommandBuffer released;
-    {
-      const auto held = gate.lock();
-      released = gate.removeTrackedCommandBuffer(held, owner_);
-    }
-  }
+  void forgetLastFrame() { lumivane::gpu::SubmissionGate::shared().forget(owner_); }
 
   bool commitPass() {
     const auto target = currentRenderPassDescriptor();

@@ -64,6 +64,15 @@ SubmissionGate::TrackedCommandBuffer SubmissionGate::removeTrackedCommandBuffer(
   return buffer;
 }
 
+void SubmissionGate::forget(const QUuid& owner) {
+  TrackedCommandBuffer released;
+  {
+    const Lock held(mutex_);
+    released = removeTrackedCommandBuffer(held, owner);
+  }
+  // `released` goes after the lock: letting go of GPU work must not happen under the gate.
+}
+
 std::size_t SubmissionGate::trackedCount(const Lock& held) const {
   checkHeld(held);
   return lastCommandBuffers_.size();

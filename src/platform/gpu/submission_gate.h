@@ -55,6 +55,10 @@ class SubmissionGate {
   bool commitIfActive(const QUuid& owner, TrackedCommandBuffer buffer);
   // Forgets `owner`'s last buffer and hands it back (none when the owner has none).
   TrackedCommandBuffer removeTrackedCommandBuffer(const Lock& held, const QUuid& owner);
+  // Forgets `owner`'s last buffer and lets it go once the lock is released: its GL objects are
+  // deleted then, on the calling thread, whose context must be current. A renderer that goes
+  // calls it; the caller must not hold the lock.
+  void forget(const QUuid& owner);
   std::size_t trackedCount(const Lock& held) const;
 
  private:

@@ -44,15 +44,7 @@ BoardRenderer::BoardRenderer(std::shared_ptr<gpu::Device> device)
   noColourSums_ = makeZeroTexture(*device_, gpu::PixelFormat::rgba32Uint);
 }
 
-BoardRenderer::~BoardRenderer() {
-  gpu::SubmissionGate& gate = gpu::SubmissionGate::shared();
-  gpu::SubmissionGate::TrackedCommandBuffer released;
-  {
-    const auto held = gate.lock();
-    released = gate.removeTrackedCommandBuffer(held, submissionOwnerID_);
-  }
-  // `released` goes after the lock: letting go of GPU work must not happen under the gate.
-}
+BoardRenderer::~BoardRenderer() { gpu::SubmissionGate::shared().forget(submissionOwnerID_); }
 
 void BoardRenderer::setHostedConfiguration(std::optional<BoardConfiguration> configuration) {
   hostedConfiguration_ = std::move(configuration);

@@ -106,6 +106,36 @@ TEST_F(SubmissionGateTest, RemovingAnUnknownOwnerChangesNothing) {
   EXPECT_EQ(tracked(), 1u);
 }
 
+// A buffer that, as it is destroyed, sees whether another thread could take the gate's lock.
+class LockProbingCommandBuffer : public FakeCommandBuffer {
+ public:
+  LockProbingCommandBuffer(gpu::SubmissionGate& gate, std::future<void>& probe, bool& lockFree)
+      : gate_(gate), probe_(probe), lockFree_(lockFree) {}
+  ~LockProbingCommandBuffer() override {
+    probe_ = std::async(std::launch::async, [&gate = gate_] { (void)gate.lock(); });
+    lockFree_ = probe_.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  }
+
+ private:
+  gpu::SubmissionGate& gate_;
+  std::future<void>& probe_;  // outlives the buffer, so a probe still waiting does not block it
+  bool& lockFree_;
+};
+
+TEST_F(SubmissionGateTest, ARendererThatGoesHasItsBufferLetGoOutsideTheLock) {
+  gate.markLaunched();
+  std::future<void> probe;
+  bool lockFree = false;
+  EXPECT_TRUE(commit(renderer, std::make_shared<LockProbingCommandBuffer>(gate, probe, lockFree)));
+  EXPECT_TRUE(commit(otherRenderer, std::make_shared<FakeCommandBuffer>()));
+  gate.forget(renderer);
+  EXPECT_TRUE(probe.valid()) << "the buffer was let go";
+  EXPECT_TRUE(lockFree) << "the buffer was let go under the gate's lock";
+  EXPECT_EQ(tracked(), 1u);
+  gate.forget(renderer);
+  EXPECT_EQ(tracked(), 1u);
+}
+
 // A buffer whose commit, like a driver compiling shaders, takes as long as the test says.
 class SlowCommandBuffer : public gpu::CommandBuffer {
  public:
