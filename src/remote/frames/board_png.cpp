@@ -36,13 +36,16 @@ std::optional<QByteArray> encodedPNG(const QImage& picture) {
 }  // namespace
 
 BoardPNG::BoardPNG(std::chrono::milliseconds releaseAfterIdle, QObject* parent)
-    : QObject(parent), drawer_(std::make_unique<OffscreenBoardDrawer>()) {
+    : QObject(parent), releaseAfterIdle_(releaseAfterIdle) {}
+
+void BoardPNG::startWorker() {
+  drawer_ = std::make_unique<OffscreenBoardDrawer>();
   thread_ = new QThread(this);
   thread_->setObjectName(QStringLiteral("BoardPNG"));
   worker_ = new QObject;
   idleTimer_ = new QTimer(worker_);
   idleTimer_->setSingleShot(true);
-  idleTimer_->setInterval(releaseAfterIdle);
+  idleTimer_->setInterval(releaseAfterIdle_);
   connect(idleTimer_, &QTimer::timeout, worker_, [this] {
     drawer_->release();
     returnFreedMemoryToSystem();
@@ -52,6 +55,7 @@ BoardPNG::BoardPNG(std::chrono::milliseconds releaseAfterIdle, QObject* parent)
 }
 
 BoardPNG::~BoardPNG() {
+  if (thread_ == nullptr) return;
   stopping_->store(true);
   // The drawer's GL objects go on the worker, where its context is current.
   QMetaObject::invokeMethod(
@@ -69,6 +73,8 @@ BoardPNG::~BoardPNG() {
 
 void BoardPNG::render(const SignModel& model, const SignLook& look, InstalledFonts& fonts, int width, int height,
                       Date now, Done done) {
+  // Most sessions never serve a picture: the thread starts with the first.
+  if (thread_ == nullptr) startWorker();
   if (!firstPictureDate_) firstPictureDate_ = now;
   // A scrolling message starts half-way in, so the first picture already shows it.
   const double entrySeconds =

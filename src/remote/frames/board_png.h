@@ -25,12 +25,12 @@ class SignLook;
 // by the board renderer and encoded as an 8-bit sRGB PNG.
 //
 // What to draw is read from the models on the caller's thread; the drawing and the encoding
-// happen on a worker thread of its own, so a picture (and the first one's GL context and shader
-// compiles, which take a good part of a second with software GL) never holds up the board's
-// frames on the main thread. The worker's headless context and renderer are made by the first
-// picture and kept while pictures are asked for; once none has been asked for in
-// `releaseAfterIdle` they go, with the driver's threads and memory, until the next picture.
-// Owned and called on one thread (the main thread).
+// happen on a worker thread of its own, started by the first picture, so a picture (and the
+// first one's GL context and shader compiles, which take a good part of a second with software
+// GL) never holds up the board's frames on the main thread. The worker's headless context and
+// renderer are made by the first picture and kept while pictures are asked for; once none has
+// been asked for in `releaseAfterIdle` they go, with the driver's threads and memory, until the
+// next picture. Owned and called on one thread (the main thread).
 class BoardPNG : public QObject {
   Q_OBJECT
  public:
@@ -54,7 +54,10 @@ class BoardPNG : public QObject {
               Done done);
 
  private:
-  QThread* thread_ = nullptr;
+  void startWorker();
+
+  std::chrono::milliseconds releaseAfterIdle_;
+  QThread* thread_ = nullptr;  // none until the first picture
   QObject* worker_ = nullptr;  // lives on thread_
   // Read by the worker: true once this object is going, so queued pictures are skipped.
   std::shared_ptr<std::atomic_bool> stopping_ = std::make_shared<std::atomic_bool>(false);
