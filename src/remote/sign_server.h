@@ -35,7 +35,7 @@ class TcpRequestListener;
 // posts) or post comments (the audience entrance: audience page, comment posts). It listens
 // while either entrance is open. Each connection carries one request, answered on the main
 // thread, where the models, the rate limit and the comment throttle live; only the board
-// picture is drawn elsewhere. Main thread only.
+// picture and the control page's font list are made elsewhere. Main thread only.
 class SignServer : public ObservableObject {
   Q_OBJECT
  public:
@@ -109,7 +109,7 @@ class SignServer : public ObservableObject {
   // The request, when the policy of `handleRequest` lets it through; else the answer it gets
   // without being routed.
   std::variant<LANRequest, LANResponse> admit(const QString& text, const QHostAddress& peer, double now);
-  // The answer to an admitted request other than the board picture.
+  // The answer to an admitted request other than the control page and the board picture.
   LANResponse route(const LANRequest& request, double now);
   LANResponse commentPost(const QString& body, double now);
   void boardPicture(const LANRequest& request, double now, const Reply& reply);
