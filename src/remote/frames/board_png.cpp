@@ -56,7 +56,7 @@ void BoardPNG::startWorker() {
 
 BoardPNG::~BoardPNG() {
   if (thread_ == nullptr) return;
-  stopping_->store(true);
+  stopping_.store(true);
   // The drawer's GL objects go on the worker, where its context is current.
   QMetaObject::invokeMethod(
       worker_,
@@ -83,9 +83,8 @@ void BoardPNG::render(const SignModel& model, const SignLook& look, InstalledFon
                                                            entrySeconds + now.secondsSince(*firstPictureDate_));
   QMetaObject::invokeMethod(
       worker_,
-      [this, configuration = std::move(configuration), size = QSize(width, height), done = std::move(done),
-       stopping = stopping_]() mutable {
-        if (stopping->load()) return;
+      [this, configuration = std::move(configuration), size = QSize(width, height), done = std::move(done)]() mutable {
+        if (stopping_.load()) return;
         std::optional<QByteArray> png;
         if (const auto picture = drawer_->draw(configuration, QSizeF(size), size)) png = encodedPNG(*picture);
         idleTimer_->start();

@@ -59,8 +59,9 @@ class BoardPNG : public QObject {
   std::chrono::milliseconds releaseAfterIdle_;
   QThread* thread_ = nullptr;  // none until the first picture
   QObject* worker_ = nullptr;  // lives on thread_
-  // Read by the worker: true once this object is going, so queued pictures are skipped.
-  std::shared_ptr<std::atomic_bool> stopping_ = std::make_shared<std::atomic_bool>(false);
+  // Read by the worker, which this object joins before it goes: true once it is going, so
+  // queued pictures are skipped.
+  std::atomic_bool stopping_ = false;
   std::unique_ptr<OffscreenBoardDrawer> drawer_;  // used and destroyed on the worker only
   QTimer* idleTimer_ = nullptr;                   // a child of worker_: started and stopped there only
   std::optional<Date> firstPictureDate_;
