@@ -35,14 +35,18 @@ SignThumbnailRenderer::SignThumbnailRenderer(qint64 cacheByteLimit, DrawFunction
     : QObject(nullptr),
       cache_(cacheByteLimit),
       drawer_{std::move(draw), std::move(release)},
-      launchLink_(std::make_shared<LaunchLink>()) {
+      launchLink_(std::make_shared<LaunchLink>()),
+      releaseAfterIdle_(releaseAfterIdle) {
   launchLink_->renderer = this;
+}
+
+void SignThumbnailRenderer::startWorker() {
   thread_ = new QThread(this);
   thread_->setObjectName(QStringLiteral("SignThumbnails"));
   worker_ = new QObject;
   idleTimer_ = new QTimer(worker_);
   idleTimer_->setSingleShot(true);
-  idleTimer_->setInterval(releaseAfterIdle);
+  idleTimer_->setInterval(releaseAfterIdle_);
   connect(idleTimer_, &QTimer::timeout, worker_, [this] {
     if (!drawer_.release) return;
     drawer_.release();
@@ -57,6 +61,8 @@ SignThumbnailRenderer::~SignThumbnailRenderer() {
     std::lock_guard guard(launchLink_->mutex);
     launchLink_->renderer = nullptr;
   }
+  // Without a worker nothing was ever drawn, so the drawing holds nothing to let go of there.
+  if (thread_ == nullptr) return;
   stopping_->store(true);
   // Requests still queued are skipped; the drawing (and with it the GL context, device and
   // renderer) goes on the worker, where its context is current.
@@ -109,6 +115,10 @@ void SignThumbnailRenderer::drawWaitingRequests() {
 }
 
 void SignThumbnailRenderer::startOnWorker(Request request) {
+  // The worker starts with the first picture drawn: a process without windows never draws one,
+  // and during the launch, when the first previews are asked for, a thread start would wait
+  // while the GL driver loads on another thread (BoardWidget::SupportProbe).
+  if (thread_ == nullptr) startWorker();
   QMetaObject::invokeMethod(
       worker_,
       [this, request = std::move(request), stopping = stopping_] {

@@ -66,7 +66,7 @@ class SignThumbnailRenderer : public QObject {
   // renderer (tests).
   SignThumbnailRenderer(qint64 cacheByteLimit, DrawFunction draw, ReleaseFunction release = {},
                         std::chrono::milliseconds releaseAfterIdle = kReleaseAfterIdle);
-  ~SignThumbnailRenderer() override;  // stops and joins the worker
+  ~SignThumbnailRenderer() override;  // stops and joins the worker, if one was started
   SignThumbnailRenderer(const SignThumbnailRenderer&) = delete;
   SignThumbnailRenderer& operator=(const SignThumbnailRenderer&) = delete;
 
@@ -88,6 +88,7 @@ class SignThumbnailRenderer : public QObject {
  private:
   struct LaunchLink;
 
+  void startWorker();  // with the first picture to draw
   void startOnWorker(Request request);
   void deliver(const QByteArray& key, bool keepsInCache, const std::optional<QImage>& picture);
   void drawWaitingRequests();
@@ -106,6 +107,7 @@ class SignThumbnailRenderer : public QObject {
   QSet<QByteArray> drawing_;
   std::vector<Request> waitingForLaunch_;
   std::shared_ptr<LaunchLink> launchLink_;
+  std::chrono::milliseconds releaseAfterIdle_;
 };
 
 }  // namespace lumivane

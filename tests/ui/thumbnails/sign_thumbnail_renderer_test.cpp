@@ -6,6 +6,7 @@
 #include "ui/thumbnails/thumbnail_picture_key.h"
 #include "ui/thumbnails/thumbnail_test_support.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -35,20 +36,29 @@ SignThumbnailRenderer::Request requestFor(const QString& message, bool keepsInCa
   return {std::move(key), std::move(configuration), points, pixels, keepsInCache};
 }
 
+int threadsOfThisProcess() {
+  return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 // Runs first in the suite: the gate opens once per process, so it may be open already.
+// No thread is started for pictures that are not drawn yet: during the launch another thread
+// loads the GL driver, and a thread start waits for that.
 TEST(SignThumbnailRendererTest, RequestsBeforeTheLaunchAreDrawnOnceTheGateOpens) {
   if (gpu::SubmissionGate::shared().isApplicationActive()) GTEST_SKIP() << "the gate is open in this process";
   FakeDrawing drawing;
+  const int threadsBefore = threadsOfThisProcess();
   SignThumbnailRenderer renderer(1 << 20, drawing.function());
   QSignalSpy ready(&renderer, &SignThumbnailRenderer::pictureReady);
   renderer.request(requestFor(QStringLiteral("A")));
   renderer.request(requestFor(QStringLiteral("B")));
   QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
   EXPECT_EQ(drawing.draws, 0);
+  EXPECT_EQ(threadsOfThisProcess(), threadsBefore);
 
   gpu::SubmissionGate::shared().markLaunched();
   EXPECT_TRUE(processUntil([&] { return ready.count() == 2; }));
   EXPECT_EQ(drawing.draws, 2);
+  EXPECT_EQ(threadsOfThisProcess(), threadsBefore + 1);
 }
 
 class SignThumbnailRendererLaunchedTest : public ::testing::Test {
