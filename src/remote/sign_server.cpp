@@ -115,7 +115,8 @@ void SignServer::stop() {
 
 void SignServer::answer(TcpRequestListener& listener, std::uint64_t connection, const QByteArray& bytes, bool tooLarge,
                         const QHostAddress& peer) {
-  // The board picture is answered later, by when this listener may have been retired and gone.
+  // The board picture and the control page are answered later, by when this listener may have
+  // been retired and gone.
   const Reply reply = [target = QPointer<TcpRequestListener>(&listener), connection](const LANResponse& response) {
     if (target) target->respond(connection, serializedResponse(response));
   };
