@@ -33,7 +33,8 @@ var box=document.querySelector('textarea[name=m]');
 var draft=(!rewritesMessage&&box)?box.value:null;
 }catch(e){form.submit();return;}
 fetch(form.getAttribute('action'),{method:'POST',redirect:'manual',headers:{'Content-Type':'application/x-www-form-urlencoded'},body:new URLSearchParams(pairs).toString()})
-.then(function(){return fetch('/',{cache:'no-store'});})
+.then(function(){
+fetch('/',{cache:'no-store'})
 .then(function(answer){return answer.text();})
 .then(function(text){
 var fresh=new DOMParser().parseFromString(text,'text/html').querySelector('main');
@@ -43,7 +44,8 @@ if(draft!==null){var newBox=main.querySelector('textarea[name=m]');if(newBox)new
 show(currentTab());
 }
 refreshImage();
-}).catch(function(){form.submit();});
+}).catch(function(){location.reload();});
+},function(){form.submit();});
 });
 })();)JS";
 

@@ -8,6 +8,8 @@ namespace lumivane {
 // The remote control page: refreshes the live image every second, shows one panel per tab (the
 // tab lives in the address's fragment), and after each post fetches "/" again and swaps in its
 // main element, keeping the tab and a half-typed message (unless the post rewrote the message).
+// When only that fetch fails, the page is loaded anew instead: a post that went through is never
+// sent again, so a comment or a countdown start does not happen twice.
 extern const char kRemotePageScript[];
 
 // The audience page: posts comments and chips in the background and empties and refocuses the

@@ -1,6 +1,6 @@
 // Drives the LAN remote page in headless Chromium against a private sign served by
-// lumivane-lan-host: a message sent with the page's form reaches the sign, and the board
-// picture loads as an image.
+// lumivane-lan-host: a message sent with the page's form reaches the sign, the board picture
+// loads as an image, and a post is never sent twice when the page cannot refresh after it.
 //
 //   node remote_page_test.mjs path/to/lumivane-lan-host
 import { spawn } from 'node:child_process';
@@ -64,7 +64,31 @@ try {
   await page.waitForFunction((text) => document.querySelector('textarea[name="m"]')?.value === text, message, {
     timeout: 10000,
   });
-  console.log('remote page: message sent, sign changed, board picture loaded');
+
+  // The network drops just after a post went through: the page's fetch of "/" fails. The page
+  // is loaded anew; the post is not sent a second time.
+  const posts = [];
+  page.on('request', (request) => {
+    if (request.method() === 'POST') posts.push(request.url());
+  });
+  let refetchFailed = false;
+  await page.route(`${base}/`, (route, request) => {
+    if (!refetchFailed && !request.isNavigationRequest()) {
+      refetchFailed = true;
+      return route.abort('internetdisconnected');
+    }
+    return route.continue();
+  });
+  const reloaded = page.waitForEvent('load', { timeout: 20000 });
+  const again = 'Sent only once';
+  await page.fill('textarea[name="m"]', again);
+  await page.click('form[action="/msg"] button');
+  await lineMatching((line) => line === `message: ${again}`, 20000, 'the sign to show the second message');
+  await reloaded;
+  if (!refetchFailed) throw new Error('the page did not fetch "/" after the post');
+  if (posts.length !== 1) throw new Error(`the message was posted ${posts.length} times: ${posts.join(', ')}`);
+
+  console.log('remote page: message sent, sign changed, board picture loaded, no post sent twice');
 } catch (error) {
   failed = true;
   console.error(`remote page test failed: ${error.stack ?? error}`);
