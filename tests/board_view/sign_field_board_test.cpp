@@ -102,6 +102,31 @@ TEST_F(SignFieldBoardTest, AClockOverlayStandsStillWithEqualDigitsExceptWhileEdi
   EXPECT_EQ(editing.textMaskOverride, in.editMask);
 }
 
+TEST_F(SignFieldBoardTest, AStoppedSignShowsNoTextUntilItIsSentAgain) {
+  model.submit(QStringLiteral("OPEN"));
+  model.setOverlayKind(DynamicOverlayKind::clock);
+  model.signOff();
+  SignFieldBoardInputs in = inputs();
+  const BoardConfiguration stopped = signFieldBoardConfiguration(model, in);
+  EXPECT_TRUE(stopped.message.isEmpty());
+  EXPECT_FALSE(stopped.fontSelection.usesMonospacedDigits);
+  EXPECT_EQ(stopped.ambientFrameInterval, 1.0 / 15) << "nothing scrolls";
+  EXPECT_EQ(stopped.ledFrameLevels.size(), 300u) << "the LED frame stays";
+
+  // An edit of the stopped sign shows what is typed.
+  model.setLiveDraft(QStringLiteral("CLOSED"));
+  in.editingNow = true;
+  EXPECT_EQ(signFieldBoardConfiguration(model, in).message, QStringLiteral("CLOSED"));
+
+  model.setOverlayKind(DynamicOverlayKind::none);
+  model.submit(QStringLiteral("CLOSED"));
+  EXPECT_EQ(signFieldBoardConfiguration(model, inputs()).message, QStringLiteral("CLOSED"));
+
+  // Sending an empty message stops the sign too; the old message does not come back.
+  model.submit(QStringLiteral("  "));
+  EXPECT_TRUE(signFieldBoardConfiguration(model, inputs()).message.isEmpty());
+}
+
 TEST_F(SignFieldBoardTest, AQRCodeDarkensTheLEDFrame) {
   model.submit(QStringLiteral("SCAN ME"));
   const QRMatrix matrix = *QRBoard::makeMatrix(QStringLiteral("https://example.com"));

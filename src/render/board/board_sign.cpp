@@ -8,8 +8,12 @@ namespace lumivane {
 BoardSign BoardSign::of(const SignModel& model, const OverlayPresentation& presentation, MaterialStyle material,
                         FontSelection font, bool reduceMotion, bool dimFlashingLights) {
   BoardSign sign;
-  sign.message = presentation.main;
-  sign.messageIsLiveDigits = presentation.mainIsLiveDigits;
+  // A sign that is off (stopped, or sent an empty message) shows no text; what the surface lays
+  // over the board (the LED frame, a drawing, comments) stays.
+  if (model.isPlaying()) {
+    sign.message = presentation.main;
+    sign.messageIsLiveDigits = presentation.mainIsLiveDigits;
+  }
   sign.colorMode = model.colorMode();
   sign.textPaint = model.textPaint();
   sign.textEffect = model.textEffect();

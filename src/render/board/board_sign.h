@@ -41,7 +41,8 @@ struct BoardSign {
   bool dimFlashingLights = false;
 
   // The sign of `model` as `presentation` (the model's overlay presentation at the moment) shows
-  // it, in the shared look's `material` and the font resolved from the model's font.
+  // it, in the shared look's `material` and the font resolved from the model's font. A sign that
+  // is not playing shows no message.
   static BoardSign of(const SignModel& model, const OverlayPresentation& presentation, MaterialStyle material,
                       FontSelection font, bool reduceMotion, bool dimFlashingLights);
 };

@@ -144,7 +144,10 @@ TEST_F(BoardSignTest, TheSignAndTheSurfaceFillTheirFields) {
        {},
        [](ExpectedFields& e) { e.message = QStringLiteral("RUN"); }},
       {"a clock stands still in equal-width digits",
-       [](SignModel& model) { model.setOverlayKind(DynamicOverlayKind::clock); },
+       [](SignModel& model) {
+         model.submit(QStringLiteral("CLOCK"));
+         model.setOverlayKind(DynamicOverlayKind::clock);
+       },
        {},
        {},
        [](ExpectedFields& e) {
@@ -163,6 +166,14 @@ TEST_F(BoardSignTest, TheSignAndTheSurfaceFillTheirFields) {
          e.message = QStringLiteral("MIRROR");
          e.isMirrored = true;
        }},
+      {"a stopped sign shows no message",
+       [](SignModel& model) {
+         model.submit(QStringLiteral("OFF"));
+         model.signOff();
+       },
+       {},
+       {},
+       [](ExpectedFields&) {}},
       {"a surface of the bare board leaves it unmirrored",
        [](SignModel& model) {
          model.submit(QStringLiteral("MIRROR"));
