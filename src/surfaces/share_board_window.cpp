@@ -4,6 +4,7 @@
 #include "platform/desktop/window_placement.h"
 #include "surfaces/share_window_geometry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -62,22 +63,33 @@ void ShareBoardWindow::setAspectRatio(std::optional<QSize> ratio) {
   move(frameKeptInside(geometry(), available).topLeft());
 }
 
+bool ShareBoardWindow::ownsWindow(const QObject* watched) const {
+  if (!watched->isWindowType()) return false;
+  const QWindow* top = windowHandle();
+  for (auto* window = static_cast<const QWindow*>(watched); window != nullptr; window = window->parent()) {
+    if (window == top) return true;
+  }
+  return false;
+}
+
 bool ShareBoardWindow::eventFilter(QObject* watched, QEvent* event) {
-  QWindow* window = windowHandle();
-  if (watched != window) return QWidget::eventFilter(watched, event);
   const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-  if (press || event->type() == QEvent::MouseMove) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const Qt::Edges edges = shareWindowResizeEdges(mouse->position(), size());
-    if (press && mouse->button() == Qt::LeftButton) {
-      // Where the window system cannot move windows itself the press goes on to the board.
-      if (edges ? window->startSystemResize(edges) : window->startSystemMove()) return true;
-    } else if (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton) {
-      if (edges) {
-        setCursor(resizeCursor(edges));
-      } else {
-        unsetCursor();
-      }
+  if (!press && event->type() != QEvent::MouseMove) return QWidget::eventFilter(watched, event);
+  if (!ownsWindow(watched)) return QWidget::eventFilter(watched, event);
+  QWindow* window = windowHandle();
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const Qt::Edges edges = shareWindowResizeEdges(mapFromGlobal(mouse->globalPosition()), size());
+  if (press && mouse->button() == Qt::LeftButton) {
+    // Where the window system cannot move windows itself the press goes on to the board.
+    if (window != nullptr && startMoveOrResize &&
+        startMoveOrResize(*window, mouse->globalPosition().toPoint(), edges)) {
+      return true;
+    }
+  } else if (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton) {
+    if (edges) {
+      setCursor(resizeCursor(edges));
+    } else {
+      unsetCursor();
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -106,8 +118,16 @@ void ShareBoardWindow::resizeEvent(QResizeEvent* event) {
 
 void ShareBoardWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // The native window is made on the first show, and made again when the flags change.
-  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  // The presses come to whichever native window lies under the pointer: the window's own, or
+  // one of those in it (the board's window container, an overlay over the board), made and
+  // made again as the window and its flags change. So the application's events are watched
+  // while the window shows, and those of its windows taken.
+  qApp->installEventFilter(this);
+}
+
+void ShareBoardWindow::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  QWidget::hideEvent(event);
 }
 
 }  // namespace lumivane

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/desktop/window_move.h"
+
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace lumivane {
@@ -35,9 +38,13 @@ class ShareBoardWindow : public QWidget {
   void setAspectRatio(std::optional<QSize> ratio);
   const std::optional<QSize>& aspectRatio() const { return aspectRatio_; }
 
-  // Moves and resizes from presses over the board, whose native window lets input through to
-  // this one.
+  // Moves and resizes from presses anywhere in the window, also over the board and the native
+  // windows laid over it.
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // Hands a left press at a global position, with the edges it grabs (none: a move), to the
+  // window manager; false leaves the press to the board. Tests replace it.
+  std::function<bool(QWindow& window, QPoint globalPress, Qt::Edges edges)> startMoveOrResize = startWindowMoveOrResize;
 
  signals:
   // The window was closed, by the program or by the user through the window manager.
@@ -50,8 +57,12 @@ class ShareBoardWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  // Whether `watched` is this window's native window or one inside it.
+  bool ownsWindow(const QObject* watched) const;
+
   SignField* field_ = nullptr;
   std::optional<QSize> aspectRatio_;
 };

@@ -19,11 +19,13 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace lumivane {
 namespace {
@@ -351,6 +353,47 @@ TEST_F(ShareWindowTest, TheFrameIsRememberedForTheNextShareWindow) {
   EXPECT_TRUE(third->wasOpenAtLastQuit());
   third->open();
   EXPECT_EQ(third->window()->geometry(), quitFrame);
+}
+
+// The window has no title bar: a left press anywhere moves it and one at its border resizes it,
+// also over the board, whose presses come to native windows inside the window's own.
+TEST_F(ShareWindowTest, PressesOverTheBoardMoveOrResizeTheWindow) {
+  auto share = makeShare();
+  share->open();
+  ShareBoardWindow& window = *share->window();
+  struct Request {
+    QPoint globalPress;
+    Qt::Edges edges;
+  };
+  std::vector<Request> requests;
+  window.startMoveOrResize = [&](QWindow& top, QPoint globalPress, Qt::Edges edges) {
+    EXPECT_EQ(&top, window.windowHandle());
+    requests.push_back({globalPress, edges});
+    return true;
+  };
+  const QList<QWindow*> inside = window.windowHandle()->findChildren<QWindow*>();
+  ASSERT_FALSE(inside.isEmpty()) << "the board draws in a native window of its own";
+  QWindow* board = inside.front();
+  const QPoint middle(board->width() / 2, board->height() / 2);
+  QTest::mousePress(board, Qt::LeftButton, {}, middle);
+  QTest::mouseRelease(board, Qt::LeftButton, {}, middle);
+  const QPoint rightEdge(board->mapFromGlobal(window.mapToGlobal(QPoint(window.width() - 2, window.height() / 2))));
+  QTest::mousePress(board, Qt::LeftButton, {}, rightEdge);
+  QTest::mouseRelease(board, Qt::LeftButton, {}, rightEdge);
+  // A right press is the board's.
+  QTest::mousePress(board, Qt::RightButton, {}, middle);
+  QTest::mouseRelease(board, Qt::RightButton, {}, middle);
+
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].globalPress, board->mapToGlobal(middle));
+  EXPECT_EQ(requests[0].edges, Qt::Edges());
+  EXPECT_EQ(requests[1].edges, Qt::Edges(Qt::RightEdge));
+
+  // A closed window takes no presses.
+  share->close();
+  QTest::mousePress(board, Qt::LeftButton, {}, middle);
+  QTest::mouseRelease(board, Qt::LeftButton, {}, middle);
+  EXPECT_EQ(requests.size(), 2u);
 }
 
 }  // namespace

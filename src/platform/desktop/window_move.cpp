@@ -1,0 +1,85 @@
+#include "platform/desktop/window_move.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace lumivane {
+namespace {
+
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+  const ReplyPtr<xcb_intern_atom_reply_t> reply(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr), &std::free);
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Whether the window manager lists the request among those it supports (_NET_SUPPORTED).
+bool managerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
+  const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
+  if (supported == XCB_ATOM_NONE || request == XCB_ATOM_NONE) return false;
+  const ReplyPtr<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096),
+                             nullptr),
+      &std::free);
+  if (!reply || reply->format != 32) return false;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  const int count = xcb_get_property_value_length(reply.get()) / 4;
+  return std::find(atoms, atoms + count, request) != atoms + count;
+}
+
+bool sendMoveResizeRequest(QWindow& window, QPoint globalPress, Qt::Edges edges) {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr || window.winId() == 0) return false;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return false;
+  const xcb_atom_t moveResize = internAtom(connection, "_NET_WM_MOVERESIZE");
+  if (!managerSupports(connection, screen->root, moveResize)) return false;
+  // The window manager grabs the pointer itself; the press's grab must go first.
+  xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+  const QPoint device = globalPress * window.devicePixelRatio();
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = static_cast<xcb_window_t>(window.winId());
+  message.type = moveResize;
+  message.data.data32[0] = static_cast<std::uint32_t>(device.x());
+  message.data.data32[1] = static_cast<std::uint32_t>(device.y());
+  message.data.data32[2] = moveResizeDirection(edges);
+  message.data.data32[3] = XCB_BUTTON_INDEX_1;
+  message.data.data32[4] = 1;  // a request from an application
+  xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+  return true;
+}
+
+}  // namespace
+
+std::uint32_t moveResizeDirection(Qt::Edges edges) {
+  const bool left = edges & Qt::LeftEdge;
+  const bool right = edges & Qt::RightEdge;
+  const bool top = edges & Qt::TopEdge;
+  const bool bottom = edges & Qt::BottomEdge;
+  if (top) return left ? 0 : right ? 2 : 1;
+  if (bottom) return left ? 6 : right ? 4 : 5;
+  if (right) return 3;
+  if (left) return 7;
+  return 8;
+}
+
+bool startWindowMoveOrResize(QWindow& window, QPoint globalPress, Qt::Edges edges) {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) return sendMoveResizeRequest(window, globalPress, edges);
+  return edges ? window.startSystemResize(edges) : window.startSystemMove();
+}
+
+}  // namespace lumivane
