@@ -4,6 +4,8 @@
 #include "content/application_icon.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPixmap>
 
 namespace lumivane {
@@ -29,6 +31,11 @@ AppTrayIcon::AppTrayIcon(std::function<void()> openMainWindow, QAction& quit, Pa
     }
   });
   if (isAvailable()) tray_.show();
+  // A tray that goes away while the application runs (its host ended, the desktop's panel
+  // restarting) takes the way back with it: closing the last window then quits.
+  connect(qApp, &QGuiApplication::lastWindowClosed, this, [] {
+    if (!isAvailable()) QCoreApplication::quit();
+  });
 }
 
 // The popup holds widgets over the shared objects: it goes with the icon, before them.

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,26 @@ TEST_F(TrayPanelInTrayHostTest, AClickOnTheIconOpensThePanelBesideItAndItsPrevie
 
   popup->hide();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !field->isActive(); }, 5000));
+}
+
+// While the tray shows the icon, closing the last window leaves the application running in it;
+// once the tray has gone there is no way back, and closing the last window quits.
+TEST_F(TrayPanelInTrayHostTest, ClosingTheLastWindowQuitsOnlyOnceTheTrayHasGone) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  const auto closeTheWindowInTheEventLoop = [] {
+    QWidget window;
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTimer::singleShot(0, &window, &QWidget::close);
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });  // still running
+    return QApplication::exec();
+  };
+  EXPECT_EQ(closeTheWindowInTheEventLoop(), 1);
+
+  host_.kill();
+  host_.waitForFinished();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 10000));
+  EXPECT_EQ(closeTheWindowInTheEventLoop(), 0);
 }
 
 }  // namespace
