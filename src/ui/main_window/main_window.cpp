@@ -132,6 +132,11 @@ MainWindow::MainWindow(AppObjects objects, QWidget* parent) : QMainWindow(parent
   escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escapeShortcut_->setContext(Qt::WindowShortcut);
   connect(escapeShortcut_, &QShortcut::activated, this, [this] { objects_.presentation.setIsOn(false); });
+  // The desktop's key for closing a window; closing leaves the application in the tray, or ends
+  // it where there is none.
+  auto* closeShortcut = new QShortcut(QKeySequence::Close, this);
+  closeShortcut->setContext(Qt::WindowShortcut);
+  connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
 
   for (ObservableObject* object : std::initializer_list<ObservableObject*>{
            &objects_.model, &objects_.look, &objects_.transport, &objects_.plane, &objects_.qr, &objects_.editing,

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -37,6 +38,13 @@ QCheckBox* toggle(const QString& accessibleName, QWidget* parent) {
 SettingsWindow::SettingsWindow(SignModel& model, SignLook& look, AccessibilitySettings& accessibility, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), lookStore_(look), accessibility_(accessibility) {
   setWindowTitle(tr("Settings"));
+  // Like a desktop's preferences windows, it closes with Escape and with the key for closing a
+  // window.
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+    auto* closeShortcut = new QShortcut(keys, this);
+    closeShortcut->setContext(Qt::WindowShortcut);
+    connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
+  }
   form_ = new QFormLayout(this);
   form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 

@@ -145,6 +145,12 @@ TEST_F(MainWindowShellTest, ALeftClickOnTheBoardBeginsAnEditAtTheSeenPoint) {
   EXPECT_EQ(shared().editing.initialPoint(), QPointF(board.width() - 40, 30));
 }
 
+TEST_F(MainWindowShellTest, TheCloseKeyClosesTheWindow) {
+  showActive();
+  QTest::keySequence(&window(), QKeySequence::Close);
+  EXPECT_FALSE(window().isVisible());
+}
+
 TEST_F(MainWindowShellTest, EscapeOnlyLeavesPresentationMode) {
   showActive();
   MainWindow& w = window();

@@ -187,5 +187,16 @@ TEST_F(SettingsWindowTest, EveryTextCanBeReadUnderALightAndADarkDesktopTheme) {
   QApplication::setPalette(original);
 }
 
+TEST_F(SettingsWindowTest, EscapeAndTheCloseKeyCloseIt) {
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+    SCOPED_TRACE(keys.toString().toStdString());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keySequence(window.get(), keys);
+    EXPECT_FALSE(window->isVisible());
+  }
+}
+
 }  // namespace
 }  // namespace lumivane
