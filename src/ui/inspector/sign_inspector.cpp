@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace lumivane {
@@ -31,6 +32,26 @@ constexpr InspectorSectionKind kSectionKinds[] = {
 };
 
 QString raw(SpeedPreset preset) { return QString::fromLatin1(rawValue(preset)); }
+
+// The message as its label shows it. A word longer than a line can hold (a link, one key held
+// down) would make the label as wide as the word and push the panel's controls out of sight:
+// past its first characters it may break between any two.
+QString wrappableMessage(const QString& message) {
+  constexpr int kLongestUnbrokenRun = 16;
+  QString shown;
+  shown.reserve(message.size());
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, message);
+  qsizetype start = 0;
+  int run = 0;
+  for (qsizetype end = characters.toNextBoundary(); end != -1; end = characters.toNextBoundary()) {
+    const QStringView character = QStringView(message).mid(start, end - start);
+    run = character.front().isSpace() ? 0 : run + 1;
+    if (run > kLongestUnbrokenRun) shown += QChar(0x200B);  // zero width space: a break opportunity
+    shown += character;
+    start = end;
+  }
+  return shown;
+}
 
 QLabel* secondaryNote(const QString& text, QWidget* parent) {
   auto* note = new QLabel(text, parent);
@@ -96,6 +117,8 @@ void SignInspector::buildTextPage(QWidget* body) {
   message_->setWordWrap(true);
   message_->setTextFormat(Qt::PlainText);
   message_->setMaximumHeight(message_->fontMetrics().lineSpacing() * kMessageLines);
+  // A longer message is cut after its last whole line, not centred and cut at both ends.
+  message_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
   messageBlock->addWidget(message_);
   editMessage_ = new QPushButton(tr("Edit Message…"), body);
   connect(editMessage_, &QPushButton::clicked, this, [this] {
@@ -181,7 +204,10 @@ void SignInspector::scheduleRefresh() {
 
 void SignInspector::refresh() {
   const SignModel& model = inputs_.model;
-  if (message_ && message_->text() != model.message()) message_->setText(model.message());
+  if (message_) {
+    const QString shown = wrappableMessage(model.message());
+    if (message_->text() != shown) message_->setText(shown);
+  }
   if (qrNote_) qrNote_->setVisible(inputs_.qr.isShowing());
   if (font_) font_->refresh();
   if (speedRow_) {

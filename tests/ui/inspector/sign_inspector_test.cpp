@@ -197,6 +197,22 @@ TEST_F(SignInspectorTest, TheTextPageShowsTheMessageTheQRNoteAndTheWayBackToTheS
   EXPECT_EQ(editRequests, 1);
 }
 
+TEST_F(SignInspectorTest, AMessageWithoutBreaksWrapsInsteadOfWideningThePanel) {
+  SignInspector& text = make(FormatPage::text);
+  const QString unbroken(300, QLatin1Char('W'));
+  model.assignMessage(unbroken);
+  settle();
+  // No wider than a word of twenty letters: the inspector's column keeps its width.
+  QLabel& label = *text.messageLabel();
+  EXPECT_LE(label.minimumSizeHint().width(), label.fontMetrics().horizontalAdvance(QString(20, QLatin1Char('W'))));
+  EXPECT_EQ(label.text().remove(QChar(0x200B)), unbroken) << "only break opportunities were added";
+
+  // Words of ordinary length break only between words.
+  model.assignMessage(QStringLiteral("Back in five minutes"));
+  settle();
+  EXPECT_EQ(label.text(), QStringLiteral("Back in five minutes"));
+}
+
 // A value set elsewhere (the remote, a saved sign) may lie between presets: the nearest shows,
 // ties going to the smaller. 1.6 lies exactly between 1.2 and 2.0, though binary fractions make
 // it a hair nearer 2.0.
