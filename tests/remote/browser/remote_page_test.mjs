@@ -56,14 +56,23 @@ try {
   }, null, { timeout: 30000 });
 
   const message = 'Hello from the browser';
+  // The box typed into is marked, to tell it from the one the page builds afresh.
+  await page.$eval('textarea[name="m"]', (box) => {
+    box.dataset.typedInto = 'yes';
+  });
   await page.fill('textarea[name="m"]', message);
   await page.click('form[action="/msg"] button');
   await lineMatching((line) => line === `message: ${message}`, 20000, 'the sign to show the message');
 
-  // The page rebuilt its controls from the sign: the message box holds what the sign shows.
-  await page.waitForFunction((text) => document.querySelector('textarea[name="m"]')?.value === text, message, {
-    timeout: 10000,
-  });
+  // The page rebuilt its controls from the sign: a new message box holds what the sign shows.
+  await page.waitForFunction(
+    (text) => {
+      const box = document.querySelector('textarea[name="m"]');
+      return box && !box.dataset.typedInto && box.value === text;
+    },
+    message,
+    { timeout: 20000 },
+  );
 
   // The network drops just after a post went through: the page's fetch of "/" fails. The page
   // is loaded anew; the post is not sent a second time.
