@@ -1,5 +1,7 @@
 #include "platform/desktop/compositing_manager.h"
 
+#include "platform/desktop/x11_connection.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
@@ -9,21 +11,10 @@
 #include <xcb/xfixes.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <string>
 
 namespace lumivane {
 namespace {
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_connection_t* x11Connection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // The screen of the display the application connected to (":1.2" is screen 2; none is 0).
 int x11ScreenNumber() {
@@ -37,22 +28,12 @@ int x11ScreenNumber() {
 
 std::string compositingSelectionName() { return "_NET_WM_CM_S" + std::to_string(x11ScreenNumber()); }
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name, bool onlyIfExists) {
-  const ReplyPointer<xcb_intern_atom_reply_t> atom(
-      xcb_intern_atom_reply(
-          connection,
-          xcb_intern_atom(connection, onlyIfExists ? 1 : 0, static_cast<std::uint16_t>(name.size()), name.data()),
-          nullptr),
-      &std::free);
-  return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 bool x11SelectionHasOwner(xcb_connection_t* connection, const std::string& selection) {
   // Only existing atoms: nobody can own a selection whose name was never interned.
   const xcb_atom_t atom = internAtom(connection, selection, /*onlyIfExists=*/true);
   if (atom == XCB_ATOM_NONE) return false;
-  const ReplyPointer<xcb_get_selection_owner_reply_t> owner(
-      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom), nullptr), &std::free);
+  const auto owner =
+      takeX11Reply(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom), nullptr));
   return owner && owner->owner != XCB_WINDOW_NONE;
 }
 

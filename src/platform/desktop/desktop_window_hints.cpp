@@ -1,7 +1,8 @@
 #include "platform/desktop/desktop_window_hints.h"
 
+#include "platform/desktop/x11_connection.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/shape.h>
@@ -9,19 +10,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 namespace lumivane {
 namespace {
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
-  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 void replaceProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
                      const std::vector<std::uint32_t>& values) {
@@ -65,12 +57,6 @@ void writeHints(xcb_connection_t* connection, xcb_window_t window, const WindowH
   replaceProperty(connection, window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
   clearInputShape(connection, window);
   xcb_flush(connection);
-}
-
-xcb_connection_t* x11Connection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 // Writes the hints again whenever the widget is about to be shown and whenever it gets a new

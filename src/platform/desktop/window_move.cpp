@@ -1,5 +1,7 @@
 #include "platform/desktop/window_move.h"
 
+#include "platform/desktop/x11_connection.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -7,29 +9,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 
 namespace lumivane {
 namespace {
-
-template <class Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-  const ReplyPtr<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr), &std::free);
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // Whether the window manager lists the request among those it supports (_NET_SUPPORTED).
 bool managerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
   const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
   if (supported == XCB_ATOM_NONE || request == XCB_ATOM_NONE) return false;
-  const ReplyPtr<xcb_get_property_reply_t> reply(
-      xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096),
-                             nullptr),
-      &std::free);
+  const auto reply = takeX11Reply(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
   if (!reply || reply->format != 32) return false;
   const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
   const int count = xcb_get_property_value_length(reply.get()) / 4;
@@ -37,8 +26,7 @@ bool managerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t
 }
 
 bool sendMoveResizeRequest(QWindow& window, QPoint globalPress, Qt::Edges edges) {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  xcb_connection_t* connection = x11Connection();
   if (connection == nullptr || window.winId() == 0) return false;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   if (screen == nullptr) return false;
