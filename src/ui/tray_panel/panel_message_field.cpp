@@ -1,5 +1,6 @@
 #include "ui/tray_panel/panel_message_field.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -41,6 +42,16 @@ int PanelMessageField::shownLineCount() const {
     lines += std::max(1, block.lineCount());
   }
   return lines;
+}
+
+void PanelMessageField::keyPressEvent(QKeyEvent* event) {
+  const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (isReturn && event->modifiers().testFlag(Qt::ControlModifier)) {
+    event->accept();
+    emit sendRequested();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 void PanelMessageField::resizeEvent(QResizeEvent* event) {

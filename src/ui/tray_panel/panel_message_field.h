@@ -5,7 +5,9 @@
 namespace lumivane {
 
 // The panel's multi-line message field: as tall as its text, from 1 to 4 lines, scrolling
-// beyond that. Main thread only.
+// beyond that. Return breaks the line; Ctrl+Return asks for the message to be sent, as the
+// application's Send key does elsewhere (a text field gets that key for itself, so the field
+// answers it). Main thread only.
 class PanelMessageField : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -23,7 +25,11 @@ class PanelMessageField : public QPlainTextEdit {
   // The lines the text takes as laid out now (at least one per paragraph).
   int shownLineCount() const;
 
+ signals:
+  void sendRequested();
+
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

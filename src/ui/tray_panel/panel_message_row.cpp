@@ -44,6 +44,8 @@ QWidget* makePanelMessageRow(const AppObjects& objects) {
   field->setAccessibleName(tr("Message"));
   field->showText(model.draft());
   QToolButton* send = makeSendButton(objects, row);
+  // The key does what the button does, and nothing while the button is disabled.
+  QObject::connect(field, &PanelMessageField::sendRequested, send, &QToolButton::click);
   layout->addWidget(field, 1, Qt::AlignVCenter);
   layout->addWidget(send, 0, Qt::AlignVCenter);
 

@@ -2,6 +2,7 @@
 
 #include "content/template_messages.h"
 #include "ui/main_window/main_window_fixture.h"
+#include "ui/menus/board_menu.h"
 #include "ui/panels/pane_switch.h"
 #include "ui/tray_panel/panel_message_field.h"
 #include "ui/tray_panel/panel_timer_row.h"
@@ -164,6 +165,36 @@ TEST_F(TrayPanelControlsTest, SendIsDisabledWhileTheDraftCannotBeSubmitted) {
   EXPECT_EQ(send.isEnabled(), model().canSubmit(QStringLiteral("  ")));
   model().assignDraft(QStringLiteral("Open"));
   EXPECT_TRUE(send.isEnabled());
+}
+
+// The application's Send key works in the panel's field as the Send button does, with the
+// application's shortcuts made as the app makes them; Return still only breaks the line.
+TEST_F(TrayPanelControlsTest, CtrlReturnInTheFieldSendsTheDraftAndReturnBreaksTheLine) {
+  QObject owner;
+  makeBoardShortcutActions(owner, shared->objects());
+  model().submit(QStringLiteral("Shown"));
+  model().assignDraft(QString());
+  build().show();
+  panel->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+  auto& field = child<PanelMessageField>("panelMessage");
+  field.setFocus();
+
+  QTest::keyClicks(&field, QStringLiteral("Open"));
+  QTest::keyClick(&field, Qt::Key_Return);
+  QTest::keyClicks(&field, QStringLiteral("late"));
+  EXPECT_EQ(model().draft(), "Open\nlate");
+  EXPECT_EQ(model().message(), "Shown");
+
+  QTest::keyClick(&field, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(model().message(), "Open\nlate");
+  EXPECT_EQ(field.toPlainText(), "Open\nlate");
+
+  // Ctrl+Enter on the keypad likewise.
+  field.selectAll();
+  QTest::keyClicks(&field, QStringLiteral("Shut"));
+  QTest::keyClick(&field, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(model().message(), "Shut");
 }
 
 TEST_F(TrayPanelControlsTest, FieldGrowsToFourLinesThenScrolls) {
