@@ -72,8 +72,6 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
   // Windows that belong with the main window open on its screen.
   app.share().setPlacementAnchor(mainWindow_.get());
 
-  // Closing the last window leaves the application running in the tray; without a tray there
-  // would be no way back to it, so there it quits.
   const auto makePanel = [this, objects] {
     return new TrayPanel(
         objects, MenuServices::desktop(),
@@ -85,22 +83,26 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
         },
         commands_->quitAction());
   };
+  // Where there is no tray, or once it has gone, the Window menu offers the panel as a window;
+  // a tool window never keeps the application running.
+  commands_->lacksTray = [] { return !AppTrayIcon::isAvailable(); };
+  commands_->openPanel = [this, makePanel] {
+    if (!panelWindow_) {
+      panelWindow_.reset(makePanelWindow(makePanel()));
+      panelWindow_->adjustSize();
+      placeNewWindow(*panelWindow_, mainWindow_.get());
+    }
+    panelWindow_->show();
+    panelWindow_->raise();
+    panelWindow_->activateWindow();
+  };
+  // Closing the last window leaves the application running in the tray; without a tray there
+  // would be no way back to it, so there it quits.
   if (AppTrayIcon::isAvailable()) {
     trayIcon_ =
         std::make_unique<AppTrayIcon>([this] { commands_->openMainWindow(); }, commands_->quitAction(), makePanel);
     QApplication::setQuitOnLastWindowClosed(false);
   } else {
-    // The Window menu offers the panel instead; a tool window never keeps the application running.
-    commands_->openPanel = [this, makePanel] {
-      if (!panelWindow_) {
-        panelWindow_.reset(makePanelWindow(makePanel()));
-        panelWindow_->adjustSize();
-        placeNewWindow(*panelWindow_, mainWindow_.get());
-      }
-      panelWindow_->show();
-      panelWindow_->raise();
-      panelWindow_->activateWindow();
-    };
     QApplication::setQuitOnLastWindowClosed(true);
   }
 }

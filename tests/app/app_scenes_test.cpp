@@ -37,6 +37,8 @@ class AppScenesTest : public testing::TempDirTest {
 TEST_F(AppScenesTest, WithoutATrayTheWindowMenuOpensThePanelAsAToolWindow) {
   AppScenes scenes(*app);
   ASSERT_EQ(scenes.trayIcon(), nullptr);
+  ASSERT_TRUE(scenes.commands().lacksTray);
+  EXPECT_TRUE(scenes.commands().lacksTray());
   ASSERT_TRUE(scenes.commands().openPanel);
 
   scenes.commands().openPanel();

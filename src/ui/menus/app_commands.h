@@ -41,8 +41,10 @@ class AppCommands : public QObject {
   // The settings window while one has been made.
   SettingsWindow* settingsWindow() const;
 
-  // Opens the tray's panel as a window of its own, where the desktop has no tray to open it
-  // from; unset where it has one. The Window menu offers it while set.
+  // Whether the desktop has no tray to open the panel from, asked each time the Window menu
+  // opens (a tray can go away while the application runs), and the panel as a window of its
+  // own. The Window menu offers "Tray Panel" while both are set and the first says so.
+  std::function<bool()> lacksTray;
   std::function<void()> openPanel;
   // Whether the running copy could move into ~/Applications (a portable copy outside it), asked
   // each time the application menu opens, and the move's prompt. The application menu offers

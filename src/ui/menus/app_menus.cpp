@@ -72,7 +72,7 @@ void populateViewMenu(QMenu& menu, PaneState& navigation, Presentation& presenta
 void populateWindowMenu(QMenu& menu, AppCommands& commands) {
   menu.clear();
   addCommand(menu, text("Lumivane"), [&commands] { commands.openMainWindow(); });
-  if (commands.openPanel) {
+  if (commands.lacksTray && commands.openPanel && commands.lacksTray()) {
     addCommand(menu, text("Tray Panel", "Window menu: the tray's panel as a window, where there is no tray"),
                [&commands] { commands.openPanel(); });
   }

@@ -1,4 +1,6 @@
+#include "app/app_scenes.h"
 #include "app/app_tray_icon.h"
+#include "app/lumivane_app.h"
 #include "app/tray_panel_popup.h"
 
 #include "board_view/board_widget.h"
@@ -148,6 +150,25 @@ TEST_F(TrayPanelInTrayHostTest, ClosingTheLastWindowQuitsOnlyOnceTheTrayHasGone)
   host_.waitForFinished();
   ASSERT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 10000));
   EXPECT_EQ(closeTheWindowInTheEventLoop(), 0);
+}
+
+// The Window menu offers the panel as a window once the tray it opened from has gone.
+TEST_F(TrayPanelInTrayHostTest, OnceTheTrayHasGoneThePanelOpensAsAWindow) {
+  LumivaneApp app(*defaults_, LumivaneApp::Options{.runningUnitTests = true,
+                                                   .fontRootDirectory = path(QStringLiteral("app-fonts"))});
+  AppScenes scenes(app);
+  ASSERT_NE(scenes.trayIcon(), nullptr);
+  ASSERT_TRUE(scenes.commands().lacksTray);
+  EXPECT_FALSE(scenes.commands().lacksTray());
+
+  host_.kill();
+  host_.waitForFinished();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 10000));
+  EXPECT_TRUE(scenes.commands().lacksTray());
+  scenes.commands().openPanel();
+  ASSERT_NE(scenes.panelWindow(), nullptr);
+  EXPECT_TRUE(scenes.panelWindow()->isVisible());
+  EXPECT_NE(scenes.panelWindow()->findChild<TrayPanel*>(), nullptr);
 }
 
 }  // namespace

@@ -364,10 +364,15 @@ TEST_F(MenuBarTest, WindowItemBringsTheMainWindowBackOnceItCan) {
   EXPECT_EQ(opened, 1);
 }
 
+// Asked each time the menu opens: a tray can go away while the application runs.
 TEST_F(MenuBarTest, WithoutATrayTheWindowMenuOpensThePanel) {
   install();
+  bool lacksTray = false;
   int panels = 0;
+  commands->lacksTray = [&lacksTray] { return lacksTray; };
   commands->openPanel = [&panels] { ++panels; };
+  EXPECT_EQ(items("Window"), (std::vector<std::string>{"Lumivane"}));
+  lacksTray = true;
   EXPECT_EQ(items("Window"), (std::vector<std::string>{"Lumivane", "Tray Panel"}));
   item("Window", "Tray Panel").trigger();
   EXPECT_EQ(panels, 1);
