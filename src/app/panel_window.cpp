@@ -13,6 +13,8 @@ QWidget* makePanelWindow(QWidget* panel) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(panel);
+  // Activated, the window gives the keys to the panel's choice instead of its first button.
+  panel->setFocus();
   return window;
 }
 

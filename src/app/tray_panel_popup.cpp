@@ -27,6 +27,9 @@ TrayPanelPopup::TrayPanelPopup(QWidget* panel) : QWidget(nullptr, Qt::Popup | Qt
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(panel);
+  // Opening a popup focuses its window's focus widget: the keys then go to the panel, not to the
+  // window that was active before.
+  panel->setFocus();
 }
 
 void TrayPanelPopup::toggle(QRect anchor) {

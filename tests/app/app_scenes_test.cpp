@@ -47,6 +47,7 @@ TEST_F(AppScenesTest, WithoutATrayTheWindowMenuOpensThePanelAsAToolWindow) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowType(), Qt::Tool);
   EXPECT_NE(window->findChild<TrayPanel*>(), nullptr);
+  EXPECT_EQ(window->focusWidget(), window->findChild<QWidget*>(QStringLiteral("panelMessage")));
   // Closing the main window still ends the application.
   EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
 

@@ -39,6 +39,8 @@ TrayPanel::TrayPanel(AppObjects objects, MenuServices services, std::function<vo
   if (preview_) stack->addWidget(preview_, 0, Qt::AlignHCenter);
 
   addPanelSignControls(*stack, objects_);
+  // The panel is there to type and send a message: focused, it gives the keys to the field.
+  setFocusProxy(findChild<QWidget*>(QStringLiteral("panelMessage")));
   addPanelRemoteSection(*stack, objects_, services);
 
   auto* separator = new QFrame(this);

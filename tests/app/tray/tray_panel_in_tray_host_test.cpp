@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace lumivane {
 namespace {
@@ -130,6 +131,26 @@ TEST_F(TrayPanelInTrayHostTest, AClickOnTheIconOpensThePanelBesideItAndItsPrevie
 
   popup->hide();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !field->isActive(); }, 5000));
+}
+
+// Opened while another window of the application is active, the panel takes the keys in its
+// message field: a user types the message straight away, and nothing reaches the window behind.
+TEST_F(TrayPanelInTrayHostTest, TheOpenedPanelTakesTheKeysInItsMessageField) {
+  shared_->model.assignDraft(QString());
+  QWidget behind;
+  behind.show();
+  behind.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
+
+  emit tray_->trayIcon().activated(QSystemTrayIcon::Trigger);
+  TrayPanelPopup* popup = tray_->panelPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+  EXPECT_EQ(QApplication::focusWidget(), popup->findChild<QWidget*>(QStringLiteral("panelMessage")));
+
+  // As the window system hands them over: to the window that was active.
+  for (const char key : std::string("Hi")) QTest::keyClick(behind.windowHandle(), key);
+  EXPECT_EQ(shared_->model.draft(), "Hi");
 }
 
 // While the tray shows the icon, closing the last window leaves the application running in it;
