@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace lumivane {
@@ -43,6 +44,8 @@ QWidget* makePanelMessageRow(const AppObjects& objects) {
   field->setPlaceholderText(tr("Message"));
   field->setAccessibleName(tr("Message"));
   field->showText(model.draft());
+  // Typing on opening the panel goes on from the draft's end.
+  field->moveCursor(QTextCursor::End);
   QToolButton* send = makeSendButton(objects, row);
   // The key does what the button does, and nothing while the button is disabled.
   QObject::connect(field, &PanelMessageField::sendRequested, send, &QToolButton::click);

@@ -136,7 +136,7 @@ TEST_F(TrayPanelInTrayHostTest, AClickOnTheIconOpensThePanelBesideItAndItsPrevie
 // Opened while another window of the application is active, the panel takes the keys in its
 // message field: a user types the message straight away, and nothing reaches the window behind.
 TEST_F(TrayPanelInTrayHostTest, TheOpenedPanelTakesTheKeysInItsMessageField) {
-  shared_->model.assignDraft(QString());
+  shared_->model.assignDraft(QStringLiteral("Open"));
   QWidget behind;
   behind.show();
   behind.activateWindow();
@@ -149,8 +149,9 @@ TEST_F(TrayPanelInTrayHostTest, TheOpenedPanelTakesTheKeysInItsMessageField) {
   EXPECT_EQ(QApplication::focusWidget(), popup->findChild<QWidget*>(QStringLiteral("panelMessage")));
 
   // As the window system hands them over: to the window that was active.
-  for (const char key : std::string("Hi")) QTest::keyClick(behind.windowHandle(), key);
-  EXPECT_EQ(shared_->model.draft(), "Hi");
+  // Typing goes on from the end of the draft.
+  for (const char key : std::string(" now")) QTest::keyClick(behind.windowHandle(), key);
+  EXPECT_EQ(shared_->model.draft(), "Open now");
 }
 
 // While the tray shows the icon, closing the last window leaves the application running in it;
