@@ -36,8 +36,13 @@
 #include "ui/panels/presentation.h"
 #include "ui/remote_panels/remote_panel.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -63,6 +68,39 @@ const char* const kDoneStyle =
 const char* const kBackToMessageStyle =
     "QPushButton { background: #4a4a4f; color: white; border: none; border-radius: 11px; padding: 3px 12px; }"
     "QPushButton:pressed { background: #5e5e64; }";
+
+// Whether Space would work the focused control of `window`: a button, switch, tile, list or
+// picker the user reached with the keyboard (Qt marks a window whose focus moved by Tab or a
+// shortcut). After a click, Space pauses again.
+bool spaceWorksFocusedControl(const QWidget& window, const QKeyEvent& key) {
+  if (key.key() != Qt::Key_Space || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  if (!window.testAttribute(Qt::WA_KeyboardFocusChange)) return false;
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus->window() != &window) return false;
+  return qobject_cast<const QAbstractButton*>(focus) != nullptr ||
+         qobject_cast<const QAbstractItemView*>(focus) != nullptr || qobject_cast<const QComboBox*>(focus) != nullptr;
+}
+
+// Qt marks a window whose focus moved by Tab but never unmarks it; a press of the pointer in the
+// window means the user went back to the mouse, and the focused control no longer takes Space.
+class PointerPressUnmarksKeyboardFocus : public QObject {
+ public:
+  explicit PointerPressUnmarksKeyboardFocus(QWidget& window) : QObject(&window), window_(window) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && window_.testAttribute(Qt::WA_KeyboardFocusChange) &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_) {
+      window_.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
 
 void setShown(QWidget& widget, bool shown) {
   widget.setVisible(shown);
@@ -126,6 +164,7 @@ MainWindow::MainWindow(AppObjects objects, QWidget* parent) : QMainWindow(parent
   applyAccessibility();
   connect(&objects_.accessibility, &AccessibilitySettings::didChange, this, &MainWindow::applyAccessibility);
 
+  new PointerPressUnmarksKeyboardFocus(*this);
   spaceShortcut_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
   spaceShortcut_->setContext(Qt::WindowShortcut);
   connect(spaceShortcut_, &QShortcut::activated, this, &MainWindow::togglePause);
@@ -392,6 +431,17 @@ void MainWindow::childEvent(QChildEvent* event) {
   // The board field places its QR images beside the board, as this window's children: the
   // panels stay over them too.
   if (event->added() && event->child()->isWidgetType() && field_) event->child()->installEventFilter(this);
+}
+
+bool MainWindow::event(QEvent* event) {
+  // The focused widget's shortcut override reaches its window unanswered: answered here, the key
+  // goes to that widget instead of the Space shortcut.
+  if (event->type() == QEvent::ShortcutOverride &&
+      spaceWorksFocusedControl(*this, *static_cast<const QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QMainWindow::event(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -25,8 +25,9 @@ class SignField;
 // The main window: the live board fills it, the library and the inspector float over its
 // leading and trailing edges, and the toolbar carries the board toolbar. Small panels on the
 // board say that playback is paused, finish an in-place edit and lead back from an overlay or
-// a full-board QR code to the message. Space pauses and resumes while no edit is open; Escape
-// leaves presentation mode, in which the window shows the board and the paused badge alone.
+// a full-board QR code to the message. Space pauses and resumes while no edit is open and no
+// control reached by the keyboard takes the key; Escape leaves presentation mode, in which the
+// window shows the board and the paused badge alone.
 //
 // The window keeps no sign data: it reads and changes the shared objects and rebuilds what it
 // shows whenever one of them announces a change. Main thread only.
@@ -81,6 +82,7 @@ class MainWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void childEvent(QChildEvent* event) override;
 

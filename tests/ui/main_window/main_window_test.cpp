@@ -9,6 +9,8 @@
 #include "ui/main_window/floating_column.h"
 #include "ui/main_window/main_window_board_grid.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -57,6 +59,32 @@ TEST_F(MainWindowShellTest, SpacePausesAndResumesWithTheBadgeAndAnAnnouncement) 
   EXPECT_FALSE(shared().transport.isPaused());
   EXPECT_FALSE(w.pausedBadge()->isVisible());
   EXPECT_EQ(announcements, (QStringList{QStringLiteral("Paused"), QStringLiteral("Resumed")}));
+}
+
+// Reached with Tab, a button takes Space as on any desktop; after a click Space pauses again,
+// wherever the focus stayed.
+TEST_F(MainWindowShellTest, SpaceWorksAControlReachedByTabAndPausesOtherwise) {
+  showActive();
+  MainWindow& w = window();
+  QAbstractButton* button = nullptr;
+  for (int step = 0; step < 80 && button == nullptr; ++step) {
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (focused != nullptr && w.inspectorColumn()->isAncestorOf(focused)) button = focused;
+  }
+  ASSERT_NE(button, nullptr) << "Tab reaches no button of the inspector";
+  int presses = 0;
+  QObject::connect(button, &QAbstractButton::clicked, button, [&presses] { ++presses; });
+
+  QTest::keyClick(button, Qt::Key_Space);
+  EXPECT_EQ(presses, 1);
+  EXPECT_FALSE(shared().transport.isPaused());
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_EQ(presses, 2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(presses, 2);
+  EXPECT_TRUE(shared().transport.isPaused());
 }
 
 // The board is a native window of its own: the panels must stack over it, not under it.
