@@ -4,6 +4,7 @@
 #include "model/sign/sign_model.h"
 #include "platform/defaults.h"
 #include "platform/json.h"
+#include "platform/json_parse.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,7 +22,7 @@ void removeEquivalent(QStringList& messages, const QString& text) {
 
 // A JSON array of strings; no value for anything else.
 std::optional<QStringList> decodeMessages(const QByteArray& bytes) {
-  const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  const Json json = parseJson(bytes);
   if (json.is_discarded() || !json.is_array()) return std::nullopt;
   QStringList messages;
   for (const Json& item : json) {

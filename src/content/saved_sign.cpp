@@ -7,6 +7,7 @@
 #include "model/sign/banner_snapshot.h"
 #include "model/sign/label_text.h"
 #include "model/sign/sign_model.h"
+#include "platform/json_parse.h"
 
 #include <cmath>
 
@@ -146,7 +147,7 @@ std::optional<QByteArray> encodeSavedSigns(const std::vector<SavedSign>& signs) 
 }
 
 std::optional<std::vector<SavedSign>> decodeSavedSigns(const QByteArray& bytes) {
-  const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  const Json json = parseJson(bytes);
   if (json.is_discarded() || !json.is_array()) return std::nullopt;
   try {
     std::vector<SavedSign> signs;

@@ -4,7 +4,7 @@
 #include "platform/aside_copies.h"
 #include "platform/atomic_file.h"
 #include "platform/json.h"
-#include "platform/json_depth.h"
+#include "platform/json_parse.h"
 #include "platform/log.h"
 #include "platform/private_directory.h"
 
@@ -24,9 +24,6 @@ constexpr const char* kBytesTag = "$bytes";
 
 // Damaged settings files kept aside; older ones are removed.
 constexpr int kMaxAsideCopies = 5;
-// Far deeper than any value the store or a person writes; a file nested deeper is damaged (or
-// hostile), and keeping it verbatim would recurse once per level.
-constexpr int kMaxNestingDepth = 256;
 
 Json encodeValue(const Defaults::Value& value) {
   return std::visit(
@@ -121,8 +118,8 @@ void Defaults::load() {
   // An empty file (a write that never got its contents, before writes were atomic) holds
   // nothing worth keeping.
   if (data.isEmpty()) return;
-  const Json root = Json::parse(data.constData(), data.constData() + data.size(), nullptr, false);
-  if (!root.is_object() || jsonNestsDeeperThan(root, kMaxNestingDepth)) {
+  const Json root = parseJson(data);
+  if (!root.is_object()) {
     qCWarning(lcDefaults) << "settings file is damaged; it will be kept aside" << filePath_;
     damagedFileToMoveAside_ = true;
     return;

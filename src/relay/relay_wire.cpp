@@ -1,6 +1,7 @@
 #include "relay/relay_wire.h"
 
 #include "platform/json.h"
+#include "platform/json_parse.h"
 
 #include <QUrlQuery>
 
@@ -12,7 +13,7 @@ const QByteArray kContentType = "Content-Type";
 const QByteArray kJsonType = "application/json";
 
 std::optional<Json> parseObject(const QByteArray& bytes) {
-  Json json = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, /*allow_exceptions=*/false);
+  Json json = parseJson(bytes);
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
   return json;
 }

@@ -2,6 +2,7 @@
 
 #include "model/json/json_reading.h"
 #include "platform/json.h"
+#include "platform/json_parse.h"
 
 namespace lumivane {
 
@@ -18,7 +19,7 @@ std::optional<QByteArray> encodeDesignatedDisplays(const std::vector<DesignatedD
 }
 
 std::optional<std::vector<DesignatedDisplay>> decodeDesignatedDisplays(const QByteArray& bytes) {
-  const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  const Json json = parseJson(bytes);
   if (json.is_discarded() || !json.is_array()) return std::nullopt;
   std::vector<DesignatedDisplay> displays;
   for (const Json& item : json) {

@@ -2,6 +2,7 @@
 
 #include "model/json/decoding_error.h"
 #include "model/json/json_reading.h"
+#include "platform/json_parse.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ bool InstalledFont::isValidFileName(const QString& fileName) {
 QString InstalledFont::digestOfFileName(const QString& fileName) { return fileName.left(kDigestHexDigits).toLower(); }
 
 std::optional<std::map<QString, InstalledFont>> decodeInstalledFontRecords(const QByteArray& bytes) {
-  const Json root = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+  const Json root = parseJson(bytes);
   if (!root.is_object()) return std::nullopt;
   std::map<QString, InstalledFont> records;
   try {

@@ -190,7 +190,10 @@ TEST_F(DefaultsTest, FileAndItsFolderArePrivateToTheUser) {
 
 TEST_F(DefaultsTest, DamagedFileIsKeptAsideNotLost) {
   const QByteArray deeplyNested = "{\"deep\": " + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}";
-  const QByteArray damagedFiles[] = {"{\"half\": ", deeplyNested};
+  // Followed by another member, the nesting once overflowed the stack inside the parser.
+  const QByteArray deeplyNestedFirst =
+      "{\"deep\": " + QByteArray(100'000, '[') + QByteArray(100'000, ']') + ", \"after\": false}";
+  const QByteArray damagedFiles[] = {"{\"half\": ", deeplyNested, deeplyNestedFirst};
   for (const QByteArray& damaged : damagedFiles) {
     SCOPED_TRACE(damaged.left(20).toStdString());
     for (const QString& copy : asideCopies(file())) QFile::remove(copy);

@@ -3,6 +3,7 @@
 #include "model/json/json_finite_numbers.h"
 #include "model/json/json_reading.h"
 #include "platform/defaults.h"
+#include "platform/json_parse.h"
 
 namespace lumivane {
 
@@ -28,7 +29,7 @@ std::optional<QByteArray> LiveState::encoded() const {
 }
 
 std::optional<LiveState> LiveState::decode(const QByteArray& bytes) {
-  const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  const Json json = parseJson(bytes);
   if (json.is_discarded()) return std::nullopt;
   try {
     return fromJson(json);

@@ -3,6 +3,7 @@
 #include "model/catalogs/font_catalog.h"
 #include "model/sign/font_id.h"
 #include "platform/defaults.h"
+#include "platform/json_parse.h"
 #include "platform/log.h"
 
 #include <QTimeZone>
@@ -25,7 +26,7 @@ bool isFinite(Date date) { return std::isfinite(date.secondsSinceReferenceDate);
 // build, or beyond this build's rules).
 bool leavesOutItsStageEffect(const QByteArray& bytes, const LiveState& state) {
   if (state.banner.stageEffect) return false;
-  const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  const Json json = parseJson(bytes);
   const auto banner = json.is_object() ? json.find("banner") : json.end();
   if (banner == json.end() || !banner->is_object()) return false;
   const auto effect = banner->find("stageEffect");
