@@ -1,5 +1,7 @@
 #include "effects/recordings/lmvn_header_text.h"
 
+#include "platform/json_parse.h"
+
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -159,6 +161,8 @@ class HeaderBuilder {
     return true;
   }
   bool open(Json container) {
+    // Deeper than any header, and building it would recurse once per level.
+    if (open_.size() >= static_cast<std::size_t>(kMaxJsonNestingDepth)) return false;
     open_.push_back(place(std::move(container)));
     return true;
   }

@@ -32,6 +32,8 @@ TEST(LmvnHeaderTextTest, OnlyNumbersBeyondADoubleReadAsInfinities) {
       {R"([1e400 1])", std::nullopt},
       {R"({"n": 01e400})", std::nullopt},
       {"", std::nullopt},
+      // Built, such nesting would overflow the stack.
+      {R"({"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "b": 1})", std::nullopt},
   };
   for (const Case& c : cases) {
     const std::optional<Json> parsed =
