@@ -83,7 +83,7 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
         },
         commands_->quitAction());
   };
-  // Where there is no tray, or once it has gone, the Window menu offers the panel as a window;
+  // Where there is no tray, or while it is gone, the Window menu offers the panel as a window;
   // a tool window never keeps the application running.
   commands_->lacksTray = [] { return !AppTrayIcon::isAvailable(); };
   commands_->openPanel = [this, makePanel] {
@@ -96,15 +96,11 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
     panelWindow_->raise();
     panelWindow_->activateWindow();
   };
-  // Closing the last window leaves the application running in the tray; without a tray there
-  // would be no way back to it, so there it quits.
-  if (AppTrayIcon::isAvailable()) {
-    trayIcon_ =
-        std::make_unique<AppTrayIcon>([this] { commands_->openMainWindow(); }, commands_->quitAction(), makePanel);
-    QApplication::setQuitOnLastWindowClosed(false);
-  } else {
-    QApplication::setQuitOnLastWindowClosed(true);
-  }
+  // Closing the last window leaves the application running in the tray; the icon quits it
+  // instead where there is no tray to come back from.
+  trayIcon_ =
+      std::make_unique<AppTrayIcon>([this] { commands_->openMainWindow(); }, commands_->quitAction(), makePanel);
+  QApplication::setQuitOnLastWindowClosed(false);
 }
 
 // The tray's menu and the main window hold the commands' actions: they go first.

@@ -27,8 +27,8 @@ class AppScenes : public QObject {
 
   MainWindow& mainWindow() { return *mainWindow_; }
   AppCommands& commands() { return *commands_; }
-  // Null where the desktop has no tray.
-  AppTrayIcon* trayIcon() { return trayIcon_.get(); }
+  // Shown in the desktop's tray while there is one.
+  AppTrayIcon& trayIcon() { return *trayIcon_; }
   // The panel's own window, once the Window menu has opened it.
   QWidget* panelWindow() { return panelWindow_.get(); }
 

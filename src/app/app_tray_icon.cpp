@@ -30,9 +30,10 @@ AppTrayIcon::AppTrayIcon(std::function<void()> openMainWindow, QAction& quit, Pa
       openMainWindow_();
     }
   });
-  if (isAvailable()) tray_.show();
-  // A tray that goes away while the application runs (its host ended, the desktop's panel
-  // restarting) takes the way back with it: closing the last window then quits.
+  // Shown whether or not a tray runs now: the icon goes into any tray that appears later.
+  tray_.show();
+  // Without a tray (none yet, or its host ended, the desktop's panel restarting) there is no way
+  // back once the last window closes: closing it then quits.
   connect(qApp, &QGuiApplication::lastWindowClosed, this, [] {
     if (!isAvailable()) QCoreApplication::quit();
   });

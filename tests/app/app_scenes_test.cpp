@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,6 @@ class AppScenesTest : public testing::TempDirTest {
 // The test platform has no tray, as plain GNOME has none.
 TEST_F(AppScenesTest, WithoutATrayTheWindowMenuOpensThePanelAsAToolWindow) {
   AppScenes scenes(*app);
-  ASSERT_EQ(scenes.trayIcon(), nullptr);
   ASSERT_TRUE(scenes.commands().lacksTray);
   EXPECT_TRUE(scenes.commands().lacksTray());
   ASSERT_TRUE(scenes.commands().openPanel);
@@ -48,8 +49,12 @@ TEST_F(AppScenesTest, WithoutATrayTheWindowMenuOpensThePanelAsAToolWindow) {
   EXPECT_EQ(window->windowType(), Qt::Tool);
   EXPECT_NE(window->findChild<TrayPanel*>(), nullptr);
   EXPECT_EQ(window->focusWidget(), window->findChild<QWidget*>(QStringLiteral("panelMessage")));
-  // Closing the main window still ends the application.
-  EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+  // Closing the main window still ends the application: the tray's icon cannot bring it back.
+  scenes.mainWindow().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&scenes.mainWindow()));
+  QTimer::singleShot(0, &scenes.mainWindow(), &QWidget::close);
+  QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });  // still running
+  EXPECT_EQ(QApplication::exec(), 0);
 
   window->close();
   scenes.commands().openPanel();

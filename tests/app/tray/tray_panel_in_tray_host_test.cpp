@@ -48,10 +48,7 @@ class TrayPanelInTrayHostTest : public testing::TempDirTest {
   void SetUp() override {
     TempDirTest::SetUp();
     gpu::SubmissionGate::shared().markLaunched();
-    host_.start(
-        QStringLiteral("trayer"),
-        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("right"),
-         QStringLiteral("--widthtype"), QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")});
+    startHost();
     ASSERT_TRUE(host_.waitForStarted()) << "trayer is missing (scripts/setup-dependencies installs it)";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 10000));
 
@@ -71,6 +68,13 @@ class TrayPanelInTrayHostTest : public testing::TempDirTest {
     shared_.reset();
     host_.kill();
     host_.waitForFinished();
+  }
+
+  void startHost() {
+    host_.start(
+        QStringLiteral("trayer"),
+        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("right"),
+         QStringLiteral("--widthtype"), QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")});
   }
 
   // The window the icon is drawn in, inside the tray host.
@@ -179,7 +183,6 @@ TEST_F(TrayPanelInTrayHostTest, OnceTheTrayHasGoneThePanelOpensAsAWindow) {
   LumivaneApp app(*defaults_, LumivaneApp::Options{.runningUnitTests = true,
                                                    .fontRootDirectory = path(QStringLiteral("app-fonts"))});
   AppScenes scenes(app);
-  ASSERT_NE(scenes.trayIcon(), nullptr);
   ASSERT_TRUE(scenes.commands().lacksTray);
   EXPECT_FALSE(scenes.commands().lacksTray());
 
@@ -191,6 +194,24 @@ TEST_F(TrayPanelInTrayHostTest, OnceTheTrayHasGoneThePanelOpensAsAWindow) {
   ASSERT_NE(scenes.panelWindow(), nullptr);
   EXPECT_TRUE(scenes.panelWindow()->isVisible());
   EXPECT_NE(scenes.panelWindow()->findChild<TrayPanel*>(), nullptr);
+}
+
+// A tray that starts after the application (a desktop panel that comes up late) shows its icon,
+// and the Window menu stops offering the panel as a window.
+TEST_F(TrayPanelInTrayHostTest, ATrayThatStartsLaterShowsTheIcon) {
+  host_.kill();
+  host_.waitForFinished();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 10000));
+  LumivaneApp app(*defaults_, LumivaneApp::Options{.runningUnitTests = true,
+                                                   .fontRootDirectory = path(QStringLiteral("app-fonts"))});
+  AppScenes scenes(app);
+  EXPECT_TRUE(scenes.commands().lacksTray());
+
+  startHost();
+  ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 10000));
+  EXPECT_FALSE(scenes.commands().lacksTray());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scenes.trayIcon().trayIcon().geometry().isValid(); }, 10000))
+      << "no icon in the tray";
 }
 
 }  // namespace
