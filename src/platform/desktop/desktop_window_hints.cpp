@@ -25,11 +25,15 @@ void replaceProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom
 struct WindowHints {
   const char* type;
   std::vector<const char*> states;
+  // Put below its siblings before it is mapped: without a window manager to read the hints, a
+  // window maps where it stands, and a new one stands above every other.
+  bool stacksAtBottom = false;
 };
 
 const WindowHints kDesktopHints{
     "_NET_WM_WINDOW_TYPE_DESKTOP",
-    {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_BELOW"}};
+    {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_BELOW"},
+    /*stacksAtBottom=*/true};
 // A notification-type window is kept above ordinary ones and never given the focus.
 const WindowHints kOverlayHints{
     "_NET_WM_WINDOW_TYPE_NOTIFICATION",
@@ -56,6 +60,10 @@ void writeHints(xcb_connection_t* connection, xcb_window_t window, const WindowH
   // 0xFFFFFFFF is "every workspace".
   replaceProperty(connection, window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {0xFFFFFFFFu});
   clearInputShape(connection, window);
+  if (hints.stacksAtBottom) {
+    const std::uint32_t below = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+  }
   xcb_flush(connection);
 }
 

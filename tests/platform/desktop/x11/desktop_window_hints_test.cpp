@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_window_hints.h"
 #include "platform/desktop/compositing_manager.h"
 
+#include "support/native_stacking.h"
+
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
@@ -137,6 +139,38 @@ TEST(DesktopWindowHintsTest, TheWindowIsMappedWithItsHintsOnEveryWorkspace) {
     ASSERT_TRUE(showAgain());
     expectHints(x11, window.winId(), c, "shown after a change of flags");
   }
+}
+
+// Whether a window manager holds the root window's redirection, which only one client can.
+bool windowManagerRuns() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+  const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+      xcb_request_check(connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask)),
+      &std::free);
+  xcb_disconnect(connection);
+  return error != nullptr;
+}
+
+// With no window manager to read the hints, a desktop window shown after an ordinary one must
+// still map beneath it, or the wallpaper would cover the windows.
+TEST(DesktopWindowHintsTest, WithoutAWindowManagerADesktopWindowMapsBeneathTheOthers) {
+  const X11Properties x11;
+  ASSERT_TRUE(x11.connected()) << "not on X11: " << QGuiApplication::platformName().toStdString();
+  if (windowManagerRuns()) GTEST_SKIP() << "a window manager stacks the windows on this display";
+  QWidget ordinary;
+  ordinary.resize(200, 100);
+  ordinary.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ordinary));
+  QWidget desktop;
+  desktop.resize(200, 100);
+  applyDesktopWindowHints(desktop);
+  desktop.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop));
+  const auto* x11Application = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  const WId root = xcb_setup_roots_iterator(xcb_get_setup(x11Application->connection())).data->root;
+  EXPECT_TRUE(testing::stacksAbove(root, ordinary.winId(), desktop.winId()));
 }
 
 TEST(DesktopWindowHintsTest, AnOverlayWindowHasAnAlphaChannel) {
