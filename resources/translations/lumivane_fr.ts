@@ -366,6 +366,13 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Turns this computer into a programmable LED sign.</source>
+        <translation>Transforme cet ordinateur en enseigne LED programmable.</translation>
+    </message>
+</context>
+<context>
     <name>CommentOverlay</name>
     <message>
         <source>Comments over the desktop need a compositing window manager.</source>

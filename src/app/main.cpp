@@ -1,5 +1,6 @@
 #include "app/app_scenes.h"
 #include "app/application_mover.h"
+#include "app/command_line.h"
 #include "app/lumivane_app.h"
 #include "app/startup_report.h"
 #include "app/windowless_remote_report.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("lumivane"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumivane"));
+  lumivane::processCommandLine(application);
   // Log-out, shutdown, `kill` and Ctrl-C end the application through its event loop, so that
   // what it was told to keep (a change already answered to a LAN client) is on disk first: the
   // settings store writes at quit and waits for its writer, and every object ends in order.

@@ -10,12 +10,12 @@ namespace {
 
 class MainTest : public testing::ProgramTest {
  protected:
-  void start(QProcess& program) {
+  void start(QProcess& program, const QStringList& arguments = {}) {
     QProcessEnvironment environment = programEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    ProgramTest::start(program, environment);
+    ProgramTest::start(program, environment, arguments);
   }
 };
 
@@ -41,6 +41,33 @@ TEST_F(MainTest, EachTerminationSignalEndsTheProgramInOrderWithItsSettingsWritte
     QFile settings(dir_.filePath(QStringLiteral("lumivane/defaults.json")));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << output.constData();
     EXPECT_TRUE(settings.readAll().contains("danmaku-live-v1"));
+  }
+}
+
+// The usual options answer and end the program before it starts anything; an unknown one is
+// refused by name.
+TEST_F(MainTest, HelpAndVersionAnswerWithoutStartingAndAnUnknownOptionIsRefused) {
+  struct Case {
+    const char* option;
+    int exitCode;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--help", 0, "Usage:"},
+      {"--version", 0, "lumivane 0."},
+      {"--bogus-option", 1, "bogus-option"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    QProcess program;
+    start(program, {QString::fromLatin1(c.option)});
+    ASSERT_TRUE(program.waitForFinished(kPatienceMilliseconds));
+    const QByteArray output = program.readAll();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), c.exitCode) << output.constData();
+    EXPECT_TRUE(output.contains(c.says)) << output.constData();
+    EXPECT_FALSE(output.contains("LAN remote")) << output.constData();
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("lumivane/defaults.json")))) << "it started";
   }
 }
 

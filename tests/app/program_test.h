@@ -21,10 +21,10 @@ class ProgramTest : public TempDirTest {
     return environment;
   }
 
-  void start(QProcess& program, const QProcessEnvironment& environment) {
+  void start(QProcess& program, const QProcessEnvironment& environment, const QStringList& arguments = {}) {
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(LUMIVANE_EXECUTABLE), {});
+    program.start(QStringLiteral(LUMIVANE_EXECUTABLE), arguments);
   }
 
   // Reads the program's output into `output` until it holds `text`; false when the program ends
