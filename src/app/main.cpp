@@ -63,7 +63,12 @@ int main(int argc, char** argv) {
   lumivane::SingleInstance instance(lumivane::SingleInstance::standardName());
   if (!instance.tryBecomePrimary()) {
     if (instance.askPrimaryToShow()) return 0;
-    std::fprintf(stderr, "lumivane: another instance is running but does not answer\n");
+    if (!instance.listenError().isEmpty()) {
+      std::fprintf(stderr, "lumivane: cannot claim the socket that keeps one copy running (%s)\n",
+                   qPrintable(instance.listenError()));
+    } else {
+      std::fprintf(stderr, "lumivane: another instance is running but does not answer\n");
+    }
     return 1;
   }
 

@@ -27,6 +27,7 @@ SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent),
 QString SingleInstance::standardName() { return QStringLiteral("lumivane-") + QString::number(getuid()); }
 
 bool SingleInstance::tryBecomePrimary() {
+  listenError_.clear();
   if (server_ != nullptr) return true;
   // Listening would replace the socket file even while its owner lives, so ask first. A file
   // nobody answers on is what a crashed process left behind.
@@ -35,6 +36,7 @@ bool SingleInstance::tryBecomePrimary() {
   auto* server = new QLocalServer(this);
   server->setSocketOptions(QLocalServer::UserAccessOption);
   if (!server->listen(name_)) {
+    listenError_ = server->errorString();
     delete server;
     return false;
   }

@@ -21,6 +21,9 @@ class SingleInstance : public QObject {
   // Listens on the name unless another live process already does (then false). A socket file
   // left by a process that crashed is removed and taken over. Only the same user may connect.
   bool tryBecomePrimary();
+  // Why the last tryBecomePrimary() could not listen although no other process answers (a
+  // temporary folder that cannot be written, say); empty otherwise.
+  QString listenError() const { return listenError_; }
 
   // From a second process: asks the primary to show itself, waiting at most `timeoutMs` for the
   // connection and for the request to be written. False when no primary took it.
@@ -40,6 +43,7 @@ class SingleInstance : public QObject {
 
   QString name_;
   QLocalServer* server_ = nullptr;
+  QString listenError_;
 };
 
 }  // namespace lumivane

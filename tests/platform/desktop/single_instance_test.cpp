@@ -90,6 +90,19 @@ void leaveStaleSocketFile(const QString& path) {
   close(descriptor);
 }
 
+// Something else in the socket's place: no process answers, and the reason is told.
+TEST_F(SingleInstanceTest, WhenTheSocketCannotBeMadeTheReasonIsKept) {
+  const QString path = QDir(QDir::tempPath()).filePath(name_);
+  ASSERT_TRUE(QDir().mkdir(path));
+  SingleInstance instance(name_);
+  EXPECT_FALSE(instance.tryBecomePrimary());
+  EXPECT_FALSE(instance.listenError().isEmpty());
+  EXPECT_FALSE(instance.askPrimaryToShow(200));
+  QDir().rmdir(path);
+  EXPECT_TRUE(instance.tryBecomePrimary());
+  EXPECT_TRUE(instance.listenError().isEmpty());
+}
+
 TEST_F(SingleInstanceTest, AStaleSocketFileIsTakenOver) {
   const QString path = QDir(QDir::tempPath()).filePath(name_);
   leaveStaleSocketFile(path);
