@@ -1,5 +1,6 @@
 #include "ui/menus/edit_menu.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -86,6 +87,9 @@ EditMenu::EditMenu(QMenu& menu, QUndoStack& undoStack) : QObject(&menu), undoSta
 QWidget* EditMenu::focusedTextInput() {
   QWidget* focus = QApplication::focusWidget();
   if (auto* combo = qobject_cast<QComboBox*>(focus)) return combo->lineEdit();
+  // A spin box keeps its text in a line edit of its own, which it does not hand out.
+  if (qobject_cast<QAbstractSpinBox*>(focus))
+    return focus->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
   if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus)) {
     return focus;
   }

@@ -10,10 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -54,8 +56,11 @@ class MenuBarTest : public testing::TempDirTest {
     window = std::make_unique<QMainWindow>();
     auto* content = new QWidget(window.get());
     lineEdit = new QLineEdit(content);
+    spinBox = new QSpinBox(content);
+    spinBox->setRange(0, 9999);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(lineEdit);
+    layout->addWidget(spinBox);
     window->setCentralWidget(content);
     installMenuBar(*window, shared->objects(), services, *commands, undoStack);
   }
@@ -147,6 +152,7 @@ class MenuBarTest : public testing::TempDirTest {
   std::unique_ptr<AppCommands> commands;
   std::unique_ptr<QMainWindow> window;
   QLineEdit* lineEdit = nullptr;
+  QSpinBox* spinBox = nullptr;
   QString editorDraft;
   QList<QUrl> openedURLs;
   QStringList notices;
@@ -288,6 +294,25 @@ TEST_F(MenuBarTest, EditActsOnTheFocusedLineEditInsteadOfTheStack) {
   EXPECT_EQ(lineEdit->text(), "Hello");
   EXPECT_TRUE(shared->saved.signs().empty()) << "the deletion stays undone-able, untouched";
   EXPECT_TRUE(undoStack.canUndo());
+}
+
+// A number field is a text field too.
+TEST_F(MenuBarTest, EditActsOnTheFocusedSpinBoxsText) {
+  install();
+  showActive();
+  spinBox->setValue(1234);
+  spinBox->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), spinBox);
+
+  item("Edit", "Select All").trigger();
+  EXPECT_TRUE(item("Edit", "Copy").isEnabled());
+  EXPECT_TRUE(item("Edit", "Cut").isEnabled());
+  item("Edit", "Copy").trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "1234");
+  QApplication::clipboard()->setText(QStringLiteral("42"));
+  item("Edit", "Select All").trigger();
+  item("Edit", "Paste").trigger();
+  EXPECT_EQ(spinBox->value(), 42);
 }
 
 TEST_F(MenuBarTest, QuitIsTheCommandsOneActionAndItsShortcutQuitsOnce) {
