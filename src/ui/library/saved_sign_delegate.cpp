@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace lumivane {
@@ -26,7 +27,12 @@ const QColor kSummaryColour(255, 255, 255, 140);
 qreal drawLines(QPainter& painter, const QString& text, const QFont& font, QPointF topLeft, qreal width, int maxLines,
                 Qt::LayoutDirection direction) {
   if (text.isEmpty() || width <= 0) return 0;
-  QString laidOut = text;
+  // Far more than the lines hold: laying out a whole long text on every paint would stall the
+  // list. The cut never splits a character made of two UTF-16 units.
+  constexpr qsizetype kMaxLaidOutLength = 2000;
+  qsizetype length = std::min(text.size(), kMaxLaidOutLength);
+  if (length < text.size() && text.at(length).isLowSurrogate()) --length;
+  QString laidOut = text.left(length);
   laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
   QTextLayout layout(laidOut, font);
   QTextOption option;

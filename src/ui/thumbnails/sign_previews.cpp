@@ -95,7 +95,9 @@ QString overlaySampleText(DynamicOverlayKind kind) {
 BoardConfiguration savedSignPreview(const SavedSign& sign, InstalledFonts& fonts, const QString& fallbackText,
                                     bool reduceMotion, bool dimFlashingLights, double seconds) {
   BoardSign shown;
-  shown.message = sign.message.isEmpty() ? fallbackText : sign.message;
+  // The text applying the sign would show: a stored message (a file edited by hand, say) may be
+  // longer than any the board takes, and the preview draws it on every frame.
+  shown.message = sign.message.isEmpty() ? fallbackText : SignModel::normalizeMessage(sign.message);
   shown.colorMode = sign.colorMode;
   shown.textEffect = sign.textEffect;
   shown.playbackMode = sign.playbackMode;

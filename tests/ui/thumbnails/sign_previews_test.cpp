@@ -304,6 +304,13 @@ TEST_F(SignPreviewsTest, SavedSignPreviews) {
   EXPECT_EQ(still.ambientFrameInterval, 1.0 / 15);
   EXPECT_TRUE(still.isDisplayActive);
 
+  // What applying the sign would show: a stored message longer than the board takes is cut.
+  SavedSign overlong = sign;
+  overlong.message = QString(100'000, QLatin1Char('W'));
+  EXPECT_EQ(savedSignPreview(overlong, *fonts_, {}, false, false, 0).message,
+            SignModel::normalizeMessage(overlong.message));
+  EXPECT_LT(savedSignPreview(overlong, *fonts_, {}, false, false, 0).message.size(), 1000);
+
   // The default heavy system font previews in the regular weight under its own identifier.
   EXPECT_EQ(still.fontSelection.fontId, QStringLiteral("mac-saved-preview"));
   EXPECT_FALSE(still.fontSelection.postScriptName);
