@@ -12,10 +12,11 @@ namespace lumivane {
 class TrayPanelPopup;
 
 // The application's icon in the desktop's tray, present for the whole run: it shows while the
-// desktop has a tray, also one that starts or restarts after the application. A click opens or closes the tray's panel
-// (without one, asks for the main window); its menu offers the panel too, as some trays never report a click, the main
-// window, and quitting the application, which otherwise keeps running when its last window closes (unless there is no
-// tray to come back from). The quit action is the application menu's own, so its shortcut has one owner.
+// desktop has a tray, also one that starts or restarts after the application. A click opens or
+// closes the tray's panel (without one, asks for the main window); its menu offers the panel too,
+// as some trays never report a click, the main window, and quitting the application, which
+// otherwise keeps running when its last window closes (unless there is no tray to come back
+// from). The quit action is the application menu's own, so its shortcut has one owner.
 class AppTrayIcon : public QObject {
   Q_OBJECT
  public:
