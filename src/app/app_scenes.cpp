@@ -6,6 +6,7 @@
 #include "app/lumivane_app.h"
 #include "app/panel_window.h"
 #include "app/tray_panel_popup.h"
+#include "platform/desktop/window_frame_memory.h"
 #include "platform/desktop/window_placement.h"
 #include "shell/app_objects.h"
 #include "shell/menu_services.h"
@@ -61,14 +62,18 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
     launchTaskRan_ = true;
     runLaunchTask(app_);
   });
-  // A comfortable first size on the screen at hand, centred in its available area; never below
-  // the window's minimum.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QSize available = screen->availableSize();
-    mainWindow_->resize(std::max(mainWindow_->minimumWidth(), std::min(1280, available.width() * 9 / 10)),
-                        std::max(mainWindow_->minimumHeight(), std::min(760, available.height() * 9 / 10)));
+  mainWindowFrame_ =
+      std::make_unique<WindowFrameMemory>(*mainWindow_, app.defaults(), QString::fromLatin1(kMainWindowFrameKey));
+  if (!mainWindowFrame_->restore()) {
+    // A comfortable first size on the screen at hand, centred in its available area; never below
+    // the window's minimum.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QSize available = screen->availableSize();
+      mainWindow_->resize(std::max(mainWindow_->minimumWidth(), std::min(1280, available.width() * 9 / 10)),
+                          std::max(mainWindow_->minimumHeight(), std::min(760, available.height() * 9 / 10)));
+    }
+    placeNewWindow(*mainWindow_, nullptr);
   }
-  placeNewWindow(*mainWindow_, nullptr);
   // Windows that belong with the main window open on its screen.
   app.share().setPlacementAnchor(mainWindow_.get());
 
@@ -107,6 +112,7 @@ AppScenes::AppScenes(LumivaneApp& app, QObject* parent) : QObject(parent), app_(
 AppScenes::~AppScenes() {
   panelWindow_.reset();
   trayIcon_.reset();
+  mainWindowFrame_.reset();
   mainWindow_.reset();
 }
 

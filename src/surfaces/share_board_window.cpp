@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -100,14 +99,8 @@ void ShareBoardWindow::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) emit closed();
 }
 
-void ShareBoardWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  emit frameChanged();
-}
-
 void ShareBoardWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  emit frameChanged();
   if (!aspectRatio_) return;
   // Resizes from the window manager come in any shape; the correction keeps the ratio, and a
   // corrected size needs no further correction, so this ends at the next resize.

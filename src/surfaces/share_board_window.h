@@ -49,12 +49,9 @@ class ShareBoardWindow : public QWidget {
  signals:
   // The window was closed, by the program or by the user through the window manager.
   void closed();
-  // The window moved or changed size.
-  void frameChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;

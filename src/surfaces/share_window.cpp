@@ -2,6 +2,7 @@
 
 #include "board_view/sign_field.h"
 #include "platform/defaults.h"
+#include "platform/desktop/window_frame_memory.h"
 #include "platform/desktop/window_placement.h"
 #include "surfaces/share_board_window.h"
 
@@ -51,11 +52,6 @@ std::optional<QSize> shareAspectRatio(ShareAspect aspect) {
 }
 
 ShareWindow::ShareWindow(Defaults& defaults, QObject* parent) : ObservableObject(parent), defaults_(defaults) {
-  frameSave_.setSingleShot(true);
-  frameSave_.setInterval(kFrameSaveDelayMilliseconds);
-  connect(&frameSave_, &QTimer::timeout, this, [this] {
-    if (window_) saveFrame();
-  });
   isFloating_ = defaults.boolean(QString::fromLatin1(kFloatingKey)).value_or(true);
   if (const std::optional<QString> raw = defaults.string(QString::fromLatin1(kAspectKey))) {
     aspect_ = shareAspectFromRaw(*raw).value_or(ShareAspect::wide);
@@ -66,7 +62,6 @@ ShareWindow::~ShareWindow() {
   if (!window_) return;
   // Going with this object is not a close: the open flag stays for the next launch.
   window_->disconnect(this);
-  if (window_->isVisible()) saveFrame();
 }
 
 bool ShareWindow::wasOpenAtLastQuit() const { return defaults_.boolean(QString::fromLatin1(kOpenKey)).value_or(false); }
@@ -91,10 +86,8 @@ std::unique_ptr<ShareBoardWindow> ShareWindow::makeWindow(const SurfaceDependenc
       SignFieldObjects{*d.model, *d.look, *d.fontManager, *d.transport, *d.plane, *d.feed, *d.balls, *d.qr});
   window->setWindowTitle(tr("Lumivane Board", "share window title — the name Zoom/Meet show"));
   window->setFloating(isFloating_);
-  const std::optional<QByteArray> frame = defaults_.bytes(QString::fromLatin1(kFrameKey));
-  if (frame && window->restoreGeometry(*frame)) {
-    // The screen it was on may have gone or shrunk since.
-    window->setGeometry(frameKeptInside(window->geometry(), availableAreaFor(window.get())));
+  frameMemory_ = std::make_unique<WindowFrameMemory>(*window, defaults_, QString::fromLatin1(kFrameKey));
+  if (frameMemory_->restore()) {
     applyAspect(window.get());
   } else {
     // Shaped for the screen it opens on, then centred there.
@@ -103,7 +96,6 @@ std::unique_ptr<ShareBoardWindow> ShareWindow::makeWindow(const SurfaceDependenc
     placeNewWindow(*window, placementAnchor_);
   }
   connect(window.get(), &ShareBoardWindow::closed, this, &ShareWindow::windowDidClose);
-  connect(window.get(), &ShareBoardWindow::frameChanged, this, &ShareWindow::saveFrameSoon);
   return window;
 }
 
@@ -144,7 +136,6 @@ void ShareWindow::persist() {
 }
 
 void ShareWindow::windowDidClose() {
-  saveFrame();
   // After the close has completed; an open in between keeps the window open.
   QMetaObject::invokeMethod(
       this,
@@ -154,16 +145,6 @@ void ShareWindow::windowDidClose() {
         persist();
       },
       Qt::QueuedConnection);
-}
-
-void ShareWindow::saveFrame() {
-  frameSave_.stop();
-  defaults_.set(QString::fromLatin1(kFrameKey), window_->saveGeometry());
-}
-
-void ShareWindow::saveFrameSoon() {
-  // A drag moves the window many times a second: the frame is stored once it has come to rest.
-  if (window_ && window_->isVisible()) frameSave_.start();
 }
 
 void ShareWindow::setIsOpen(bool open) {

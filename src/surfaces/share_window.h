@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -16,6 +15,7 @@ namespace lumivane {
 
 class Defaults;
 class ShareBoardWindow;
+class WindowFrameMemory;
 
 // The shape the share window keeps.
 enum class ShareAspect { free, wide, standard, square };
@@ -27,24 +27,20 @@ std::optional<QSize> shareAspectRatio(ShareAspect aspect);
 // The share window's owner: one window showing only the live board, to be picked as the shared
 // window in a video call, floating above other windows or not, at a chosen aspect. The window is
 // made on the first open and kept; closing it only hides it. Whether it is open, whether it
-// floats and its aspect are written to disk together on every change; its frame is stored once
-// it comes to rest after a move or resize, when it closes and when this object goes. Main
-// thread only.
+// floats and its aspect are written to disk together on every change; its frame is kept like any
+// window's (WindowFrameMemory). Main thread only.
 class ShareWindow : public ObservableObject {
   Q_OBJECT
  public:
   static constexpr const char* kOpenKey = "macShareWindowOpen";
   static constexpr const char* kFloatingKey = "macShareWindowFloating";
   static constexpr const char* kAspectKey = "macShareWindowAspect";
-  // The window's last frame (QWidget::saveGeometry), restored when the window is made.
+  // The window's last frame, restored when the window is made.
   static constexpr const char* kFrameKey = "shareWindowFrame";
-  // How long the window's frame must rest after a move or resize before it is stored.
-  static constexpr int kFrameSaveDelayMilliseconds = 500;
 
   // Closed, floating and wide unless the store says otherwise. Leaves "macShareWindowOpen" as
   // the previous run left it, so the launch can reopen the window.
   explicit ShareWindow(Defaults& defaults, QObject* parent = nullptr);
-  // Stores the frame of a window that is still open, for the next launch to reopen it there.
   ~ShareWindow() override;
 
   Defaults& defaults() const { return defaults_; }
@@ -81,8 +77,6 @@ class ShareWindow : public ObservableObject {
   std::unique_ptr<ShareBoardWindow> makeWindow(const SurfaceDependencies& dependencies);
   // The window closed, by any means: once it has, the share window is no longer open.
   void windowDidClose();
-  void saveFrame();
-  void saveFrameSoon();
   void setIsOpen(bool open);
 
   Defaults& defaults_;
@@ -90,9 +84,10 @@ class ShareWindow : public ObservableObject {
   bool isFloating_ = true;
   ShareAspect aspect_ = ShareAspect::wide;
   std::unique_ptr<ShareBoardWindow> window_;
+  // Goes before the window, storing the frame of a window still shown.
+  std::unique_ptr<WindowFrameMemory> frameMemory_;
   std::optional<SurfaceDependencies> dependencies_;
   QPointer<QWidget> placementAnchor_;
-  QTimer frameSave_;
 };
 
 }  // namespace lumivane

@@ -113,18 +113,29 @@ TEST_F(AppScenesLaunchTest, TheLaunchTaskRunsOnceAcrossMinimiseRestoreAndReopen)
   EXPECT_EQ(offers, 1);
 }
 
-TEST_F(AppScenesLaunchTest, TheMainWindowOpensInsideThePrimaryScreensAvailableArea) {
-  AppScenes scenes(*app);
-  MainWindow& window = scenes.mainWindow();
+TEST_F(AppScenesLaunchTest, TheMainWindowOpensCentredTheFirstTimeAndWhereTheUserLeftItAfter) {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-  // Never below its minimum, which may be wider than a small screen.
-  EXPECT_GE(window.width(), window.minimumWidth());
-  EXPECT_GE(window.height(), window.minimumHeight());
-  EXPECT_TRUE(available.contains(window.geometry().topLeft()));
-  if (window.width() <= available.width()) {
-    EXPECT_EQ(window.geometry().center().x(), available.center().x());
+  QRect moved;
+  {
+    AppScenes scenes(*app);
+    MainWindow& window = scenes.mainWindow();
+    // Never below its minimum, which may be wider than a small screen.
+    EXPECT_GE(window.width(), window.minimumWidth());
+    EXPECT_GE(window.height(), window.minimumHeight());
+    EXPECT_TRUE(available.contains(window.geometry().topLeft()));
+    if (window.width() <= available.width()) {
+      EXPECT_EQ(window.geometry().center().x(), available.center().x());
+    }
+    EXPECT_EQ(window.geometry().center().y(), available.center().y());
+
+    window.show();
+    // The test screen is narrower than the window's minimum width.
+    moved = QRect(available.topLeft() + QPoint(0, 40), window.minimumSize() + QSize(0, 13));
+    window.setGeometry(moved);
+    window.close();
   }
-  EXPECT_EQ(window.geometry().center().y(), available.center().y());
+  AppScenes next(*app);
+  EXPECT_EQ(next.mainWindow().geometry(), moved);
 }
 
 }  // namespace
