@@ -1,5 +1,7 @@
 #include "board_view/window_visibility_probe.h"
 
+#include "platform/desktop/window_cover_watch.h"
+
 #include <QEvent>
 #include <QWindow>
 
@@ -25,6 +27,8 @@ WindowVisibilityProbe::WindowVisibilityProbe(std::function<void(bool visible)> o
   setFixedSize(0, 0);
   watchCurrentWindow();
 }
+
+WindowVisibilityProbe::~WindowVisibilityProbe() = default;
 
 void WindowVisibilityProbe::setOnVisibility(std::function<void(bool visible)> onVisibility) {
   onVisibility_ = std::move(onVisibility);
@@ -53,6 +57,7 @@ void WindowVisibilityProbe::watchCurrentWindow() {
   ancestors_.clear();
   if (windowHandle_) windowHandle_->removeEventFilter(this);
   windowHandle_ = nullptr;
+  coverWatch_.reset();
 
   // Without a parent it is its own window, which is no window to report on.
   window_ = parentWidget() != nullptr ? window() : nullptr;
@@ -69,8 +74,11 @@ void WindowVisibilityProbe::watchWindowHandle() {
   QWindow* handle = window_ ? window_->windowHandle() : nullptr;
   if (handle == windowHandle_) return;
   if (windowHandle_) windowHandle_->removeEventFilter(this);
+  coverWatch_.reset();
   windowHandle_ = handle;
-  if (windowHandle_) windowHandle_->installEventFilter(this);
+  if (!windowHandle_) return;
+  windowHandle_->installEventFilter(this);
+  coverWatch_ = std::make_unique<WindowCoverWatch>(*windowHandle_, [this] { scheduleReport(); });
 }
 
 void WindowVisibilityProbe::scheduleReport() {
@@ -89,7 +97,7 @@ void WindowVisibilityProbe::scheduleReport() {
 
 bool WindowVisibilityProbe::windowIsVisible() const {
   if (!window_ || !window_->isVisible() || window_->isMinimized()) return false;
-  return windowHandle_ && windowHandle_->isExposed();
+  return windowHandle_ && windowHandle_->isExposed() && !(coverWatch_ && coverWatch_->isCoveredWhole());
 }
 
 }  // namespace lumivane

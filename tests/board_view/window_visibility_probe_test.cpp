@@ -1,6 +1,7 @@
 #include "board_view/window_visibility_probe.h"
 
 #include "board_view/board_view_test_support.h"
+#include "platform/desktop/compositing_manager.h"
 
 #include <QWidget>
 
@@ -66,6 +67,22 @@ TEST_F(WindowVisibilityProbeTest, AMinimisedWindowIsNotVisible) {
   EXPECT_TRUE(waitForReport(false));
 
   first_.showNormal();
+  EXPECT_TRUE(waitForReport(true));
+}
+
+// Without a compositor nobody sees a window another covers whole, so its boards may rest.
+TEST_F(WindowVisibilityProbeTest, AWindowAnotherCoversWholeIsNotVisible) {
+  if (compositingManagerRunning()) GTEST_SKIP() << "under a compositor a covered window's picture is still kept";
+  first_.setGeometry(100, 100, 200, 150);
+  makeProbe(&first_);
+  showAndWaitUntilSeen(first_);
+
+  QWidget cover;
+  cover.setGeometry(50, 50, 400, 300);
+  cover.show();
+  cover.raise();
+  EXPECT_TRUE(waitForReport(false));
+  cover.hide();
   EXPECT_TRUE(waitForReport(true));
 }
 
