@@ -22,9 +22,8 @@ WindowCoverWatch::~WindowCoverWatch() {
 
 bool WindowCoverWatch::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_) {
-    if (event->type() == QEvent::PlatformSurface &&
-        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
-            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+    if (event->type() == QEvent::PlatformSurface && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                                                        QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
       native_ = 0;
       setCovered(false);
     } else if (event->type() == QEvent::Show) {
@@ -44,8 +43,8 @@ void WindowCoverWatch::watchNativeWindow() {
   xcb_connection_t* connection = x11Connection();
   if (connection == nullptr || !window_ || window_->handle() == nullptr) return;
   native_ = static_cast<xcb_window_t>(window_->winId());
-  const auto attributes =
-      takeX11Reply(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, native_), nullptr));
+  const auto attributes = takeX11Reply(
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, native_), nullptr));
   if (!attributes) return;
   if ((attributes->your_event_mask & XCB_EVENT_MASK_VISIBILITY_CHANGE) != 0) return;
   const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
