@@ -874,6 +874,21 @@
     </message>
 </context>
 <context>
+    <name>SecondLaunch</name>
+    <message>
+        <source>Lumivane cannot start: it cannot make the socket that keeps one copy running.</source>
+        <translation>تعذّر تشغيل Lumivane: لا يمكن إنشاء المقبس الذي يُبقي نسخة واحدة قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>Lumivane is already running but does not respond.</source>
+        <translation>Lumivane قيد التشغيل بالفعل لكنه لا يستجيب.</translation>
+    </message>
+    <message>
+        <source>Quit the running copy, or end it from a system monitor, then open Lumivane again.</source>
+        <translation>أغلق النسخة قيد التشغيل أو أنهِها من مراقب النظام، ثم افتح Lumivane من جديد.</translation>
+    </message>
+</context>
+<context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>

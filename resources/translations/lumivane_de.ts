@@ -874,6 +874,21 @@
     </message>
 </context>
 <context>
+    <name>SecondLaunch</name>
+    <message>
+        <source>Lumivane cannot start: it cannot make the socket that keeps one copy running.</source>
+        <translation>Lumivane kann nicht starten: Der Socket, der nur eine laufende Kopie zulässt, lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Lumivane is already running but does not respond.</source>
+        <translation>Lumivane läuft bereits, reagiert aber nicht.</translation>
+    </message>
+    <message>
+        <source>Quit the running copy, or end it from a system monitor, then open Lumivane again.</source>
+        <translation>Beenden Sie die laufende Kopie, notfalls über die Systemüberwachung, und öffnen Sie Lumivane dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>

@@ -874,6 +874,21 @@
     </message>
 </context>
 <context>
+    <name>SecondLaunch</name>
+    <message>
+        <source>Lumivane cannot start: it cannot make the socket that keeps one copy running.</source>
+        <translation>Lumivane ne peut pas démarrer : impossible de créer le socket qui limite l’application à une seule copie.</translation>
+    </message>
+    <message>
+        <source>Lumivane is already running but does not respond.</source>
+        <translation>Lumivane est déjà ouvert mais ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Quit the running copy, or end it from a system monitor, then open Lumivane again.</source>
+        <translation>Quittez la copie en cours, ou arrêtez-la depuis un moniteur système, puis rouvrez Lumivane.</translation>
+    </message>
+</context>
+<context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>

@@ -874,6 +874,21 @@
     </message>
 </context>
 <context>
+    <name>SecondLaunch</name>
+    <message>
+        <source>Lumivane cannot start: it cannot make the socket that keeps one copy running.</source>
+        <translation>Lumivane を起動できません。同時に 1 つだけ実行するためのソケットを作成できません。</translation>
+    </message>
+    <message>
+        <source>Lumivane is already running but does not respond.</source>
+        <translation>Lumivane はすでに実行中ですが、応答しません。</translation>
+    </message>
+    <message>
+        <source>Quit the running copy, or end it from a system monitor, then open Lumivane again.</source>
+        <translation>実行中の Lumivane を終了するか、システムモニターで終了させてから、もう一度開いてください。</translation>
+    </message>
+</context>
+<context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>

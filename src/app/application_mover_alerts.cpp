@@ -1,6 +1,7 @@
 #include "app/application_mover_alerts.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -23,7 +24,7 @@ void runInFront(QMessageBox& box) {
 }  // namespace
 
 ApplicationMover::PromptChoice askMovePromptAlert(const QString& message, const QString& informativeText) {
-  QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), message);
+  QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), message);
   box.setInformativeText(informativeText);
   QPushButton* move = box.addButton(text("Move and Relaunch", "Button: copy the app into Applications and relaunch it"),
                                     QMessageBox::AcceptRole);
@@ -40,7 +41,7 @@ ApplicationMover::PromptChoice askMovePromptAlert(const QString& message, const 
 }
 
 bool confirmReplaceAlert(const QString& message) {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), message);
+  QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message);
   QPushButton* replace =
       box.addButton(text("Replace", "Button: replace the existing app in Applications"), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(text("Cancel", "Button: keep the existing app"), QMessageBox::RejectRole);
@@ -51,7 +52,7 @@ bool confirmReplaceAlert(const QString& message) {
 }
 
 bool showMoveFailureAlert(const QString& message, const QString& informativeText) {
-  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message);
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message);
   box.setInformativeText(informativeText);
   QPushButton* show = box.addButton(text("Show in Folder", "Button: show the app in its folder so it can be dragged"),
                                     QMessageBox::ActionRole);

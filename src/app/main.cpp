@@ -2,6 +2,7 @@
 #include "app/application_mover.h"
 #include "app/command_line.h"
 #include "app/lumivane_app.h"
+#include "app/second_launch.h"
 #include "app/startup_report.h"
 #include "app/windowless_remote_report.h"
 #include "board_view/board_view.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("lumivane"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumivane"));
+  lumivane::Localization::installApplicationTranslation(QLocale::system());
   lumivane::processCommandLine(application);
   // Log-out, shutdown, `kill` and Ctrl-C end the application through its event loop, so that
   // what it was told to keep (a change already answered to a LAN client) is on disk first: the
@@ -61,21 +63,11 @@ int main(int argc, char** argv) {
 
   // One process per user: a second launch shows the first one's main window and ends.
   lumivane::SingleInstance instance(lumivane::SingleInstance::standardName());
-  if (!instance.tryBecomePrimary()) {
-    if (instance.askPrimaryToShow()) return 0;
-    if (!instance.listenError().isEmpty()) {
-      std::fprintf(stderr, "lumivane: cannot claim the socket that keeps one copy running (%s)\n",
-                   qPrintable(instance.listenError()));
-    } else {
-      std::fprintf(stderr, "lumivane: another instance is running but does not answer\n");
-    }
-    return 1;
-  }
+  if (!instance.tryBecomePrimary()) return lumivane::handOverToRunningCopy(instance);
 
   // Whether there can be windows is found out while the application's objects are built.
   lumivane::BoardWidget::SupportProbe boardSupportProbe;
 
-  lumivane::Localization::installApplicationTranslation(QLocale::system());
   lumivane::Defaults defaults(lumivane::Defaults::standardFilePath());
   lumivane::LumivaneApp app(defaults);
 

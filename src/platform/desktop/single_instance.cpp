@@ -9,6 +9,9 @@ namespace lumivane {
 namespace {
 
 const QByteArray kShowRequest = QByteArrayLiteral("show");
+// The primary's answer once it has handled a show request: a process that is stopped or hung
+// still has its connections accepted by the system, but never answers.
+const QByteArray kShownAnswer = QByteArrayLiteral("shown");
 // Longer than any request: a client that sends more without ending its line is not ours.
 constexpr qsizetype kLongestRequestLine = 64;
 
@@ -53,8 +56,12 @@ bool SingleInstance::askPrimaryToShow(int timeoutMs) {
   while (socket.bytesToWrite() > 0) {
     if (!socket.waitForBytesWritten(timeoutMs)) return false;
   }
+  while (!socket.canReadLine()) {
+    if (socket.bytesAvailable() > kLongestRequestLine || !socket.waitForReadyRead(timeoutMs)) return false;
+  }
+  const bool shown = socket.readLine().chopped(1) == kShownAnswer;
   socket.disconnectFromServer();
-  return true;
+  return shown;
 }
 
 void SingleInstance::release() {
@@ -82,7 +89,10 @@ void SingleInstance::readRequests(QLocalSocket* client) {
       return;
     }
     // Lines it does not know are ignored.
-    if (line == kShowRequest) emit showRequested();
+    if (line == kShowRequest) {
+      emit showRequested();
+      client->write(kShownAnswer + '\n');
+    }
   }
   if (client->bytesAvailable() > kLongestRequestLine) client->abort();
 }

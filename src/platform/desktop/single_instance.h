@@ -25,16 +25,17 @@ class SingleInstance : public QObject {
   // temporary folder that cannot be written, say); empty otherwise.
   QString listenError() const { return listenError_; }
 
-  // From a second process: asks the primary to show itself, waiting at most `timeoutMs` for the
-  // connection and for the request to be written. False when no primary took it.
-  bool askPrimaryToShow(int timeoutMs = 2000);
+  // From a second process: asks the primary to show itself, waiting at most `timeoutMs` for each
+  // of the connection, the writing of the request and the primary's answer. False when no primary
+  // answered: none listens, or the one that does is stopped or hung.
+  bool askPrimaryToShow(int timeoutMs = 5000);
 
   // Stops listening, so that another copy started now becomes the primary; tryBecomePrimary
   // takes the name back.
   void release();
 
  signals:
-  // In the primary, once per "show" request of a client.
+  // In the primary, once per "show" request of a client, before it is answered.
   void showRequested();
 
  private:

@@ -6,13 +6,45 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
+
+#include <atomic>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 
 namespace lumivane {
 namespace {
+
+// A primary answering from a thread of its own, as another process would while a second one
+// waits for its answer.
+class PrimaryInAnotherThread {
+ public:
+  explicit PrimaryInAnotherThread(const QString& name) : primary_(new SingleInstance(name)) {
+    thread_.start();
+    primary_->moveToThread(&thread_);
+    QObject::connect(
+        primary_, &SingleInstance::showRequested, primary_, [this] { ++shown_; }, Qt::DirectConnection);
+    QMetaObject::invokeMethod(
+        primary_, [this] { listening_ = primary_->tryBecomePrimary(); }, Qt::BlockingQueuedConnection);
+  }
+  ~PrimaryInAnotherThread() {
+    QMetaObject::invokeMethod(
+        primary_, [this] { delete primary_; }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+  }
+
+  bool listening() const { return listening_; }
+  int shown() const { return shown_; }
+
+ private:
+  QThread thread_;
+  SingleInstance* primary_;
+  std::atomic<bool> listening_ = false;
+  std::atomic<int> shown_ = 0;
+};
 
 // Each test gets a name of its own, so runs in parallel never meet.
 class SingleInstanceTest : public ::testing::Test {
@@ -31,20 +63,29 @@ class SingleInstanceTest : public ::testing::Test {
 };
 
 TEST_F(SingleInstanceTest, ASecondInstanceAsksThePrimaryToShow) {
-  SingleInstance primary(name_);
-  ASSERT_TRUE(primary.tryBecomePrimary());
-  QSignalSpy shown(&primary, &SingleInstance::showRequested);
+  PrimaryInAnotherThread primary(name_);
+  ASSERT_TRUE(primary.listening());
 
   SingleInstance second(name_);
   EXPECT_FALSE(second.tryBecomePrimary());
   EXPECT_TRUE(second.askPrimaryToShow());
-  ASSERT_TRUE(shown.wait(5000));
-  EXPECT_EQ(shown.count(), 1);
+  // It answers once it has handled the request.
+  EXPECT_EQ(primary.shown(), 1);
 }
 
 TEST_F(SingleInstanceTest, WithoutAPrimaryTheRequestFails) {
   SingleInstance second(name_);
   EXPECT_FALSE(second.askPrimaryToShow(500));
+}
+
+// The system accepts connections for a process that is stopped or hung, which never answers: a
+// listener in this thread, which cannot run while the request waits, stands for one.
+TEST_F(SingleInstanceTest, APrimaryThatDoesNotAnswerIsNotTakenForOne) {
+  QLocalServer stopped;
+  ASSERT_TRUE(stopped.listen(name_));
+  SingleInstance second(name_);
+  EXPECT_FALSE(second.tryBecomePrimary());
+  EXPECT_FALSE(second.askPrimaryToShow(300));
 }
 
 TEST_F(SingleInstanceTest, EveryShowLineIsOneRequestAndOtherLinesAreIgnored) {
@@ -108,11 +149,10 @@ TEST_F(SingleInstanceTest, AStaleSocketFileIsTakenOver) {
   leaveStaleSocketFile(path);
   ASSERT_TRUE(QFile::exists(path));
 
-  SingleInstance primary(name_);
-  ASSERT_TRUE(primary.tryBecomePrimary());
-  QSignalSpy shown(&primary, &SingleInstance::showRequested);
+  PrimaryInAnotherThread primary(name_);
+  ASSERT_TRUE(primary.listening());
   EXPECT_TRUE(SingleInstance(name_).askPrimaryToShow());
-  EXPECT_TRUE(shown.wait(5000));
+  EXPECT_EQ(primary.shown(), 1);
 }
 
 }  // namespace
