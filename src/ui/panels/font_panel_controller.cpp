@@ -5,13 +5,18 @@
 #include "ui/panels/elided_item_texts.h"
 #include "ui/panels/regular_font_style.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumivane {
@@ -35,6 +40,32 @@ QFont heavyInterfaceFont() {
   font.setPointSize(FontPanelController::kPanelPointSize);
   font.setWeight(QFont::ExtraBold);
   return font;
+}
+
+// The board fits the text to its rows and draws no underline or strikeout, so the dialog's size
+// controls and its effects would do nothing: they are not shown. The size is the one editable
+// line of the dialog (family and style are read-only), named by its label; the effects are the
+// group of check boxes.
+void hideControlsTheBoardIgnores(QFontDialog& dialog, QListView* sizeList) {
+  if (sizeList) sizeList->hide();
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    auto* edit = qobject_cast<QLineEdit*>(label->buddy());
+    if (edit && !edit->isReadOnly()) {
+      label->hide();
+      edit->hide();
+    }
+  }
+  // The sample shares the effects' row and keeps the height the two had.
+  int rowHeight = 0;
+  for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+    rowHeight = std::max(rowHeight, group->sizeHint().height());
+  for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+    if (group->findChildren<QCheckBox*>().isEmpty()) {
+      group->setMinimumHeight(rowHeight);
+    } else {
+      group->hide();
+    }
+  }
 }
 
 // Qt marks a family that several foundries make as "Family [Foundry]".
@@ -66,6 +97,7 @@ QFontDialog* FontPanelController::panel() {
       familyList_ = lists.at(0);
       styleList_ = lists.at(1);
       for (QListView* list : lists) elideItemTexts(*list);
+      hideControlsTheBoardIgnores(*panel_, lists.size() >= 3 ? lists.at(2) : nullptr);
       // Connected after the dialog's own handling, so the styles listed are the new family's.
       connect(familyList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!showingFont_) selectRegularStyle();

@@ -3,8 +3,12 @@
 #include "platform/fonts/pinned_fonts.h"
 #include "ui/panels/regular_font_style.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QToolTip>
 
@@ -57,6 +61,36 @@ TEST_F(FontPanelControllerTest, OpensOnTheHeavyInterfaceFontUnlessADeviceFaceIsI
   }
   // Opening is no pick.
   EXPECT_TRUE(picks_.isEmpty());
+}
+
+// The board fits the text to its rows and draws no underline or strikeout: a control for either
+// would do nothing. Family, style and writing system stay.
+TEST_F(FontPanelControllerTest, ShowsOnlyTheControlsThatChangeTheBoard) {
+  controller_.show(QStringLiteral("system-heavy"));
+  QFontDialog* panel = controller_.panel();
+  const auto shown = [panel](auto* widget) { return widget->isVisibleTo(panel); };
+  const QList<QListView*> lists = panel->findChildren<QListView*>();
+  ASSERT_EQ(lists.size(), 3);
+  EXPECT_TRUE(shown(lists.at(0)));
+  EXPECT_TRUE(shown(lists.at(1)));
+  EXPECT_FALSE(shown(lists.at(2)));
+  for (QCheckBox* effect : panel->findChildren<QCheckBox*>()) {
+    SCOPED_TRACE(effect->text().toStdString());
+    EXPECT_FALSE(shown(effect));
+  }
+  // The size's line goes with its label; the sample's line stays.
+  for (QLineEdit* line : panel->findChildren<QLineEdit*>()) {
+    if (shown(line) && !line->isReadOnly()) {
+      EXPECT_EQ(line->text(), QStringLiteral("AaBbYyZz"));
+    }
+  }
+  QStringList labels;
+  for (QLabel* label : panel->findChildren<QLabel*>()) {
+    if (shown(label)) labels << label->text();
+  }
+  EXPECT_TRUE(labels.contains(QStringLiteral("&Font"))) << labels.join(QLatin1Char(',')).toStdString();
+  EXPECT_FALSE(labels.contains(QStringLiteral("&Size"))) << labels.join(QLatin1Char(',')).toStdString();
+  EXPECT_TRUE(shown(panel->findChild<QComboBox*>()));  // the writing system
 }
 
 TEST_F(FontPanelControllerTest, PickingAFaceInThePanelReportsItsPostScriptName) {
