@@ -30,6 +30,7 @@ QToolButton[segment="first"] { border-left-width: 1px; border-top-left-radius: 7
 QToolButton[segment="last"] { border-top-right-radius: 7px; border-bottom-right-radius: 7px; }
 QToolButton[segment="only"] { border-left-width: 1px; border-radius: 7px; }
 QToolButton:checked { background: %4; color: %5; }
+QToolButton:focus { border-color: %5; }
 QToolButton:disabled { color: %6; }
 )")
       .arg(colour(QPalette::Mid), colour(QPalette::Button), colour(QPalette::ButtonText), colour(QPalette::Highlight),

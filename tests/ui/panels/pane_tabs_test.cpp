@@ -1,10 +1,13 @@
 #include "ui/panels/pane_tabs.h"
 
+#include "ui/panels/glass_palette.h"
 #include "ui/panels/pane_tab_header.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -140,6 +143,41 @@ TEST(PaneTabsClickTest, AClickShowsItsTabBeforeTheSelectionFollows) {
   QTest::mouseClick(own.header()->segment(1), Qt::LeftButton);
 
   EXPECT_EQ(shownWhenWritten, 1);
+}
+
+// Segments are reached with Tab, like a group of radio buttons, so the focused one must be seen;
+// the arrow keys then choose the next.
+TEST(PaneTabHeaderKeyboardTest, TheFocusedSegmentIsOutlinedAndArrowsChooseTheNext) {
+  QWidget window;
+  auto* header = new PaneTabHeader(&window);
+  header->setOptions({QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
+  header->setSelectedIndex(0);
+  header->setGeometry(0, 0, 300, 30);
+  // Where the focus is before it comes to the segments.
+  auto* elsewhere = new QLineEdit(&window);
+  elsewhere->setGeometry(0, 40, 300, 30);
+  window.resize(300, 70);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  elsewhere->setFocus();
+  QSignalSpy clicks(header, &PaneTabHeader::segmentClicked);
+
+  const auto topEdge = [](QToolButton* segment) {
+    return segment->grab().toImage().pixelColor(segment->width() / 2, 0);
+  };
+  QToolButton* first = header->segment(0);
+  const QColor unfocused = topEdge(first);
+  first->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(topEdge(first), glassPalette().color(QPalette::HighlightedText));
+  EXPECT_NE(topEdge(first), unfocused);
+
+  QTest::keyClick(first, Qt::Key_Right);
+  EXPECT_EQ(header->selectedIndex(), 1);
+  EXPECT_TRUE(header->segment(1)->hasFocus());
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(topEdge(header->segment(1)), glassPalette().color(QPalette::HighlightedText));
+  EXPECT_EQ(topEdge(first), unfocused);
 }
 
 }  // namespace
