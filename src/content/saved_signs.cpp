@@ -8,6 +8,7 @@
 #include "platform/log.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -45,6 +46,14 @@ SavedSigns::SavedSigns(Defaults& defaults, QObject* parent) : ObservableObject(p
   const auto bytes = defaults_.bytes(QString::fromLatin1(kDefaultsKey));
   if (auto stored = bytes ? decodeSavedSigns(*bytes) : std::nullopt) {
     signs_ = std::move(*stored);
+    // Every command names a sign by its identifier: a copy sharing another's (a list edited or
+    // merged by hand) would be deleted, moved or marked in the other's place. The first keeps
+    // it; the store is written with the new ones at the next change.
+    QSet<QUuid> seen;
+    for (SavedSign& sign : signs_) {
+      if (seen.contains(sign.id)) sign.id = QUuid::createUuid();
+      seen.insert(sign.id);
+    }
   } else {
     // Anything else stored there (damaged, from a newer build, not a data value) is kept aside
     // before the next change replaces it.

@@ -86,6 +86,28 @@ TEST_F(SavedSignsTest, AReadableStoredListLoadsInOrderWithoutAWrite) {
   EXPECT_TRUE(asideCopies(asidePath()).isEmpty());
 }
 
+// A list edited or merged by hand may hold two signs with one identifier; deleting the second
+// must not take the first.
+TEST_F(SavedSignsTest, SignsSharingAnIdentifierAreToldApartOnLoading) {
+  SavedSign first, second, third;
+  first.message = "First";
+  second.message = "Second";
+  second.id = first.id;
+  third.message = "Third";
+  third.id = first.id;
+  storeBytes(SavedSigns::kDefaultsKey, encodeSavedSigns({first, second, third})->toStdString());
+  SavedSigns& store = makeStore();
+  ASSERT_EQ(store.signs().size(), 3u);
+  EXPECT_EQ(store.signs()[0].id, first.id);
+  EXPECT_NE(store.signs()[1].id, first.id);
+  EXPECT_NE(store.signs()[2].id, first.id);
+  EXPECT_NE(store.signs()[1].id, store.signs()[2].id);
+
+  store.remove(store.signs()[1].id);
+  EXPECT_EQ(messages(), (QStringList{"First", "Third"}));
+  EXPECT_EQ(storedMessages(), (QStringList{"First", "Third"}));
+}
+
 TEST_F(SavedSignsTest, SavingAddsTheBoardOnceAtTheFront) {
   SavedSigns& store = makeStore();
   saveMessages(store, {"Older", "Newer"});
