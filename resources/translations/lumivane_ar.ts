@@ -889,6 +889,17 @@
     </message>
 </context>
 <context>
+    <name>SettingsWriteAlert</name>
+    <message>
+        <source>Lumivane cannot save its settings.</source>
+        <translation>لا يستطيع Lumivane حفظ إعداداته.</translation>
+    </message>
+    <message>
+        <source>Changes made now, saved signs included, are lost at quit unless the file can be written again.</source>
+        <translation>ستضيع التغييرات التي تُجرى الآن، ومنها اللوحات المحفوظة، عند الإغلاق ما لم تعد كتابة الملف ممكنة.</translation>
+    </message>
+</context>
+<context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>

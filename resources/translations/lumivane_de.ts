@@ -889,6 +889,17 @@
     </message>
 </context>
 <context>
+    <name>SettingsWriteAlert</name>
+    <message>
+        <source>Lumivane cannot save its settings.</source>
+        <translation>Lumivane kann seine Einstellungen nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Changes made now, saved signs included, are lost at quit unless the file can be written again.</source>
+        <translation>Änderungen von jetzt an, auch gespeicherte Tafeln, gehen beim Beenden verloren, solange die Datei nicht wieder geschrieben werden kann.</translation>
+    </message>
+</context>
+<context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>

@@ -889,6 +889,17 @@
     </message>
 </context>
 <context>
+    <name>SettingsWriteAlert</name>
+    <message>
+        <source>Lumivane cannot save its settings.</source>
+        <translation>Lumivane ne peut pas enregistrer ses réglages.</translation>
+    </message>
+    <message>
+        <source>Changes made now, saved signs included, are lost at quit unless the file can be written again.</source>
+        <translation>Les modifications faites maintenant, panneaux enregistrés compris, seront perdues à la fermeture si le fichier ne peut pas être réécrit d’ici là.</translation>
+    </message>
+</context>
+<context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>

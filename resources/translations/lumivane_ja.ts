@@ -889,6 +889,17 @@
     </message>
 </context>
 <context>
+    <name>SettingsWriteAlert</name>
+    <message>
+        <source>Lumivane cannot save its settings.</source>
+        <translation>Lumivane は設定を保存できません。</translation>
+    </message>
+    <message>
+        <source>Changes made now, saved signs included, are lost at quit unless the file can be written again.</source>
+        <translation>ファイルに再び書き込めるようにならない限り、今後の変更（保存済みボードを含む）は終了時に失われます。</translation>
+    </message>
+</context>
+<context>
     <name>SignContent</name>
     <message>
         <source>QR Code</source>

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/lumivane_app.h"
 #include "app/second_launch.h"
+#include "app/settings_write_alert.h"
 #include "app/startup_report.h"
 #include "app/windowless_remote_report.h"
 #include "board_view/board_view.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   if (scenes) {
     QObject::connect(&instance, &lumivane::SingleInstance::showRequested, scenes.get(), &lumivane::AppScenes::reopen);
     lumivane::reportFirstBoardFrameIfAsked(scenes->mainWindow().signField()->boardView());
+    lumivane::alertWhenSettingsCannotBeSaved(defaults, scenes->mainWindow());
     scenes->mainWindow().show();
   } else {
     std::fprintf(stderr, "lumivane: no OpenGL windows here; running without windows\n");

@@ -208,6 +208,7 @@ void Defaults::write(const WriteRequest& request) {
   if (!holdsEveryValue && !lastWriteFailed_.load()) {
     qCWarning(lcDefaults) << "cannot write" << filePath_ << error
                           << "(the settings stay in memory and are written again at the next change)";
+    emit writeFailed(error);
   }
   lastWriteFailed_.store(!holdsEveryValue);
   if (holdsEveryValue) writtenGeneration_.store(request.generation);

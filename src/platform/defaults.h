@@ -91,6 +91,10 @@ class Defaults : public QObject {
 
  signals:
   void valueChanged(const QString& key);
+  // The file stopped holding every value: a write failed after the last one succeeded (or
+  // after loading). `reason` says why, for a person. Emitted on the writer's thread, once per
+  // run of failures, as the failure is logged.
+  void writeFailed(const QString& reason);
 
  private:
   // A stored value still to be copied aside before the file may drop it.

@@ -44,6 +44,40 @@ TEST_F(MainTest, EachTerminationSignalEndsTheProgramInOrderWithItsSettingsWritte
   }
 }
 
+// A second launch hands over to the copy that runs and ends; a copy that is stopped never
+// answers, and the second launch says so and fails instead of ending as if it had been shown.
+TEST_F(MainTest, ASecondLaunchEndsOnceTheRunningCopyAnswersAndSaysSoWhenItCannot) {
+  QProcess first;
+  start(first);
+  QByteArray output;
+  ASSERT_TRUE(readUntil(first, output, "the LAN remote is off")) << output.constData();
+  const auto firstPid = static_cast<pid_t>(first.processId());
+
+  const struct {
+    const char* name;
+    int firstsSignal;
+    int exitCode;
+    const char* says;
+  } cases[] = {
+      {"the first answers", SIGCONT, 0, ""},
+      {"the first is stopped", SIGSTOP, 1, "already running but does not respond"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(::kill(firstPid, c.firstsSignal), 0);
+    QProcess second;
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(kPatienceMilliseconds));
+    const QByteArray said = second.readAll();
+    EXPECT_EQ(second.exitCode(), c.exitCode) << said.constData();
+    EXPECT_TRUE(said.contains(c.says)) << said.constData();
+    EXPECT_FALSE(said.contains("LAN remote")) << "it started: " << said.constData();
+  }
+  ::kill(firstPid, SIGCONT);
+  ::kill(firstPid, SIGTERM);
+  EXPECT_TRUE(first.waitForFinished(kPatienceMilliseconds));
+}
+
 // The usual options answer and end the program before it starts anything; an unknown one is
 // refused by name.
 TEST_F(MainTest, HelpAndVersionAnswerWithoutStartingAndAnUnknownOptionIsRefused) {

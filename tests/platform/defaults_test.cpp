@@ -464,25 +464,36 @@ TEST_F(DefaultsTest, PendingAssignmentsAreWrittenBeforeTheStoreGoes) {
   }
 }
 
-TEST_F(DefaultsTest, UnwritableFileKeepsValuesInMemoryAndIsLoggedOnce) {
-  {
+TEST_F(DefaultsTest, UnwritableFileKeepsValuesInMemoryAndIsLoggedAndToldOnce) {
+  const auto blockTheFolder = [this] {
     QFile plain(path("plain"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-  }
+    return plain.open(QIODevice::WriteOnly);
+  };
+  ASSERT_TRUE(blockTheFolder());
   Defaults defaults(path("plain/defaults.json"));  // its folder is a file
   StoreWarnings warnings;
+  QSignalSpy told(&defaults, &Defaults::writeFailed);
   for (int i = 0; i < 3; ++i) {
     defaults.set("kept", true);
     EXPECT_FALSE(defaults.flush());
     EXPECT_TRUE(defaults.lastWriteFailed());
   }
   EXPECT_EQ(warnings.count(), 1);
+  ASSERT_EQ(told.count(), 1);
+  EXPECT_FALSE(told.front().front().toString().isEmpty());
   EXPECT_EQ(defaults.boolean("kept"), true);
 
   ASSERT_TRUE(QFile::remove(path("plain")));
   EXPECT_TRUE(defaults.flush());  // the next attempt writes what failed before
   EXPECT_FALSE(defaults.lastWriteFailed());
   EXPECT_EQ(Defaults(path("plain/defaults.json")).boolean("kept"), true);
+
+  // Failing again after a success is told again.
+  ASSERT_TRUE(QDir(path("plain")).removeRecursively());
+  ASSERT_TRUE(blockTheFolder());
+  defaults.set("kept", false);
+  EXPECT_FALSE(defaults.flush());
+  EXPECT_EQ(told.count(), 2);
 }
 
 TEST_F(DefaultsTest, AWriteOnAFullDiskIsReportedAndKeepsTheOldFile) {
