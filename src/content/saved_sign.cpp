@@ -146,19 +146,21 @@ std::optional<QByteArray> encodeSavedSigns(const std::vector<SavedSign>& signs) 
   }
 }
 
-std::optional<std::vector<SavedSign>> decodeSavedSigns(const QByteArray& bytes) {
+std::optional<DecodedSavedSigns> decodeSavedSigns(const QByteArray& bytes) {
   const Json json = parseJson(bytes);
   if (json.is_discarded() || !json.is_array()) return std::nullopt;
-  try {
-    std::vector<SavedSign> signs;
-    signs.reserve(json.size());
-    for (const Json& element : json) signs.push_back(SavedSign::fromJson(element));
-    return signs;
-  } catch (const DecodingError&) {
-    return std::nullopt;
-  } catch (const Json::exception&) {
-    return std::nullopt;
+  DecodedSavedSigns decoded;
+  decoded.signs.reserve(json.size());
+  for (const Json& element : json) {
+    try {
+      decoded.signs.push_back(SavedSign::fromJson(element));
+    } catch (const DecodingError&) {
+      ++decoded.unreadable;
+    } catch (const Json::exception&) {
+      ++decoded.unreadable;
+    }
   }
+  return decoded;
 }
 
 }  // namespace lumivane

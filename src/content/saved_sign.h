@@ -68,7 +68,13 @@ struct SavedSign {
 // The stored list: one compact JSON array in list order. No bytes when a number is not finite
 // (JSON would write it as null, which would make the whole list unreadable).
 std::optional<QByteArray> encodeSavedSigns(const std::vector<SavedSign>& signs);
-// No value when the bytes are not such an array or any element is unreadable.
-std::optional<std::vector<SavedSign>> decodeSavedSigns(const QByteArray& bytes);
+struct DecodedSavedSigns {
+  std::vector<SavedSign> signs;
+  // Elements left out: damaged, or written by a build that knows values this one does not.
+  int unreadable = 0;
+};
+// The readable signs of a stored list, in order: one sign that cannot be read never costs the
+// others. No value when the bytes are not a JSON array at all.
+std::optional<DecodedSavedSigns> decodeSavedSigns(const QByteArray& bytes);
 
 }  // namespace lumivane

@@ -44,20 +44,20 @@ class DeleteSavedSignCommand : public QUndoCommand {
 
 SavedSigns::SavedSigns(Defaults& defaults, QObject* parent) : ObservableObject(parent), defaults_(defaults) {
   const auto bytes = defaults_.bytes(QString::fromLatin1(kDefaultsKey));
-  if (auto stored = bytes ? decodeSavedSigns(*bytes) : std::nullopt) {
-    signs_ = std::move(*stored);
-    // Every command names a sign by its identifier: a copy sharing another's (a list edited or
-    // merged by hand) would be deleted, moved or marked in the other's place. The first keeps
-    // it; the store is written with the new ones at the next change.
-    QSet<QUuid> seen;
-    for (SavedSign& sign : signs_) {
-      if (seen.contains(sign.id)) sign.id = QUuid::createUuid();
-      seen.insert(sign.id);
-    }
-  } else {
-    // Anything else stored there (damaged, from a newer build, not a data value) is kept aside
-    // before the next change replaces it.
+  auto stored = bytes ? decodeSavedSigns(*bytes) : std::nullopt;
+  if (stored) signs_ = std::move(stored->signs);
+  if (!stored || stored->unreadable > 0) {
+    // What cannot be read (damaged, from a newer build, not a data value) is kept aside, the
+    // whole list as it was, before the next change replaces it.
     defaults_.keepStoredValueAside(QString::fromLatin1(kDefaultsKey), QString::fromLatin1(kAsideName));
+  }
+  // Every command names a sign by its identifier: a copy sharing another's (a list edited or
+  // merged by hand) would be deleted, moved or marked in the other's place. The first keeps it;
+  // the store is written with the new ones at the next change.
+  QSet<QUuid> seen;
+  for (SavedSign& sign : signs_) {
+    if (seen.contains(sign.id)) sign.id = QUuid::createUuid();
+    seen.insert(sign.id);
   }
 }
 

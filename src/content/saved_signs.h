@@ -23,11 +23,12 @@ class SavedSigns : public ObservableObject {
   Q_OBJECT
  public:
   static constexpr const char* kDefaultsKey = "mac-saved-signs-v1";
-  // Unreadable stored lists are kept beside the settings file under this name.
+  // Stored lists holding anything unreadable are kept beside the settings file under this name.
   static constexpr const char* kAsideName = "mac-saved-signs-v1.json";
 
-  // Reads the stored list; a missing or unreadable one gives an empty list. Writes nothing, but
-  // copies unreadable bytes aside first: the next change rewrites the key with the current list.
+  // Reads the stored list: its readable signs, in order; none when it is missing or no list at
+  // all. Writes nothing, but copies a list holding anything unreadable aside first, whole: the
+  // next change rewrites the key with the current list.
   explicit SavedSigns(Defaults& defaults, QObject* parent = nullptr);
 
   const std::vector<SavedSign>& signs() const { return signs_; }

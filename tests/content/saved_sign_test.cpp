@@ -73,8 +73,9 @@ TEST(SavedSignJsonTest, WritesTheFifteenKeysInOrderWithAnUpperCaseIdentifier) {
     EXPECT_EQ(bytes->toStdString(), std::string("[") + c.json + "]");
     const auto decoded = decodeSavedSigns(*bytes);
     ASSERT_TRUE(decoded);
-    ASSERT_EQ(decoded->size(), 1u);
-    EXPECT_EQ(decoded->front(), c.sign);
+    EXPECT_EQ(decoded->unreadable, 0);
+    ASSERT_EQ(decoded->signs.size(), 1u);
+    EXPECT_EQ(decoded->signs.front(), c.sign);
   }
 }
 
@@ -84,7 +85,7 @@ TEST(SavedSignJsonTest, ANumberJsonCannotHoldRefusesTheWholeList) {
   EXPECT_FALSE(encodeSavedSigns({richSign(), broken}));
 }
 
-TEST(SavedSignJsonTest, DecodingIsStrictPerKeyAndOneBadElementEmptiesTheList) {
+TEST(SavedSignJsonTest, DecodingIsStrictPerKeyAndAnUnreadableElementCostsOnlyItself) {
   struct Case {
     const char* name;
     std::function<void(Json&)> edit;
@@ -117,15 +118,31 @@ TEST(SavedSignJsonTest, DecodingIsStrictPerKeyAndOneBadElementEmptiesTheList) {
     const Json withAGoodOne = Json::array({validElement(), element});
     const auto decodedAlone = decodeSavedSigns(QByteArray::fromStdString(alone.dump()));
     const auto decodedPair = decodeSavedSigns(QByteArray::fromStdString(withAGoodOne.dump()));
-    EXPECT_EQ(decodedAlone.has_value(), c.readable);
-    EXPECT_EQ(decodedPair.has_value(), c.readable);
+    ASSERT_TRUE(decodedAlone && decodedPair);
+    EXPECT_EQ(decodedAlone->signs.size(), c.readable ? 1u : 0u);
+    EXPECT_EQ(decodedAlone->unreadable, c.readable ? 0 : 1);
+    // The good one is read whatever its neighbour.
+    ASSERT_EQ(decodedPair->signs.size(), c.readable ? 2u : 1u);
+    EXPECT_EQ(decodedPair->signs.front(), SavedSign::fromJson(validElement()));
+    EXPECT_EQ(decodedPair->unreadable, c.readable ? 0 : 1);
   }
-  for (const char* bytes :
-       {"", "{}", "[1]", "[[]]", "null", "[", R"([{"id":1e400}])", R"(["6F1C2B3A-9D4E-4F5A-8B7C-0A1B2C3D4E5F"])"}) {
+  // No list at all.
+  for (const char* bytes : {"", "{}", "null", "[", R"([{"id":1e400}])"}) {
     SCOPED_TRACE(bytes);
     EXPECT_FALSE(decodeSavedSigns(QByteArray(bytes)));
   }
-  EXPECT_EQ(decodeSavedSigns("[]"), std::vector<SavedSign>{});
+  // A list of things that are no signs.
+  for (const char* bytes : {"[1]", "[[]]", R"(["6F1C2B3A-9D4E-4F5A-8B7C-0A1B2C3D4E5F"])"}) {
+    SCOPED_TRACE(bytes);
+    const auto decoded = decodeSavedSigns(QByteArray(bytes));
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(decoded->signs.empty());
+    EXPECT_EQ(decoded->unreadable, 1);
+  }
+  const auto empty = decodeSavedSigns("[]");
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->signs.empty());
+  EXPECT_EQ(empty->unreadable, 0);
 }
 
 TEST(SavedSignJsonTest, NumbersBeyondADoubleAreUnreadable) {

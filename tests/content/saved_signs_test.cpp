@@ -44,8 +44,8 @@ class SavedSignsTest : public testing::ContentTest {
   QStringList storedMessages() const {
     QStringList result;
     const auto stored = decodeSavedSigns(defaults_->bytes(SavedSigns::kDefaultsKey).value_or(QByteArray()));
-    if (!stored) return {"<unreadable>"};
-    for (const SavedSign& sign : *stored) result << sign.message;
+    if (!stored || stored->unreadable > 0) return {"<unreadable>"};
+    for (const SavedSign& sign : stored->signs) result << sign.message;
     return result;
   }
 
@@ -71,6 +71,33 @@ TEST_F(SavedSignsTest, AnUnreadableStoredListLoadsEmptyIsNotWrittenBackAndIsKept
   QFile copy(aside.front());
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_EQ(copy.readAll().toStdString(), unreadable);
+}
+
+// One sign a newer build wrote with a material this one does not know must not cost the others;
+// the list as stored, that sign included, is kept beside the settings file.
+TEST_F(SavedSignsTest, AnUnreadableSignIsLeftOutAndTheWholeListKeptAside) {
+  SavedSign first, last;
+  first.message = "First";
+  last.message = "Last";
+  Json stored = Json::parse(encodeSavedSigns({first, last})->toStdString());
+  Json newer = stored[0];
+  newer["materialStyle"] = "hologram";
+  newer["message"] = "Newer";
+  stored.insert(stored.begin() + 1, newer);
+  storeBytes(SavedSigns::kDefaultsKey, stored.dump());
+  QSignalSpy writes(defaults_.get(), &Defaults::valueChanged);
+
+  SavedSigns& store = makeStore();
+  EXPECT_EQ(messages(), (QStringList{"First", "Last"}));
+  EXPECT_EQ(writes.count(), 0);
+  const QStringList aside = asideCopies(asidePath());
+  ASSERT_EQ(aside.size(), 1);
+  QFile copy(aside.front());
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll().toStdString(), stored.dump());
+
+  store.remove(store.signs().back().id);
+  EXPECT_EQ(storedMessages(), QStringList{"First"});
 }
 
 TEST_F(SavedSignsTest, AReadableStoredListLoadsInOrderWithoutAWrite) {

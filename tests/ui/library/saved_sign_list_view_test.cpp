@@ -84,8 +84,8 @@ class SavedSignListViewTest : public LibraryTest {
   QStringList storedMessages() const {
     QStringList result;
     const auto stored = decodeSavedSigns(defaults->bytes(SavedSigns::kDefaultsKey).value_or(QByteArray()));
-    if (!stored) return {"<unreadable>"};
-    for (const SavedSign& sign : *stored) result << sign.message;
+    if (!stored || stored->unreadable > 0) return {"<unreadable>"};
+    for (const SavedSign& sign : stored->signs) result << sign.message;
     return result;
   }
 };
