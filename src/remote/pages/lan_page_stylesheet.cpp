@@ -64,7 +64,9 @@ constexpr char kPageRules[] =
     ".brand{margin-bottom:.7rem}"
     ".tabs{flex-direction:column;align-items:stretch}"
     ".tabs button{flex:0 0 auto;font-size:.9rem;padding:.6rem .8rem;text-align:left}"
-    "main.container{margin-left:min(42%,600px);max-width:680px;padding:1.4rem 1.6rem 3rem}"
+    // The width left beside the column, not the window's whole width (which the container would
+    // otherwise keep and push past the window's right edge until the window is about 1,300 px wide).
+    "main.container{margin-left:min(42%,600px);width:auto;max-width:680px;padding:1.4rem 1.6rem 3rem}"
     "}";
 
 QString buildStylesheet() {

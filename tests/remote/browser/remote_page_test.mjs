@@ -97,7 +97,24 @@ try {
   if (!refetchFailed) throw new Error('the page did not fetch "/" after the post');
   if (posts.length !== 1) throw new Error(`the message was posted ${posts.length} times: ${posts.join(', ')}`);
 
-  console.log('remote page: message sent, sign changed, board picture loaded, no post sent twice');
+  // At every width, from a phone to a wide window, the page fits the window: nothing is cut off
+  // at its right edge.
+  await page.unroute(`${base}/`);
+  for (const width of [375, 880, 1024, 1280, 1600]) {
+    await page.setViewportSize({ width, height: 800 });
+    await page.goto(`${base}/`);
+    const overflow = await page.evaluate(() => {
+      const wider = [...document.querySelectorAll('main *')].filter(
+        (element) => element.getBoundingClientRect().right > window.innerWidth + 1,
+      );
+      return { page: document.documentElement.scrollWidth - window.innerWidth, elements: wider.length };
+    });
+    if (overflow.page > 0 || overflow.elements > 0) {
+      throw new Error(`at ${width} px the page is ${overflow.page} px too wide; ${overflow.elements} elements pass its edge`);
+    }
+  }
+
+  console.log('remote page: message sent, sign changed, board picture loaded, no post sent twice, fits every width');
 } catch (error) {
   failed = true;
   console.error(`remote page test failed: ${error.stack ?? error}`);
