@@ -1,5 +1,7 @@
 #include "ui/editor/editor_raster_queue.h"
 
+#include "text/cell_fitted_text_mask.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
@@ -103,11 +105,16 @@ struct EditorRasterQueue::SharedState {
 std::shared_ptr<const TextMask> rasterizeEditorText(const RasterRequest& request,
                                                     const CancellationCheck& isCancelled) {
   const RasterParameters& p = request.parameters;
-  std::optional<TextMask> mask =
-      request.isVertical()
-          ? TextMask::rasterizeVertical(request.text, true, p.font, std::nullopt, p.size, p.scale, 1, std::nullopt,
-                                        false, false, isCancelled)
-          : TextMask::rasterizeFitted(request.text, true, p.font, false, isCancelled, p.size, p.scale, 1);
+  std::optional<TextMask> mask;
+  if (request.isVertical()) {
+    mask = TextMask::rasterizeVertical(request.text, true, p.font, std::nullopt, p.size, p.scale, 1, std::nullopt,
+                                       false, false, isCancelled);
+  } else if (p.cellSize.isEmpty()) {
+    mask = TextMask::rasterizeFitted(request.text, true, p.font, false, isCancelled, p.size, p.scale, 1);
+  } else {
+    mask = rasterizeFittedToCells(request.text, true, p.font, false, isCancelled, p.size, p.scale, 1,
+                                  TextCellGrid{p.cellSize});
+  }
   if (!mask) return nullptr;
   mask->generation = request.generation;
   return std::make_shared<const TextMask>(std::move(*mask));

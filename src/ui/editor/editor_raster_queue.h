@@ -21,11 +21,15 @@ struct RasterParameters {
   double scale = 1;   // the sign's text scale
   bool tate = false;  // vertical text is allowed
   FontSelection font;
+  // The board's LED cell, points: small horizontal text is fitted to these cells as the board
+  // fits the text it shows. Empty: no cells.
+  QSizeF cellSize;
 
   // Exact comparison (QSizeF's own is fuzzy): any change of the field rasterises again.
   friend bool operator==(const RasterParameters& a, const RasterParameters& b) {
     return a.size.width() == b.size.width() && a.size.height() == b.size.height() && a.scale == b.scale &&
-           a.tate == b.tate && a.font == b.font;
+           a.tate == b.tate && a.font == b.font && a.cellSize.width() == b.cellSize.width() &&
+           a.cellSize.height() == b.cellSize.height();
   }
 };
 
@@ -44,7 +48,8 @@ using EditorRasteriser =
     std::function<std::shared_ptr<const TextMask>(const RasterRequest&, const CancellationCheck& isCancelled)>;
 
 // The editor's text fitted into its field at one mask pixel per point: vertical columns when the
-// request is vertical, else horizontal lines shrunk to the field's width.
+// request is vertical, else horizontal lines shrunk to the field's width and, small, fitted to
+// the board's cells, so that the text being typed looks as it will once shown.
 std::shared_ptr<const TextMask> rasterizeEditorText(const RasterRequest& request, const CancellationCheck& isCancelled);
 
 // Rasterises an editor's text off the main thread, newest request only. Every request that

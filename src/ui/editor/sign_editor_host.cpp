@@ -5,6 +5,7 @@
 #include "board_view/sign_field.h"
 #include "content/qr_board.h"
 #include "content/sign_editing.h"
+#include "model/board/grid_layout.h"
 #include "model/sign/sign_model.h"
 #include "text/installed_fonts.h"
 
@@ -61,6 +62,7 @@ RasterParameters SignEditorHost::rasterParameters() const {
   parameters.scale = model.textScale();
   parameters.tate = model.resolvedFrame().allowsPortraitTate;
   parameters.font = objects_.fonts.selection(model.fontId());
+  parameters.cellSize = GridLayout::forField(parameters.size, model.ledPitch()).cellSize;
   return parameters;
 }
 

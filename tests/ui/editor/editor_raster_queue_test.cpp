@@ -1,5 +1,7 @@
 #include "ui/editor/editor_raster_queue.h"
 
+#include "text/cell_fitted_text_mask.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -79,7 +81,7 @@ struct Result {
 };
 
 RasterParameters parameters(QSizeF size = QSizeF(400, 100), bool tate = false) {
-  return {size, 1, tate, FontSelection::systemHeavy()};
+  return {size, 1, tate, FontSelection::systemHeavy(), QSizeF()};
 }
 
 // Every editor shares the one raster thread and results return in order, so once a later
@@ -141,16 +143,18 @@ TEST_F(EditorRasterQueueTest, UnchangedInputsRequestNothingAndAnyChangeRasterise
   scaled.scale = 1.5;
   RasterParameters otherFont = parameters();
   otherFont.font = FontSelection::sidebarPreview();
+  RasterParameters onCells = parameters();
+  onCells.cellSize = QSizeF(10, 10);
   for (const RasterParameters& changed :
-       {parameters(QSizeF(400, 101)), parameters(QSizeF(400, 100), true), scaled, otherFont}) {
+       {parameters(QSizeF(400, 101)), parameters(QSizeF(400, 100), true), scaled, otherFont, onCells}) {
     const std::size_t before = results_.size();
     EXPECT_TRUE(queue.request(text, changed));
     ASSERT_TRUE(waitUntil([&] { return results_.size() == before + 1; }));
     EXPECT_EQ(results_.back().request.parameters, changed);
   }
   drainRasterThread();
-  EXPECT_EQ(gate_.started().size(), 5u);
-  EXPECT_EQ(queue.generation(), 5);
+  EXPECT_EQ(gate_.started().size(), 6u);
+  EXPECT_EQ(queue.generation(), 6);
 }
 
 TEST_F(EditorRasterQueueTest, EmptiedTextClearsTheMaskAtOnceAndDropsTheResultInFlight) {
@@ -227,6 +231,29 @@ TEST(EditorRasterQueue, RasterisesTheTextVerticallyOrFittedToTheField) {
   EXPECT_EQ(results[1].mask->generation, 2);
   EXPECT_EQ(results[1].mask->paintClusters.size(), 3u);
   EXPECT_LE(results[1].mask->size.width(), 401);
+}
+
+// The text being typed looks as it will once shown: small text on the board's cells is fitted to
+// them, and a long still message stays legible (and clipped) rather than shrinking to a row of
+// scattered cells.
+TEST(RasterizeEditorTextTest, TextOnTheBoardsCellsIsTheMaskTheBoardShows) {
+  const QString longMessage = QStringLiteral("A message far too long to fit a small board at any legible size");
+  const QSizeF field(400, 100);
+  const QSizeF cell(10, 10);
+  RasterRequest request{1, longMessage, parameters(field)};
+  request.parameters.cellSize = cell;
+  const auto typed = rasterizeEditorText(request, {});
+  auto shown = rasterizeFittedToCells(longMessage, true, FontSelection::systemHeavy(), false, {}, field, 1, 1,
+                                      TextCellGrid{cell});
+  ASSERT_TRUE(typed && shown);
+  shown->generation = request.generation;
+  EXPECT_EQ(*typed, *shown);
+
+  // Without cells the same text shrinks to fit the field's width.
+  request.parameters.cellSize = QSizeF();
+  const auto unfitted = rasterizeEditorText(request, {});
+  ASSERT_TRUE(unfitted);
+  EXPECT_LT(unfitted->size.height(), typed->size.height());
 }
 
 }  // namespace
