@@ -4,10 +4,13 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace lumivane {
 namespace {
@@ -54,8 +57,50 @@ PaneTabHeader::PaneTabHeader(QWidget* parent)
   connect(group_, &QButtonGroup::idReleased, this,
           [this] { QTimer::singleShot(0, this, [this] { pressedIndex_ = -1; }); });
   connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    updateTabStop();
     if (checked && !selecting_ && index != pressedIndex_) emit segmentClicked(index);
   });
+}
+
+void PaneTabHeader::updateTabStop() {
+  const int stop = std::max(selectedIndex(), 0);
+  for (int index = 0; index < count(); ++index) {
+    segment(index)->setFocusPolicy(index == stop ? Qt::TabFocus : Qt::NoFocus);
+  }
+}
+
+bool PaneTabHeader::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto it = std::find(segments_.begin(), segments_.end(), watched);
+  if (it == segments_.end()) return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  int step = 0;
+  switch (key->key()) {
+    case Qt::Key_Left:
+      step = layoutDirection() == Qt::RightToLeft ? 1 : -1;
+      break;
+    case Qt::Key_Right:
+      step = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+      break;
+    case Qt::Key_Up:
+      step = -1;
+      break;
+    case Qt::Key_Down:
+      step = 1;
+      break;
+    default:
+      return QWidget::eventFilter(watched, event);
+  }
+  // The next enabled segment that way, if any; the ends do not wrap around.
+  for (int index = static_cast<int>(it - segments_.begin()) + step; index >= 0 && index < count(); index += step) {
+    QToolButton* next = segment(index);
+    if (!next->isEnabled()) continue;
+    next->setFocusPolicy(Qt::TabFocus);
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    next->click();
+    break;
+  }
+  return true;
 }
 
 void PaneTabHeader::setTitle(const QString& title) { setAccessibleName(title); }
@@ -76,6 +121,7 @@ void PaneTabHeader::setOptions(const QStringList& titles) {
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     group_->addButton(button, count());
     layout_->addWidget(button, 1);
+    button->installEventFilter(this);
     segments_.push_back(button);
   }
   for (int index = 0; index < count(); ++index) {
@@ -90,6 +136,7 @@ void PaneTabHeader::setOptions(const QStringList& titles) {
     if (button->text() != titles[index]) button->setText(titles[index]);
     button->setToolTip(titles[index]);
   }
+  updateTabStop();
 }
 
 int PaneTabHeader::selectedIndex() const { return group_->checkedId(); }
@@ -104,6 +151,7 @@ void PaneTabHeader::setSelectedIndex(int index) {
   group_->setExclusive(false);
   for (QToolButton* button : segments_) button->setChecked(false);
   group_->setExclusive(true);
+  updateTabStop();
 }
 
 }  // namespace lumivane

@@ -12,8 +12,10 @@ class QToolButton;
 namespace lumivane {
 
 // A segmented control: one checkable segment per option, sharing the row's width equally, at
-// most one checked. Its title is the accessible name only, never drawn. The pane tabs and the
-// segmented picker use it as their header. Main thread only.
+// most one checked. Its title is the accessible name only, never drawn. The keyboard uses it as
+// a group of radio buttons: Tab reaches the checked segment (the first while none is), and the
+// arrow keys choose the one beside it. The pane tabs and the segmented picker use it as their
+// header. Main thread only.
 class PaneTabHeader : public QWidget {
   Q_OBJECT
  public:
@@ -35,7 +37,13 @@ class PaneTabHeader : public QWidget {
   // A segment was clicked, also the one already checked.
   void segmentClicked(int index);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Only the segment Tab should reach takes the focus from the keyboard.
+  void updateTabStop();
+
   QHBoxLayout* layout_;
   QButtonGroup* group_;
   std::vector<QToolButton*> segments_;

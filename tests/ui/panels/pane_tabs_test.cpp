@@ -3,6 +3,7 @@
 #include "ui/panels/glass_palette.h"
 #include "ui/panels/pane_tab_header.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
@@ -145,39 +146,59 @@ TEST(PaneTabsClickTest, AClickShowsItsTabBeforeTheSelectionFollows) {
   EXPECT_EQ(shownWhenWritten, 1);
 }
 
-// Segments are reached with Tab, like a group of radio buttons, so the focused one must be seen;
-// the arrow keys then choose the next.
-TEST(PaneTabHeaderKeyboardTest, TheFocusedSegmentIsOutlinedAndArrowsChooseTheNext) {
+// Segments are reached like a group of radio buttons: Tab comes to the checked one and leaves
+// the group from it, the arrow keys choose the one beside it, and the focused one is outlined.
+TEST(PaneTabHeaderKeyboardTest, TabReachesTheCheckedSegmentAndArrowsChooseTheNextOutlined) {
   QWidget window;
+  // Where the focus is before and after the segments.
+  auto* before = new QLineEdit(&window);
   auto* header = new PaneTabHeader(&window);
   header->setOptions({QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
-  header->setSelectedIndex(0);
-  header->setGeometry(0, 0, 300, 30);
-  // Where the focus is before it comes to the segments.
-  auto* elsewhere = new QLineEdit(&window);
-  elsewhere->setGeometry(0, 40, 300, 30);
-  window.resize(300, 70);
+  header->setSelectedIndex(1);
+  auto* after = new QLineEdit(&window);
+  before->setGeometry(0, 0, 300, 30);
+  header->setGeometry(0, 40, 300, 30);
+  after->setGeometry(0, 80, 300, 30);
+  window.resize(300, 110);
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  elsewhere->setFocus();
+  before->setFocus();
   QSignalSpy clicks(header, &PaneTabHeader::segmentClicked);
-
   const auto topEdge = [](QToolButton* segment) {
     return segment->grab().toImage().pixelColor(segment->width() / 2, 0);
   };
-  QToolButton* first = header->segment(0);
-  const QColor unfocused = topEdge(first);
-  first->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(topEdge(first), glassPalette().color(QPalette::HighlightedText));
-  EXPECT_NE(topEdge(first), unfocused);
+  const QColor outline = glassPalette().color(QPalette::HighlightedText);
+  const QColor unfocused = topEdge(header->segment(0));
 
-  QTest::keyClick(first, Qt::Key_Right);
-  EXPECT_EQ(header->selectedIndex(), 1);
+  QTest::keyClick(before, Qt::Key_Tab);
   EXPECT_TRUE(header->segment(1)->hasFocus());
-  EXPECT_EQ(clicks.count(), 1);
-  EXPECT_EQ(topEdge(header->segment(1)), glassPalette().color(QPalette::HighlightedText));
-  EXPECT_EQ(topEdge(first), unfocused);
+  EXPECT_EQ(topEdge(header->segment(1)), outline);
+  QTest::keyClick(header->segment(1), Qt::Key_Tab);
+  EXPECT_TRUE(after->hasFocus());
+  QTest::keyClick(after, Qt::Key_Backtab);
+  EXPECT_TRUE(header->segment(1)->hasFocus());
+  EXPECT_EQ(clicks.count(), 0);
+
+  const struct {
+    Qt::Key key;
+    int selected;
+  } presses[] = {{Qt::Key_Left, 0}, {Qt::Key_Left, 0}, {Qt::Key_Right, 1}, {Qt::Key_Down, 2}, {Qt::Key_Right, 2}};
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.selected);
+    QTest::keyClick(QApplication::focusWidget(), press.key);
+    EXPECT_EQ(header->selectedIndex(), press.selected);
+    EXPECT_TRUE(header->segment(press.selected)->hasFocus());
+  }
+  EXPECT_EQ(clicks.count(), 3);  // a press at an end chooses nothing
+  EXPECT_EQ(topEdge(header->segment(2)), outline);
+  EXPECT_EQ(topEdge(header->segment(1)), unfocused);
+
+  // The choice made elsewhere (a click, the model) moves where Tab comes to.
+  header->setSelectedIndex(0);
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_TRUE(header->segment(0)->hasFocus());
 }
 
 }  // namespace
