@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 #include <functional>
 
@@ -25,6 +26,25 @@ QMenu* addRebuiltMenu(QMenuBar& bar, const QString& title, std::function<void(QM
   populate(*menu);
   QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, populate = std::move(populate)] { populate(*menu); });
   return menu;
+}
+
+// Alt and a letter opens a menu of the bar, as desktop users expect: each title is marked at
+// its first letter that no title before it took. A title without such a letter of the Latin
+// alphabet (a Japanese one, say) stays unmarked.
+void markMnemonics(QMenuBar& bar) {
+  QSet<QChar> taken;
+  for (QAction* action : bar.actions()) {
+    QString title = action->text();
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    for (qsizetype i = 0; i < title.size(); ++i) {
+      const QChar letter = title.at(i).toLower();
+      if (letter < QLatin1Char('a') || letter > QLatin1Char('z') || taken.contains(letter)) continue;
+      taken.insert(letter);
+      title.insert(i, QLatin1Char('&'));
+      break;
+    }
+    action->setText(title);
+  }
 }
 
 }  // namespace
@@ -47,6 +67,7 @@ void installMenuBar(QMainWindow& window, const AppObjects& objects, const MenuSe
 
   addRebuiltMenu(*bar, text("Window"), [&commands](QMenu& menu) { populateWindowMenu(menu, commands); });
   addRebuiltMenu(*bar, text("Help"), [&commands](QMenu& menu) { populateHelpMenu(menu, commands); });
+  markMnemonics(*bar);
   window.setMenuBar(bar);
 }
 

@@ -65,9 +65,15 @@ class MenuBarTest : public testing::TempDirTest {
     installMenuBar(*window, shared->objects(), services, *commands, undoStack);
   }
 
+  QStringList menuTitles() {
+    QStringList titles;
+    for (QAction* action : window->menuBar()->actions()) titles << shownTitle(*action);
+    return titles;
+  }
+
   QMenu& menu(const QString& title) {
     for (QAction* action : window->menuBar()->actions()) {
-      if (action->text() == title && action->menu() != nullptr) return *action->menu();
+      if (shownTitle(*action) == title && action->menu() != nullptr) return *action->menu();
     }
     ADD_FAILURE() << "no menu " << title.toStdString();
     static QMenu none;
@@ -161,9 +167,31 @@ class MenuBarTest : public testing::TempDirTest {
 
 TEST_F(MenuBarTest, MenusStandInTheBarInOrder) {
   install();
-  QStringList titles;
-  for (QAction* action : window->menuBar()->actions()) titles << action->text();
-  EXPECT_EQ(titles, (QStringList{"Lumivane", "Edit", "View", "Board", "Window", "Help"}));
+  EXPECT_EQ(menuTitles(), (QStringList{"Lumivane", "Edit", "View", "Board", "Window", "Help"}));
+}
+
+// Alt and a letter opens each menu, a letter no other menu takes.
+TEST_F(MenuBarTest, EachMenuOpensWithAltAndALetterOfItsTitle) {
+  const auto keys = [this] {
+    QStringList found;
+    for (QAction* action : window->menuBar()->actions()) {
+      found << QKeySequence::mnemonic(action->text()).toString(QKeySequence::PortableText);
+    }
+    return found;
+  };
+  install();
+  EXPECT_EQ(keys(), (QStringList{"Alt+L", "Alt+E", "Alt+V", "Alt+B", "Alt+W", "Alt+H"}));
+  struct Case {
+    const char* language;
+    QStringList keys;
+  };
+  for (const Case& c : {Case{"de", {"Alt+L", "Alt+B", "Alt+D", "Alt+T", "Alt+F", "Alt+H"}},
+                        Case{"ja", {"Alt+L", "", "", "", "", ""}}}) {
+    SCOPED_TRACE(c.language);
+    const testing::InstalledTranslation translation(c.language);
+    install();
+    EXPECT_EQ(keys(), c.keys);
+  }
 }
 
 // The titles are in the desktop's language, as every item under them is.
@@ -177,9 +205,7 @@ TEST_F(MenuBarTest, MenuTitlesAreTranslated) {
     SCOPED_TRACE(c.language);
     const testing::InstalledTranslation translation(c.language);
     install();
-    QStringList titles;
-    for (QAction* action : window->menuBar()->actions()) titles << action->text();
-    EXPECT_EQ(titles, c.titles);
+    EXPECT_EQ(menuTitles(), c.titles);
   }
 }
 
