@@ -5,6 +5,7 @@
 #include "remote/lan_base_url.h"
 #include "remote/sign_server.h"
 #include "ui/panels/disclosure_arrow.h"
+#include "ui/panels/glass_palette.h"
 #include "ui/panels/pane_switch.h"
 #include "ui/panels/remote_qr_code.h"
 #include "ui/panels/surfaces_panel_parts.h"
@@ -69,6 +70,9 @@ RemoteControlPanel::RemoteControlPanel(SignServer& server, QWidget* parent) : QW
   previewToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   previewToggle_->setAutoRaise(true);
   previewToggle_->setCheckable(true);
+  // The glass's text colour, as the labels around it: a flat tool button otherwise draws in the
+  // desktop's button text, which is dark on the dark glass.
+  previewToggle_->setPalette(glassPalette());
   addressLayout->addWidget(previewToggle_, 0, Qt::AlignLeading);
   previewCode_ = new RemoteQRCode(lanBaseURL(), addressBlock_);
   previewCode_->setAccessibleName(tr("Control page"));

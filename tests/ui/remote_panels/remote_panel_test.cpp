@@ -3,6 +3,7 @@
 #include "remote/lan_base_url.h"
 #include "remote_panel_rig.h"
 #include "support/temp_dir.h"
+#include "ui/panels/glass_palette.h"
 #include "ui/panels/pane_segmented_picker.h"
 #include "ui/panels/pane_switch.h"
 #include "ui/panels/pane_tab_header.h"
@@ -344,6 +345,14 @@ TEST_F(RemotePanelTest, TheAdministratorPageIsTheRemoteControlPanel) {
   EXPECT_EQ(panel->controlPanel()->parentWidget(), panel.get());
   EXPECT_EQ(panel->commentsSection(), nullptr);
   EXPECT_EQ(panel->roomSection(), nullptr);
+
+  // Its flat disclosure button reads on the dark glass, as the labels beside it do.
+  QToolButton* preview = nullptr;
+  for (QToolButton* button : panel->controlPanel()->findChildren<QToolButton*>()) {
+    if (button->text() == QStringLiteral("Preview")) preview = button;
+  }
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->palette().color(QPalette::ButtonText), glassPalette().color(QPalette::ButtonText));
 }
 
 }  // namespace
