@@ -9,6 +9,7 @@
 #include "model/sign/sign_model.h"
 #include "text/installed_fonts.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -97,12 +98,15 @@ void SignEditorHost::open() {
   objects_.field.setInteractionLayer(editor_);
   board_ = &objects_.field.boardView();
   board_->installEventFilter(this);
+  focusBeforeEdit_ = QApplication::focusWidget();
   editor_->setFocus(Qt::OtherFocusReason);
   redrawBoard();
 }
 
 void SignEditorHost::close() {
   if (board_) board_->removeEventFilter(this);
+  // Ended from the keyboard (Escape, the send keys) rather than by the keyboard moving on.
+  const bool editorHadFocus = editor_ && editor_->hasFocus();
   if (objects_.field.interactionLayer() == editor_.data()) {
     objects_.field.setInteractionLayer(nullptr);
   } else {
@@ -110,6 +114,10 @@ void SignEditorHost::close() {
   }
   editor_ = nullptr;
   objects_.field.setEditMask(nullptr);
+  const QPointer<QWidget> previous = std::exchange(focusBeforeEdit_, nullptr);
+  if (editorHadFocus && previous && previous->isVisible() && previous->isEnabled()) {
+    previous->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void SignEditorHost::redrawBoard() {

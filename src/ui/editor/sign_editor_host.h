@@ -27,7 +27,8 @@ struct SignEditorHostObjects {
 // Lays a sign editor over a board field while the message is edited in place: it opens the
 // editor when an edit begins, hands the field the editor's text mask and ink, redraws the board on
 // every report (also while the board is paused), passes presses and drags on the board to the
-// editor, and ends the edit as the editor says, removing it afterwards.
+// editor, and ends the edit as the editor says, removing it afterwards and giving the keyboard
+// back to what held it before.
 class SignEditorHost : public QObject {
   Q_OBJECT
  public:
@@ -56,6 +57,9 @@ class SignEditorHost : public QObject {
   EditorRasteriser rasteriser_;
   QPointer<SignEditor> editor_;
   QPointer<QWidget> board_;  // the board whose presses go to the editor
+  // What held the keyboard before the edit began, which takes it back when the edit ends with
+  // the keyboard still in the editor.
+  QPointer<QWidget> focusBeforeEdit_;
   bool syncQueued_ = false;
   bool redrawQueued_ = false;
 };

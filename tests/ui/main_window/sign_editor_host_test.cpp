@@ -4,7 +4,10 @@
 #include "board_view/sign_field.h"
 #include "ui/editor/sign_editor.h"
 
+#include <QPushButton>
 #include <QTest>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,29 @@ TEST_F(SignEditorHostTest, EscapeCancelsTheEditAloneAndANewEditGetsANewEditor) {
   ASSERT_TRUE(second);
   EXPECT_FALSE(second->isEnding());
   QTest::keyClick(second, Qt::Key_Escape);
+}
+
+// An edit ended from the keyboard gives the keyboard back to what held it before, so that a key
+// pressed next (Space, say) does not land on the window, where it would pause the board.
+TEST_F(SignEditorHostTest, AnEditEndedFromTheKeyboardGivesTheFocusBack) {
+  showActive();
+  QPushButton* editButton = nullptr;
+  for (QPushButton* button : window().findChildren<QPushButton*>()) {
+    if (button->text().startsWith(QStringLiteral("Edit Message")) && button->isVisible()) editButton = button;
+  }
+  ASSERT_NE(editButton, nullptr);
+  for (const auto& [name, key, modifiers] : {std::tuple{"Escape", Qt::Key_Escape, Qt::NoModifier},
+                                             std::tuple{"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier}}) {
+    SCOPED_TRACE(name);
+    editButton->setFocus(Qt::TabFocusReason);
+    SignEditor* editor = openEditor();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    QTest::keyClick(editor, key, modifiers);
+    EXPECT_TRUE(waitUntil([&] { return window().signField()->interactionLayer() == nullptr; }));
+    EXPECT_TRUE(editButton->hasFocus());
+    EXPECT_FALSE(shared().transport.isPaused());
+  }
 }
 
 // Quitting while typing: the window and its field go with the edit still open.
