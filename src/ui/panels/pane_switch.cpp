@@ -36,9 +36,11 @@ class SwitchBox : public QCheckBox {
     painter.setBrush(palette().color(QPalette::Base));
     painter.drawEllipse(QRectF(x, track.top() + 1.5, knob, knob));
     if (hasFocus()) {
+      // In the text's colour: the accent would vanish on a switch that is on, whose track it fills.
+      const QRectF ring = track.adjusted(0.5, 0.5, -0.5, -0.5);
       painter.setBrush(Qt::NoBrush);
-      painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-      painter.drawRoundedRect(track, radius, radius);
+      painter.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+      painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
     }
   }
 };

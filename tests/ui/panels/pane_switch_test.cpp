@@ -4,9 +4,12 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace lumivane {
 namespace {
@@ -36,6 +39,35 @@ TEST(PaneSwitchTest, ShowsAndWritesTheBoundValue) {
   box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
   EXPECT_EQ(writes, (QList<bool>{false, false}));
   EXPECT_FALSE(on);
+}
+
+// The switch holding the keyboard is marked whether it is on or off (the accent fills an on
+// switch's track, so a mark in the accent would vanish there).
+TEST(PaneSwitchTest, TheFocusedSwitchIsMarkedOnOrOff) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* row = new PaneSwitch(
+        QStringLiteral("Accept Comments"), [on] { return on; }, [](bool) {}, &window);
+    row->move(0, 40);
+    window.resize(200, 80);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    // The track's top edge, beside its rounded ends.
+    const auto edge = [row] { return row->box()->grab().toImage().pixelColor(row->box()->width() / 2, 1); };
+    const QColor unfocused = edge();
+    row->box()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(row->box()->hasFocus());
+    const QColor focused = edge();
+    const auto distance = [](const QColor& a, const QColor& b) {
+      return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    EXPECT_GT(distance(focused, unfocused), 150)
+        << focused.name().toStdString() << " on " << unfocused.name().toStdString();
+  }
 }
 
 }  // namespace
