@@ -18,13 +18,16 @@ constexpr int kTrailingGap = 12;
 
 // A checked pane button of the centre group stands out on the highlight colour: the glass's
 // dark accent and its text, one pair that reads on a light toolbar and a dark one alike (a
-// desktop's own accent may be too light for white text).
+// desktop's own accent may be too light for white text). The one holding the keyboard is ringed
+// in the toolbar's own text colour, which stands out from the toolbar, in place of its padding so
+// that it keeps its size.
 constexpr const char* kProminentProperty = "prominent";
-QString prominentStyle() {
+QString prominentStyle(const QColor& toolbarText) {
   const QPalette glass = glassPalette();
   return QStringLiteral(
-             "QToolButton[prominent=\"true\"] { background: %1; color: %2; border-radius: 6px; padding: 2px 6px; }")
-      .arg(glass.color(QPalette::Highlight).name(), glass.color(QPalette::HighlightedText).name());
+             "QToolButton[prominent=\"true\"] { background: %1; color: %2; border-radius: 6px; padding: 2px 6px; }"
+             "QToolButton[prominent=\"true\"]:focus { border: 2px solid %3; padding: 0px 4px; }")
+      .arg(glass.color(QPalette::Highlight).name(), glass.color(QPalette::HighlightedText).name(), toolbarText.name());
 }
 
 ToolbarSymbol paneSymbol(Pane pane) {
@@ -79,7 +82,7 @@ BoardToolbar::BoardToolbar(PaneState& navigation, std::function<bool()> isSaved,
   setMovable(false);
   setFloatable(false);
   toggleViewAction()->setVisible(false);
-  setStyleSheet(prominentStyle());
+  setStyleSheet(prominentStyle(palette().color(QPalette::WindowText)));
   QCoreApplication::instance()->installEventFilter(this);
 
   libraryButton_ = iconButton(tr("Show or hide the library"));

@@ -82,6 +82,23 @@ TEST_F(BoardToolbarTest, PaneButtonsFollowTheInspectorAndSelectTheirPane) {
   EXPECT_TRUE(window().inspectorColumn()->isPresent());
 }
 
+// The checked pane button holding the keyboard is ringed in the toolbar's text colour: the
+// style that makes it stand out draws no focus of its own.
+TEST_F(BoardToolbarTest, TheCheckedPaneButtonHoldingTheKeyboardIsRinged) {
+  showActive();
+  shared().navigation.setPage(Pane::appearance);
+  shared().navigation.setInspectorVisible(true);
+  QToolButton& format = *toolbar().paneButton(Pane::appearance);
+  ASSERT_TRUE(format.isChecked());
+  const auto leftEdge = [&format] { return format.grab().toImage().pixelColor(1, format.height() / 2); };
+  toolbar().libraryButton()->setFocus(Qt::TabFocusReason);
+  const QColor unfocused = leftEdge();
+  format.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(format.hasFocus());
+  EXPECT_EQ(leftEdge(), toolbar().palette().color(QPalette::WindowText)) << unfocused.name().toStdString();
+  EXPECT_EQ(format.size(), format.sizeHint());
+}
+
 TEST_F(BoardToolbarTest, TheLibraryButtonFlipsTheLibrary) {
   window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
