@@ -69,7 +69,8 @@ TEST(LanPageFrameTest, StylesheetIsPicoFollowedByThePageRules) {
     EXPECT_GT(at, previous);
     previous = at;
   }
-  EXPECT_TRUE(css.endsWith("main.container{margin-left:min(42%,600px);max-width:680px;padding:1.4rem 1.6rem 3rem}}"));
+  EXPECT_TRUE(css.endsWith(
+      "main.container{margin-left:min(42%,600px);width:auto;max-width:680px;padding:1.4rem 1.6rem 3rem}}"));
 }
 
 }  // namespace
