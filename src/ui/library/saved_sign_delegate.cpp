@@ -135,6 +135,15 @@ void SavedSignDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   const qreal summaryTop = title.top() + titleHeight + SavedSignRowLayout::kSpacing;
   drawLines(*painter, index.data(SavedSignListModel::SummaryRole).toString(), fonts.caption,
             QPointF(layout.summaryLeft, summaryTop), layout.summaryWidth, 2, direction);
+
+  // The row the keyboard is on (Return applies it), which need not be the applied one.
+  if (option.state & QStyle::State_HasFocus) {
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(kTitleColour, 1.5));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(row).adjusted(1, 1, -1, -1), SavedSignRowLayout::kPreviewCornerRadius,
+                             SavedSignRowLayout::kPreviewCornerRadius);
+  }
   painter->restore();
 }
 

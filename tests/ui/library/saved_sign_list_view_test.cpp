@@ -229,6 +229,23 @@ TEST_F(SavedSignListViewTest, TheCurrentRowCarriesTheOutlineTheBadgeAndItsAccess
   EXPECT_EQ(objects->model.message(), "C");
 }
 
+// The row the keyboard is on is ringed, apart from the applied one's outline: Return applies it.
+TEST_F(SavedSignListViewTest, TheRowTheKeyboardIsOnIsRinged) {
+  library().apply(objects->saved.signs()[2]);
+  list().setFocus(Qt::TabFocusReason);
+  list().setCurrentIndex(model().index(1));
+  settle();
+  if (!list().hasFocus()) GTEST_SKIP() << "the window cannot take the keyboard here";
+  const QImage picture = list().viewport()->grab().toImage();
+  for (int index = 0; index < 4; ++index) {
+    SCOPED_TRACE(index);
+    const QRect row = list().rowRect(index);
+    const QPoint edge(row.left() + 1, row.center().y());
+    const QColor pixel = picture.pixelColor(edge * picture.devicePixelRatio());
+    EXPECT_EQ(pixel.lightness() > 150, index == 1) << pixel.name().toStdString();
+  }
+}
+
 TEST_F(SavedSignListViewTest, RowsArePaintedWhereTheyAreHit) {
   for (int row = 0; row < 4; ++row) {
     EXPECT_EQ(list().visualRect(model().index(row)).topLeft(), list().rowRect(row).topLeft()) << row;
