@@ -584,6 +584,13 @@
     </message>
 </context>
 <context>
+    <name>LANPage</name>
+    <message>
+        <source>Not sent. Try again in a moment.</source>
+        <translation>送信できませんでした。少し待ってからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>LANRemotePage</name>
     <message>
         <source>Board preview</source>

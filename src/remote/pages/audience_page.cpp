@@ -95,7 +95,7 @@ QString audiencePageHTML(const std::optional<QString>& acceptLanguage, const std
           languagePickerHTML(texts, language) + QStringLiteral("</div></header>");
   html += QStringLiteral("<main class=\"container\"><article>") + commentSectionHTML(texts, language, feed) +
           QStringLiteral("</article>") + footerHTML(texts) + QStringLiteral("</main>");
-  return html + pageDocumentEnd(kAudiencePageScript);
+  return html + pageDocumentEnd(kAudiencePageScript, texts);
 }
 
 }  // namespace lumivane

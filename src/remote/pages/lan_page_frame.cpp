@@ -13,6 +13,9 @@ constexpr const char* kCommentFormContext = "LANCommentForm";
 constexpr const char* kCommentPlaceholder = QT_TRANSLATE_NOOP("LANCommentForm", "Stream a comment");
 constexpr const char* kCommentButton = QT_TRANSLATE_NOOP("LANCommentForm", "Comment");
 
+constexpr const char* kPageContext = "LANPage";
+constexpr const char* kNotSent = QT_TRANSLATE_NOOP("LANPage", "Not sent. Try again in a moment.");
+
 }  // namespace
 
 QString PageTextSource::text(const char* context, const char* source) const {
@@ -31,8 +34,10 @@ QString pageDocumentStart(const QString& language, bool rightToLeft, const QStri
   return html;
 }
 
-QString pageDocumentEnd(const char* script) {
-  return QStringLiteral("<script>") + QString::fromUtf8(script) + QStringLiteral("</script></body></html>");
+QString pageDocumentEnd(const char* script, const PageTextSource& texts) {
+  return QStringLiteral("<p id=\"notsent\" class=\"hint notsent\" role=\"status\" hidden>") +
+         htmlEscape(texts.text(kPageContext, kNotSent)) + QStringLiteral("</p><script>") + QString::fromUtf8(script) +
+         QStringLiteral("</script></body></html>");
 }
 
 QString returnFieldHTML(const QString& returnPath) {

@@ -23,8 +23,9 @@ struct PageTextSource {
 // "-"; dir "rtl" when asked; Pico's dark theme), the charset and viewport metas, the title and
 // the stylesheet.
 QString pageDocumentStart(const QString& language, bool rightToLeft, const QString& title);
-// The page script, then the end of the body and of the document.
-QString pageDocumentEnd(const char* script);
+// The note a page script shows beside a form whose post the sign refused (hidden until then), the
+// page script, then the end of the body and of the document.
+QString pageDocumentEnd(const char* script, const PageTextSource& texts);
 
 // The hidden field a comment post names its return page with.
 QString returnFieldHTML(const QString& returnPath);

@@ -2,7 +2,15 @@
 
 namespace lumivane {
 
-const char kRemotePageScript[] = R"JS((function(){
+// Both pages: a post the sign answered with a refusal (too many at once, an entrance switched off)
+// did not go through, although the network did. A redirect is the sign's yes; with redirects left
+// to the script it reads as an opaque answer.
+#define REFUSAL_NOTE                                                             \
+  "var note=document.getElementById('notsent');"                                 \
+  "function refused(answer){return answer.type!=='opaqueredirect'&&!answer.ok;}" \
+  "function tellNotSent(form){form.after(note);note.hidden=false;}"
+
+const char kRemotePageScript[] = "(function(){" REFUSAL_NOTE R"JS(
 var img=document.getElementById('b');
 function refreshImage(){if(img)img.src='/frame.png?t='+Date.now();}
 setInterval(refreshImage,1000);
@@ -33,7 +41,9 @@ var box=document.querySelector('textarea[name=m]');
 var draft=(!rewritesMessage&&box)?box.value:null;
 }catch(e){form.submit();return;}
 fetch(form.getAttribute('action'),{method:'POST',redirect:'manual',headers:{'Content-Type':'application/x-www-form-urlencoded'},body:new URLSearchParams(pairs).toString()})
-.then(function(){
+.then(function(answer){
+if(refused(answer)){tellNotSent(form);return;}
+note.hidden=true;
 fetch('/',{cache:'no-store'})
 .then(function(answer){return answer.text();})
 .then(function(text){
@@ -49,7 +59,7 @@ refreshImage();
 });
 })();)JS";
 
-const char kAudiencePageScript[] = R"JS((function(){
+const char kAudiencePageScript[] = "(function(){" REFUSAL_NOTE R"JS(
 document.addEventListener('submit',function(ev){
 var form=ev.target;
 if(form.method!=='post')return;
@@ -58,9 +68,15 @@ var pairs=[];
 new FormData(form).forEach(function(value,name){pairs.push([name,value]);});
 if(ev.submitter&&ev.submitter.name)pairs.push([ev.submitter.name,ev.submitter.value]);
 fetch(form.getAttribute('action'),{method:'POST',redirect:'manual',headers:{'Content-Type':'application/x-www-form-urlencoded'},body:new URLSearchParams(pairs).toString()})
-.then(function(){var field=form.querySelector('input[type=text]');if(field){field.value='';field.focus();}},
+.then(function(answer){
+var field=form.querySelector('input[type=text]');
+if(refused(answer))tellNotSent(form);else{note.hidden=true;if(field)field.value='';}
+if(field)field.focus();
+},
 function(){form.submit();});
 });
 })();)JS";
+
+#undef REFUSAL_NOTE
 
 }  // namespace lumivane

@@ -23,6 +23,7 @@ constexpr char kPageRules[] =
     ".sendrow input[type=text]{flex:1;min-width:0;margin:0}"
     ".sendrow button{flex:0 0 auto;margin:0;white-space:nowrap}"
     ".hint{font-size:.8rem;color:var(--pico-muted-color);margin:.3rem 0 0}"
+    ".notsent{color:var(--pico-del-color)}"
     "label.sw{display:inline-flex;gap:.35rem;align-items:center;margin:0;font-size:.85rem}"
     "html,body{height:100%}"
     "body{display:flex;flex-direction:column;margin:0}"

@@ -90,7 +90,7 @@ QString remotePageHTML(const RemotePageSources& sources) {
   html += QStringLiteral("<main class=\"container\">") + panelHTML("msg", messagePanelHTML(sources, templateButtons)) +
           panelHTML("style", stylePanelHTML(sources)) + panelHTML("motion", motionPanelHTML(model)) +
           panelHTML("time", timeControlsHTML(model)) + QStringLiteral("</main>");
-  return html + pageDocumentEnd(kRemotePageScript);
+  return html + pageDocumentEnd(kRemotePageScript, PageTextSource::application());
 }
 
 }  // namespace lumivane

@@ -2,7 +2,7 @@
 // "http://127.0.0.1:PORT" once it listens and then "message: TEXT" whenever the sign's message
 // changes, until it is ended (SIGTERM, SIGINT and SIGHUP end it in order, settings written).
 //
-//   lumivane-lan-host [--port N] [--no-rate-limit] [--settings FILE]
+//   lumivane-lan-host [--port N] [--no-rate-limit] [--audience] [--settings FILE]
 #include "audience/audience_comment_feed.h"
 #include "model/look/sign_look.h"
 #include "model/sign/sign_model.h"
@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption settingsOption(QStringLiteral("settings"),
                                           QStringLiteral("Keep the settings in FILE, left in place at the end."),
                                           QStringLiteral("FILE"));
-  parser.addOptions({portOption, unlimitedOption, settingsOption});
+  const QCommandLineOption audienceOption(
+      QStringLiteral("audience"), QStringLiteral("Open the audience entrance (\"/audience\", \"/comment\") too."));
+  parser.addOptions({portOption, unlimitedOption, audienceOption, settingsOption});
   parser.process(app);
   bool portIsNumber = false;
   const uint port = parser.value(portOption).toUInt(&portIsNumber);
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
   server.feed = &feed;
   server.fontManager = &fonts;
   if (parser.isSet(unlimitedOption)) server.rateLimits.lift();
+  if (parser.isSet(audienceOption)) server.setAudienceEnabled(true);
   gpu::SubmissionGate::shared().markLaunched();
 
   QString lastMessage = model.message();

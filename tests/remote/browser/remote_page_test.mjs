@@ -1,6 +1,7 @@
-// Drives the LAN remote page in headless Chromium against a private sign served by
-// lumivane-lan-host: a message sent with the page's form reaches the sign, the board picture
-// loads as an image, and a post is never sent twice when the page cannot refresh after it.
+// Drives the LAN pages in headless Chromium against a private sign served by lumivane-lan-host:
+// a message sent with the remote page's form reaches the sign, the board picture loads as an
+// image, a post is never sent twice when the page cannot refresh after it, and a post the sign
+// refuses keeps what was typed and says it was not sent, on the remote and the audience page.
 //
 //   node remote_page_test.mjs path/to/lumivane-lan-host
 import { spawn } from 'node:child_process';
@@ -13,7 +14,7 @@ if (!hostPath) {
   process.exit(2);
 }
 
-const host = spawn(hostPath, [], { stdio: ['ignore', 'pipe', 'inherit'] });
+const host = spawn(hostPath, ['--audience'], { stdio: ['ignore', 'pipe', 'inherit'] });
 const lines = [];
 const waiters = [];
 createInterface({ input: host.stdout }).on('line', (line) => {
@@ -97,12 +98,67 @@ try {
   if (!refetchFailed) throw new Error('the page did not fetch "/" after the post');
   if (posts.length !== 1) throw new Error(`the message was posted ${posts.length} times: ${posts.join(', ')}`);
 
+  // A post the sign refuses (here: too many at once) leaves the page as it was: the typed text
+  // stays, nothing is fetched again, and a note beside the form says it was not sent. Sent again
+  // once the sign takes it, the note goes.
+  await page.unroute(`${base}/`);
+  const refused = (route) => route.fulfill({ status: 429, contentType: 'text/plain', body: 'slow down' });
+  const noteBeside = (formSelector) =>
+    page.waitForFunction(
+      (selector) => {
+        const note = document.getElementById('notsent');
+        return note && !note.hidden && note.textContent !== '' && note.previousElementSibling?.matches(selector);
+      },
+      formSelector,
+      { timeout: 20000 },
+    );
+  const noNote = () =>
+    page.waitForFunction(() => {
+      const note = document.getElementById('notsent');
+      return !note || note.hidden;
+    }, null, { timeout: 20000 });
+  await page.goto(`${base}/`);
+  await page.route(`${base}/msg`, refused);
+  const pageFetches = [];
+  page.on('request', (request) => {
+    if (request.url() === `${base}/` && !request.isNavigationRequest()) pageFetches.push(request.url());
+  });
+  const kept = 'Kept when refused';
+  await page.fill('textarea[name="m"]', kept);
+  await page.click('form[action="/msg"] button');
+  await noteBeside('form[action="/msg"]');
+  if ((await page.inputValue('textarea[name="m"]')) !== kept) throw new Error('a refused message was not kept in its box');
+  if (pageFetches.length !== 0) throw new Error('the page was fetched again after a refused post');
+  await page.unroute(`${base}/msg`);
+  await page.click('form[action="/msg"] button');
+  await lineMatching((line) => line === `message: ${kept}`, 20000, 'the sign to show the message sent again');
+  await noNote();
+
+  // The audience page: a refused comment stays in its field, which keeps the focus; one the sign
+  // takes empties it.
+  await page.goto(`${base}/audience`);
+  await page.route(`${base}/comment`, refused);
+  const comment = 'Hi there';
+  await page.fill('input[name="c"]', comment);
+  await page.press('input[name="c"]', 'Enter');
+  await noteBeside('form.sendrow');
+  const field = await page.evaluate(() => {
+    const input = document.querySelector('input[name="c"]');
+    return { value: input.value, focused: document.activeElement === input };
+  });
+  if (field.value !== comment || !field.focused) {
+    throw new Error(`after a refused comment the field holds "${field.value}" and ${field.focused ? 'has' : 'lost'} the focus`);
+  }
+  await page.unroute(`${base}/comment`);
+  await page.press('input[name="c"]', 'Enter');
+  await page.waitForFunction(() => document.querySelector('input[name="c"]').value === '', null, { timeout: 20000 });
+  await noNote();
+
   // At every width, from a phone to a wide window, the page fits the window: nothing is cut off
   // at its right edge.
-  await page.unroute(`${base}/`);
-  for (const width of [375, 880, 1024, 1280, 1600]) {
+  for (const [width, path] of [375, 880, 1024, 1280, 1600].flatMap((w) => [[w, '/'], [w, '/audience']])) {
     await page.setViewportSize({ width, height: 800 });
-    await page.goto(`${base}/`);
+    await page.goto(`${base}${path}`);
     const overflow = await page.evaluate(() => {
       const wider = [...document.querySelectorAll('main *')].filter(
         (element) => element.getBoundingClientRect().right > window.innerWidth + 1,
@@ -110,11 +166,11 @@ try {
       return { page: document.documentElement.scrollWidth - window.innerWidth, elements: wider.length };
     });
     if (overflow.page > 0 || overflow.elements > 0) {
-      throw new Error(`at ${width} px the page is ${overflow.page} px too wide; ${overflow.elements} elements pass its edge`);
+      throw new Error(`at ${width} px ${path} is ${overflow.page} px too wide; ${overflow.elements} elements pass its edge`);
     }
   }
 
-  console.log('remote page: message sent, sign changed, board picture loaded, no post sent twice, fits every width');
+  console.log('remote page: message sent, sign changed, board picture loaded, no post sent twice, refusals shown and text kept, fits every width');
 } catch (error) {
   failed = true;
   console.error(`remote page test failed: ${error.stack ?? error}`);

@@ -45,7 +45,7 @@ TEST_F(AudiencePageTest, ShowsChipsAndTheCommentFormInThePageLanguage) {
   EXPECT_TRUE(html.contains("<p class=\"hint\">Keep it friendly — inappropriate comments may be blocked.</p>"));
   EXPECT_TRUE(html.contains(QStringLiteral("<footer class=\"sitefoot\"><span>© %1 Lumivane</span>"
                                            "<a href=\"https://lumivane.app\" target=\"_blank\" rel=\"noopener\">"
-                                           "lumivane.app</a></footer></main><script>")
+                                           "lumivane.app</a></footer></main><p id=\"notsent\"")
                                 .arg(QDate::currentDate().year())));
 }
 

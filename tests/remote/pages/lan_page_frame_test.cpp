@@ -44,7 +44,11 @@ TEST(LanPageFrameTest, DocumentStartsWithTheDarkThemeAndTheStylesheet) {
   EXPECT_TRUE(english.startsWith("<!DOCTYPE html><html lang=en data-theme=\"dark\">"));
   EXPECT_TRUE(english.endsWith("</style></head><body>"));
   EXPECT_TRUE(english.contains(lanPageStylesheet()));
-  EXPECT_EQ(pageDocumentEnd("go()"), "<script>go()</script></body></html>");
+  // The refusal note waits hidden, in the page's language, ahead of the script that shows it.
+  EXPECT_EQ(pageDocumentEnd("go()", PageTextSource::inLanguage("en")),
+            "<p id=\"notsent\" class=\"hint notsent\" role=\"status\" hidden>Not sent. Try again in a moment.</p>"
+            "<script>go()</script></body></html>");
+  EXPECT_TRUE(pageDocumentEnd("", PageTextSource::inLanguage("de")).contains(">Nicht gesendet."));
 }
 
 TEST(LanPageFrameTest, StylesheetIsPicoFollowedByThePageRules) {
