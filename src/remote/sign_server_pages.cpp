@@ -32,7 +32,8 @@ QString SignServer::remotePageHTML(std::vector<DeviceFonts::Face> installedFaces
   RemotePageSources sources{
       .model = model.data(),
       .look = *look,
-      .feed = feed.data(),
+      // Comments are posted to the audience entrance: with it closed, the page offers none.
+      .feed = audienceEnabled_ ? feed.data() : nullptr,
       .systemFontLabel = fontManager != nullptr ? fontManager->displayName(QStringLiteral("system-heavy")) : QString(),
       .installedFaces = std::move(installedFaces),
       .templateTexts = templateMessages(),

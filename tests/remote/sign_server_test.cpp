@@ -259,7 +259,11 @@ TEST_F(SignServerTest, EachEntranceCanBeSwitchedOff) {
       "Connection: close\r\n\r\nThis entrance is disabled.";
   EXPECT_EQ(get("/audience"), disabled);
   EXPECT_EQ(post("/comment", "c=hi"), disabled);
-  EXPECT_EQ(statusLine(get("/")), "HTTP/1.1 200 OK");
+  const QByteArray pageWithoutAudience = get("/");
+  EXPECT_EQ(statusLine(pageWithoutAudience), "HTTP/1.1 200 OK");
+  // Comments are posted to the audience entrance: while it is off, the remote page offers no
+  // comment form.
+  EXPECT_FALSE(pageWithoutAudience.contains("action=\"/comment\""));
   server_->setAudienceEnabled(true);
   server_->setAdministratorEnabled(false);
   server_->refreshListening();
@@ -268,6 +272,9 @@ TEST_F(SignServerTest, EachEntranceCanBeSwitchedOff) {
   EXPECT_EQ(statusLine(get("/audience")), "HTTP/1.1 200 OK");
   // Refused requests are not counted by the rate limit.
   EXPECT_EQ(server_->rateLimits.shared.admitted.size(), 2u);
+  server_->setAdministratorEnabled(true);
+  server_->refreshListening();
+  EXPECT_TRUE(get("/").contains("action=\"/comment\""));
 }
 
 TEST_F(SignServerTest, StopsListeningWhenBothEntrancesClose) {
