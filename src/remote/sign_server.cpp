@@ -122,7 +122,7 @@ void SignServer::answer(TcpRequestListener& listener, std::uint64_t connection, 
   };
   if (tooLarge) {
     // A stranger's oversized request is refused like any other of theirs.
-    if (isLANPeerAddress(peer)) {
+    if (isLANPeerAddress(peer, hostNames(clock()).ipv6Networks)) {
       reply(LANResponse::plainText("413 Payload Too Large"));
     } else {
       handleRequest(QString(), peer, reply);

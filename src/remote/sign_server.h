@@ -96,7 +96,8 @@ class SignServer : public ObservableObject {
   CommentThrottle commentThrottle;
   // Monotonic seconds for the rate limit and the comment throttle; tests step it.
   std::function<double()> clock;
-  // The names that requests may address this machine by; refreshed now and then.
+  // The names that requests may address this machine by, and the networks it is on; refreshed
+  // now and then.
   std::function<LocalHostNames()> localHostNames = LocalHostNames::current;
 
  private:

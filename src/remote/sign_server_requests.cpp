@@ -71,7 +71,7 @@ void SignServer::handleRequest(const QString& text, const QHostAddress& peer, co
 }
 
 std::variant<LANRequest, LANResponse> SignServer::admit(const QString& text, const QHostAddress& peer, double now) {
-  if (!isLANPeerAddress(peer))
+  if (!isLANPeerAddress(peer, hostNames(now).ipv6Networks))
     return LANResponse::plainText("403 Forbidden", "only clients on this network are served");
 
   std::optional<LANRequest> parsed = parseLANRequest(text);

@@ -325,6 +325,16 @@ TEST_F(SignServerTest, ServesOnlyClientsOnTheLocalNetwork) {
             LANResponse::plainText("403 Forbidden", "only clients on this network are served"));
   EXPECT_EQ(answerTo(*server_, QStringLiteral("GET /favicon.ico HTTP/1.1\r\n\r\n"), stranger).status, "403 Forbidden");
   EXPECT_EQ(server_->rateLimits.shared.admitted.size(), 6u);
+
+  // On an IPv6 network this machine is on, a phone speaks from a global address of that network.
+  server_->localHostNames = [] {
+    LocalHostNames names = LocalHostNames::current();
+    names.ipv6Networks = {{QHostAddress(QStringLiteral("2001:db8:5:6::20")), 64}};
+    return names;
+  };
+  now_ += 10;  // past the names' refresh time
+  EXPECT_EQ(answerTo(*server_, request, QHostAddress(QStringLiteral("2001:db8:5:6::99"))).status, "200 OK");
+  EXPECT_EQ(answerTo(*server_, request, QHostAddress(QStringLiteral("2001:db8:5:7::99"))).status, "403 Forbidden");
 }
 
 TEST_F(SignServerTest, AStrangerHammeringTheServerLocksOutOnlyItself) {

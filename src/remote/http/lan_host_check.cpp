@@ -63,6 +63,14 @@ LocalHostNames LocalHostNames::current() {
   names.hostName = QSysInfo::machineHostName();
   if (names.hostName.endsWith(kLocalSuffix)) names.hostName.chop(kLocalSuffix.size());
   names.addresses = QNetworkInterface::allAddresses();
+  for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+    for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+      const QHostAddress& ip = entry.ip();
+      if (ip.protocol() == QAbstractSocket::IPv6Protocol && ip.isGlobal()) {
+        names.ipv6Networks.append({ip, entry.prefixLength()});
+      }
+    }
+  }
   return names;
 }
 

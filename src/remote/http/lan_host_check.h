@@ -1,15 +1,18 @@
 #pragma once
 
+#include "remote/http/lan_peer_address.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QString>
 
 namespace lumivane {
 
-// The names under which this machine is reached on the LAN.
+// The names under which this machine is reached on the LAN, and the networks it is on.
 struct LocalHostNames {
-  QString hostName;               // without ".local"
-  QList<QHostAddress> addresses;  // of every interface
+  QString hostName;                 // without ".local"
+  QList<QHostAddress> addresses;    // of every interface
+  QList<IPv6Network> ipv6Networks;  // the global IPv6 networks of every interface
 
   // This machine's, as the system reports them now.
   static LocalHostNames current();

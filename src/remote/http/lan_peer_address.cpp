@@ -25,7 +25,7 @@ bool isLANIPv4(quint32 address) {
 
 }  // namespace
 
-bool isLANPeerAddress(const QHostAddress& peer) {
+bool isLANPeerAddress(const QHostAddress& peer, const QList<IPv6Network>& ownNetworks) {
   bool isIPv4 = false;
   const quint32 v4 = peer.toIPv4Address(&isIPv4);  // also unwraps ::ffff:a.b.c.d
   if (isIPv4) return isLANIPv4(v4);
@@ -34,6 +34,14 @@ bool isLANPeerAddress(const QHostAddress& peer) {
   if (peer.isLoopback()) return true;                        // ::1
   if ((v6[0] & 0xFE) == 0xFC) return true;                   // fc00::/7, unique-local
   if (v6[0] == 0xFE && (v6[1] & 0xC0) == 0x80) return true;  // fe80::/10, link-local
+  // A wider prefix (a provider's /48, a misconfigured /0) would let in far more than one link.
+  constexpr int kWidestLink = 64;
+  for (const auto& [network, prefixLength] : ownNetworks) {
+    if (network.protocol() == QAbstractSocket::IPv6Protocol && prefixLength >= kWidestLink &&
+        peer.isInSubnet(network, prefixLength)) {
+      return true;
+    }
+  }
   return false;
 }
 

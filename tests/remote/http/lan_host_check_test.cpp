@@ -7,7 +7,8 @@ namespace {
 
 TEST(LANHostCheckTest, AcceptsOnlyNamesOfThisMachine) {
   const LocalHostNames names{QStringLiteral("studio"),
-                             {QHostAddress(QStringLiteral("192.168.1.20")), QHostAddress(QStringLiteral("fe80::1"))}};
+                             {QHostAddress(QStringLiteral("192.168.1.20")), QHostAddress(QStringLiteral("fe80::1"))},
+                             {}};
   const struct {
     const char* host;
     bool accepted;

@@ -64,5 +64,31 @@ TEST(LANPeerAddressTest, ServesTheLocalNetworksAndNothingElse) {
   EXPECT_FALSE(isLANPeerAddress(QHostAddress()));
 }
 
+TEST(LANPeerAddressTest, ServesGlobalIPv6PeersOnThisMachinesOwnLinks) {
+  const QList<IPv6Network> own = {
+      {QHostAddress(QStringLiteral("2001:db8:1:2::10")), 64},
+      // A provider's wide prefix is more than one link and admits nobody.
+      {QHostAddress(QStringLiteral("2001:db8:aa::1")), 48},
+      {QHostAddress(QStringLiteral("2001:db8:bb:1::7")), 128},
+  };
+  const struct {
+    const char* address;
+    bool served;
+  } cases[] = {
+      {"2001:db8:1:2::55", true},
+      {"2001:db8:1:2:ffff:ffff:ffff:ffff", true},
+      {"2001:db8:1:3::55", false},
+      {"2001:db8:aa:1::2", false},
+      {"2001:db8:bb:1::7", true},
+      {"2001:db8:bb:1::8", false},
+      // IPv4 peers keep their own rule, whatever the IPv6 networks.
+      {"203.0.113.5", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    EXPECT_EQ(isLANPeerAddress(QHostAddress(QString::fromLatin1(c.address)), own), c.served);
+  }
+}
+
 }  // namespace
 }  // namespace lumivane
