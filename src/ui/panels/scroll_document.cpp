@@ -16,6 +16,9 @@ ScrollDocument::ScrollDocument(QWidget* parent, std::function<bool()> increaseCo
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setViewportMargins(0, 0, 0, 0);
+  // No Tab stop of its own (it would be an invisible one): the keyboard moves through the
+  // controls inside, and the area scrolls each one into view as it takes the focus.
+  setFocusPolicy(Qt::NoFocus);
   viewport()->setAutoFillBackground(false);
   installPaneScroller(*this, std::move(increaseContrast));
 

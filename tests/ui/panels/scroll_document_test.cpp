@@ -136,6 +136,36 @@ TEST_F(ScrollDocumentTest, NeverScrollsSideways) {
   EXPECT_EQ(wide->mapTo(document.viewport(), QPoint()).x(), 0);
 }
 
+// The document itself is no stop of the Tab chain: the keyboard goes from the control before it
+// to its first control, and a control further down is scrolled into view when it is reached.
+TEST(ScrollDocumentFocusTest, TabGoesThroughTheContentAndBringsEachControlIntoView) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* before = new QPushButton(QStringLiteral("Before"));
+  auto* document = new ScrollDocument;
+  layout->addWidget(before);
+  layout->addWidget(document);
+  auto* content = new QWidget;
+  auto* contentLayout = new QVBoxLayout(content);
+  auto* first = new QPushButton(QStringLiteral("First"));
+  auto* far = new QPushButton(QStringLiteral("Far"));
+  contentLayout->addWidget(first);
+  contentLayout->addSpacing(1000);
+  contentLayout->addWidget(far);
+  document->setContent(content);
+  window.resize(300, 300);
+  window.show();
+  QCoreApplication::sendPostedEvents();
+
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(window.focusWidget(), first);
+  QTest::keyClick(first, Qt::Key_Tab);
+  ASSERT_EQ(window.focusWidget(), far);
+  EXPECT_TRUE(document->viewport()->rect().contains(
+      far->geometry().translated(far->parentWidget()->mapTo(document->viewport(), QPoint()))));
+}
+
 TEST(ScrollDocumentLayoutTest, ShortContentSitsAtTheTopAcrossTheWidth) {
   ScrollDocument document;
   QWidget* holder = document.holder();
