@@ -147,6 +147,13 @@ void SignInspectorSection::buildTiles() {
     previewKeys_.push_back(thumbnail->preview()->configuration() ? previewKey(*thumbnail->preview()->configuration())
                                                                  : QByteArray());
   }
+  // Tiles are built when the section first shows, perhaps after the sections below it built
+  // theirs; Tab still comes to them right after this section's header.
+  QWidget* previous = header_;
+  for (SignThumbnail* tile : tiles_) {
+    QWidget::setTabOrder(previous, tile);
+    previous = tile;
+  }
 }
 
 void SignInspectorSection::refreshTile(std::size_t index) {

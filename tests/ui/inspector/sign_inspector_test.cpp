@@ -177,6 +177,50 @@ TEST_F(SignInspectorTest, EachPageShowsItsOwnSectionsAndMotionSwapsEffectsForDir
   EXPECT_FALSE(motion.speedRow()->isHidden());
 }
 
+// Tab walks each page as it reads, top to bottom and left to right within a row of tiles,
+// whichever order its sections happened to build their tiles in (a section hidden at first, as
+// Effect is while the sign scrolls, builds them only once it shows).
+TEST_F(SignInspectorTest, TabGoesThroughEachPageInReadingOrder) {
+  const struct {
+    const char* name;
+    FormatPage page;
+    PlaybackMode startMode;
+    PlaybackMode mode;
+  } cases[] = {
+      {"text", FormatPage::text, PlaybackMode::scrolling, PlaybackMode::scrolling},
+      {"LED", FormatPage::led, PlaybackMode::scrolling, PlaybackMode::scrolling},
+      {"motion, scrolling", FormatPage::motion, PlaybackMode::scrolling, PlaybackMode::scrolling},
+      {"motion, still after scrolling", FormatPage::motion, PlaybackMode::scrolling, PlaybackMode::still},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.setPlaybackMode(c.startMode);
+    SignInspector& shown = make(c.page);
+    shown.resize(320, 700);
+    shown.show();
+    settle();
+    model.setPlaybackMode(c.mode);
+    settle();
+    settle();  // tiles added to a shown grid show on the turn after
+
+    std::vector<QWidget*> stops;
+    for (QWidget* widget = shown.nextInFocusChain(); widget != &shown; widget = widget->nextInFocusChain()) {
+      if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&shown) && widget->isEnabled()) {
+        stops.push_back(widget);
+      }
+    }
+    ASSERT_GT(stops.size(), 3u);
+    for (std::size_t index = 1; index < stops.size(); ++index) {
+      const QRect before(stops[index - 1]->mapTo(&shown, QPoint()), stops[index - 1]->size());
+      const QRect after(stops[index]->mapTo(&shown, QPoint()), stops[index]->size());
+      const bool sameRow = after.top() < before.bottom() && before.top() < after.bottom();
+      EXPECT_TRUE(sameRow ? after.left() > before.left() : after.top() >= before.bottom())
+          << "stop " << index << " at " << after.x() << "," << after.y() << " follows one at " << before.x() << ","
+          << before.y();
+    }
+  }
+}
+
 TEST_F(SignInspectorTest, TheTextPageShowsTheMessageTheQRNoteAndTheWayBackToTheSystemFont) {
   model.assignMessage(QStringLiteral("Hello"));
   SignInspector& text = make(FormatPage::text);
