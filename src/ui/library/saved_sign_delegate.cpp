@@ -103,7 +103,7 @@ void SavedSignDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
   painter->save();
   paintBoardPreview(*painter, {visual(layout.preview), SavedSignRowLayout::kPreviewCornerRadius, previews_.picture(id),
-                               current, false, option.palette, direction, option.font});
+                               current, false, false, option.palette, direction, option.font});
 
   painter->setPen(kTitleColour);
   const QRect title = visual(layout.title);

@@ -49,6 +49,12 @@ void BoardPreview::setHighlighted(bool highlighted) {
   update();
 }
 
+void BoardPreview::setShowsFocus(bool shows) {
+  if (shows == showsFocus_) return;
+  showsFocus_ = shows;
+  update();
+}
+
 void BoardPreview::setShowsCheckMark(bool shows) {
   if (shows == showsCheckMark_) return;
   showsCheckMark_ = shows;
@@ -129,7 +135,7 @@ void BoardPreview::paintEvent(QPaintEvent*) {
   if (!isAnimating() && (!hasPicture() || picture_.size() != pixelSize())) requestPicture();
   QPainter painter(this);
   paintBoardPreview(painter, {rect(), cornerRadius_, hasPicture() ? picture_ : QImage(), highlighted_, showsCheckMark_,
-                              palette(), layoutDirection(), font()});
+                              showsFocus_, palette(), layoutDirection(), font()});
 }
 
 void BoardPreview::resizeEvent(QResizeEvent* event) {

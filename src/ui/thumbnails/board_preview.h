@@ -16,7 +16,7 @@ class SignThumbnailRenderer;
 // A small LED board picture: a plain widget (never a GL widget) painting the cached picture of
 // its configuration at its size × device pixel ratio, black until the picture comes, clipped to
 // a rounded rectangle and outlined (accent 2 px when highlighted, white at 0.16 opacity 1 px
-// otherwise), with an optional check mark in its top-leading corner. A configuration whose
+// otherwise), with an optional check mark in its top-leading corner and an optional focus ring. A configuration whose
 // `liveShaderClock` is true animates: a new frame every 1/15 s, only while the widget is visible
 // on screen, its clocks moving as the live board's do. Fixed height, expanding width.
 //
@@ -35,6 +35,8 @@ class BoardPreview : public QWidget {
   bool isHighlighted() const { return highlighted_; }
   void setShowsCheckMark(bool shows);  // white check on an accent disc, 4 pt padding
   bool showsCheckMark() const { return showsCheckMark_; }
+  void setShowsFocus(bool shows);  // a white ring inside the outline: the keyboard is here
+  bool showsFocus() const { return showsFocus_; }
   bool hasPicture() const;  // the current configuration's picture is shown
   bool isAnimating() const;
   // The frame timer runs (an animated preview that is not hidden).
@@ -68,6 +70,7 @@ class BoardPreview : public QWidget {
   std::optional<BoardConfiguration> configuration_;
   bool highlighted_ = false;
   bool showsCheckMark_ = false;
+  bool showsFocus_ = false;
 
   QImage picture_;
   bool pictureIsCurrent_ = false;  // picture_ shows the current configuration

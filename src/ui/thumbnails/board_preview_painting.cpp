@@ -4,12 +4,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace lumivane {
 namespace {
 
 constexpr qreal kCheckMarkPadding = 4;
 // The caption font is this much of the body font.
 constexpr qreal kCaptionScale = 0.85;
+constexpr qreal kFocusRingWidth = 2;
 
 void paintCheckMark(QPainter& painter, const BoardPreviewLook& look) {
   QFont caption = look.font;
@@ -58,6 +61,16 @@ void paintBoardPreview(QPainter& painter, const BoardPreviewLook& look) {
   painter.setPen(QPen(stroke, width));
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(inset, look.cornerRadius - width / 2, look.cornerRadius - width / 2);
+
+  if (look.showsFocus) {
+    // Inside the outline, on the board's black edge, so it reads on any window colour and beside
+    // the accent of a highlighted preview.
+    const qreal ringInset = width + kFocusRingWidth / 2;
+    const QRectF ring = bounds.adjusted(ringInset, ringInset, -ringInset, -ringInset);
+    const qreal radius = std::max<qreal>(0, look.cornerRadius - ringInset);
+    painter.setPen(QPen(Qt::white, kFocusRingWidth));
+    painter.drawRoundedRect(ring, radius, radius);
+  }
 
   if (look.showsCheckMark) paintCheckMark(painter, look);
   painter.restore();

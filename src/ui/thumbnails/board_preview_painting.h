@@ -16,7 +16,8 @@ struct BoardPreviewLook {
   QImage picture;  // null: the board is black
   bool highlighted = false;
   bool showsCheckMark = false;
-  QPalette palette;  // the accent is its highlight colour
+  bool showsFocus = false;  // a white ring inside the outline: white reads on the black board
+  QPalette palette;         // the accent is its highlight colour
   Qt::LayoutDirection direction = Qt::LeftToRight;
   QFont font;  // the check mark is as large as a caption line of it
 };

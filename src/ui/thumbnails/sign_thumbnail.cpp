@@ -2,11 +2,10 @@
 
 #include "ui/thumbnails/board_preview.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 namespace lumivane {
@@ -82,11 +81,22 @@ void SignThumbnail::paintEvent(QPaintEvent*) {
     painter.setOpacity(1 - kPressedOpacity);
     painter.fillRect(rect(), palette().color(QPalette::Shadow));
   }
-  if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void SignThumbnail::focusInEvent(QFocusEvent* event) {
+  QAbstractButton::focusInEvent(event);
+  // A click that brought the focus needs no mark; the window coming back keeps the one it had.
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    focusFromKeyboard_ = reason != Qt::MouseFocusReason;
   }
+  // The preview covers the tile, so it draws the mark.
+  preview_->setShowsFocus(focusFromKeyboard_);
+}
+
+void SignThumbnail::focusOutEvent(QFocusEvent* event) {
+  QAbstractButton::focusOutEvent(event);
+  preview_->setShowsFocus(false);
 }
 
 }  // namespace lumivane

@@ -49,6 +49,8 @@ class SignThumbnail : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void nextCheckState() override;
 
  private:
@@ -57,6 +59,7 @@ class SignThumbnail : public QAbstractButton {
   Inputs inputs_;
   BoardPreview* preview_;
   QLabel* title_;
+  bool focusFromKeyboard_ = false;  // the focus came by a key, so the preview rings it
 };
 
 }  // namespace lumivane

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -178,6 +179,51 @@ TEST_F(BoardPreviewTest, ASignThumbnailShowsWhetherItIsSelected) {
     tile.click();
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(tile.isChecked(), selected);  // the owner rebuilds the tile for a new choice
+  }
+}
+
+// The keyboard's place among tiles: a white ring inside the outline, on the board's black edge
+// (the tile's own focus mark would lie under its preview), shown when a key brought the focus.
+TEST_F(BoardPreviewTest, ASignThumbnailReachedByKeyShowsAWhiteRingOnItsPreview) {
+  for (const bool highlighted : {false, true}) {
+    SCOPED_TRACE(highlighted);
+    BoardPreview& preview = shownPreview();
+    preview.setHighlighted(highlighted);
+    const auto edgePixel = [&preview] {
+      const QImage image = preview.grab().toImage();
+      const qreal ratio = image.devicePixelRatio();
+      return image.pixel(int(2.5 * ratio), image.height() / 2) & 0xffffff;
+    };
+    EXPECT_EQ(edgePixel(), 0x000000u);
+    preview.setShowsFocus(true);
+    EXPECT_EQ(edgePixel(), 0xffffffu);
+  }
+
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* before = new QWidget;
+  before->setFocusPolicy(Qt::StrongFocus);
+  SignThumbnail::Inputs inputs;
+  inputs.title = QStringLiteral("Warm White");
+  inputs.configure = [](double) { return board(QStringLiteral("123")); };
+  auto* tile = new SignThumbnail(inputs, renderer_);
+  layout->addWidget(before);
+  layout->addWidget(tile);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  const struct {
+    Qt::FocusReason reason;
+    bool ringed;
+  } cases[] = {{Qt::TabFocusReason, true}, {Qt::BacktabFocusReason, true}, {Qt::MouseFocusReason, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    before->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(tile->preview()->showsFocus());
+    tile->setFocus(c.reason);
+    ASSERT_TRUE(tile->hasFocus());
+    EXPECT_EQ(tile->preview()->showsFocus(), c.ringed);
   }
 }
 
