@@ -93,7 +93,7 @@ class SignServer : public ObservableObject {
   QPointer<AudienceCommentFeed> feed;
 
   ClientRateLimits rateLimits;
-  CommentThrottle commentThrottle;
+  ClientCommentThrottles commentThrottles;
   // Monotonic seconds for the rate limit and the comment throttle; tests step it.
   std::function<double()> clock;
   // The names that requests may address this machine by, and the networks it is on; refreshed
@@ -111,8 +111,8 @@ class SignServer : public ObservableObject {
   // without being routed.
   std::variant<LANRequest, LANResponse> admit(const QString& text, const QHostAddress& peer, double now);
   // The answer to an admitted request other than the control page and the board picture.
-  LANResponse route(const LANRequest& request, double now);
-  LANResponse commentPost(const QString& body, double now);
+  LANResponse route(const LANRequest& request, const QString& client, double now);
+  LANResponse commentPost(const QString& body, const QString& client, double now);
   void boardPicture(const LANRequest& request, double now, const Reply& reply);
   void deliverBoardPicture(std::optional<QByteArray> png);
   // The control page, answered once the installed fonts have been listed off the main thread.

@@ -20,6 +20,13 @@ namespace {
 // How long the machine's names and addresses are trusted before they are read again.
 constexpr double kHostNamesLifetimeSeconds = 5.0;
 
+// The name the limits know a client by: its address, the same whichever interface it came in on.
+QString clientName(const QHostAddress& peer) {
+  QHostAddress client = peer;
+  client.setScopeId({});
+  return client.toString();
+}
+
 const QString kAudiencePath = QStringLiteral("/audience");
 const QString kCommentPath = QStringLiteral("/comment");
 
@@ -67,7 +74,7 @@ void SignServer::handleRequest(const QString& text, const QHostAddress& peer, co
       return;
     }
   }
-  reply(route(request, now));
+  reply(route(request, clientName(peer), now));
 }
 
 std::variant<LANRequest, LANResponse> SignServer::admit(const QString& text, const QHostAddress& peer, double now) {
@@ -94,9 +101,7 @@ std::variant<LANRequest, LANResponse> SignServer::admit(const QString& text, con
     return LANResponse::plainText("503 Service Unavailable", "This entrance is disabled.");
   }
 
-  QHostAddress client = peer;
-  client.setScopeId({});
-  if (!isCommentPost && !rateLimits.admit(client.toString(), now)) {
+  if (!isCommentPost && !rateLimits.admit(clientName(peer), now)) {
     return LANResponse::plainText("429 Too Many Requests", "slow down");
   }
 
@@ -129,7 +134,7 @@ std::variant<LANRequest, LANResponse> SignServer::admit(const QString& text, con
   return std::move(*parsed);
 }
 
-LANResponse SignServer::route(const LANRequest& request, double now) {
+LANResponse SignServer::route(const LANRequest& request, const QString& client, double now) {
   const QString& path = request.path;
   const QString& body = request.body;
   if (request.method == QLatin1String("GET")) {
@@ -156,7 +161,7 @@ LANResponse SignServer::route(const LANRequest& request, double now) {
       if (model) applyTimerAction(action, *model, Date::now());
       return backHome;
     }
-    if (path == kCommentPath) return commentPost(body, now);
+    if (path == kCommentPath) return commentPost(body, client, now);
   }
   return LANResponse::plainText("404 Not Found", "not found");
 }
@@ -190,11 +195,11 @@ void SignServer::deliverBoardPicture(std::optional<QByteArray> png) {
   }
 }
 
-LANResponse SignServer::commentPost(const QString& body, double now) {
+LANResponse SignServer::commentPost(const QString& body, const QString& client, double now) {
   const FormFields fields = parseFormEncoded(body);
   const auto comment = fields.find(QStringLiteral("c"));
   if (feed && feed->commentsEnabled() && comment != fields.end()) {
-    if (!commentThrottle.take(now)) {
+    if (!commentThrottles.take(client, now)) {
       return LANResponse::plainText("429 Too Many Requests", "comments are coming faster than the sign can read them");
     }
     feed->receive(comment->second);

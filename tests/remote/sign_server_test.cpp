@@ -403,10 +403,18 @@ TEST_F(SignServerTest, AFreshInstallationsAudienceLinkAnswers) {
 }
 
 TEST_F(SignServerTest, ThrottlesCommentsAndRedirectsInTheirLanguage) {
-  for (int i = 0; i < 20; ++i) ASSERT_EQ(statusLine(post("/comment", "c=hello")), "HTTP/1.1 303 See Other") << i;
-  const QByteArray throttled = post("/comment", "c=hello");
-  EXPECT_EQ(statusLine(throttled), "HTTP/1.1 429 Too Many Requests");
-  EXPECT_EQ(body(throttled), "comments are coming faster than the sign can read them");
+  const QString comment =
+      QString::fromLatin1("POST /comment HTTP/1.1\r\n" + host() +
+                          "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 7\r\n\r\nc=hello");
+  const auto fromPhone = [&](int phone) {
+    return answerTo(*server_, comment, QHostAddress(QStringLiteral("192.168.1.%1").arg(phone)));
+  };
+  // One phone may post five at once; twenty phones together twenty.
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(fromPhone(1).status, "303 See Other") << i;
+  EXPECT_EQ(fromPhone(1),
+            LANResponse::plainText("429 Too Many Requests", "comments are coming faster than the sign can read them"));
+  for (int phone = 2; phone <= 16; ++phone) ASSERT_EQ(fromPhone(phone).status, "303 See Other") << phone;
+  EXPECT_EQ(fromPhone(17).status, "429 Too Many Requests");
   now_ += 0.025;
   EXPECT_EQ(post("/comment", "r=%2Faudience&lang=de&c=hallo"),
             "HTTP/1.1 303 See Other\r\nLocation: /audience?lang=de\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");

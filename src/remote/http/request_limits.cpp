@@ -5,13 +5,41 @@
 
 namespace lumivane {
 
-bool CommentThrottle::take(double now) {
-  if (lastRefill) tokens = std::min(kCapacity, tokens + std::max(0.0, now - *lastRefill) * kRefillPerSecond);
+namespace {
+
+// Refills are sums of small time steps; a whole token short by rounding alone still counts.
+constexpr double kRoundingSlack = 1e-9;
+
+}  // namespace
+
+bool CommentThrottle::hasToken(double now) {
+  if (lastRefill) tokens = std::min(capacity, tokens + std::max(0.0, now - *lastRefill) * refillPerSecond);
   lastRefill = now;
-  // Refills are sums of small time steps; a whole token short by rounding alone still counts.
-  if (tokens < 1.0 - 1e-9) return false;
+  return tokens >= 1.0 - kRoundingSlack;
+}
+
+bool CommentThrottle::take(double now) {
+  if (!hasToken(now)) return false;
   tokens = std::max(0.0, tokens - 1.0);
   return true;
+}
+
+bool CommentThrottle::isFull(double now) const {
+  const double refilled = lastRefill ? tokens + std::max(0.0, now - *lastRefill) * refillPerSecond : tokens;
+  return refilled >= capacity - kRoundingSlack;
+}
+
+bool ClientCommentThrottles::take(const QString& client, double now) {
+  if (clients.size() >= kClientsBeforeSweep) {
+    std::erase_if(clients, [now](auto& entry) { return entry.second.isFull(now); });
+  }
+  CommentThrottle& own = clients
+                             .try_emplace(client, CommentThrottle{kPerClientCapacity, kPerClientRefillPerSecond,
+                                                                  kPerClientCapacity, std::nullopt})
+                             .first->second;
+  // Only a comment both buckets allow is taken from both.
+  if (!own.hasToken(now) || !shared.take(now)) return false;
+  return own.take(now);
 }
 
 void RequestRateLimit::forgetOld(double now) {

@@ -9,19 +9,42 @@
 
 namespace lumivane {
 
-// The token bucket that limits how fast comments may be posted, shared by every client: it
-// starts full, so the first 20 comments pass at once, and then refills 40 tokens a second.
+// A token bucket that limits how fast comments may be posted. By default the one shared by every
+// client: it starts full, so the first 20 comments pass at once, and then refills 40 tokens a
+// second.
 struct CommentThrottle {
   static constexpr double kCapacity = 20.0;
   static constexpr double kRefillPerSecond = 40.0;
 
-  double tokens = kCapacity;
+  double capacity = kCapacity;
+  double refillPerSecond = kRefillPerSecond;
+  double tokens = capacity;
   // Monotonic seconds of the last refill; none before the first comment.
   std::optional<double> lastRefill;
 
   // Refills for the time since the last call and takes one token; false (nothing taken) when
   // less than one is left.
   bool take(double now);
+  // Refills for the time since the last call; whether a token could be taken now.
+  bool hasToken(double now);
+  // Whether the bucket would be full at `now`: nothing of it is in use.
+  bool isFull(double now) const;
+};
+
+// The comment throttle of the LAN server: each client (by address) may post 5 comments at once
+// and then one a second, so one phone cannot use up the allowance all the others share; and all
+// clients together stay within the shared bucket. A comment refused by either is taken from
+// neither.
+struct ClientCommentThrottles {
+  static constexpr double kPerClientCapacity = 5.0;
+  static constexpr double kPerClientRefillPerSecond = 1.0;
+  // How many clients are remembered before those with a full bucket again are forgotten.
+  static constexpr std::size_t kClientsBeforeSweep = 1'024;
+
+  CommentThrottle shared;
+  std::map<QString, CommentThrottle> clients;
+
+  bool take(const QString& client, double now);
 };
 
 // A limit on requests: at most 120 admitted within any 10 seconds.

@@ -16,6 +16,36 @@ TEST(CommentThrottleTest, LetsABurstOfTwentyThroughThenFortyASecond) {
   EXPECT_FALSE(throttle.take(200.0));
 }
 
+TEST(ClientCommentThrottlesTest, OnePhoneCannotUseUpTheAllowanceOfTheOthers) {
+  ClientCommentThrottles throttles;
+  const QString eager = QStringLiteral("192.168.1.66");
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(throttles.take(eager, 100.0)) << i;
+  for (int i = 0; i < 100; ++i) EXPECT_FALSE(throttles.take(eager, 100.0)) << i;
+  // Refused comments took nothing from the shared bucket: fifteen others still pass at once.
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(throttles.take(QStringLiteral("10.0.0.%1").arg(i), 100.0)) << i;
+  // The shared bucket is empty now: a client with tokens of its own is refused too, and keeps them.
+  const QString patient = QStringLiteral("10.0.1.1");
+  EXPECT_FALSE(throttles.take(patient, 100.0));
+  EXPECT_EQ(throttles.clients.at(patient).tokens, 5.0);
+  // A second on, the eager phone has one more; the shared bucket has long refilled.
+  EXPECT_TRUE(throttles.take(eager, 101.1));
+  EXPECT_FALSE(throttles.take(eager, 101.1));
+}
+
+TEST(ClientCommentThrottlesTest, ForgetsClientsWhoseBucketIsFullAgainOnceManyAreRemembered) {
+  ClientCommentThrottles throttles;
+  throttles.shared.capacity = throttles.shared.tokens = 1e6;
+  for (std::size_t i = 0; i < ClientCommentThrottles::kClientsBeforeSweep; ++i) {
+    ASSERT_TRUE(throttles.take(QStringLiteral("client %1").arg(i), 1.0));
+  }
+  EXPECT_TRUE(throttles.take(QStringLiteral("late"), 1.5));
+  // Half a second on, the early ones have not refilled their whole bucket: kept.
+  EXPECT_EQ(throttles.clients.size(), ClientCommentThrottles::kClientsBeforeSweep + 1);
+  EXPECT_TRUE(throttles.take(QStringLiteral("later"), 2.1));
+  // A second on, theirs are full again and they are gone; the late one is still refilling.
+  EXPECT_EQ(throttles.clients.size(), 2u);
+}
+
 TEST(RequestRateLimitTest, AdmitsAHundredAndTwentyWithinTenSeconds) {
   RequestRateLimit limit;
   for (int i = 0; i < 120; ++i) EXPECT_TRUE(limit.admit(50.0 + i * 0.01)) << i;
