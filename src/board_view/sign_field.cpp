@@ -120,6 +120,12 @@ void SignField::setDimFlashingLights(bool on) {
   inputsChanged();
 }
 
+void SignField::setLeadingCover(double width) {
+  if (width == leadingCover_) return;
+  leadingCover_ = width;
+  placeOverlays();
+}
+
 void SignField::setEditing(SignFieldEditing editing) {
   editing_ = std::move(editing);
   inputsChanged();
@@ -271,7 +277,7 @@ void SignField::placeOverlays() {
   const bool imageShown = qr.isShowing() && qr.matrix().has_value() && !qr.asLED();
   const QImage image = imageShown ? qr.signImage() : QImage();
   fullQR_->showImage(imageShown && qr.placement() == QRPlacement::full && !editingNow ? image : QImage(), size);
-  cornerQR_->showImage(imageShown && qr.placement() == QRPlacement::corner ? image : QImage(), size);
+  cornerQR_->showImage(imageShown && qr.placement() == QRPlacement::corner ? image : QImage(), size, leadingCover_);
 }
 
 void SignField::tick() {

@@ -109,10 +109,14 @@ bool FloatingColumn::event(QEvent* event) {
   return handled;
 }
 
+int FloatingColumn::coveredWidth() const { return present_ ? kMargin + columnWidth() : 0; }
+
+int FloatingColumn::columnWidth() const { return std::max(width_, host_->minimumSizeHint().width()); }
+
 void FloatingColumn::applyGeometry() {
   const bool rightToLeft = parentWidget() && parentWidget()->isRightToLeft();
   const bool atLeft = (edge_ == Edge::leading) != rightToLeft;
-  const int width = std::max(width_, host_->minimumSizeHint().width());
+  const int width = columnWidth();
   const int inX = atLeft ? field_.x() + kMargin : field_.x() + field_.width() - kMargin - width;
   const int offset = static_cast<int>(std::lround((1 - progress_) * (width + kMargin)));
   setGeometry(atLeft ? inX - offset : inX + offset, field_.y() + kMargin, width,

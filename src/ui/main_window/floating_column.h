@@ -37,6 +37,10 @@ class FloatingColumn : public GlassPanel {
   // slide has come.
   void place(const QRect& field);
 
+  // How far in from its edge of the field the column reaches once in place (its margin and
+  // width); 0 while it is not present.
+  int coveredWidth() const;
+
   // The slide: its value runs, eased, from 0 (gone) to 1 (in place); going runs it backwards.
   QVariantAnimation* slide() const { return slide_; }
   double slideProgress() const { return progress_; }
@@ -50,6 +54,7 @@ class FloatingColumn : public GlassPanel {
   void setProgress(double progress);
   void slideEnded();
   void applyGeometry();
+  int columnWidth() const;
 
   Edge edge_;
   int width_;

@@ -374,6 +374,7 @@ void MainWindow::placeOverlays() {
   placeCentred(*contentBar_, field, kContentBarTop);
   libraryColumn_->place(field);
   inspectorColumn_->place(field);
+  field_->setLeadingCover(libraryColumn_->coveredWidth());
 }
 
 void MainWindow::raiseOverlays() {

@@ -341,5 +341,31 @@ TEST_F(MainWindowShellTest, TheBoardFieldsQRCardShowsOverTheBoard) {
   EXPECT_EQ(screen.pixelColor(card.mapToGlobal(point)).name(), own.pixelColor(point).name());
 }
 
+// The corner QR card stands clear of the library column, which would otherwise hide it whole,
+// and goes back to the corner when the column goes.
+TEST_F(MainWindowShellTest, TheCornerQRCardStandsClearOfTheLibraryColumn) {
+  shared().navigation.setLibraryVisible(true);
+  shared().qr.setContent(QStringLiteral("https://example.org/menu"));
+  shared().qr.setAsLED(false);
+  shared().qr.setPlacement(QRPlacement::corner);
+  shared().qr.setIsShowing(true);
+  showActive();
+  MainWindow& w = window();
+  BoardView& board = w.signField()->boardView();
+  ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; }));
+  const QWidget& card = w.signField()->cornerQRCard();
+  const auto cardInWindow = [&] { return QRect(card.mapTo(&w, QPoint()), card.size()); };
+  ASSERT_TRUE(waitUntil([&] { return card.isVisible(); }));
+  FloatingColumn& library = *w.libraryColumn();
+  ASSERT_TRUE(library.isPresent());
+  library.setPresent(true, false);  // its slide, if any, ended
+  EXPECT_FALSE(cardInWindow().intersects(library.geometry()))
+      << "card " << cardInWindow().x() << "," << cardInWindow().width() << " column " << library.geometry().right();
+  EXPECT_GE(cardInWindow().left(), library.geometry().right() + 1);
+
+  shared().navigation.setLibraryVisible(false);
+  ASSERT_TRUE(waitUntil([&] { return cardInWindow().left() == w.signField()->mapTo(&w, QPoint()).x() + 12; }));
+}
+
 }  // namespace
 }  // namespace lumivane
