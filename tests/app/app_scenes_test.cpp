@@ -119,17 +119,17 @@ TEST_F(AppScenesLaunchTest, TheMainWindowOpensCentredTheFirstTimeAndWhereTheUser
   {
     AppScenes scenes(*app);
     MainWindow& window = scenes.mainWindow();
-    // Never below its minimum, which may be wider than a small screen.
+    // Never below its minimum, which on this test screen, narrower than 880, is the screen's
+    // width: the whole window can be seen.
+    EXPECT_LT(available.width(), 880);
+    EXPECT_EQ(window.minimumSize(), QSize(available.width(), 500));
     EXPECT_GE(window.width(), window.minimumWidth());
     EXPECT_GE(window.height(), window.minimumHeight());
-    EXPECT_TRUE(available.contains(window.geometry().topLeft()));
-    if (window.width() <= available.width()) {
-      EXPECT_EQ(window.geometry().center().x(), available.center().x());
-    }
+    EXPECT_TRUE(available.contains(window.geometry()));
+    EXPECT_EQ(window.geometry().center().x(), available.center().x());
     EXPECT_EQ(window.geometry().center().y(), available.center().y());
 
     window.show();
-    // The test screen is narrower than the window's minimum width.
     moved = QRect(available.topLeft() + QPoint(0, 40), window.minimumSize() + QSize(0, 13));
     window.setGeometry(moved);
     window.close();

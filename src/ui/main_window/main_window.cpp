@@ -47,9 +47,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWindow>
 
 namespace lumivane {
 namespace {
@@ -60,6 +62,8 @@ constexpr int kDoneBottom = 16;
 constexpr int kContentBarTop = 8;
 constexpr int kLibraryWidth = 252;
 constexpr int kInspectorWidth = 320;
+// The window's smallest size, where the screen can hold it.
+constexpr QSize kMinimumSize(880, 500);
 
 const char* const kDoneStyle =
     "QPushButton { background: transparent; color: white; border: none; padding: 8px 28px;"
@@ -128,7 +132,7 @@ MainWindow::MainWindow(AppObjects objects, QWidget* parent) : QMainWindow(parent
   };
   setObjectName(QStringLiteral("main"));
   setWindowTitle(tr("Lumivane"));
-  setMinimumSize(880, 500);
+  fitMinimumSizeToScreen();
   undoStack_ = new QUndoStack(this);
 
   field_ = new SignField({objects_.model, objects_.look, objects_.fontManager, objects_.transport, objects_.plane,
@@ -396,8 +400,31 @@ void MainWindow::scheduleRaiseOverlays() {
 
 void MainWindow::setActive(bool visibleAndNotMinimised) { field_->setActive(visibleAndNotMinimised); }
 
+void MainWindow::fitMinimumSizeToScreen() {
+  QSize smallest = kMinimumSize;
+  if (const QScreen* shownOn = screen()) smallest = smallest.boundedTo(shownOn->availableGeometry().size());
+  setMinimumSize(smallest);
+}
+
+void MainWindow::watchScreen() {
+  QWindow* window = windowHandle();
+  if (window == nullptr || watchedWindow_ == window) return;
+  watchedWindow_ = window;
+  const auto follow = [this](QScreen* screen) {
+    disconnect(screenGeometryWatch_);
+    if (screen) {
+      screenGeometryWatch_ =
+          connect(screen, &QScreen::availableGeometryChanged, this, &MainWindow::fitMinimumSizeToScreen);
+    }
+    fitMinimumSizeToScreen();
+  };
+  connect(window, &QWindow::screenChanged, this, follow);
+  follow(window->screen());
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  watchScreen();
   setActive(!isMinimized());
   objects_.appDelegate.openMainWindow = [self = QPointer<MainWindow>(this)] {
     // Showing installs a new closure, which destroys this one and its captures: work on a copy.

@@ -4,6 +4,7 @@
 #include "shell/app_objects.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QShortcut;
 class QUndoStack;
+class QWindow;
 
 namespace lumivane {
 
@@ -99,6 +101,10 @@ class MainWindow : public QMainWindow {
   void raiseOverlays();
   void scheduleRaiseOverlays();
   void setActive(bool visibleAndNotMinimised);
+  // The smallest size is 880 × 500, or less on a screen too small to hold that (a small monitor,
+  // a large scale), so the window fits its screen; it follows the window's screen.
+  void fitMinimumSizeToScreen();
+  void watchScreen();
 
   AppObjects objects_;
   QUndoStack* undoStack_ = nullptr;
@@ -118,6 +124,8 @@ class MainWindow : public QMainWindow {
   QShortcut* escapeShortcut_ = nullptr;
   bool raiseQueued_ = false;
   bool raisingOverlays_ = false;
+  QPointer<QWindow> watchedWindow_;
+  QMetaObject::Connection screenGeometryWatch_;
   GlassBackdrops* backdrops_ = nullptr;
 };
 
