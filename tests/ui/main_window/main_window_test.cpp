@@ -25,7 +25,18 @@ namespace {
 using testing::settle;
 using testing::waitUntil;
 
-class MainWindowShellTest : public testing::MainWindowTest {};
+class MainWindowShellTest : public testing::MainWindowTest {
+ protected:
+  // Shows the window with a link's QR code as the card in the board's corner.
+  void showQRCardInCorner(bool libraryVisible) {
+    shared().navigation.setLibraryVisible(libraryVisible);
+    shared().qr.setContent(QStringLiteral("https://example.org/menu"));
+    shared().qr.setAsLED(false);
+    shared().qr.setPlacement(QRPlacement::corner);
+    shared().qr.setIsShowing(true);
+    showActive();
+  }
+};
 
 TEST_F(MainWindowShellTest, IsTheMainSceneWithItsMinimumSizeAndTheBoardFillingIt) {
   MainWindow& w = window();
@@ -321,12 +332,7 @@ TEST_F(MainWindowShellTest, ShowingInstallsTheClosureThatOpensTheWindowAgain) {
 
 // The field's QR images are native windows beside the board's: they too must stay over it.
 TEST_F(MainWindowShellTest, TheBoardFieldsQRCardShowsOverTheBoard) {
-  shared().navigation.setLibraryVisible(false);
-  shared().qr.setContent(QStringLiteral("https://example.org/menu"));
-  shared().qr.setAsLED(false);
-  shared().qr.setPlacement(QRPlacement::corner);
-  shared().qr.setIsShowing(true);
-  showActive();
+  showQRCardInCorner(false);
   MainWindow& w = window();
   BoardView& board = w.signField()->boardView();
   ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; }));
@@ -344,12 +350,7 @@ TEST_F(MainWindowShellTest, TheBoardFieldsQRCardShowsOverTheBoard) {
 // The corner QR card stands clear of the library column, which would otherwise hide it whole,
 // and goes back to the corner when the column goes.
 TEST_F(MainWindowShellTest, TheCornerQRCardStandsClearOfTheLibraryColumn) {
-  shared().navigation.setLibraryVisible(true);
-  shared().qr.setContent(QStringLiteral("https://example.org/menu"));
-  shared().qr.setAsLED(false);
-  shared().qr.setPlacement(QRPlacement::corner);
-  shared().qr.setIsShowing(true);
-  showActive();
+  showQRCardInCorner(true);
   MainWindow& w = window();
   BoardView& board = w.signField()->boardView();
   ASSERT_TRUE(waitUntil([&] { return board.boardFrameCount() >= 1; }));
