@@ -587,7 +587,7 @@
     <name>LANPage</name>
     <message>
         <source>Not sent. Try again in a moment.</source>
-        <translation>Nicht gesendet. Versuche es gleich noch einmal.</translation>
+        <translation>Nicht gesendet. Bitte gleich noch einmal versuchen.</translation>
     </message>
 </context>
 <context>

@@ -409,7 +409,7 @@ TEST_F(SignServerTest, ThrottlesCommentsAndRedirectsInTheirLanguage) {
   const auto fromPhone = [&](int phone) {
     return answerTo(*server_, comment, QHostAddress(QStringLiteral("192.168.1.%1").arg(phone)));
   };
-  // One phone may post five at once; twenty phones together twenty.
+  // One phone may post five at once, and all phones together twenty.
   for (int i = 0; i < 5; ++i) ASSERT_EQ(fromPhone(1).status, "303 See Other") << i;
   EXPECT_EQ(fromPhone(1),
             LANResponse::plainText("429 Too Many Requests", "comments are coming faster than the sign can read them"));

@@ -64,6 +64,9 @@ LocalHostNames LocalHostNames::current() {
   if (names.hostName.endsWith(kLocalSuffix)) names.hostName.chop(kLocalSuffix.size());
   names.addresses = QNetworkInterface::allAddresses();
   for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+    // A tunnel's far side is no room of ours, and a link that is down has nobody on it.
+    const QNetworkInterface::InterfaceFlags flags = interface.flags();
+    if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsPointToPoint)) continue;
     for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
       const QHostAddress& ip = entry.ip();
       if (ip.protocol() == QAbstractSocket::IPv6Protocol && ip.isGlobal()) {

@@ -10,9 +10,11 @@ namespace lumivane {
 
 // The names under which this machine is reached on the LAN, and the networks it is on.
 struct LocalHostNames {
-  QString hostName;                 // without ".local"
-  QList<QHostAddress> addresses;    // of every interface
-  QList<IPv6Network> ipv6Networks;  // the global IPv6 networks of every interface
+  QString hostName;               // without ".local"
+  QList<QHostAddress> addresses;  // of every interface
+  // The global IPv6 networks of every interface that is up and not a tunnel (an address handed
+  // out alone, as DHCPv6 does, comes as a /128 and admits no neighbour).
+  QList<IPv6Network> ipv6Networks;
 
   // This machine's, as the system reports them now.
   static LocalHostNames current();

@@ -32,9 +32,10 @@ struct CommentThrottle {
 };
 
 // The comment throttle of the LAN server: each client (by address) may post 5 comments at once
-// and then one a second, so one phone cannot use up the allowance all the others share; and all
-// clients together stay within the shared bucket. A comment refused by either is taken from
-// neither.
+// and then one a second, so one eager phone cannot use up the allowance all the others share;
+// and all clients together stay within the shared bucket. A comment refused by either is taken
+// from neither. A device that changes its address at will (easy on IPv6) is not held by its
+// own allowance; the shared bucket still holds it.
 struct ClientCommentThrottles {
   static constexpr double kPerClientCapacity = 5.0;
   static constexpr double kPerClientRefillPerSecond = 1.0;

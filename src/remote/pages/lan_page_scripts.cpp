@@ -4,11 +4,12 @@ namespace lumivane {
 
 // Both pages: a post the sign answered with a refusal (too many at once, an entrance switched off)
 // did not go through, although the network did. A redirect is the sign's yes; with redirects left
-// to the script it reads as an opaque answer.
+// to the script it reads as an opaque answer. The note goes beside the refused form while that
+// form is on the page.
 #define REFUSAL_NOTE                                                             \
   "var note=document.getElementById('notsent');"                                 \
   "function refused(answer){return answer.type!=='opaqueredirect'&&!answer.ok;}" \
-  "function tellNotSent(form){form.after(note);note.hidden=false;}"
+  "function tellNotSent(form){if(form&&form.isConnected)form.after(note);note.hidden=false;}"
 
 const char kRemotePageScript[] = "(function(){" REFUSAL_NOTE R"JS(
 var img=document.getElementById('b');
@@ -42,7 +43,12 @@ var draft=(!rewritesMessage&&box)?box.value:null;
 }catch(e){form.submit();return;}
 fetch(form.getAttribute('action'),{method:'POST',redirect:'manual',headers:{'Content-Type':'application/x-www-form-urlencoded'},body:new URLSearchParams(pairs).toString()})
 .then(function(answer){
-if(refused(answer)){tellNotSent(form);return;}
+var wasRefused=refused(answer);
+var formIndex=-1;
+if(wasRefused){
+if(box)draft=box.value;
+formIndex=Array.prototype.indexOf.call(main?main.querySelectorAll('form'):[],form);
+}
 note.hidden=true;
 fetch('/',{cache:'no-store'})
 .then(function(answer){return answer.text();})
@@ -53,8 +59,9 @@ main.innerHTML=fresh.innerHTML;collectPanels();
 if(draft!==null){var newBox=main.querySelector('textarea[name=m]');if(newBox)newBox.value=draft;}
 show(currentTab());
 }
+if(wasRefused)tellNotSent(fresh&&main?main.querySelectorAll('form')[formIndex]:form);
 refreshImage();
-}).catch(function(){location.reload();});
+}).catch(function(){if(wasRefused)tellNotSent(form);else location.reload();});
 },function(){form.submit();});
 });
 })();)JS";

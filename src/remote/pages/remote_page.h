@@ -17,7 +17,8 @@ class SignLook;
 struct RemotePageSources {
   const SignModel* model = nullptr;  // null: the model is gone
   const SignLook& look;
-  const AudienceCommentFeed* feed = nullptr;  // null: the feed is gone
+  const AudienceCommentFeed* feed = nullptr;  // null: no comments (the feed is gone, or the
+                                              // audience entrance they post to is closed)
   QString systemFontLabel;                    // the font manager's name of "system-heavy"
   std::vector<DeviceFonts::Face> installedFaces;
   QStringList templateTexts;  // templateMessages()

@@ -98,9 +98,8 @@ try {
   if (!refetchFailed) throw new Error('the page did not fetch "/" after the post');
   if (posts.length !== 1) throw new Error(`the message was posted ${posts.length} times: ${posts.join(', ')}`);
 
-  // A post the sign refuses (here: too many at once) leaves the page as it was: the typed text
-  // stays, nothing is fetched again, and a note beside the form says it was not sent. Sent again
-  // once the sign takes it, the note goes.
+  // A post the sign refuses (here: too many at once) keeps the typed text, and a note beside the
+  // form says it was not sent. Sent again once the sign takes it, the note goes.
   await page.unroute(`${base}/`);
   const refused = (route) => route.fulfill({ status: 429, contentType: 'text/plain', body: 'slow down' });
   const noteBeside = (formSelector) =>
@@ -119,20 +118,27 @@ try {
     }, null, { timeout: 20000 });
   await page.goto(`${base}/`);
   await page.route(`${base}/msg`, refused);
-  const pageFetches = [];
-  page.on('request', (request) => {
-    if (request.url() === `${base}/` && !request.isNavigationRequest()) pageFetches.push(request.url());
-  });
   const kept = 'Kept when refused';
   await page.fill('textarea[name="m"]', kept);
   await page.click('form[action="/msg"] button');
   await noteBeside('form[action="/msg"]');
   if ((await page.inputValue('textarea[name="m"]')) !== kept) throw new Error('a refused message was not kept in its box');
-  if (pageFetches.length !== 0) throw new Error('the page was fetched again after a refused post');
   await page.unroute(`${base}/msg`);
   await page.click('form[action="/msg"] button');
   await lineMatching((line) => line === `message: ${kept}`, 20000, 'the sign to show the message sent again');
   await noNote();
+
+  // A switch whose change the sign refuses shows the sign's state again: it is not left on.
+  await page.evaluate(() => {
+    location.hash = '#motion';
+  });
+  await page.route(`${base}/opt`, refused);
+  const mirror = 'form[action="/opt"] input[type="checkbox"][name="mirror"]';
+  if (await page.isChecked(mirror)) throw new Error('the sign starts mirrored');
+  await page.click(mirror);
+  await noteBeside('form[action="/opt"]:has(input[name="mirror"])');
+  if (await page.isChecked(mirror)) throw new Error('a refused switch stayed on');
+  await page.unroute(`${base}/opt`);
 
   // The audience page: a refused comment stays in its field, which keeps the focus; one the sign
   // takes empties it.
