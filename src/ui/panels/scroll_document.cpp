@@ -3,6 +3,7 @@
 #include "ui/panels/pane_scroller_style.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -73,6 +74,15 @@ bool ScrollDocument::isInDocument(QObject* object) const {
 }
 
 bool ScrollDocument::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && isInDocument(watched)) {
+    // The area scrolls to a control that Tab moves to from another inside it, not to one the
+    // keyboard enters it at (from the pane's header above, or back from below).
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+      ensureWidgetVisible(static_cast<QWidget*>(watched));
+    }
+    return false;
+  }
   if (!scrolling_ && !swallowingPress_) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:

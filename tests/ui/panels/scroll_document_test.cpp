@@ -137,7 +137,8 @@ TEST_F(ScrollDocumentTest, NeverScrollsSideways) {
 }
 
 // The document itself is no stop of the Tab chain: the keyboard goes from the control before it
-// to its first control, and a control further down is scrolled into view when it is reached.
+// to its first control, and each control it reaches is scrolled into view, whether Tab came from
+// inside the document or from outside it, forwards or back.
 TEST(ScrollDocumentFocusTest, TabGoesThroughTheContentAndBringsEachControlIntoView) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
@@ -153,17 +154,36 @@ TEST(ScrollDocumentFocusTest, TabGoesThroughTheContentAndBringsEachControlIntoVi
   contentLayout->addSpacing(1000);
   contentLayout->addWidget(far);
   document->setContent(content);
+  auto* after = new QPushButton(QStringLiteral("After"));
+  layout->addWidget(after);
   window.resize(300, 300);
   window.show();
-  QCoreApplication::sendPostedEvents();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QScrollBar* bar = document->verticalScrollBar();
+  const auto inView = [document](QWidget* control) {
+    return document->viewport()->rect().contains(
+        control->geometry().translated(control->parentWidget()->mapTo(document->viewport(), QPoint())));
+  };
 
   before->setFocus();
   QTest::keyClick(before, Qt::Key_Tab);
   EXPECT_EQ(window.focusWidget(), first);
   QTest::keyClick(first, Qt::Key_Tab);
   ASSERT_EQ(window.focusWidget(), far);
-  EXPECT_TRUE(document->viewport()->rect().contains(
-      far->geometry().translated(far->parentWidget()->mapTo(document->viewport(), QPoint()))));
+  EXPECT_TRUE(inView(far));
+
+  bar->setValue(0);
+  after->setFocus();
+  QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(window.focusWidget(), far);
+  EXPECT_TRUE(inView(far));
+
+  bar->setValue(bar->maximum());
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  ASSERT_EQ(window.focusWidget(), first);
+  EXPECT_TRUE(inView(first));
 }
 
 TEST(ScrollDocumentLayoutTest, ShortContentSitsAtTheTopAcrossTheWidth) {
