@@ -120,9 +120,9 @@ void SignField::setDimFlashingLights(bool on) {
   inputsChanged();
 }
 
-void SignField::setLeadingCover(double width) {
-  if (width == leadingCover_) return;
-  leadingCover_ = width;
+void SignField::setLeftCover(double width) {
+  if (width == leftCover_) return;
+  leftCover_ = width;
   placeOverlays();
 }
 
@@ -277,7 +277,7 @@ void SignField::placeOverlays() {
   const bool imageShown = qr.isShowing() && qr.matrix().has_value() && !qr.asLED();
   const QImage image = imageShown ? qr.signImage() : QImage();
   fullQR_->showImage(imageShown && qr.placement() == QRPlacement::full && !editingNow ? image : QImage(), size);
-  cornerQR_->showImage(imageShown && qr.placement() == QRPlacement::corner ? image : QImage(), size, leadingCover_);
+  cornerQR_->showImage(imageShown && qr.placement() == QRPlacement::corner ? image : QImage(), size, leftCover_);
 }
 
 void SignField::tick() {

@@ -86,9 +86,10 @@ class SignField : public QWidget {
   bool isActive() const { return isActive_; }
   void setReduceMotion(bool on);
   void setDimFlashingLights(bool on);
-  // How far in from the field's leading edge a panel of the host covers the board: the corner QR
-  // card stands clear of it, where it can be seen and scanned.
-  void setLeadingCover(double width);
+  // How far in from the field's left edge a panel of the host covers the board: the corner QR
+  // card (at the bottom left, where the QR code drawn in LEDs goes too) stands clear of it,
+  // where it can be seen and scanned.
+  void setLeftCover(double width);
 
   void setEditing(SignFieldEditing editing);
   // Begins an in-place edit at a point of the board, for a left press on it (the point is in the
@@ -156,7 +157,7 @@ class SignField : public QWidget {
   bool isActive_ = true;
   bool reduceMotion_ = false;
   bool dimFlashingLights_ = false;
-  double leadingCover_ = 0;
+  double leftCover_ = 0;
   SignFieldEditing editing_;
   std::shared_ptr<const TextMask> editMask_;
 

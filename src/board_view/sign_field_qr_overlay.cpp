@@ -20,11 +20,9 @@ QRectF qrFullImageRect(QSizeF fieldSize) {
   return {(fieldSize.width() - side) / 2, (fieldSize.height() - side) / 2, side, side};
 }
 
-QRectF qrCornerCardRect(QSizeF fieldSize, double leadingCover, Qt::LayoutDirection direction) {
+QRectF qrCornerCardRect(QSizeF fieldSize, double leftCover) {
   const double side = std::max(kCornerCardMinSide, kCornerCardShare * std::min(fieldSize.width(), fieldSize.height()));
-  const double inset = leadingCover + kCornerCardPadding;
-  const double x = direction == Qt::RightToLeft ? fieldSize.width() - inset - side : inset;
-  return {x, fieldSize.height() - kCornerCardPadding - side, side, side};
+  return {leftCover + kCornerCardPadding, fieldSize.height() - kCornerCardPadding - side, side, side};
 }
 
 SignFieldQROverlay::SignFieldQROverlay(Kind kind, QWidget* field) : QWidget(field), kind_(kind), field_(field) {
@@ -33,16 +31,13 @@ SignFieldQROverlay::SignFieldQROverlay(Kind kind, QWidget* field) : QWidget(fiel
   hide();
 }
 
-void SignFieldQROverlay::showImage(const QImage& image, QSizeF fieldSize, double leadingCover) {
+void SignFieldQROverlay::showImage(const QImage& image, QSizeF fieldSize, double leftCover) {
   image_ = image;
   if (image_.isNull()) {
     hide();
     return;
   }
-  const QRectF square =
-      kind_ == Kind::fullBoard
-          ? qrFullImageRect(fieldSize)
-          : qrCornerCardRect(fieldSize, leadingCover, field_ ? field_->layoutDirection() : Qt::LeftToRight);
+  const QRectF square = kind_ == Kind::fullBoard ? qrFullImageRect(fieldSize) : qrCornerCardRect(fieldSize, leftCover);
   const QRect rect = square.toAlignedRect();
   if (field_) {
     placeOverBoard(*this, *field_, rect);

@@ -11,9 +11,9 @@ namespace lumivane {
 // The square of a QR image filling the board: min(width, height) points, centred on the field.
 QRectF qrFullImageRect(QSizeF fieldSize);
 // The corner card's image square: max(48, 0.3 × min(width, height)) points, 12 points in from
-// the field's bottom-leading corner, past the `leadingCover` points of the field that a panel of
-// the host covers along its leading edge.
-QRectF qrCornerCardRect(QSizeF fieldSize, double leadingCover = 0, Qt::LayoutDirection direction = Qt::LeftToRight);
+// the field's bottom-left corner, past the `leftCover` points of the field that a panel of the
+// host covers along its left edge.
+QRectF qrCornerCardRect(QSizeF fieldSize, double leftCover = 0);
 
 // A QR image over a board field, scaled without smoothing so each module stays sharp; the corner
 // card is clipped to a rounded rectangle. It shows over the board as an over-board window (see
@@ -27,9 +27,9 @@ class SignFieldQROverlay : public QWidget {
   explicit SignFieldQROverlay(Kind kind, QWidget* field = nullptr);
 
   Kind kind() const { return kind_; }
-  // Shows the image placed for a field of `fieldSize` (the corner card past `leadingCover`); a
-  // null image hides the overlay.
-  void showImage(const QImage& image, QSizeF fieldSize, double leadingCover = 0);
+  // Shows the image placed for a field of `fieldSize` (the corner card past `leftCover`); a null
+  // image hides the overlay.
+  void showImage(const QImage& image, QSizeF fieldSize, double leftCover = 0);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -259,24 +259,11 @@ TEST_F(SignFieldTest, PointerCatcherWithoutAnEditClickLeavesTheLeftButtonAlone) 
   EXPECT_FALSE(plane.pointerIsDown());
 }
 
-// The corner card sits in the bottom-leading corner, past what a host's panel covers there.
-TEST(QRCornerCardRectTest, StandsInTheBottomLeadingCornerPastTheCover) {
-  const QSizeF field(600, 450);
+// The corner card sits in the bottom-left corner, past what a host's panel covers there.
+TEST(QRCornerCardRectTest, StandsInTheBottomLeftCornerPastTheCover) {
   const double side = 0.3 * 450;
-  const struct {
-    double cover;
-    Qt::LayoutDirection direction;
-    double x;
-  } cases[] = {
-      {0, Qt::LeftToRight, 12},
-      {268, Qt::LeftToRight, 280},
-      {0, Qt::RightToLeft, 600 - 12 - side},
-      {268, Qt::RightToLeft, 600 - 280 - side},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.cover << (c.direction == Qt::RightToLeft ? " rtl" : " ltr"));
-    EXPECT_EQ(qrCornerCardRect(field, c.cover, c.direction), QRectF(c.x, 450 - 12 - side, side, side));
-  }
+  EXPECT_EQ(qrCornerCardRect(QSizeF(600, 450)), QRectF(12, 450 - 12 - side, side, side));
+  EXPECT_EQ(qrCornerCardRect(QSizeF(600, 450), 268), QRectF(280, 450 - 12 - side, side, side));
 }
 
 // The QR image in the corner is a window of its own over the board's native window, whether it

@@ -378,7 +378,13 @@ void MainWindow::placeOverlays() {
   placeCentred(*contentBar_, field, kContentBarTop);
   libraryColumn_->place(field);
   inspectorColumn_->place(field);
-  field_->setLeadingCover(libraryColumn_->coveredWidth());
+  coverField();
+}
+
+void MainWindow::coverField() {
+  // The corner QR card sits at the field's bottom left, under whichever column floats there.
+  const FloatingColumn* left = isRightToLeft() ? inspectorColumn_ : libraryColumn_;
+  field_->setLeftCover(left->coveredWidth());
 }
 
 void MainWindow::raiseOverlays() {
@@ -473,6 +479,8 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A column widens for content that cannot be narrower (a language of longer words).
+  if ((watched == libraryColumn_ || watched == inspectorColumn_) && event->type() == QEvent::Resize) coverField();
   if (watched == field_) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
       refresh();

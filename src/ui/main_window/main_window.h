@@ -97,6 +97,8 @@ class MainWindow : public QMainWindow {
   // Reads every shared object again and shows, hides and places what depends on them.
   void refresh();
   void placeOverlays();
+  // Tells the field how far in the column over its left edge reaches.
+  void coverField();
   // Puts the panels back over the board's native windows, which rise when shown or raised.
   void raiseOverlays();
   void scheduleRaiseOverlays();

@@ -368,5 +368,23 @@ TEST_F(MainWindowShellTest, TheCornerQRCardStandsClearOfTheLibraryColumn) {
   ASSERT_TRUE(waitUntil([&] { return cardInWindow().left() == w.signField()->mapTo(&w, QPoint()).x() + 12; }));
 }
 
+// Right to left, the inspector floats over the left edge, where the card stays (beside the QR
+// code drawn in LEDs, which the board puts there too): the card stands clear of the inspector.
+TEST_F(MainWindowShellTest, RightToLeftTheCornerQRCardStandsClearOfTheInspector) {
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  shared().navigation.setInspectorVisible(true);
+  showQRCardInCorner(true);
+  MainWindow& w = window();
+  const QWidget& card = w.signField()->cornerQRCard();
+  ASSERT_TRUE(waitUntil([&] { return card.isVisible(); }));
+  FloatingColumn& inspector = *w.inspectorColumn();
+  inspector.setPresent(true, false);
+  const QRect cardInWindow(card.mapTo(&w, QPoint()), card.size());
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+  EXPECT_LT(inspector.geometry().left(), w.width() / 2);
+  EXPECT_FALSE(cardInWindow.intersects(inspector.geometry()));
+  EXPECT_GT(cardInWindow.left(), inspector.geometry().right());
+}
+
 }  // namespace
 }  // namespace lumivane
