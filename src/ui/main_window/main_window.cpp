@@ -383,8 +383,9 @@ void MainWindow::placeOverlays() {
 
 void MainWindow::coverField() {
   // The corner QR card sits at the field's bottom left, under whichever column floats there.
+  // A column's first resize may come while the window is still making the other one.
   const FloatingColumn* left = isRightToLeft() ? inspectorColumn_ : libraryColumn_;
-  field_->setLeftCover(left->coveredWidth());
+  if (left != nullptr) field_->setLeftCover(left->coveredWidth());
 }
 
 void MainWindow::raiseOverlays() {

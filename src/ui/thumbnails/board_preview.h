@@ -16,9 +16,10 @@ class SignThumbnailRenderer;
 // A small LED board picture: a plain widget (never a GL widget) painting the cached picture of
 // its configuration at its size × device pixel ratio, black until the picture comes, clipped to
 // a rounded rectangle and outlined (accent 2 px when highlighted, white at 0.16 opacity 1 px
-// otherwise), with an optional check mark in its top-leading corner and an optional focus ring. A configuration whose
-// `liveShaderClock` is true animates: a new frame every 1/15 s, only while the widget is visible
-// on screen, its clocks moving as the live board's do. Fixed height, expanding width.
+// otherwise), with an optional check mark in its top-leading corner and an optional focus ring.
+// A configuration whose `liveShaderClock` is true animates: a new frame every 1/15 s, only while
+// the widget is visible on screen, its clocks moving as the live board's do. Fixed height,
+// expanding width.
 //
 // The renderer must outlive its previews.
 class BoardPreview : public QWidget {
